@@ -1,0 +1,143 @@
+#include "solver_engine/node_state.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pellion {
+namespace {
+
+constexpr float kSteps = 32767.0f;
+
+std::span<const float> read_pair(const std::vector<float>& values, const std::vector<std::int16_t>& q,
+                                 float scale, const NodeState& state, std::vector<float>& scratch) {
+  if (!values.empty()) return values;
+  decode_vector(scratch, q, scale, state.actions, state.hands);
+  return scratch;
+}
+
+void commit_pair(std::vector<float>& values, std::vector<std::int16_t>& q, float& scale,
+                 std::span<const float> edited) {
+  if (values.empty()) {
+    encode_vector(edited, q, scale);
+  } else if (edited.data() != values.data()) {
+    values.assign(edited.begin(), edited.end());
+  }
+}
+
+void ensure_pair(std::vector<float>& values, const std::vector<std::int16_t>& q, float scale,
+                 const NodeState& state) {
+  if (!values.empty()) return;
+  decode_vector(values, q, scale, state.actions, state.hands);
+}
+
+void compress_pair(std::vector<float>& values, std::vector<std::int16_t>& q, float& scale, bool compress) {
+  if (!compress || values.empty()) return;
+  encode_vector(values, q, scale);
+  // Give the storage back at once: keeping it would cost the memory compression saves.
+  std::vector<float>().swap(values);
+}
+
+}  // namespace
+
+void init_node_state(NodeState& state, Seat owner, std::uint64_t actions, std::uint64_t hands,
+                     bool compress) {
+  state = NodeState{};
+  state.owner_seat = owner;
+  state.active = true;
+  state.actions = actions;
+  state.hands = hands;
+  const std::size_t n = state.entries();
+  if (compress) {
+    state.regrets_q.assign(n, 0);
+    state.strategy_sum_q.assign(n, 0);
+  } else {
+    state.regrets.assign(n, 0.0f);
+    state.strategy_sum.assign(n, 0.0f);
+  }
+}
+
+void encode_vector(std::span<const float> x, std::vector<std::int16_t>& q, float& scale) {
+  if (x.empty()) {
+    q.clear();
+    scale = 1.0f;
+    return;
+  }
+  float m = 0.0f;
+  for (float v : x) {
+    const float a = std::fabs(v);
+    if (a > m) m = a;  // NaN compares false and never raises m
+  }
+  q.resize(x.size());
+  if (static_cast<double>(m) <= 1e-9) {
+    std::fill(q.begin(), q.end(), std::int16_t{0});
+    scale = 1.0f;
+    return;
+  }
+  scale = m;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const float y = x[i] / m;
+    const float v = y > 1.0f ? kSteps : (y < -1.0f ? -kSteps : y * kSteps);
+    q[i] = std::isnan(v) ? std::int16_t{0} : static_cast<std::int16_t>(std::round(v));
+  }
+}
+
+void decode_vector(std::vector<float>& x, std::span<const std::int16_t> q, float scale,
+                   std::uint64_t rows, std::uint64_t cols) {
+  const std::size_t n = static_cast<std::size_t>(rows * cols);
+  x.assign(n, 0.0f);
+  if (rows == 0 || cols == 0 || !(scale > 0.0f) || q.size() < n) return;
+  for (std::size_t i = 0; i < n; ++i) x[i] = (static_cast<float>(q[i]) / kSteps) * scale;
+}
+
+std::span<const float> read_regrets(const NodeState& state, std::vector<float>& scratch) {
+  return read_pair(state.regrets, state.regrets_q, state.regrets_scale, state, scratch);
+}
+
+std::span<const float> read_strategy_sum(const NodeState& state, std::vector<float>& scratch) {
+  return read_pair(state.strategy_sum, state.strategy_sum_q, state.strategy_sum_scale, state, scratch);
+}
+
+std::span<float> edit_regrets(NodeState& state, std::vector<float>& scratch) {
+  if (!state.regrets.empty()) return state.regrets;
+  decode_vector(scratch, state.regrets_q, state.regrets_scale, state.actions, state.hands);
+  return scratch;
+}
+
+std::span<float> edit_strategy_sum(NodeState& state, std::vector<float>& scratch) {
+  if (!state.strategy_sum.empty()) return state.strategy_sum;
+  decode_vector(scratch, state.strategy_sum_q, state.strategy_sum_scale, state.actions, state.hands);
+  return scratch;
+}
+
+void commit_regrets(NodeState& state, std::span<const float> values) {
+  commit_pair(state.regrets, state.regrets_q, state.regrets_scale, values);
+}
+
+void commit_strategy_sum(NodeState& state, std::span<const float> values) {
+  commit_pair(state.strategy_sum, state.strategy_sum_q, state.strategy_sum_scale, values);
+}
+
+std::vector<float>& ensure_regrets(NodeState& state) {
+  ensure_pair(state.regrets, state.regrets_q, state.regrets_scale, state);
+  return state.regrets;
+}
+
+std::vector<float>& ensure_strategy_sum(NodeState& state) {
+  ensure_pair(state.strategy_sum, state.strategy_sum_q, state.strategy_sum_scale, state);
+  return state.strategy_sum;
+}
+
+void maybe_compress_regrets(NodeState& state, bool compress) {
+  compress_pair(state.regrets, state.regrets_q, state.regrets_scale, compress);
+}
+
+void maybe_compress_strategy_sum(NodeState& state, bool compress) {
+  compress_pair(state.strategy_sum, state.strategy_sum_q, state.strategy_sum_scale, compress);
+}
+
+std::size_t node_state_bytes(const NodeState& state) {
+  return (state.regrets.capacity() + state.strategy_sum.capacity()) * sizeof(float) +
+         (state.regrets_q.capacity() + state.strategy_sum_q.capacity()) * sizeof(std::int16_t);
+}
+
+}  // namespace pellion

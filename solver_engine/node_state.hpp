@@ -1,0 +1,76 @@
+#pragma once
+// Per-decision-node solver state and its optional 16-bit form.
+//
+// 16-bit arrays: one float scale (the largest magnitude) and int16 steps of scale / 32767,
+// full range ±32767 (never -32768). An all-zero (or < 1e-9) array has scale 1 and zero steps.
+//
+// With compression on, a node's regrets and strategy sums live only in the 16-bit form between
+// visits; whoever works on a node decodes into its own scratch buffer (read_*/edit_*), and
+// the owner's traversal writes the result back with commit_*. The node state itself never
+// holds a decoded copy, so peak memory stays at two bytes per entry and readers that only
+// decode (queries, best response, the opponent's regret matching) write nothing shared.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "solver_engine/cards.hpp"
+
+namespace pellion {
+
+// One per game node; only decision nodes with at least one action are `active`.
+// Arrays are action-major: action a, hand h at a * hands + h, so each action's row is
+// contiguous for the regret-matching and update kernels.
+struct NodeState {
+  Seat owner_seat = Seat::OOP;  // seat acting at the node
+  bool active = false;
+  std::uint64_t actions = 0;  // A
+  std::uint64_t hands = 0;    // H: hand count of owner_seat in the card context
+  // Float forms, A×H each. Empty means "held in the 16-bit form" (compression on).
+  std::vector<float> regrets;       // accumulated discounted regrets
+  std::vector<float> strategy_sum;  // discounted sum of current strategies
+  std::vector<std::int16_t> regrets_q;
+  float regrets_scale = 1.0f;
+  std::vector<std::int16_t> strategy_sum_q;
+  float strategy_sum_scale = 1.0f;
+
+  std::size_t entries() const { return static_cast<std::size_t>(actions * hands); }
+  // True when the values of this node are held only in the 16-bit form.
+  bool compressed() const { return regrets.empty() && !regrets_q.empty(); }
+};
+
+// Allocates a fresh node: A×H zeros, both scales 1. With `compress` the zeros are created
+// directly in the 16-bit form; no float array is allocated.
+void init_node_state(NodeState& state, Seat owner, std::uint64_t actions, std::uint64_t hands,
+                     bool compress);
+
+void encode_vector(std::span<const float> x, std::vector<std::int16_t>& q, float& scale);
+// x becomes rows×cols values; zeros when rows or cols is 0, scale <= 0, or q is too short.
+void decode_vector(std::vector<float>& x, std::span<const std::int16_t> q, float scale,
+                   std::uint64_t rows, std::uint64_t cols);
+
+// Scratch access. read_* and edit_* return the node's own float array when it holds one,
+// otherwise the 16-bit form decoded into `scratch` (resized to A×H; its capacity is reused).
+std::span<const float> read_regrets(const NodeState& state, std::vector<float>& scratch);
+std::span<const float> read_strategy_sum(const NodeState& state, std::vector<float>& scratch);
+std::span<float> edit_regrets(NodeState& state, std::vector<float>& scratch);
+std::span<float> edit_strategy_sum(NodeState& state, std::vector<float>& scratch);
+// Writes edited values back: into the float array when the node holds one (no copy when
+// `values` is that array), otherwise re-encoded into the 16-bit form.
+void commit_regrets(NodeState& state, std::span<const float> values);
+void commit_strategy_sum(NodeState& state, std::span<const float> values);
+
+// In-place forms for callers that own the node exclusively (diagnostics, iteration reset):
+// ensure_* rebuilds the float array from the 16-bit form when it is empty (a non-empty float
+// array is current and left alone); maybe_compress_* with `compress` on re-encodes a
+// non-empty float array and empties it.
+std::vector<float>& ensure_regrets(NodeState& state);
+std::vector<float>& ensure_strategy_sum(NodeState& state);
+void maybe_compress_regrets(NodeState& state, bool compress);
+void maybe_compress_strategy_sum(NodeState& state, bool compress);
+
+// Heap bytes held by one node's arrays (capacity, not size).
+std::size_t node_state_bytes(const NodeState& state);
+
+}  // namespace pellion
