@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "solver_engine/action_plan.hpp"
 #include "solver_engine/cards.hpp"
 
 namespace pellion_app {
@@ -20,5 +21,14 @@ std::string hand_label_from_pocket(pellion::Card c1, pellion::Card c2);
 inline std::string hand_label_from_pocket(pellion::Pocket pocket) {
   return hand_label_from_pocket(pocket.first, pocket.second);
 }
+
+// Bet and raise sizes are written as a whole percentage of `pot` (same unit as `amount`);
+// with pot < 1 they carry no size. An all-in never carries one.
+// Type: "fold", "check", "call", "bet 33%", "raise 250%", "bet", "raise", "allin", "chance",
+// "none".
+std::string action_type_text(pellion::ActionKind kind, std::int32_t amount, std::int32_t pot);
+// Display: "Fold", "Check", "Call", "Bet 33%", "Raise 250%", "Bet", "Raise", "All-In", the
+// dealt card ("Qh") for a chance action, "Action" otherwise.
+std::string action_display_name(pellion::ActionKind kind, std::int32_t amount, std::int32_t pot);
 
 }  // namespace pellion_app

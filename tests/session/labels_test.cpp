@@ -60,3 +60,44 @@ TEST(HandLabels, FromPocket) {
 }
 
 }  // namespace
+
+namespace {
+
+using pellion::ActionKind;
+using pellion_app::action_display_name;
+using pellion_app::action_type_text;
+
+TEST(ActionTexts, TypeAndDisplayName) {
+  struct Case {
+    const char* name;
+    ActionKind kind;
+    std::int32_t amount;
+    std::int32_t pot;
+    const char* type;
+    const char* display;
+  };
+  const Case cases[] = {
+      {"bet third", ActionKind::Bet, 33, 100, "bet 33%", "Bet 33%"},
+      {"bet rounds up", ActionKind::Bet, 6667, 10000, "bet 67%", "Bet 67%"},
+      {"raise", ActionKind::Raise, 250, 100, "raise 250%", "Raise 250%"},
+      {"tiny bet", ActionKind::Bet, 1, 300, "bet 0%", "Bet 0%"},
+      {"tie rounds to even", ActionKind::Bet, 125, 1000, "bet 12%", "Bet 12%"},
+      {"tie rounds to even up", ActionKind::Bet, 135, 1000, "bet 14%", "Bet 14%"},
+      {"bet into no pot", ActionKind::Bet, 500, 0, "bet", "Bet"},
+      {"raise into negative pot", ActionKind::Raise, 500, -5, "raise", "Raise"},
+      {"all-in has no size", ActionKind::AllIn, 10000, 100, "allin", "All-In"},
+      {"fold", ActionKind::Fold, 0, 100, "fold", "Fold"},
+      {"check", ActionKind::Check, 0, 100, "check", "Check"},
+      {"call", ActionKind::Call, 50, 100, "call", "Call"},
+      {"chance Qh", ActionKind::Chance, 42, 100, "chance", "Qh"},
+      {"chance low byte", ActionKind::Chance, 0x100 + 0, 100, "chance", "2c"},
+      {"none", ActionKind::None, 0, 100, "none", "Action"},
+      {"unknown kind", static_cast<ActionKind>(9), 0, 100, "none", "Action"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(action_type_text(c.kind, c.amount, c.pot), c.type) << c.name;
+    EXPECT_EQ(action_display_name(c.kind, c.amount, c.pot), c.display) << c.name;
+  }
+}
+
+}  // namespace

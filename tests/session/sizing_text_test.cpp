@@ -2,11 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "solver_engine/action_plan.hpp"
 #include "support/expect_throw.hpp"
 
 namespace {
 
+using pellion::BetBlueprint;
+using pellion_app::build_street_choices;
+using pellion_app::build_street_choices_for_estimate;
 using pellion_app::normalize_size_list;
+using pellion_app::SolveStreetSizing;
+
+SolveStreetSizing sizing(const char* bets, const char* raises, bool add_all_in = false,
+                         bool dont_donk = false) {
+  return SolveStreetSizing{bets, raises, add_all_in, dont_donk};
+}
 
 TEST(NormalizeSizeList, CanonicalForms) {
   struct Case {
@@ -50,6 +60,90 @@ TEST(NormalizeSizeList, InvalidTokens) {
                    "Sizing: invalid token 'E'");
   EXPECT_THROW_MSG(normalize_size_list("33,c", false), std::invalid_argument,
                    "Sizing: invalid token 'c'");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BuildStreetChoices, SizesAndDonkList) {
+  pellion::StreetRules rules;
+  build_street_choices(rules, sizing("33, 75", "2.5x", true), sizing("", "60"), "flop");
+  const std::vector<BetBlueprint> oop_bets = {BetBlueprint::pot(0.33), BetBlueprint::pot(0.75),
+                                              BetBlueprint::all_in()};
+  EXPECT_EQ(rules.oop.bets, oop_bets);
+  EXPECT_EQ(rules.oop.raises, (std::vector<BetBlueprint>{BetBlueprint::prev_bet(2.5),
+                                                         BetBlueprint::all_in()}));
+  ASSERT_TRUE(rules.donk.has_value());
+  EXPECT_EQ(rules.donk->sizes, oop_bets);
+  EXPECT_TRUE(rules.ip.bets.empty());
+  EXPECT_EQ(rules.ip.raises, std::vector<BetBlueprint>{BetBlueprint::pot(0.6)});
+
+  pellion::StreetRules no_donk;
+  build_street_choices(no_donk, sizing("50", "", false, true), sizing("50", ""), "turn");
+  ASSERT_TRUE(no_donk.donk.has_value());
+  EXPECT_TRUE(no_donk.donk->sizes.empty());
+  EXPECT_EQ(no_donk.oop.bets, std::vector<BetBlueprint>{BetBlueprint::pot(0.5)});
+
+  // dont_donk is read on OOP's block only.
+  pellion::StreetRules ip_flag;
+  build_street_choices(ip_flag, sizing("50", ""), sizing("50", "", false, true), "turn");
+  EXPECT_EQ(ip_flag.donk->sizes, std::vector<BetBlueprint>{BetBlueprint::pot(0.5)});
+}
+
+TEST(BuildStreetChoices, GrammarErrorsNameSeatStreetAndTexts) {
+  struct Case {
+    const char* name;
+    SolveStreetSizing oop;
+    SolveStreetSizing ip;
+    const char* street;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"IP raise", sizing("50", ""), sizing("50", "1x"), "turn",
+       "IP turn sizing (bet='50', raise='1x', bet_norm='50%', raise_norm='1x'): "
+       "Relative raise must exceed 1.0x"},
+      {"IP river although OOP is fine", sizing("33", "3x"), sizing("2x", ""), "river",
+       "IP river sizing (bet='2x', raise='', bet_norm='2x', raise_norm=''): "
+       "Relative raise (x) is not allowed in this context"},
+      {"OOP before IP", sizing("50c2r", "", true), sizing("1x", ""), "flop",
+       "OOP flop sizing (bet='50c2r', raise='', bet_norm='50c2r,a', raise_norm='a'): "
+       "Raise cap is only valid for raises"},
+      {"integer overflow wrapped", sizing("", "99999999999c"), sizing("", ""), "flop",
+       "OOP flop sizing (bet='', raise='99999999999c', bet_norm='', raise_norm='99999999999c'): "
+       "Integer value is out of range"},
+      {"normaliser error unwrapped", sizing("50, x", ""), sizing("", ""), "flop",
+       "Sizing: invalid token 'x'"},
+      {"IP normaliser error unwrapped", sizing("50", ""), sizing("50", "%"), "turn",
+       "Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pellion::StreetRules rules;
+    EXPECT_THROW_MSG(build_street_choices(rules, c.oop, c.ip, c.street), std::invalid_argument,
+                     c.message);
+  }
+}
+
+TEST(BuildStreetChoicesForEstimate, SameRulesErrorsWithoutContext) {
+  pellion::StreetRules solve_rules;
+  pellion::StreetRules estimate_rules;
+  build_street_choices(solve_rules, sizing("33, 75", "3x", true), sizing("1e", "2%75e"), "river");
+  build_street_choices_for_estimate(estimate_rules, sizing("33, 75", "3x", true),
+                                    sizing("1e", "2%75e"));
+  EXPECT_EQ(estimate_rules.oop, solve_rules.oop);
+  EXPECT_EQ(estimate_rules.ip, solve_rules.ip);
+  EXPECT_EQ(estimate_rules.donk, solve_rules.donk);
+
+  pellion::StreetRules rules;
+  EXPECT_THROW_MSG(build_street_choices_for_estimate(rules, sizing("50", ""), sizing("50", "1x")),
+                   std::invalid_argument, "Relative raise must exceed 1.0x");
+  // All four texts are normalised before any is parsed: IP's normaliser error wins over OOP's
+  // grammar error.
+  EXPECT_THROW_MSG(build_street_choices_for_estimate(rules, sizing("1x", ""), sizing("x", "")),
+                   std::invalid_argument, "Sizing: invalid token 'x'");
+  EXPECT_THROW_MSG(build_street_choices_for_estimate(rules, sizing("", "99999999999c"), sizing("", "")),
+                   std::out_of_range, "Integer value is out of range");
 }
 
 }  // namespace
