@@ -121,8 +121,10 @@ TEST(HandStrengthEnumeration, ShortDeckAgreesWithTheReferenceOnEveryHand) {
     previous = value;
     first = false;
   }
+  const char* const names[] = {"high_card", "one_pair", "two_pair", "three_of_a_kind", "straight",
+                               "full_house", "flush", "four_of_a_kind", "straight_flush"};
   for (std::size_t category = 0; category < counts.size(); ++category)
-    RecordProperty("category_" + std::to_string(category), std::to_string(counts[category]));
+    RecordProperty(names[category], std::to_string(counts[category]));
   // With four fewer ranks a flush is rarer than a full house: the reason it ranks higher.
   EXPECT_LT(counts[6], counts[5]);
 }
