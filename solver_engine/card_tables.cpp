@@ -75,7 +75,10 @@ void CardContext::build_strength_tables() {
       for (int seat = 0; seat < 2; ++seat) {
         const auto& hands = hands_[seat];
         auto& list = table[seat];
-        list.reserve(hands.size() + 2);
+        // Exact size: a full-range flop holds 2 352 of these lists, so spare capacity adds up.
+        std::size_t live = 0;
+        for (const auto& pocket : hands) live += (pocket_mask(pocket) & dead) == 0;
+        list.reserve(live + 2);
         list.push_back({kLowSentinelStrength, kNoHand});
         for (std::size_t h = 0; h < hands.size(); ++h) {
           if ((pocket_mask(hands[h]) & dead) != 0) continue;
