@@ -1,0 +1,35 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// One icon of the set, tinted. The files are drawn in white and take their colour only here,
+// so one file serves every colour of both palettes.
+Item {
+    id: root
+
+    width: root.size
+    height: root.size
+
+    property string name: ""
+    property int size: 16
+    property color color: "white"
+    property real iconOpacity: 1.0
+
+    Image {
+        id: image
+
+        anchors.fill: parent
+        visible: root.name !== ""
+        source: root.name ? Qt.resolvedUrl("../assets/icons/" + root.name + ".svg") : ""
+        // Rasterise the vector drawing at twice the shown size; mipmapping scales it down cleanly.
+        sourceSize: Qt.size(2 * Math.max(root.width, root.height, 1), 2 * Math.max(root.width, root.height, 1))
+        fillMode: Image.PreserveAspectFit
+        smooth: true
+        mipmap: true
+        opacity: root.iconOpacity
+
+        layer.enabled: true
+        layer.effect: ColorOverlay {
+            color: root.color
+        }
+    }
+}

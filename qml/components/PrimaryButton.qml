@@ -1,0 +1,163 @@
+import QtQuick
+import QtQuick.Controls
+
+// Filled accent button for the main action of a screen; can spin a loading indicator in place of its icon.
+Button {
+    id: root
+
+    property var theme
+    property bool loading: false
+    property string iconText: ""
+    property string iconName: ""
+    readonly property color _contentColor: root.enabled ? "white" : (root.theme ? root.theme.text : "#F0F6FC")
+
+    readonly property real _contentOpacity: root.enabled ? 1.0 : 0.85
+    readonly property color _accent: root.theme ? root.theme.accent : "#3FB950"
+    readonly property color _accentMuted: root.theme ? root.theme.accentMuted : "#238636"
+
+    font.pixelSize: 14
+    font.weight: Font.DemiBold
+    scale: root.hovered && root.enabled ? 1.02 : 1.0
+
+    Behavior on scale {
+        NumberAnimation { duration: 100; easing.type: Easing.OutCubic }
+    }
+
+    contentItem: Item {
+        id: content
+
+        // Width of what stands before the label; hidden items take no room and no spacing.
+        readonly property real leadWidth: (spinner.visible ? spinner.width + row.spacing : 0)
+                                          + (icon.visible ? icon.width + row.spacing : 0)
+                                          + (glyph.visible ? glyph.implicitWidth + row.spacing : 0)
+
+        implicitWidth: leadWidth + label.implicitWidth
+        implicitHeight: row.implicitHeight
+
+        Row {
+            id: row
+
+            anchors.centerIn: parent
+            spacing: 8
+
+            Item {
+                id: spinner
+
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16
+                height: 16
+                visible: root.loading
+
+                // A faint full ring under a solid three-quarter ring; the solid one is three clipped
+                // quadrants, so the open quarter shows the faint ring against any fill.
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 14
+                    height: 14
+                    radius: 7
+                    color: "transparent"
+                    border.width: 2
+                    border.color: root._contentColor
+                    opacity: 0.3
+                }
+
+                Repeater {
+                    model: [Qt.point(8, 0), Qt.point(8, 8), Qt.point(0, 8)]
+
+                    Item {
+                        required property point modelData
+
+                        x: modelData.x
+                        y: modelData.y
+                        width: 8
+                        height: 8
+                        clip: true
+
+                        Rectangle {
+                            x: 1 - parent.x
+                            y: 1 - parent.y
+                            width: 14
+                            height: 14
+                            radius: 7
+                            color: "transparent"
+                            border.width: 2
+                            border.color: root._contentColor
+                        }
+                    }
+                }
+
+                RotationAnimator on rotation {
+                    from: 0
+                    to: 360
+                    duration: 1000
+                    loops: Animation.Infinite
+                    running: root.loading
+                }
+            }
+
+            Icon {
+                id: icon
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.iconName !== "" && !root.loading
+                name: root.iconName
+                size: 16
+                color: root._contentColor
+                iconOpacity: root._contentOpacity
+            }
+
+            Text {
+                id: glyph
+
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.iconText !== "" && root.iconName === "" && !root.loading
+                text: root.iconText
+                font.pixelSize: 14
+                color: root._contentColor
+                opacity: root._contentOpacity
+            }
+
+            Text {
+                id: label
+
+                width: Math.max(0, Math.min(implicitWidth, content.width - content.leadWidth))
+                text: root.text
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: root._contentColor
+                opacity: root._contentOpacity
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    background: Rectangle {
+        implicitHeight: 40
+        radius: root.theme ? root.theme.radiusSm : 8
+        gradient: Gradient {
+            GradientStop {
+                position: 0.0
+                color: !root.enabled ? (root.theme ? root.theme.surface3 : "#2D333B")
+                     : root.down ? Qt.darker(root._accent, 1.1)
+                     : root.hovered ? Qt.lighter(root._accent, 1.1)
+                     : root._accent
+            }
+            GradientStop {
+                position: 1.0
+                color: !root.enabled ? (root.theme ? root.theme.surface2 : "#21262D")
+                     : root.down ? Qt.darker(root._accentMuted, 1.1)
+                     : root._accentMuted
+            }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: "transparent"
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.1)
+        }
+    }
+}

@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+
+// Tile with one statistic: upper-case label with an optional trend arrow, then the value and its unit.
+Rectangle {
+    id: root
+
+    implicitWidth: root.compact ? 120 : 160
+    implicitHeight: root.compact ? 64 : 80
+
+    property var theme
+    property string label: ""
+    property string value: ""
+    property string unit: ""
+    property string trend: ""
+    property color accentColor: root.theme ? root.theme.accent : "#3FB950"
+    property bool compact: false
+
+    readonly property color _muted: root.theme ? root.theme.textMuted : "#8B949E"
+
+    radius: root.theme ? root.theme.radiusMd : 12
+    color: root.theme ? root.theme.surface : "#1C2128"
+    border.width: 1
+    border.color: root.theme ? root.theme.stroke : "#30363D"
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: root.compact ? 10 : 14
+        spacing: root.compact ? 4 : 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            Rectangle {
+                Layout.alignment: Qt.AlignVCenter
+                visible: !root.compact
+                implicitWidth: 6
+                implicitHeight: 6
+                radius: 3
+                color: root.accentColor
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: root.label
+                font.pixelSize: root.compact ? 10 : 11
+                font.weight: Font.Normal
+                font.capitalization: Font.AllUppercase
+                font.letterSpacing: 0.5
+                color: root._muted
+                elide: Text.ElideRight
+            }
+
+            Text {
+                objectName: "trendArrow"
+                visible: root.trend !== ""
+                text: root.trend === "up" ? "↑" : root.trend === "down" ? "↓" : ""
+                color: root.trend === "up" ? (root.theme ? root.theme.success : "#3FB950")
+                     : root.trend === "down" ? (root.theme ? root.theme.danger : "#F85149")
+                     : "transparent"
+                font.pixelSize: 12
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 4
+
+            Text {
+                text: root.value
+                font.pixelSize: root.compact ? 18 : 24
+                font.bold: true
+                color: root.theme ? root.theme.text : "#F0F6FC"
+                elide: Text.ElideNone
+            }
+
+            Text {
+                Layout.alignment: Qt.AlignBottom
+                visible: root.unit !== ""
+                text: root.unit
+                font.pixelSize: root.compact ? 12 : 14
+                font.weight: Font.Normal
+                color: root._muted
+                bottomPadding: root.compact ? 1 : 2
+            }
+        }
+    }
+}
