@@ -139,22 +139,20 @@ void apply_span(std::array<float, kNumPockets>& weights, std::string_view expres
   if (a.kind != b.kind) fail("Suitedness mismatch in range");
   if (a.gap() == b.gap()) {
     const int g = a.gap();
-    const auto [low, high] = std::minmax<int>(a.first_rank, b.first_rank);
-    for (int r = low; r <= high; ++r) apply_range_pattern(weights, a.with_ranks(r, r - g), weight);
+    for (int r = std::min(a.first_rank, b.first_rank); r <= std::max(a.first_rank, b.first_rank); ++r)
+      apply_range_pattern(weights, a.with_ranks(r, r - g), weight);
     return;
   }
   if (a.first_rank == b.first_rank) {
-    const auto [low, high] = std::minmax<int>(a.second_rank, b.second_rank);
-    for (int r = low; r <= high; ++r) apply_range_pattern(weights, a.with_ranks(a.first_rank, r), weight);
+    for (int r = std::min(a.second_rank, b.second_rank); r <= std::max(a.second_rank, b.second_rank); ++r)
+      apply_range_pattern(weights, a.with_ranks(a.first_rank, r), weight);
     return;
   }
   if (a.is_pair() || b.is_pair()) fail("Unsupported range expression");
   if (a.kind != ComboPatternKind::Suited && a.kind != ComboPatternKind::Offsuit)
     fail("Unsupported range expression");
-  const auto [first_low, first_high] = std::minmax<int>(a.first_rank, b.first_rank);
-  const auto [second_low, second_high] = std::minmax<int>(a.second_rank, b.second_rank);
-  for (int r1 = first_low; r1 <= first_high; ++r1)
-    for (int r2 = second_low; r2 <= second_high; ++r2)
+  for (int r1 = std::min(a.first_rank, b.first_rank); r1 <= std::max(a.first_rank, b.first_rank); ++r1)
+    for (int r2 = std::min(a.second_rank, b.second_rank); r2 <= std::max(a.second_rank, b.second_rank); ++r2)
       if (r1 > r2) apply_range_pattern(weights, a.with_ranks(r1, r2), weight);
 }
 
