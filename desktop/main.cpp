@@ -1,6 +1,13 @@
+#include <QDebug>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickStyle>
+
+#include "desktop/app_controller.hpp"
+#include "desktop/logging.hpp"
 
 int main(int argc, char* argv[]) {
   QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -10,12 +17,49 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Varnholt"));
   QGuiApplication::setApplicationVersion(QStringLiteral("1.0.3"));
 
+  const bool logs_enabled =
+      varnholt::envFlagEnabled("PELLION_ENABLE_LOGS") || varnholt::envFlagEnabled("VARNHOLT_ENABLE_LOGS");
+  if (!logs_enabled) QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n"));
+
+  // The second log lives in the user's own data folder, never a shared temporary directory
+  // where another account could plant a link in its place.
+  const QString app_log = QCoreApplication::applicationDirPath() + QStringLiteral("/varnholt.log");
+  const QString user_log = varnholt::userLogFolder() + QStringLiteral("/varnholt.log");
+  std::vector<QString> log_paths;
+  if (logs_enabled) log_paths = {app_log, user_log};
+  varnholt::FileLog file_log(log_paths);
+  if (file_log.active()) {
+    qInfo().noquote() << "Starting Varnholt";
+    qInfo() << "appDir=" << QCoreApplication::applicationDirPath();
+    qInfo() << "cwd=" << QDir::currentPath();
+    qInfo() << "log_appDir=" << app_log;
+    qInfo() << "log_temp=" << user_log;
+    qInfo() << "QuickControlsStyle=" << QQuickStyle::name();
+  }
+
+  QGuiApplication::setQuitOnLastWindowClosed(true);
   QQmlApplicationEngine engine;
+  AppController controller;
+  engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
+
+  QObject::connect(&engine, &QQmlApplicationEngine::warnings, &app, [](const QList<QQmlError>& warnings) {
+    for (const QQmlError& error : warnings) qWarning().noquote() << error.toString();
+  });
   QObject::connect(
-      &engine, &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
+      &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+      [] {
+        qCritical("QML object creation failed");
+        QCoreApplication::exit(-1);
+      },
       Qt::QueuedConnection);
+
   engine.addImportPath(QStringLiteral("qrc:/"));
-  engine.load(QUrl(QStringLiteral("qrc:/Varnholt/Main.qml")));
-  if (engine.rootObjects().isEmpty()) return -1;
+  const QUrl root(QStringLiteral("qrc:/Varnholt/Main.qml"));
+  engine.load(root);
+  if (engine.rootObjects().isEmpty()) {
+    qCritical() << "Failed to load QML:" << root;
+    return -1;
+  }
+  qInfo().noquote() << "QML loaded. rootObjects=" << engine.rootObjects().size();
   return app.exec();
 }

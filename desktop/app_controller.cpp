@@ -1,0 +1,529 @@
+#include "desktop/app_controller.hpp"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaObject>
+#include <QThread>
+#include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+#include "desktop/solve_activity.hpp"
+#include "desktop/system_memory.hpp"
+
+namespace varnholt {
+
+// Every hand-over from another thread to the controller passes through the gate. Workers hold
+// it by shared pointer; the controller's destructor closes it first thing, after which posts
+// are dropped. A post made while the gate is open is queued to the controller, and Qt discards
+// the queued calls of an object destroyed before they run, so no work reaches a dead controller.
+class ControllerGate {
+ public:
+  explicit ControllerGate(AppController* controller) : controller_(controller) {}
+
+  void close() {
+    std::lock_guard lock(mutex_);
+    controller_ = nullptr;
+  }
+
+  template <class Work>
+  void post(Work&& work) {
+    std::lock_guard lock(mutex_);
+    if (controller_ == nullptr) return;
+    AppController* target = controller_;
+    QMetaObject::invokeMethod(
+        target, [target, work = std::forward<Work>(work)]() mutable { work(target); }, Qt::QueuedConnection);
+  }
+
+ private:
+  std::mutex mutex_;
+  AppController* controller_;
+};
+
+// Memory estimates run single-flight: one worker thread and one "latest request" slot, so a
+// burst of edits costs the estimate in flight plus the newest, never a thread per keystroke.
+class EstimateWorker {
+ public:
+  explicit EstimateWorker(std::shared_ptr<ControllerGate> gate) : gate_(std::move(gate)) {}
+
+  ~EstimateWorker() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+      latest_.reset();
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void request(std::uint64_t generation, QVariantMap cfg) {
+    {
+      std::lock_guard lock(mutex_);
+      latest_.emplace(generation, std::move(cfg));
+    }
+    wake_.notify_one();
+    if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+  }
+
+ private:
+  static std::pair<qulonglong, QString> estimate(const QVariantMap& cfg) {
+    try {
+      const pellion_app::SolveConfig config = buildEngineConfig(cfg, false, {});
+      std::string error;
+      const auto estimate = pellion_app::SolveSession::estimate_memory(config, &error);
+      if (estimate && estimate->total_bytes != 0) {
+        return {estimate->total_bytes, formatGigabytes(estimate->total_bytes)};
+      }
+    } catch (...) {
+      // An estimate that cannot be made is answered like an invalid set-up.
+    }
+    return {0, QStringLiteral("\u2014")};
+  }
+
+  void run() {
+    for (;;) {
+      std::pair<std::uint64_t, QVariantMap> job;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || latest_.has_value(); });
+        if (stopping_) return;
+        job = std::move(*latest_);
+        latest_.reset();
+      }
+      const auto [bytes, text] = estimate(job.second);
+      const std::uint64_t generation = job.first;
+      gate_->post([generation, bytes = bytes, text = text](AppController* c) {
+        c->applyMemoryEstimate(generation, bytes, text);
+      });
+    }
+  }
+
+  std::shared_ptr<ControllerGate> gate_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::optional<std::pair<std::uint64_t, QVariantMap>> latest_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace varnholt
+
+using varnholt::formatGigabytes;
+
+namespace {
+
+const QString kNoValue = QStringLiteral("\u2014");
+constexpr unsigned kMaxIterationsCap = 1000000;
+
+const char* const kSizingKeys[] = {
+    "oop_flop_bet_sizes", "oop_flop_raise_sizes", "oop_turn_bet_sizes", "oop_turn_raise_sizes",
+    "oop_river_bet_sizes", "oop_river_raise_sizes", "ip_flop_bet_sizes", "ip_flop_raise_sizes",
+    "ip_turn_bet_sizes", "ip_turn_raise_sizes", "ip_river_bet_sizes", "ip_river_raise_sizes"};
+
+QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+AppController::AppController(QObject* parent) : QObject(parent) {
+  systemMemoryText_ = kNoValue;
+  systemAvailableMemoryText_ = kNoValue;
+  solveRequiredMemoryText_ = kNoValue;
+  gate_ = std::make_shared<varnholt::ControllerGate>(this);
+  estimateWorker_ = std::make_unique<varnholt::EstimateWorker>(gate_);
+
+  qInfo().noquote() << "[devtools] compiled_in=0 developerMode=false";
+
+  int threads = QThread::idealThreadCount();
+  if (threads < 1) threads = static_cast<int>(std::thread::hardware_concurrency());
+  systemThreadCount_ = std::max(threads, 1);
+
+  systemMemoryBytes_ = varnholt::total_memory_bytes();
+  systemAvailableMemoryBytes_ = varnholt::query_available_memory_bytes();
+  systemMemoryText_ = formatGigabytes(systemMemoryBytes_);
+  systemAvailableMemoryText_ = formatGigabytes(systemAvailableMemoryBytes_);
+  {
+    // Construction emits nothing but the status text.
+    const QSignalBlocker quiet(this);
+    refreshSystemMemory();
+  }
+  memoryRefreshTimer_.setInterval(2000);
+  memoryRefreshTimer_.setSingleShot(false);
+  connect(&memoryRefreshTimer_, &QTimer::timeout, this, &AppController::refreshSystemMemory);
+  memoryRefreshTimer_.start();
+
+  setStatusText(tr("Ready"));
+}
+
+AppController::~AppController() {
+  // Cut every worker off first; the session's destructor then cancels and waits for its thread,
+  // whose remaining records are dropped at the closed gate.
+  gate_->close();
+  session_.cancel();
+  estimateWorker_.reset();
+  memoryRefreshTimer_.stop();
+}
+
+QString AppController::appDir() const { return QCoreApplication::applicationDirPath(); }
+
+void AppController::setStatusText(const QString& text) {
+  if (text == statusText_) return;
+  statusText_ = text;
+  emit statusTextChanged();
+}
+
+void AppController::setRunning(bool running) {
+  if (running == running_) return;
+  running_ = running;
+  emit runningChanged();
+}
+
+void AppController::setProgress(double progress) {
+  if (progress == progress_) return;
+  progress_ = progress;
+  emit progressChanged();
+}
+
+void AppController::setSolveRequiredMemory(qulonglong bytes, const QString& text) {
+  if (bytes == solveRequiredMemoryBytes_ && text == solveRequiredMemoryText_) return;
+  solveRequiredMemoryBytes_ = bytes;
+  solveRequiredMemoryText_ = text;
+  emit solveRequiredMemoryChanged();
+}
+
+void AppController::clearCachedNodeData() {
+  nodeHandStrategyCache_.clear();
+  nodeHandStrategyReach169Cache_.clear();
+  nodeActionStatsCache_.clear();
+  nodeEvCache_.clear();
+  nodeHandCombosCache_.clear();
+  nodeHandBucketsCache_.clear();
+  nodeSeatHandCombosOopCache_.clear();
+  nodeSeatHandCombosIpCache_.clear();
+  nodeHandDistributions169Cache_.clear();
+  nodeHandDistributions169Pending_.clear();
+}
+
+// ---- memory figures --------------------------------------------------------------------------
+
+void AppController::refreshSystemMemory() {
+  const std::uint64_t available = varnholt::query_available_memory_bytes();
+  const QString text = formatGigabytes(available);
+  if (text == systemAvailableMemoryText_ && available == systemAvailableMemoryBytes_) return;
+  systemAvailableMemoryBytes_ = available;
+  systemAvailableMemoryText_ = text;
+  emit systemMemoryChanged();
+}
+
+qulonglong AppController::effectiveAvailableMemoryBytes() const {
+  return varnholt::effectiveAvailableBytes(systemAvailableMemoryBytes_, resultsReclaimableMemoryBytes_,
+                                           systemMemoryBytes_);
+}
+
+QString AppController::effectiveAvailableMemoryText() const {
+  return formatGigabytes(effectiveAvailableMemoryBytes());
+}
+
+void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {
+  const std::uint64_t generation = ++memoryEstimateGeneration_;
+  try {
+    estimateWorker_->request(generation, cfg);
+  } catch (const std::exception& e) {
+    // No thread, no answer: the figure keeps its previous value.
+    qWarning() << "memory estimate could not start:" << e.what();
+  }
+}
+
+void AppController::applyMemoryEstimate(std::uint64_t generation, qulonglong bytes, const QString& text) {
+  if (generation != memoryEstimateGeneration_.load()) return;
+  setSolveRequiredMemory(bytes, text);
+}
+
+// ---- solve request ---------------------------------------------------------------------------
+
+pellion_app::SolveConfig AppController::buildEngineConfigFromUi(const QVariantMap& cfg, bool applyNodeLocks) const {
+  return varnholt::buildEngineConfig(cfg, applyNodeLocks, nodeLocks_);
+}
+
+void AppController::startSolve() { startSolveWithConfig(QVariantMap()); }
+
+void AppController::startSolveWithConfig(const QVariantMap& cfg) {
+  try {
+    startSolveUnchecked(cfg);
+  } catch (const std::exception& e) {
+    setRunning(false);
+    setStatusText(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+  } catch (...) {
+    setRunning(false);
+    setStatusText(QStringLiteral("Error: Unknown error"));
+  }
+}
+
+void AppController::startSolveUnchecked(const QVariantMap& cfg) {
+  if (running_) return;
+  const QString rank_chars = varnholt::rankChars(cfg.value(QStringLiteral("variant"), QStringLiteral("holdem")).toString());
+  setStatusText(tr("Starting..."));
+
+  qInfo().noquote() << "UI startSolveWithConfig: board=" << cfg.value(QStringLiteral("board")).toString()
+                    << " oop_range.len=" << cfg.value(QStringLiteral("oop_range")).toString().size()
+                    << " ip_range.len=" << cfg.value(QStringLiteral("ip_range")).toString().size()
+                    << " pot=" << cfg.value(QStringLiteral("starting_pot"), 100).toInt()
+                    << " stack=" << cfg.value(QStringLiteral("effective_stack"), 100).toInt()
+                    << " rake%=" << cfg.value(QStringLiteral("rake_percent"), 0).toDouble()
+                    << " rake_cap=" << cfg.value(QStringLiteral("rake_cap"), 0).toDouble()
+                    << " iters=" << cfg.value(QStringLiteral("max_iterations"), 2000).toInt()
+                    << " target_expl=" << cfg.value(QStringLiteral("target_exploitability"), 0.1).toDouble()
+                    << " oop_flop_bets=" << cfg.value(QStringLiteral("oop_flop_bet_sizes")).toString()
+                    << " oop_flop_raises=" << cfg.value(QStringLiteral("oop_flop_raise_sizes")).toString()
+                    << " ip_flop_bets=" << cfg.value(QStringLiteral("ip_flop_bet_sizes")).toString()
+                    << " ip_flop_raises=" << cfg.value(QStringLiteral("ip_flop_raise_sizes")).toString()
+                    << " oop_jam_thr_en="
+                    << (cfg.value(QStringLiteral("oop_add_all_in_jam_threshold_enabled"), false).toBool() ? "true" : "false")
+                    << " oop_jam_thr_pct=" << cfg.value(QStringLiteral("oop_add_all_in_jam_threshold_pct"), 0).toDouble()
+                    << " ip_jam_thr_en="
+                    << (cfg.value(QStringLiteral("ip_add_all_in_jam_threshold_enabled"), false).toBool() ? "true" : "false")
+                    << " ip_jam_thr_pct=" << cfg.value(QStringLiteral("ip_add_all_in_jam_threshold_pct"), 0).toDouble();
+
+  lastUiCfg_ = cfg;
+  const bool apply_locks = cfg.value(QStringLiteral("apply_node_locks"), false).toBool();
+  if (!apply_locks && !nodeLocks_.isEmpty()) nodeLocks_.clear();
+
+  pellion_app::SolveConfig config = buildEngineConfigFromUi(cfg, apply_locks);
+  const std::size_t board_length = config.board.size();
+  if (board_length != 6 && board_length != 8 && board_length != 10) {
+    setStatusText(tr("Not ready: enter a valid board first"));
+    return;
+  }
+  if (!varnholt::hasAdjacentRankPair(rank_chars, QString::fromStdString(config.oop_range)) ||
+      !varnholt::hasAdjacentRankPair(rank_chars, QString::fromStdString(config.ip_range))) {
+    setStatusText(tr("Not ready: select at least one hand in both ranges"));
+    return;
+  }
+  for (const char* key : kSizingKeys) {
+    if (!varnholt::hasNonEmptyText(cfg, QLatin1String(key))) {
+      setStatusText(tr("Not ready: fill out both OOP and IP sizing"));
+      return;
+    }
+  }
+
+  // A new solve supersedes whatever the previous one may still report.
+  ++currentSolveSerial_;
+  session_.clear_solved_state();
+  clearCachedNodeData();
+  emptyResultMembers();
+  emit resultsChanged();
+  emit systemMemoryChanged();
+  refreshSystemMemory();
+
+  startedSolveRequiredMemoryBytes_ = solveRequiredMemoryBytes_;
+  if (solveRequiredMemoryBytes_ != 0 && systemAvailableMemoryBytes_ != 0 &&
+      systemAvailableMemoryBytes_ <= solveRequiredMemoryBytes_) {
+    setStatusText(tr("Not enough RAM to solve (after clearing previous results)"));
+    return;
+  }
+
+  // A runaway thread count or iteration limit from a hand-edited project must not stall the
+  // machine or the interface.
+  config.thread_count = std::clamp<std::uint64_t>(config.thread_count, 1, std::max(systemThreadCount_, 1));
+  config.max_iterations = std::clamp<std::uint32_t>(config.max_iterations, 1, kMaxIterationsCap);
+
+  solveStartTime_ = std::chrono::steady_clock::now();
+  setRunning(true);
+
+  const std::uint64_t serial = currentSolveSerial_;
+  std::shared_ptr<varnholt::ControllerGate> gate = gate_;
+  auto callback = [gate, serial](const pellion_app::SolveProgress& record) {
+    // Runs on the solve thread once per iteration: copy what the GUI needs and post.
+    gate->post([serial, fraction = record.fraction, status = QString::fromStdString(record.status),
+                snapshot = record.snapshot](AppController* c) {
+      c->applySolveProgress(serial, fraction, status, snapshot);
+    });
+  };
+  bool started = false;
+  try {
+    started = session_.start(config, callback);
+  } catch (const std::exception& e) {
+    setRunning(false);
+    setStatusText(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+    return;
+  }
+  if (!started) {
+    setStatusText(tr("Already running"));
+    setRunning(true);
+    return;
+  }
+  sessionSolveSerial_ = serial;
+}
+
+void AppController::cancelSolve() {
+  session_.cancel();
+  setStatusText(tr("Cancelling..."));
+}
+
+void AppController::emptyResultMembers() {
+  rootActions_.clear();
+  treeNodeMeta_.clear();
+  treeNodeActions_.clear();
+  resultsSummary_.clear();
+  resultStartingPot_ = 0;
+  resultIterations_ = 0;
+  resultsReclaimableMemoryBytes_ = 0;
+  resultEvOop_ = 0;
+  resultEvIp_ = 0;
+  resultExploitability_ = 0;
+}
+
+void AppController::clearResults() {
+  ++currentSolveSerial_;
+  session_.cancel();
+  session_.clear_solved_state();
+  clearCachedNodeData();
+  nodeLocks_.clear();
+  emptyResultMembers();
+  lastUiCfg_.clear();
+  startedSolveRequiredMemoryBytes_ = 0;
+  setProgress(0.0);
+  setStatusText(tr("Ready"));
+  setRunning(false);
+  emit resultsChanged();
+  emit systemMemoryChanged();
+}
+
+// ---- progress and results --------------------------------------------------------------------
+
+void AppController::applySolveProgress(std::uint64_t serial, double fraction, const QString& status,
+                                       const std::optional<pellion_app::SolveSnapshot>& snapshot) {
+  if (serial != currentSolveSerial_) {
+    // A superseded solve publishes nothing; its last record still ends `running` when no newer
+    // solve has reached the session since.
+    if (snapshot && serial == sessionSolveSerial_) setRunning(false);
+    return;
+  }
+  qInfo().noquote() << "UI solve progress: p=" << fraction << " status=" << status
+                    << " has_result=" << (snapshot ? "true" : "false");
+  setProgress(fraction);
+  setStatusText(status);
+  if (!snapshot) return;
+
+  if (snapshot->ok) {
+    publishSnapshot(*snapshot);
+  } else {
+    publishFailure(*snapshot);
+  }
+  qInfo().noquote() << "UI about to emit resultsChanged: root_actions=" << rootActions_.size()
+                    << " summary.len=" << resultsSummary_.size();
+  emit resultsChanged();
+  qInfo().noquote() << "UI emitted resultsChanged";
+  // The record that carries the snapshot is the solve's last: `running` ends here even when
+  // the session has not yet lowered its own flag.
+  setRunning(false);
+}
+
+void AppController::publishSnapshot(const pellion_app::SolveSnapshot& s) {
+  clearCachedNodeData();
+  resultsSummary_ = tr("Board %1 | iters %2 | expl\u2248%3 | EV(oop)=%4 EV(ip)=%5")
+                        .arg(fromUtf8(s.board))
+                        .arg(s.iterations)
+                        .arg(double(s.exploitability) / 100.0, 0, 'f', 4)
+                        .arg(double(s.ev_oop) / 100.0, 0, 'f', 3)
+                        .arg(double(s.ev_ip) / 100.0, 0, 'f', 3);
+  std::int64_t runtime_ms = 0;
+  if (solveStartTime_) {
+    runtime_ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                       *solveStartTime_)
+                     .count();
+  }
+  varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms);
+  emit solveStatsChanged();
+
+  resultStartingPot_ = s.starting_pot / 100.0;
+  resultIterations_ = static_cast<int>(s.iterations);
+  resultExploitability_ = double(s.exploitability) / 100.0;
+  resultEvOop_ = double(s.ev_oop) / 100.0;
+  resultEvIp_ = double(s.ev_ip) / 100.0;
+  resultsReclaimableMemoryBytes_ = startedSolveRequiredMemoryBytes_;
+  emit systemMemoryChanged();
+
+  const std::size_t names = s.root_action_names.size();
+  const std::size_t types = s.root_action_types.size();
+  const std::size_t freqs = s.root_action_frequencies.size();
+  const std::size_t n = std::min({names, types, freqs});
+  if (names != types || types != freqs) {
+    qWarning().noquote() << "Result root action arrays have mismatched sizes:"
+                         << "names=" << names << "types=" << types << "freqs=" << freqs << "(using n=" << n
+                         << ")";
+  }
+  QVariantList root;
+  root.reserve(static_cast<qsizetype>(n));
+  for (std::size_t i = 0; i < n; ++i) {
+    QVariantMap entry;
+    entry.insert(QStringLiteral("name"), fromUtf8(s.root_action_names[i]));
+    entry.insert(QStringLiteral("actionType"), fromUtf8(s.root_action_types[i]));
+    entry.insert(QStringLiteral("frequency"), s.root_action_frequencies[i]);
+    root.append(entry);
+  }
+  rootActions_ = std::move(root);
+
+  treeNodeMeta_.clear();
+  treeNodeActions_.clear();
+  treeNodeMeta_.reserve(static_cast<qsizetype>(s.tree_nodes.size()));
+  treeNodeActions_.reserve(static_cast<qsizetype>(s.tree_nodes.size()));
+  const double effective_stack = s.effective_stack / 100.0;
+  for (const pellion_app::SnapshotNodeMeta& node : s.tree_nodes) {
+    QVariantMap meta;
+    meta.insert(QStringLiteral("nodeType"), fromUtf8(node.node_type));
+    meta.insert(QStringLiteral("chanceDeal"), fromUtf8(node.chance_deal));
+    meta.insert(QStringLiteral("player"), fromUtf8(node.player));
+    meta.insert(QStringLiteral("pot"), node.pot / 100.0);
+    meta.insert(QStringLiteral("effectiveStack"), effective_stack);
+    meta.insert(QStringLiteral("investedOop"), node.invested_oop / 100.0);
+    meta.insert(QStringLiteral("investedIp"), node.invested_ip / 100.0);
+    meta.insert(QStringLiteral("hasChildren"), !node.actions.empty());
+    treeNodeMeta_.append(meta);
+    QVariantList actions;
+    actions.reserve(static_cast<qsizetype>(node.actions.size()));
+    for (const pellion_app::SnapshotNodeAction& action : node.actions) {
+      QVariantMap a;
+      a.insert(QStringLiteral("name"), fromUtf8(action.name));
+      a.insert(QStringLiteral("actionType"), fromUtf8(action.action_type));
+      a.insert(QStringLiteral("frequency"), action.frequency);
+      a.insert(QStringLiteral("childIndex"), action.child_index);
+      actions.append(a);
+    }
+    treeNodeActions_.append(actions);
+  }
+}
+
+void AppController::publishFailure(const pellion_app::SolveSnapshot& s) {
+  resultsSummary_ = tr("Solve failed: %1").arg(fromUtf8(s.error));
+  rootActions_.clear();
+  treeNodeMeta_.clear();
+  treeNodeActions_.clear();
+  clearCachedNodeData();
+  resultStartingPot_ = 0;
+  resultIterations_ = 0;
+  resultExploitability_ = 0;
+  resultEvOop_ = 0;
+  resultEvIp_ = 0;
+}
+
+// ---- solve activity --------------------------------------------------------------------------
+
+QVariantList AppController::solveActivityGridLastYear() const { return varnholt::solveActivityGrid(today(), 364); }
+
+QVariantList AppController::solveActivityGridLastSixMonths() const {
+  return varnholt::solveActivityGrid(today(), 182);
+}
+
+int AppController::solvesToday() const { return varnholt::solvesOn(today()); }
+
+QString AppController::firstSolveDateIso() const {
+  if (!firstSolveDateCache_) firstSolveDateCache_ = varnholt::findFirstSolveDateIso();
+  return *firstSolveDateCache_;
+}
+
+QVariantList AppController::solveHistoryDaily() const {
+  return varnholt::solveHistoryDaily(today(), firstSolveDateIso());
+}

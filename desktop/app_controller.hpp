@@ -1,0 +1,217 @@
+#pragma once
+// The one application object the interface talks to (context property `appController`).
+// It lives on the GUI thread; the solve thread and background workers reach it only through
+// its gate (queued calls that the destructor cuts off).
+
+#include <QDate>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <QVariantList>
+#include <QVariantMap>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "desktop/solve_request_map.hpp"
+#include "session/solve_progress.hpp"
+#include "session/solve_session.hpp"
+
+namespace varnholt {
+
+class ControllerGate;
+class EstimateWorker;
+
+}  // namespace varnholt
+
+class AppController : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString appDir READ appDir CONSTANT)
+  Q_PROPERTY(bool useTbb READ useTbb CONSTANT)
+  Q_PROPERTY(int systemThreadCount READ systemThreadCount CONSTANT)
+  Q_PROPERTY(QString systemMemoryText READ systemMemoryText CONSTANT)
+  Q_PROPERTY(QString systemAvailableMemoryText READ systemAvailableMemoryText NOTIFY systemMemoryChanged)
+  Q_PROPERTY(qulonglong systemMemoryBytes READ systemMemoryBytes CONSTANT)
+  Q_PROPERTY(qulonglong systemAvailableMemoryBytes READ systemAvailableMemoryBytes NOTIFY systemMemoryChanged)
+  Q_PROPERTY(QString effectiveAvailableMemoryText READ effectiveAvailableMemoryText NOTIFY systemMemoryChanged)
+  Q_PROPERTY(qulonglong effectiveAvailableMemoryBytes READ effectiveAvailableMemoryBytes NOTIFY systemMemoryChanged)
+  Q_PROPERTY(QString solveRequiredMemoryText READ solveRequiredMemoryText NOTIFY solveRequiredMemoryChanged)
+  Q_PROPERTY(qulonglong solveRequiredMemoryBytes READ solveRequiredMemoryBytes NOTIFY solveRequiredMemoryChanged)
+  Q_PROPERTY(bool running READ running NOTIFY runningChanged)
+  Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+  Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+  Q_PROPERTY(QString resultsSummary READ resultsSummary NOTIFY resultsChanged)
+  Q_PROPERTY(double resultStartingPot READ resultStartingPot NOTIFY resultsChanged)
+  Q_PROPERTY(int resultIterations READ resultIterations NOTIFY resultsChanged)
+  Q_PROPERTY(double resultExploitability READ resultExploitability NOTIFY resultsChanged)
+  Q_PROPERTY(double resultEvOop READ resultEvOop NOTIFY resultsChanged)
+  Q_PROPERTY(double resultEvIp READ resultEvIp NOTIFY resultsChanged)
+  Q_PROPERTY(QVariantList rootActions READ rootActions NOTIFY resultsChanged)
+  Q_PROPERTY(qulonglong resultsReclaimableMemoryBytes READ resultsReclaimableMemoryBytes NOTIFY resultsChanged)
+  Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
+
+ public:
+  explicit AppController(QObject* parent = nullptr);
+  ~AppController() override;
+
+  QString appDir() const;
+  bool useTbb() const { return false; }
+  int systemThreadCount() const { return systemThreadCount_; }
+  QString systemMemoryText() const { return systemMemoryText_; }
+  QString systemAvailableMemoryText() const { return systemAvailableMemoryText_; }
+  qulonglong systemMemoryBytes() const { return systemMemoryBytes_; }
+  qulonglong systemAvailableMemoryBytes() const { return systemAvailableMemoryBytes_; }
+  QString effectiveAvailableMemoryText() const;
+  qulonglong effectiveAvailableMemoryBytes() const;
+  QString solveRequiredMemoryText() const { return solveRequiredMemoryText_; }
+  qulonglong solveRequiredMemoryBytes() const { return solveRequiredMemoryBytes_; }
+  bool running() const { return running_; }
+  double progress() const { return progress_; }
+  QString statusText() const { return statusText_; }
+  QString resultsSummary() const { return resultsSummary_; }
+  double resultStartingPot() const { return resultStartingPot_; }
+  int resultIterations() const { return resultIterations_; }
+  double resultExploitability() const { return resultExploitability_; }
+  double resultEvOop() const { return resultEvOop_; }
+  double resultEvIp() const { return resultEvIp_; }
+  QVariantList rootActions() const { return rootActions_; }
+  qulonglong resultsReclaimableMemoryBytes() const { return resultsReclaimableMemoryBytes_; }
+  bool developerMode() const { return developerMode_; }
+
+  Q_INVOKABLE void startSolve();
+  Q_INVOKABLE void startSolveWithConfig(const QVariantMap& cfg);
+  Q_INVOKABLE void reSolveWithNodeLocks();
+  Q_INVOKABLE void cancelSolve();
+  Q_INVOKABLE void clearResults();
+  Q_INVOKABLE void requestSolveMemoryEstimate(const QVariantMap& cfg);
+  Q_INVOKABLE QVariantList solveActivityGridLastYear() const;
+  Q_INVOKABLE QVariantList solveActivityGridLastSixMonths() const;
+  Q_INVOKABLE int solvesToday() const;
+  Q_INVOKABLE QString firstSolveDateIso() const;
+  Q_INVOKABLE QVariantList solveHistoryDaily() const;
+  Q_INVOKABLE void recordPlayVsSolutionHand(bool isMistake, double evLoss);
+  Q_INVOKABLE void recordPlayVsSolutionHandDetailed(bool isMistake, double evLoss, double actualEv,
+                                                    double optimalEv);
+  Q_INVOKABLE QVariantList playVsSolutionEvHistory() const;
+  Q_INVOKABLE QVariantMap playVsSolutionStats() const;
+  Q_INVOKABLE void clearPlayVsSolutionStats();
+  Q_INVOKABLE void openLicensesFolder() const;
+  Q_INVOKABLE void openThirdPartyNotices() const;
+  Q_INVOKABLE QString readTextResource(const QString& path) const;
+  Q_INVOKABLE bool saveProject(const QUrl& fileUrl, const QVariantMap& projectState) const;
+  Q_INVOKABLE QVariantMap loadProject(const QUrl& fileUrl);
+  Q_INVOKABLE QVariantMap saveTextFile(const QUrl& fileUrl, const QString& text) const;
+  Q_INVOKABLE QVariantMap readTextFile(const QUrl& fileUrl) const;
+  Q_INVOKABLE void setNodeLock(int nodeIndex, const QString& handLabel169, int actionIndex, double actionProb);
+  Q_INVOKABLE void setNodeLockProbs(int nodeIndex, const QString& handLabel169, const QVariantList& actionProbs);
+  Q_INVOKABLE void clearNodeLocks(int nodeIndex);
+  Q_INVOKABLE QVariantList nodeLocks(int nodeIndex) const;
+  Q_INVOKABLE int treeNodeCount() const { return static_cast<int>(treeNodeActions_.size()); }
+  Q_INVOKABLE QVariantMap nodeMeta(int nodeIndex) const;
+  Q_INVOKABLE QVariantList nodeActions(int nodeIndex) const;
+  Q_INVOKABLE QVariantList nodeActionStats(int nodeIndex) const;
+  Q_INVOKABLE QVariantList nodePocketActionEvs(int nodeIndex, const QString& player, const QString& c1,
+                                               const QString& c2) const;
+  Q_INVOKABLE QVariantMap showdownWinner(const QString& boardText, const QString& oopText,
+                                         const QString& ipText) const;
+  Q_INVOKABLE QVariantMap nodeHandStrategy(int nodeIndex) const;
+  Q_INVOKABLE QVariantMap nodeHandStrategyReach169(int nodeIndex, const QString& bucketName) const;
+  Q_INVOKABLE QVariantList nodeHandCombos(int nodeIndex) const;
+  Q_INVOKABLE QVariantList nodeSeatHandCombos(int nodeIndex, const QString& player) const;
+  Q_INVOKABLE QVariantList nodeHandBuckets(int nodeIndex) const;
+  Q_INVOKABLE QVariantMap nodeHandDistributions169(int nodeIndex);
+  Q_INVOKABLE double nodeEv(int nodeIndex, const QString& player) const;
+
+  void setStatusText(const QString& text);
+  void setRunning(bool running);
+  void setProgress(double progress);
+  void setSolveRequiredMemory(qulonglong bytes, const QString& text);
+  void clearCachedNodeData();
+  void refreshSystemMemory();
+
+  // Record handling on the GUI thread; `serial` names the solve that produced the record.
+  void applySolveProgress(std::uint64_t serial, double fraction, const QString& status,
+                          const std::optional<pellion_app::SolveSnapshot>& snapshot);
+  void applyMemoryEstimate(std::uint64_t generation, qulonglong bytes, const QString& text);
+  std::uint64_t memoryEstimateGeneration() const { return memoryEstimateGeneration_.load(); }
+
+  const QVariantMap& lastUiCfg() const { return lastUiCfg_; }
+  const varnholt::NodeLockTable& nodeLockTable() const { return nodeLocks_; }
+  pellion_app::SolveConfig buildEngineConfigFromUi(const QVariantMap& cfg, bool applyNodeLocks) const;
+
+  // The calendar day the statistics are filed under; tests pin it.
+  void setTodayProvider(std::function<QDate()> today) { today_ = std::move(today); }
+  QDate today() const { return today_ ? today_() : QDate::currentDate(); }
+
+ signals:
+  void runningChanged();
+  void progressChanged();
+  void statusTextChanged();
+  void resultsChanged();
+  void handDistributions169Ready(int nodeIndex);
+  void solveStatsChanged();
+  void playVsSolutionStatsChanged();
+  void systemMemoryChanged();
+  void solveRequiredMemoryChanged();
+
+ private:
+  void startSolveUnchecked(const QVariantMap& cfg);
+  void publishSnapshot(const pellion_app::SolveSnapshot& snapshot);
+  void publishFailure(const pellion_app::SolveSnapshot& snapshot);
+  void emptyResultMembers();
+
+  bool running_ = false;
+  double progress_ = 0.0;
+  QString statusText_;
+  QString resultsSummary_;
+  double resultStartingPot_ = 0.0;
+  int resultIterations_ = 0;
+  double resultExploitability_ = 0.0;
+  double resultEvOop_ = 0.0;
+  double resultEvIp_ = 0.0;
+  QVariantList rootActions_;
+  QList<QVariantMap> treeNodeMeta_;
+  QList<QVariantList> treeNodeActions_;
+  QVariantMap lastUiCfg_;
+  varnholt::NodeLockTable nodeLocks_;
+  mutable QHash<int, QVariantMap> nodeHandStrategyCache_;
+  mutable QHash<QString, QVariantMap> nodeHandStrategyReach169Cache_;
+  mutable QHash<int, QVariantList> nodeActionStatsCache_;
+  mutable QHash<qint64, double> nodeEvCache_;
+  mutable QHash<int, QVariantList> nodeHandCombosCache_;
+  mutable QHash<int, QVariantList> nodeHandBucketsCache_;
+  mutable QHash<int, QVariantList> nodeSeatHandCombosOopCache_;
+  mutable QHash<int, QVariantList> nodeSeatHandCombosIpCache_;
+  QHash<int, QVariantMap> nodeHandDistributions169Cache_;
+  QSet<int> nodeHandDistributions169Pending_;
+  pellion_app::SolveSession session_;
+  int systemThreadCount_ = 1;
+  QString systemMemoryText_;
+  QString systemAvailableMemoryText_;
+  std::uint64_t systemMemoryBytes_ = 0;
+  std::uint64_t systemAvailableMemoryBytes_ = 0;
+  QTimer memoryRefreshTimer_;
+  QString solveRequiredMemoryText_;
+  std::uint64_t solveRequiredMemoryBytes_ = 0;
+  std::uint64_t resultsReclaimableMemoryBytes_ = 0;
+  std::uint64_t startedSolveRequiredMemoryBytes_ = 0;
+  std::atomic<std::uint64_t> memoryEstimateGeneration_{0};
+  std::optional<std::chrono::steady_clock::time_point> solveStartTime_;
+  mutable std::optional<QString> firstSolveDateCache_;
+  bool developerMode_ = false;
+
+  // Serial of the newest solve whose records may publish (bumped by each start, by a clear and
+  // by a project load) and of the solve the session's worker actually runs.
+  std::uint64_t currentSolveSerial_ = 0;
+  std::uint64_t sessionSolveSerial_ = 0;
+  std::function<QDate()> today_;
+  // Declared last so they are destroyed first: the gate closes before any member goes.
+  std::shared_ptr<varnholt::ControllerGate> gate_;
+  std::unique_ptr<varnholt::EstimateWorker> estimateWorker_;
+};

@@ -1,0 +1,155 @@
+#include "desktop/solve_request_map.hpp"
+
+#include <QStringList>
+#include <cmath>
+
+namespace varnholt {
+namespace {
+
+QString text(const QVariantMap& map, const char* key, const QString& fallback = {}) {
+  const auto it = map.constFind(QLatin1String(key));
+  return it == map.constEnd() ? fallback : it->toString();
+}
+
+double number(const QVariantMap& map, const char* key, double fallback) {
+  const auto it = map.constFind(QLatin1String(key));
+  return it == map.constEnd() ? fallback : it->toDouble();
+}
+
+bool flag(const QVariantMap& map, const QString& key) { return map.value(key, false).toBool(); }
+
+std::uint32_t unsigned_value(const QVariantMap& map, const char* key, std::uint32_t fallback) {
+  const auto it = map.constFind(QLatin1String(key));
+  return it == map.constEnd() ? fallback : it->toUInt();
+}
+
+std::string utf8(const QString& s) { return s.toStdString(); }
+
+pellion_app::SolveStreetSizing readStreetSizing(const QVariantMap& cfg, const QString& prefix) {
+  pellion_app::SolveStreetSizing sizing;
+  sizing.bet_sizes = utf8(cfg.value(prefix + QStringLiteral("_bet_sizes")).toString());
+  sizing.raise_sizes = utf8(cfg.value(prefix + QStringLiteral("_raise_sizes")).toString());
+  sizing.add_all_in = flag(cfg, prefix + QStringLiteral("_add_all_in"));
+  sizing.dont_donk = flag(cfg, prefix + QStringLiteral("_dont_donk"));
+  return sizing;
+}
+
+}  // namespace
+
+QString rankChars(const QString& variant) {
+  return variant.trimmed().toLower() == QLatin1String("shortdeck") ? QStringLiteral("AKQJT9876")
+                                                                    : QStringLiteral("AKQJT98765432");
+}
+
+QString normalizeBoardText(const QString& text, const QString& rank_chars) {
+  QString compact = text.simplified();
+  compact.remove(u' ');
+  QString out;
+  for (qsizetype i = 0; i + 1 < compact.size(); i += 2) {
+    const QChar rank = compact[i].toUpper();
+    const QChar suit = compact[i + 1].toLower();
+    if (rank_chars.contains(rank) && QStringLiteral("shdc").contains(suit)) {
+      out += rank;
+      out += suit;
+    }
+  }
+  return out;
+}
+
+double chipsToHundredths(double chips, double fallback) {
+  if (!std::isfinite(chips)) chips = fallback;
+  if (chips < 0) return 0;
+  if (chips > 21474836.46) return 2147483646.0;
+  return chips * 100.0;
+}
+
+std::int32_t chipsToRoundedHundredths(double chips, double fallback) {
+  // std::round rounds halves away from zero; the clamp keeps the result inside int32.
+  return static_cast<std::int32_t>(std::round(chipsToHundredths(chips, fallback)));
+}
+
+std::vector<std::int32_t> parseChipList(const QString& text) {
+  std::vector<std::int32_t> out;
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return out;
+  for (const QString& part : trimmed.split(u',', Qt::SkipEmptyParts)) {
+    bool ok = false;
+    const int chips = part.trimmed().toInt(&ok);
+    if (ok) out.push_back(chipsToRoundedHundredths(chips, 0));
+  }
+  return out;
+}
+
+bool hasAdjacentRankPair(const QString& rank_chars, const QString& text) {
+  const QString trimmed = text.trimmed();
+  for (qsizetype i = 0; i + 1 < trimmed.size(); ++i) {
+    if (rank_chars.contains(trimmed[i].toUpper()) && rank_chars.contains(trimmed[i + 1].toUpper())) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool hasNonEmptyText(const QVariantMap& map, const QString& key) {
+  return !map.value(key).toString().trimmed().isEmpty();
+}
+
+pellion_app::SolveConfig buildEngineConfig(const QVariantMap& cfg, bool apply_node_locks,
+                                           const NodeLockTable& locks) {
+  pellion_app::SolveConfig out;
+  const QString variant = text(cfg, "variant", QStringLiteral("holdem")).trimmed().toLower();
+  out.variant = utf8(variant);
+  out.board = utf8(normalizeBoardText(text(cfg, "board"), rankChars(variant)));
+  out.starting_pot = chipsToRoundedHundredths(number(cfg, "starting_pot", 100), 100);
+  out.effective_stack = chipsToRoundedHundredths(number(cfg, "effective_stack", 100), 100);
+  out.rake_percent = number(cfg, "rake_percent", 0);
+  out.rake_cap = chipsToHundredths(number(cfg, "rake_cap", 0), 0);
+  out.starting_street = utf8(text(cfg, "starting_street", QStringLiteral("flop")));
+  out.utility_model =
+      text(cfg, "utility_model", QStringLiteral("cash")).trimmed().toLower() == QLatin1String("icm") ? "icm"
+                                                                                                     : "cash";
+  out.oop_stack = chipsToRoundedHundredths(number(cfg, "oop_stack", 0), 100);
+  out.ip_stack = chipsToRoundedHundredths(number(cfg, "ip_stack", 0), 100);
+  out.icm_payouts = parseChipList(text(cfg, "icm_payouts"));
+  out.icm_other_stacks = parseChipList(text(cfg, "icm_other_stacks"));
+  out.max_iterations = unsigned_value(cfg, "max_iterations", 2000);
+  out.target_exploitability =
+      static_cast<float>(chipsToHundredths(number(cfg, "target_exploitability", 0.1), 0.001));
+  out.thread_count = unsigned_value(cfg, "thread_count", 1);
+  out.oop_range = utf8(text(cfg, "oop_range"));
+  out.ip_range = utf8(text(cfg, "ip_range"));
+
+  static const char* const kStreets[] = {"flop", "turn", "river"};
+  for (int street = 0; street < 3; ++street) {
+    out.oop_streets[street] = readStreetSizing(cfg, QStringLiteral("oop_%1").arg(QLatin1String(kStreets[street])));
+  }
+  for (int street = 0; street < 3; ++street) {
+    out.ip_streets[street] = readStreetSizing(cfg, QStringLiteral("ip_%1").arg(QLatin1String(kStreets[street])));
+  }
+
+  out.oop_add_all_in_jam_threshold_enabled = flag(cfg, QStringLiteral("oop_add_all_in_jam_threshold_enabled"));
+  if (out.oop_add_all_in_jam_threshold_enabled) {
+    out.oop_add_all_in_jam_threshold_pct = number(cfg, "oop_add_all_in_jam_threshold_pct", 0);
+  }
+  out.ip_add_all_in_jam_threshold_enabled = flag(cfg, QStringLiteral("ip_add_all_in_jam_threshold_enabled"));
+  if (out.ip_add_all_in_jam_threshold_enabled) {
+    out.ip_add_all_in_jam_threshold_pct = number(cfg, "ip_add_all_in_jam_threshold_pct", 0);
+  }
+
+  if (apply_node_locks) {
+    for (auto node = locks.constBegin(); node != locks.constEnd(); ++node) {
+      for (auto hand = node->constBegin(); hand != node->constEnd(); ++hand) {
+        pellion_app::SolveNodeLock lock;
+        lock.node = static_cast<std::uint64_t>(node.key());
+        lock.hand = utf8(hand.key());
+        lock.action_index = 0;
+        lock.action_prob = 1.0f;
+        lock.action_probs = hand->action_probs;
+        out.node_locks.push_back(std::move(lock));
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace varnholt

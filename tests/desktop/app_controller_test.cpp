@@ -1,0 +1,259 @@
+// The controller end to end: start checks, a real small solve with its status sequence and
+// signal order, cancel, errors, estimates and shutdown in the middle of a solve.
+#include <QtTest>
+
+#include "desktop/app_controller.hpp"
+
+namespace {
+
+// A river spot small enough to solve in well under a second.
+QVariantMap riverSpot() {
+  QVariantMap m{{"variant", "holdem"},      {"board", "Ks9h4c7d2s"},     {"starting_street", "river"},
+                {"starting_pot", 100},      {"effective_stack", 1000},   {"oop_range", "KK,65s"},
+                {"ip_range", "QQ"},         {"max_iterations", 200},     {"target_exploitability", 0.0},
+                {"thread_count", 1}};
+  for (const char* seat : {"oop", "ip"}) {
+    for (const char* street : {"flop", "turn", "river"}) {
+      m.insert(QStringLiteral("%1_%2_bet_sizes").arg(seat, street), "100");
+      m.insert(QStringLiteral("%1_%2_raise_sizes").arg(seat, street), "60");
+    }
+  }
+  return m;
+}
+
+// A flop spot that runs long enough to be cancelled or abandoned.
+QVariantMap longFlopSpot() {
+  QVariantMap m = riverSpot();
+  m.insert("board", "Ks9h4c");
+  m.insert("starting_street", "flop");
+  m.insert("oop_range", "22+,A2s+,K9s+,ATo+");
+  m.insert("ip_range", "22+,A2s+,K5s+,A8o+");
+  m.insert("max_iterations", 100000);
+  m.insert("thread_count", 2);
+  return m;
+}
+
+// Records the order of the controller's change signals.
+struct SignalLog : QObject {
+  QStringList order;
+  explicit SignalLog(AppController& c) {
+    connect(&c, &AppController::progressChanged, this, [this] { order << "progress"; });
+    connect(&c, &AppController::statusTextChanged, this, [this] { order << "status"; });
+    connect(&c, &AppController::solveStatsChanged, this, [this] { order << "stats"; });
+    connect(&c, &AppController::systemMemoryChanged, this, [this] { order << "memory"; });
+    connect(&c, &AppController::resultsChanged, this, [this] { order << "results"; });
+    connect(&c, &AppController::runningChanged, this, [this] { order << "running"; });
+  }
+};
+
+}  // namespace
+
+class AppControllerTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir settings_dir_;
+
+ private slots:
+  void initTestCase() {
+    QCoreApplication::setOrganizationName("VarnholtTest");
+    QCoreApplication::setApplicationName("AppControllerTest");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir_.path());
+  }
+
+  void freshControllerIsReady() {
+    AppController c;
+    QCOMPARE(c.statusText(), QStringLiteral("Ready"));
+    QVERIFY(!c.running());
+    QCOMPARE(c.progress(), 0.0);
+    QCOMPARE(c.treeNodeCount(), 0);
+    QVERIFY(c.rootActions().isEmpty());
+    QVERIFY(!c.developerMode() && !c.useTbb());
+    QVERIFY(c.systemThreadCount() >= 1);
+    QCOMPARE(c.solveRequiredMemoryText(), QStringLiteral("\u2014"));
+    QVERIFY(c.systemMemoryBytes() > 0);
+    QCOMPARE(c.appDir(), QCoreApplication::applicationDirPath());
+  }
+
+  void statusSetterIsChangeOnly() {
+    AppController c;
+    QSignalSpy spy(&c, &AppController::statusTextChanged);
+    c.setStatusText("Ready");
+    QCOMPARE(spy.count(), 0);
+    c.setStatusText("Other");
+    QCOMPARE(spy.count(), 1);
+  }
+
+  void startRefusals_data() {
+    QTest::addColumn<QVariantMap>("cfg");
+    QTest::addColumn<QString>("status");
+    QVariantMap six_cards = riverSpot();
+    six_cards.insert("board", "AhKsQdJc2d3h");
+    QVariantMap bad_pair = riverSpot();
+    bad_pair.insert("board", "AhKsQdXx");
+    bad_pair.insert("oop_range", "50%");
+    QVariantMap short_deck = riverSpot();
+    short_deck.insert("variant", "shortdeck");
+    short_deck.insert("board", "Ks9h6c7d8s");
+    short_deck.insert("ip_range", "22+");
+    QVariantMap blank_sizing = riverSpot();
+    blank_sizing.insert("ip_turn_bet_sizes", "   ");
+    QVariantMap missing_sizing = riverSpot();
+    missing_sizing.remove("ip_river_raise_sizes");
+    QTest::newRow("empty map") << QVariantMap() << "Not ready: enter a valid board first";
+    QTest::newRow("six cards") << six_cards << "Not ready: enter a valid board first";
+    QTest::newRow("board passes, percentage range fails") << bad_pair
+                                                          << "Not ready: select at least one hand in both ranges";
+    QTest::newRow("short deck has no deuces") << short_deck << "Not ready: select at least one hand in both ranges";
+    QTest::newRow("blank sizing") << blank_sizing << "Not ready: fill out both OOP and IP sizing";
+    QTest::newRow("missing sizing key") << missing_sizing << "Not ready: fill out both OOP and IP sizing";
+  }
+  void startRefusals() {
+    QFETCH(QVariantMap, cfg);
+    QFETCH(QString, status);
+    AppController c;
+    c.setNodeLockProbs(0, "AA", {1.0});
+    c.startSolveWithConfig(cfg);
+    QCOMPARE(c.statusText(), status);
+    QVERIFY(!c.running());
+    QCOMPARE(c.lastUiCfg(), cfg);
+    QVERIFY(c.nodeLockTable().isEmpty());
+  }
+
+  void memoryRefusal() {
+    AppController c;
+    c.applyMemoryEstimate(c.memoryEstimateGeneration(), c.systemAvailableMemoryBytes() * 4, "huge");
+    c.startSolveWithConfig(riverSpot());
+    QCOMPARE(c.statusText(), QStringLiteral("Not enough RAM to solve (after clearing previous results)"));
+    QVERIFY(!c.running());
+  }
+
+  void realSolvePublishesResultsInOrder() {
+    AppController c;
+    QStringList statuses;
+    connect(&c, &AppController::statusTextChanged, &c, [&] { statuses << c.statusText(); });
+    QSignalSpy stats(&c, &AppController::solveStatsChanged);
+    const int solves_before = c.solvesToday();
+    c.startSolveWithConfig(riverSpot());
+    QVERIFY(c.running());
+    SignalLog log(c);
+    QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
+
+    QCOMPARE(c.statusText(), QStringLiteral("Done"));
+    QCOMPARE(c.progress(), 1.0);
+    QCOMPARE(statuses.first(), QStringLiteral("Starting..."));
+    QCOMPARE(statuses.mid(1, 3), (QStringList{"Init: building game object...", "Init: building game tree structures...",
+                                              "Init: starting solver..."}));
+    QVERIFY(statuses.at(4).startsWith("Iter 1 | exploitability\u2248"));
+    QCOMPARE(statuses.mid(statuses.size() - 3),
+             (QStringList{"Finalizing: computing results...", "Finalizing: building result snapshot...", "Done"}));
+    // The last record's signals, in order.
+    const QStringList tail = log.order.mid(log.order.lastIndexOf("stats") - 2);
+    QCOMPARE(tail, (QStringList{"progress", "status", "stats", "memory", "results", "running"}));
+    QCOMPARE(stats.count(), 1);
+    QCOMPARE(c.solvesToday(), solves_before + 1);
+
+    QVERIFY(c.resultsSummary().startsWith("Board Ks9h4c7d2s | iters "));
+    QVERIFY(QRegularExpression(R"(^Board Ks9h4c7d2s \| iters \d+ \| expl≈\d+\.\d{4} \| EV\(oop\)=-?\d+\.\d{3} EV\(ip\)=-?\d+\.\d{3}$)")
+                .match(c.resultsSummary())
+                .hasMatch());
+    QCOMPARE(c.resultStartingPot(), 100.0);
+    QVERIFY(c.treeNodeCount() > 1);
+    QCOMPARE(c.rootActions().size(), 2);  // check, bet 100%
+    double total = 0;
+    for (const QVariant& a : c.rootActions()) total += a.toMap().value("frequency").toDouble();
+    QVERIFY(qAbs(total - 1.0) < 1e-4);
+    // Without rake the game is zero-sum.
+    QVERIFY(qAbs(c.resultEvOop() + c.resultEvIp()) < 0.05);
+  }
+
+  void cancelEndsAsCancelled() {
+    AppController c;
+    c.startSolveWithConfig(longFlopSpot());
+    QVERIFY(c.running());
+    QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith("Iter "), 60000);
+    c.cancelSolve();
+    QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
+    QCOMPARE(c.statusText(), QStringLiteral("Cancelled"));
+    QCOMPARE(c.resultsSummary(), QStringLiteral("Solve failed: Cancelled"));
+    QCOMPARE(c.resultIterations(), 0);
+    QCOMPARE(c.progress(), 0.0);
+  }
+
+  void engineErrorReachesTheStatus() {
+    AppController c;
+    QVariantMap cfg = riverSpot();
+    cfg.insert("oop_river_bet_sizes", "banana");
+    c.startSolveWithConfig(cfg);
+    QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
+    QVERIFY2(c.statusText().startsWith("Error: "), qPrintable(c.statusText()));
+    QVERIFY(c.resultsSummary().startsWith("Solve failed: "));
+  }
+
+  void clearDuringASolveSupersedesIt() {
+    AppController c;
+    c.startSolveWithConfig(longFlopSpot());
+    QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith("Iter "), 60000);
+    c.clearResults();
+    QCOMPARE(c.statusText(), QStringLiteral("Ready"));
+    QVERIFY(!c.running());
+    QVERIFY(c.lastUiCfg().isEmpty());
+    // The cancelled solve's last record must not publish anything.
+    QTest::qWait(500);
+    QCOMPARE(c.statusText(), QStringLiteral("Ready"));
+    QVERIFY(c.resultsSummary().isEmpty());
+    QVERIFY(!c.running());
+  }
+
+  void staleRecordsAreIgnoredAndRootListsTrimmed() {
+    AppController c;
+    pellion_app::SolveSnapshot snap;
+    snap.ok = true;
+    snap.board = "Ks9h4c7d2s";
+    snap.root_action_names = {"Check", "Bet 100%", "All-in"};
+    snap.root_action_types = {"check", "bet", "allin"};
+    snap.root_action_frequencies = {0.5f, 0.5f};
+    c.applySolveProgress(12345, 1.0, "Done", snap);  // not the current solve
+    QCOMPARE(c.statusText(), QStringLiteral("Ready"));
+    QVERIFY(c.rootActions().isEmpty());
+    c.applySolveProgress(0, 1.0, "Done", snap);  // serial 0: nothing started yet, current
+    QCOMPARE(c.rootActions().size(), 2);
+    QCOMPARE(c.treeNodeCount(), 0);
+  }
+
+  void onlyTheNewestEstimateIsApplied() {
+    AppController c;
+    QSignalSpy spy(&c, &AppController::solveRequiredMemoryChanged);
+    c.requestSolveMemoryEstimate(riverSpot());
+    const std::uint64_t first = c.memoryEstimateGeneration();
+    c.requestSolveMemoryEstimate(QVariantMap{});  // no board: answered with 0 and "—"
+    const std::uint64_t second = c.memoryEstimateGeneration();
+    QCOMPARE(second, first + 1);
+    c.applyMemoryEstimate(first, 1ull << 30, "1.0 GB");  // stale: dropped
+    QCOMPARE(c.solveRequiredMemoryBytes(), 0ull);
+    c.applyMemoryEstimate(second, 2ull << 30, "2.0 GB");
+    QCOMPARE(c.solveRequiredMemoryText(), QStringLiteral("2.0 GB"));
+    const int emitted = spy.count();
+    c.applyMemoryEstimate(second, 2ull << 30, "2.0 GB");  // unchanged: silent
+    QCOMPARE(spy.count(), emitted);
+
+    AppController d;
+    d.requestSolveMemoryEstimate(riverSpot());
+    QTRY_VERIFY_WITH_TIMEOUT(d.solveRequiredMemoryBytes() > 0, 60000);
+    QVERIFY(d.solveRequiredMemoryText().endsWith(" GB"));
+    d.requestSolveMemoryEstimate(QVariantMap{});
+    QTRY_COMPARE_WITH_TIMEOUT(d.solveRequiredMemoryText(), QStringLiteral("\u2014"), 60000);
+  }
+
+  void destroyingDuringASolveIsSafe() {
+    for (int i = 0; i < 3; ++i) {
+      auto c = std::make_unique<AppController>();
+      c->startSolveWithConfig(longFlopSpot());
+      c->requestSolveMemoryEstimate(longFlopSpot());
+      QTest::qWait(50 * i);
+      c.reset();  // cancels, waits for the worker; late records are dropped
+      QTest::qWait(20);
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(AppControllerTest)
+#include "app_controller_test.moc"
