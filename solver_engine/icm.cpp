@@ -4,6 +4,11 @@
 #include <bit>
 #include <functional>
 #include <numeric>
+#include <tuple>
+
+#include "solver_engine/action_plan.hpp"
+#include "solver_engine/game.hpp"
+#include "solver_engine/terminal_payoffs.hpp"
 
 namespace pellion {
 namespace {
@@ -128,6 +133,59 @@ IcmOutcome icm_outcome(const IcmModel& model, double invested_oop, double invest
   }
   const double base = model.base[1];
   return {(i2 - base) / scale, (i3 - base) / scale, (i1 - base) / scale};
+}
+
+IcmModel make_icm_model(const TreeRules& rules) {
+  IcmModel model;
+  auto seat_stack = [&](std::int32_t stack) {
+    return stack > 0 ? static_cast<double>(stack) : std::max(static_cast<double>(rules.effective_stack), 0.0);
+  };
+  model.stacks.push_back(seat_stack(rules.oop_stack));
+  model.stacks.push_back(seat_stack(rules.ip_stack));
+  for (std::int32_t other : rules.icm_other_stacks) model.stacks.push_back(std::max(static_cast<double>(other), 0.0));
+  model.payouts.assign(rules.icm_payouts.begin(), rules.icm_payouts.end());
+  if (!rules.icm || model.payouts.empty()) return model;
+  model.base = icm_equities(model.stacks, model.payouts);
+  model.on = model.base.size() >= 2;
+  return model;
+}
+
+IcmOutcome icm_terminal_utility(const Game& game, const PlanNode& node, Seat seat, double pot, double scale) {
+  const TreeRules& rules = game.rules();
+  if (!(scale > 0.0) || !rules.icm || rules.icm_payouts.empty()) return {};
+  return icm_outcome(make_icm_model(rules), node.invested[0], node.invested[1], pot, seat, scale);
+}
+
+IcmUtilityCache::IcmUtilityCache(const Game& game) {
+  const TreeRules& rules = game.rules();
+  const IcmModel model = make_icm_model(rules);
+  if (!model.on) return;
+  for (const PlanNode& node : game.nodes()) {
+    if (node.kind != PlanNodeKind::Terminal) continue;
+    entries_.push_back({node.pot, node.invested[0], node.invested[1], {}});
+  }
+  auto key = [](const Entry& e) { return std::tie(e.pot, e.invested_oop, e.invested_ip); };
+  std::sort(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
+  entries_.erase(std::unique(entries_.begin(), entries_.end(), [&](const Entry& a, const Entry& b) { return key(a) == key(b); }),
+                 entries_.end());
+  entries_.shrink_to_fit();
+  const double scale = game.cards().num_combinations_;
+  for (Entry& e : entries_) {
+    const double net_pot = net_pot_positive_cap(e.pot, rules.rake_rate, rules.rake_cap);
+    for (Seat seat : {Seat::OOP, Seat::IP}) {
+      e.seats[seat_index(seat)] = icm_outcome(model, e.invested_oop, e.invested_ip, net_pot, seat, scale);
+    }
+  }
+}
+
+const IcmOutcome* IcmUtilityCache::find(std::int32_t pot, std::int32_t invested_oop, std::int32_t invested_ip,
+                                        Seat seat) const {
+  const auto probe = std::tie(pot, invested_oop, invested_ip);
+  const auto it = std::lower_bound(entries_.begin(), entries_.end(), probe, [](const Entry& e, const auto& p) {
+    return std::tie(e.pot, e.invested_oop, e.invested_ip) < p;
+  });
+  if (it == entries_.end() || std::tie(it->pot, it->invested_oop, it->invested_ip) != probe) return nullptr;
+  return &it->seats[seat_index(seat)];
 }
 
 }  // namespace pellion

@@ -1,0 +1,407 @@
+#include "solver_engine/terminal_payoffs.hpp"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "solver_engine/card_context.hpp"
+#include "solver_engine/game.hpp"
+#include "solver_engine/icm.hpp"
+#include "solver_engine/profiling.hpp"
+
+namespace pellion {
+namespace {
+
+// Opponent reach summed per card code: the weight of the opponent hands holding that card.
+using CardSums = std::array<double, kNumCards>;
+
+bool tournament_mode(const TreeRules& rules) { return rules.icm && !rules.icm_payouts.empty(); }
+
+bool sizes_match(const CardContext& cards, int own, std::span<const float> opp_reach, std::span<float> out) {
+  return !cards.hands_[own].empty() && !cards.hands_[1 - own].empty() &&
+         opp_reach.size() == cards.hands_[1 - own].size() && out.size() == cards.hands_[own].size();
+}
+
+bool usable(const StrengthTable& table) { return table[0].size() >= 3 && table[1].size() >= 3; }
+
+// Weight of the opponent's pocket identical to own hand h (0 when the opponent lacks it).
+double same_pocket_reach(const CardContext& cards, int own, std::uint16_t h, std::span<const float> opp_reach) {
+  const auto& same = cards.same_hand_index_[own];
+  if (h >= same.size()) return 0.0;
+  const std::uint16_t j = same[h];
+  return (j != kNoHand && j < opp_reach.size()) ? static_cast<double>(opp_reach[j]) : 0.0;
+}
+
+template <bool Accumulate>
+void put(float& slot, float value) {
+  if constexpr (Accumulate) {
+    slot += value;
+  } else {
+    slot = value;
+  }
+}
+
+// Ascending pass: each hand wins against the lighter opponent hands; descending pass: it loses
+// against the heavier ones. Equal strengths (ties, and the identical pocket) are in neither.
+template <bool Accumulate>
+void unraked_sweep(const CardContext& cards, int own, const StrengthTable& table, std::span<const float> opp_reach,
+                   std::span<float> out, double win, double lose) {
+  const auto& mine = table[own];
+  const auto& theirs = table[1 - own];
+  const auto& own_hands = cards.hands_[own];
+  const auto& opp_hands = cards.hands_[1 - own];
+  const std::size_t mine_end = mine.size() - 1;  // high sentinel
+
+  CardSums below{};
+  double below_total = 0.0;
+  std::size_t j = 1;
+  for (std::size_t i = 1; i < mine_end; ++i) {
+    const std::uint32_t s = mine[i].strength;
+    for (; theirs[j].strength < s; ++j) {  // the high sentinel stops the walk
+      const std::uint16_t o = theirs[j].hand;
+      const double w = opp_reach[o];
+      if (w == 0.0) continue;
+      below_total += w;
+      below[opp_hands[o].first] += w;
+      below[opp_hands[o].second] += w;
+    }
+    const std::uint16_t h = mine[i].hand;
+    const auto [a, b] = own_hands[h];
+    put<Accumulate>(out[h], static_cast<float>(win * (below_total - below[a] - below[b])));
+  }
+
+  CardSums above{};
+  double above_total = 0.0;
+  j = theirs.size() - 2;
+  for (std::size_t i = mine_end - 1; i >= 1; --i) {
+    const std::uint32_t s = mine[i].strength;
+    for (; theirs[j].strength > s; --j) {  // the low sentinel stops the walk
+      const std::uint16_t o = theirs[j].hand;
+      const double w = opp_reach[o];
+      if (w == 0.0) continue;
+      above_total += w;
+      above[opp_hands[o].first] += w;
+      above[opp_hands[o].second] += w;
+    }
+    const std::uint16_t h = mine[i].hand;
+    const auto [a, b] = own_hands[h];
+    out[h] += static_cast<float>(lose * (above_total - above[a] - above[b]));
+  }
+}
+
+// One ascending pass with two opponent fronts: strictly below the own strength, and at or
+// below it. Ties get their own value, so the identical pocket (equal strength, subtracted once
+// per card from the at-or-below sums) must be added back to the tied weight.
+template <bool Accumulate>
+void raked_sweep(const CardContext& cards, int own, const StrengthTable& table, std::span<const float> opp_reach,
+                 std::span<float> out, double win, double tie, double lose) {
+  const auto& mine = table[own];
+  const auto& theirs = table[1 - own];
+  const auto& own_hands = cards.hands_[own];
+  const auto& opp_hands = cards.hands_[1 - own];
+  const std::size_t mine_end = mine.size() - 1;
+  const std::size_t theirs_end = theirs.size() - 1;
+
+  CardSums all{};
+  double total = 0.0;
+  for (std::size_t j = 1; j < theirs_end; ++j) {
+    const std::uint16_t o = theirs[j].hand;
+    const double w = opp_reach[o];
+    if (w == 0.0) continue;
+    total += w;
+    all[opp_hands[o].first] += w;
+    all[opp_hands[o].second] += w;
+  }
+  if (total == 0.0) {
+    if constexpr (!Accumulate) {
+      for (std::size_t i = 1; i < mine_end; ++i) out[mine[i].hand] = 0.0f;
+    }
+    return;
+  }
+
+  CardSums below{};
+  CardSums upto{};
+  double below_total = 0.0;
+  double upto_total = 0.0;
+  std::size_t jb = 1;
+  std::size_t ju = 1;
+  for (std::size_t i = 1; i < mine_end; ++i) {
+    const std::uint32_t s = mine[i].strength;
+    for (; theirs[jb].strength < s; ++jb) {
+      const std::uint16_t o = theirs[jb].hand;
+      const double w = opp_reach[o];
+      if (w == 0.0) continue;
+      below_total += w;
+      below[opp_hands[o].first] += w;
+      below[opp_hands[o].second] += w;
+    }
+    for (; theirs[ju].strength <= s; ++ju) {
+      const std::uint16_t o = theirs[ju].hand;
+      const double w = opp_reach[o];
+      if (w == 0.0) continue;
+      upto_total += w;
+      upto[opp_hands[o].first] += w;
+      upto[opp_hands[o].second] += w;
+    }
+    const std::uint16_t h = mine[i].hand;
+    const auto [a, b] = own_hands[h];
+    const double same = same_pocket_reach(cards, own, h, opp_reach);
+    const double beaten = below_total - below[a] - below[b];
+    const double at_most = upto_total - upto[a] - upto[b];
+    const double tied = at_most - beaten + same;
+    const double losing = total - all[a] - all[b] - at_most;
+    put<Accumulate>(out[h], static_cast<float>(lose * losing + (win * beaten + tie * tied)));
+  }
+}
+
+IcmOutcome icm_outcome_for(const Game& game, const PlanNode& node, Seat seat, double net_pot,
+                           const IcmUtilityCache* icm) {
+  if (icm != nullptr) {
+    if (const IcmOutcome* cached = icm->find(node.pot, node.invested[0], node.invested[1], seat)) return *cached;
+  }
+  return icm_terminal_utility(game, node, seat, net_pot, game.cards().num_combinations_);
+}
+
+// Tournament showdown at run-out (turn, river); `outcome` when the caller already has it.
+template <bool Accumulate>
+bool icm_showdown_at(const Game& game, const PlanNode& node, Card turn, Card river, Seat seat,
+                     std::span<const float> opp_reach, std::span<float> out, const IcmUtilityCache* icm,
+                     const IcmOutcome* outcome) {
+  const CardContext& cards = game.cards();
+  const int own = seat_index(seat);
+  if (!sizes_match(cards, own, opp_reach, out)) return false;
+  const StrengthTable& table = cards.strength_table(turn, river);
+  if (!usable(table) || cards.same_hand_index_[own].size() != cards.hands_[own].size()) return false;
+  if (!(cards.num_combinations_ > 0.0)) return false;
+  IcmOutcome local;
+  if (outcome == nullptr) {
+    const TreeRules& rules = game.rules();
+    local = icm_outcome_for(game, node, seat, net_pot_positive_cap(node.pot, rules.rake_rate, rules.rake_cap), icm);
+    outcome = &local;
+  }
+  raked_sweep<Accumulate>(cards, own, table, opp_reach, out, outcome->win, outcome->split, outcome->lose);
+  return true;
+}
+
+template <bool Accumulate>
+bool showdown_at(const Game& game, const PlanNode& node, Card turn, Card river, Seat seat,
+                 std::span<const float> opp_reach, std::span<float> out, const IcmUtilityCache* icm,
+                 const IcmOutcome* outcome) {
+  if (turn == kNoCard || river == kNoCard) return false;
+  const TreeRules& rules = game.rules();
+  if (tournament_mode(rules)) return icm_showdown_at<Accumulate>(game, node, turn, river, seat, opp_reach, out, icm, outcome);
+
+  const CardContext& cards = game.cards();
+  const int own = seat_index(seat);
+  const double pot = node.pot;
+  const double n = cards.num_combinations_;
+  if (std::fabs(pot - net_pot_positive_cap(pot, rules.rake_rate, rules.rake_cap)) <= 1e-9) {
+    ProfileScope scope(ProfileSlot::ShowdownUnraked);
+    if (!sizes_match(cards, own, opp_reach, out)) return false;
+    const StrengthTable& table = cards.strength_table(turn, river);
+    if (!usable(table)) return false;
+    const double win = n > 0.0 ? (pot / 2.0) / n : 0.0;
+    unraked_sweep<Accumulate>(cards, own, table, opp_reach, out, win, -win);
+    return true;
+  }
+  ProfileScope scope(ProfileSlot::ShowdownRaked);
+  if (!sizes_match(cards, own, opp_reach, out)) return false;
+  const StrengthTable& table = cards.strength_table(turn, river);
+  if (!usable(table) || cards.same_hand_index_[own].size() != cards.hands_[own].size()) return false;
+  const double rake = std::min(rules.rake_cap, rules.rake_rate * pot);
+  double win = 0.0, tie = 0.0, lose = 0.0;
+  if (n > 0.0) {
+    win = (pot / 2.0 - rake) / n;
+    tie = -(rake / 2.0) / n;
+    lose = -(pot / 2.0) / n;
+  }
+  raked_sweep<Accumulate>(cards, own, table, opp_reach, out, win, tie, lose);
+  return true;
+}
+
+}  // namespace
+
+double net_pot_positive_cap(double pot, double rake_rate, double rake_cap) {
+  double rake = rake_rate > 0.0 ? rake_rate * pot : 0.0;
+  if (rake_cap > 0.0 && rake_cap < rake) rake = rake_cap;
+  return pot >= 1.0 ? std::max(pot - rake, 0.0) : 0.0;
+}
+
+void evaluate_fold(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
+                   std::span<float> out, double value) {
+  ProfileScope scope(ProfileSlot::Fold);
+  const CardContext& cards = game.cards();
+  const int own = seat_index(seat);
+  const int opp = 1 - own;
+
+  auto hand_list = [&](int s) -> const std::vector<std::uint16_t>& {
+    if (node.turn == kNoCard) return cards.all_hands_[s];
+    if (node.river != kNoCard) {
+      const std::size_t k = pocket_index(node.turn, node.river);
+      if (k < cards.valid_by_pair_.size()) return cards.valid_by_pair_[k][s];
+    }
+    if (node.turn < cards.valid_by_card_.size()) return cards.valid_by_card_[node.turn][s];
+    return cards.all_hands_[s];
+  };
+  const auto& own_list = hand_list(own);
+  const auto& opp_list = hand_list(opp);
+  const auto& own_hands = cards.hands_[own];
+  const auto& opp_hands = cards.hands_[opp];
+
+  CardSums holding{};
+  double total = 0.0;
+  for (std::uint16_t o : opp_list) {
+    if (o >= opp_reach.size()) continue;
+    const double w = opp_reach[o];
+    if (w == 0.0) continue;
+    total += w;
+    holding[opp_hands[o].first] += w;
+    holding[opp_hands[o].second] += w;
+  }
+  if (total == 0.0) {
+    for (std::uint16_t h : own_list) out[h] = 0.0f;
+    return;
+  }
+  for (std::uint16_t h : own_list) {
+    const auto [a, b] = own_hands[h];
+    const double same = same_pocket_reach(cards, own, h, opp_reach);
+    out[h] = static_cast<float>((total + same - holding[a] - holding[b]) * value);
+  }
+}
+
+bool evaluate_showdown(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
+                       std::span<float> out, const IcmUtilityCache* icm) {
+  return showdown_at<false>(game, node, node.turn, node.river, seat, opp_reach, out, icm, nullptr);
+}
+
+bool evaluate_icm_showdown(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
+                           std::span<float> out, const IcmUtilityCache* icm) {
+  if (node.turn == kNoCard || node.river == kNoCard) return false;
+  return icm_showdown_at<false>(game, node, node.turn, node.river, seat, opp_reach, out, icm, nullptr);
+}
+
+void evaluate_incomplete_board(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
+                               std::span<float> out, const IcmUtilityCache* icm) {
+  ProfileScope scope(ProfileSlot::Incomplete);
+  std::fill(out.begin(), out.end(), 0.0f);
+  const CardContext& cards = game.cards();
+  const int own = seat_index(seat);
+  if (!sizes_match(cards, own, opp_reach, out)) return;
+
+  const std::uint64_t deck = cards.deck_mask_;
+  std::uint64_t dealt = cards.board_mask_;
+  if (node.turn != kNoCard) dealt |= card_bit(node.turn);
+  if (node.river != kNoCard) dealt |= card_bit(node.river);
+  const bool two_to_come = node.turn == kNoCard;
+  if (!two_to_come && node.river != kNoCard) return;
+  if (!two_to_come && !(deck & card_bit(node.turn))) return;
+
+  // The tournament utilities depend on the node only: look them up once, not per run-out.
+  IcmOutcome outcome;
+  const IcmOutcome* shared = nullptr;
+  if (tournament_mode(game.rules()) && cards.num_combinations_ > 0.0) {
+    const TreeRules& rules = game.rules();
+    outcome = icm_outcome_for(game, node, seat, net_pot_positive_cap(node.pot, rules.rake_rate, rules.rake_cap), icm);
+    shared = &outcome;
+  }
+
+  // Every run-out accumulates straight into `out`: a hand absent from a run-out's table (it
+  // holds one of its cards) gets nothing from it.
+  std::size_t counted = 0;
+  auto deal = [&](Card turn, Card river) {
+    if (showdown_at<true>(game, node, turn, river, seat, opp_reach, out, icm, shared)) ++counted;
+  };
+  auto open = [&](int c) { return (deck & card_bit(static_cast<Card>(c))) && !(dealt & card_bit(static_cast<Card>(c))); };
+  if (two_to_come) {
+    for (int c1 = 0; c1 < kNumCards - 1; ++c1) {
+      if (!open(c1)) continue;
+      for (int c2 = c1 + 1; c2 < kNumCards; ++c2) {
+        if (open(c2)) deal(static_cast<Card>(c1), static_cast<Card>(c2));
+      }
+    }
+  } else {
+    for (int c = 0; c < kNumCards; ++c) {
+      if (open(c)) deal(node.turn, static_cast<Card>(c));
+    }
+  }
+  if (counted == 0) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    return;
+  }
+
+  // Divide by the run-outs one pair of hands can see, not by the run-outs enumerated: the four
+  // hole cards block some of them, and those contributed nothing. Dealing through chance nodes
+  // weighs every card 1/(cards left) in the same way.
+  const long unseen = static_cast<long>(std::popcount(deck & ~dealt)) - 4;
+  long per_pair = two_to_come ? unseen * (unseen - 1) / 2 : unseen;
+  if (per_pair <= 0) per_pair = static_cast<long>(counted);
+  const float scale = 1.0f / static_cast<float>(per_pair);
+  for (float& v : out) v *= scale;
+}
+
+void evaluate_terminal(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
+                       std::span<float> out, const IcmUtilityCache* icm) {
+  ProfileScope scope(ProfileSlot::TerminalEval);
+  const CardContext& cards = game.cards();
+  const TreeRules& rules = game.rules();
+  const int own = seat_index(seat);
+  if (!sizes_match(cards, own, opp_reach, out)) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    return;
+  }
+  const bool fold = node.last_action == ActionKind::Fold;
+  const bool incomplete = node.turn == kNoCard || node.river == kNoCard;
+  const bool folded = seat_index(node.last_actor) == own;
+
+  if (tournament_mode(rules)) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    if (fold) {
+      const double net_pot = net_pot_positive_cap(node.pot, rules.rake_rate, rules.rake_cap);
+      const IcmOutcome outcome = icm_outcome_for(game, node, seat, net_pot, icm);
+      evaluate_fold(game, node, seat, opp_reach, out, static_cast<float>(folded ? outcome.lose : outcome.win));
+    } else if (incomplete) {
+      evaluate_incomplete_board(game, node, seat, opp_reach, out, icm);
+    } else {
+      evaluate_icm_showdown(game, node, seat, opp_reach, out, icm);
+    }
+    return;
+  }
+
+  // Hands blocked by the node's run-out get 0; every path below writes only the others.
+  if (incomplete) {
+    std::fill(out.begin(), out.end(), 0.0f);
+  } else {
+    const std::size_t k = pocket_index(node.turn, node.river);
+    if (k < cards.blocked_by_pair_.size()) {
+      for (std::uint16_t h : cards.blocked_by_pair_[k][own]) out[h] = 0.0f;
+    } else {
+      std::fill(out.begin(), out.end(), 0.0f);
+    }
+  }
+
+  const double pot = rules.starting_pot + 2.0 * node.amount;
+  const double rake = std::min(rules.rake_cap, rules.rake_rate * pot);
+  const double n = cards.num_combinations_;
+  const double win = n > 0.0 ? (pot / 2.0 - rake) / n : 0.0;
+  const double lose = n > 0.0 ? -(pot / 2.0) / n : 0.0;
+
+  if (fold) {
+    evaluate_fold(game, node, seat, opp_reach, out, static_cast<float>(folded ? lose : win));
+  } else if (incomplete) {
+    evaluate_incomplete_board(game, node, seat, opp_reach, out, icm);
+  } else if (std::fabs(rake) <= 1e-9) {
+    const StrengthTable& table = cards.strength_table(node.turn, node.river);
+    if (usable(table)) {
+      unraked_sweep<false>(cards, own, table, opp_reach, out, win, lose);
+    } else {
+      std::fill(out.begin(), out.end(), 0.0f);
+    }
+  } else if (!evaluate_showdown(game, node, seat, opp_reach, out, icm)) {
+    std::fill(out.begin(), out.end(), 0.0f);
+  }
+}
+
+}  // namespace pellion
