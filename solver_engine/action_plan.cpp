@@ -47,12 +47,14 @@ TreeRules normalized_tree_rules(TreeRules rules, const BoardConfig& board) {
   return rules;
 }
 
-ActionPlan::ActionPlan(TreeRules rules, const CardContext& cards) : ActionPlan(std::move(rules), cards.board_, &cards) {}
+ActionPlan::ActionPlan(TreeRules rules, const CardContext& cards, std::size_t max_nodes)
+    : ActionPlan(std::move(rules), cards.board_, &cards, max_nodes) {}
 
-ActionPlan::ActionPlan(TreeRules rules, const BoardConfig& board) : ActionPlan(std::move(rules), board, nullptr) {}
+ActionPlan::ActionPlan(TreeRules rules, const BoardConfig& board, std::size_t max_nodes)
+    : ActionPlan(std::move(rules), board, nullptr, max_nodes) {}
 
-ActionPlan::ActionPlan(TreeRules rules, const BoardConfig& board, const CardContext* cards)
-    : rules_(normalized_tree_rules(std::move(rules), board)), board_(board), cards_(cards) {
+ActionPlan::ActionPlan(TreeRules rules, const BoardConfig& board, const CardContext* cards, std::size_t max_nodes)
+    : rules_(normalized_tree_rules(std::move(rules), board)), board_(board), cards_(cards), max_nodes_(max_nodes) {
   const unsigned hardware = std::thread::hardware_concurrency();
   max_workers_ = hardware == 0 ? 1 : hardware;
   if (const auto workers = env_int("PELLION_ACTIONPLAN_MAX_WORKERS"); workers && *workers >= 1)
@@ -90,14 +92,16 @@ ActionPlan::ActionPlan(TreeRules rules, const BoardConfig& board, const CardCont
 }
 
 void ActionPlan::count_nodes(std::size_t added) {
-  if (built_nodes_.fetch_add(added, std::memory_order_relaxed) + added > kMaxNodes)
-    throw std::length_error("Betting tree too large: more than " + std::to_string(kMaxNodes) + " nodes");
+  if (built_nodes_.fetch_add(added, std::memory_order_relaxed) + added > max_nodes_)
+    throw std::length_error("Betting tree too large: more than " + std::to_string(max_nodes_) + " nodes");
 }
 
 void ActionPlan::build_recursive(std::vector<PlanNode>& out, std::size_t index, const BuildContext& context,
                                  std::size_t depth) {
   std::vector<ChildRecord> records = enumerate_children(out[index], context);
   if (records.empty()) return;
+  if (depth >= kMaxDepth)
+    throw std::length_error("Betting tree too deep: more than " + std::to_string(kMaxDepth) + " levels");
   count_nodes(records.size());
   out[index].actions.reserve(records.size());
   out[index].children.reserve(records.size());

@@ -128,16 +128,19 @@ class ActionPlan {
     PlanNode node;
   };
 
-  // A size list that would exceed this stops the build: the tree alone would need several GB.
-  static constexpr std::size_t kMaxNodes = 40'000'000;
+  // Size lists that would exceed these stop the build instead of exhausting memory (20 M nodes
+  // are about 3 GB of tree alone) or the thread stacks of the recursive build and traversals
+  // (tiny additive raises make one line as deep as the stack is long).
+  static constexpr std::size_t kMaxNodes = 20'000'000;
+  static constexpr std::size_t kMaxDepth = 1'000;
 
   // Builds the whole tree. The card context supplies the board, the deck and the suit-isomorphic
   // cards not to deal; it must outlive the plan. Throws std::logic_error "Unknown street",
-  // std::length_error when the tree exceeds kMaxNodes, std::out_of_range when pot and stacks
-  // leave the 32-bit chip range.
-  ActionPlan(TreeRules rules, const CardContext& cards);
+  // std::length_error when the tree has more than max_nodes nodes or kMaxDepth levels,
+  // std::out_of_range when pot and stacks leave the 32-bit chip range.
+  ActionPlan(TreeRules rules, const CardContext& cards, std::size_t max_nodes = kMaxNodes);
   // Without a card context: every card of the 52 is dealt, none is skipped (tests, tools).
-  ActionPlan(TreeRules rules, const BoardConfig& board);
+  ActionPlan(TreeRules rules, const BoardConfig& board, std::size_t max_nodes = kMaxNodes);
 
   ActionPlan(const ActionPlan&) = delete;
   ActionPlan& operator=(const ActionPlan&) = delete;
@@ -170,7 +173,7 @@ class ActionPlan {
   std::vector<PlanAction> terminal_chance_actions(const BuildContext& context, bool dealing_turn) const;
 
  private:
-  ActionPlan(TreeRules rules, const BoardConfig& board, const CardContext* cards);
+  ActionPlan(TreeRules rules, const BoardConfig& board, const CardContext* cards, std::size_t max_nodes);
   // Cards dealt for the street: available_cards minus the suit-isomorphic ones.
   std::vector<Card> dealt_cards(const BuildContext& context, bool dealing_turn) const;
   // Appends the subtree below out[index] to `out` in pre-order.
@@ -187,6 +190,7 @@ class ActionPlan {
   // Subtree tasks running, the building thread included; bounds the parallel build.
   std::atomic<std::size_t> active_workers_{1};
   std::atomic<std::size_t> built_nodes_{0};
+  std::size_t max_nodes_ = kMaxNodes;
 };
 
 }  // namespace pellion
