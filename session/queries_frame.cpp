@@ -1,0 +1,180 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <mutex>
+
+#include "session/queries.hpp"
+#include "session/queries_frame.hpp"
+#include "solver_engine/discounted_cfr.hpp"
+#include "solver_engine/game.hpp"
+
+namespace pellion_app {
+
+using pellion::Game;
+using pellion::kNoCard;
+using pellion::PlanNode;
+
+std::optional<QueryFrame> QueryFrame::open(const PublishedSolve& solve, std::uint64_t node, bool needs_solver) {
+  if (!solve.game || (needs_solver && !solve.solver)) return std::nullopt;
+  if (node >= solve.game->node_count()) return std::nullopt;
+  return QueryFrame{solve.game, solve.solver, node};
+}
+
+std::optional<QueryFrame> QueryFrame::open_decision(const PublishedSolve& solve, std::uint64_t node) {
+  auto frame = open(solve, node, true);
+  if (!frame) return std::nullopt;
+  const PlanNode& n = frame->plan_node();
+  if (n.kind != pellion::PlanNodeKind::Player || n.actions.empty()) return std::nullopt;
+  return frame;
+}
+
+std::optional<std::vector<PathEntry>> QueryFrame::path() const {
+  return parent_table_of(game)->path_to(node);
+}
+
+ParentTable ParentTable::build(const Game& game) {
+  const std::size_t count = game.node_count();
+  ParentTable table;
+  table.parent.assign(count, PathEntry{kUnset, 0});
+  if (count == 0) return table;
+  table.parent[0] = PathEntry{0, 0};
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto& children = game.node(i).children;
+    for (std::size_t k = 0; k < children.size(); ++k) {
+      const std::uint64_t child = children[k];
+      if (child < count && table.parent[child].node == kUnset)
+        table.parent[child] = PathEntry{i, static_cast<std::uint32_t>(k)};
+    }
+  }
+  return table;
+}
+
+std::optional<std::vector<PathEntry>> ParentTable::path_to(std::uint64_t node) const {
+  if (node >= parent.size() || parent[node].node == kUnset) return std::nullopt;
+  std::vector<PathEntry> path;
+  std::uint64_t current = node;
+  // Every step moves to a distinct node on a sound tree; more steps than nodes means a cycle.
+  for (std::size_t steps = 0; steps <= parent.size(); ++steps) {
+    path.push_back(PathEntry{current, parent[current].child_position});
+    if (current == 0) {
+      std::reverse(path.begin(), path.end());
+      return path;
+    }
+    const std::uint64_t up = parent[current].node;
+    if (up == kUnset || up >= parent.size()) return std::nullopt;
+    current = up;
+  }
+  return std::nullopt;
+}
+
+std::shared_ptr<const ParentTable> parent_table_of(const std::shared_ptr<Game>& game) {
+  // One entry is enough: the controller asks about one published solve at a time. The key is the
+  // Game's ownership, not its address, so a new Game at a recycled address never matches.
+  static std::mutex mutex;
+  static std::weak_ptr<Game> owner;
+  static std::shared_ptr<const ParentTable> table;
+  const auto same_owner = [&] { return !owner.owner_before(game) && !game.owner_before(owner); };
+  {
+    std::lock_guard lock(mutex);
+    if (table && same_owner()) return table;
+  }
+  auto built = std::make_shared<const ParentTable>(ParentTable::build(*game));
+  std::lock_guard lock(mutex);
+  owner = game;
+  table = built;
+  return built;
+}
+
+std::uint64_t node_dead_mask(const pellion::CardContext& cards, const PlanNode& node) {
+  std::uint64_t mask = cards.board_mask_;
+  if (node.turn != kNoCard) mask |= pellion::card_bit(node.turn);
+  if (node.river != kNoCard) mask |= pellion::card_bit(node.river);
+  return mask;
+}
+
+std::vector<float> seat_reach(const Game& game, const pellion::DiscountedCfr& solver, std::span<const PathEntry> path,
+                              int seat, std::uint64_t dead_mask) {
+  const auto& cards = game.cards();
+  const auto& hands = cards.hands_[static_cast<std::size_t>(seat)];
+  const auto& weights = cards.weights_[static_cast<std::size_t>(seat)];
+  if (hands.empty() || weights.size() != hands.size()) return {};
+  const std::size_t H = hands.size();
+  std::vector<float> reach(H, 0.0f);
+  for (std::size_t h = 0; h < H; ++h)
+    if (is_positive_finite(weights[h]) && !blocked(hands[h], dead_mask)) reach[h] = weights[h];
+
+  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    const PlanNode& step = game.node(path[i].node);
+    const std::size_t action = path[i + 1].child_position;
+    if (step.kind != pellion::PlanNodeKind::Player || pellion::seat_index(step.seat) != seat ||
+        action >= step.actions.size())
+      continue;
+    const std::vector<float> strategy = solver.average_strategy_flat_at(path[i].node);
+    if (strategy.size() != step.actions.size() * H) continue;
+    const float* row = strategy.data() + action * H;
+    for (std::size_t h = 0; h < H; ++h) reach[h] *= is_positive_finite(row[h]) ? row[h] : 0.0f;
+  }
+  return reach;
+}
+
+std::vector<double> unblocked_weights(const pellion::CardContext& cards, int seat,
+                                      std::span<const float> opponent_weights) {
+  const auto s = static_cast<std::size_t>(seat);
+  const auto& own = cards.hands_[s];
+  const auto& opponent = cards.hands_[1 - s];
+  const auto& same_hand = cards.same_hand_index_[s];
+  double total = 0.0;
+  std::array<double, pellion::kNumCards> by_card{};
+  const std::size_t n = std::min(opponent.size(), opponent_weights.size());
+  for (std::size_t j = 0; j < n; ++j) {
+    const float w = opponent_weights[j];
+    if (!is_positive_finite(w)) continue;
+    total += w;
+    by_card[opponent[j].first] += w;
+    by_card[opponent[j].second] += w;
+  }
+  std::vector<double> unblocked(own.size(), 0.0);
+  for (std::size_t h = 0; h < own.size(); ++h) {
+    double same = 0.0;
+    if (h < same_hand.size()) {
+      const std::uint16_t j = same_hand[h];
+      if (j != pellion::kNoHand && j < opponent_weights.size() && is_positive_finite(opponent_weights[j]))
+        same = opponent_weights[j];
+    }
+    const double u = total + same - by_card[own[h].first] - by_card[own[h].second];
+    unblocked[h] = (u > 0.0 && std::isfinite(u)) ? u : 0.0;
+  }
+  return unblocked;
+}
+
+double hand_ev(double cfvalue, double num_combinations, double unblocked, double half_pot) {
+  double v = cfvalue;
+  if (num_combinations > 0.0 && unblocked > 0.0) v *= num_combinations / unblocked;
+  if (half_pot > 0.0 && std::isfinite(half_pot) && std::isfinite(v)) v += half_pot;
+  return v;
+}
+
+double half_pot_of(const Game& game, const PlanNode& node) {
+  // 64-bit: starting pot plus twice the matched amount can pass the 32-bit range at the clamps.
+  const std::int64_t sum = std::int64_t{game.rules().starting_pot} + 2 * std::int64_t{node.amount};
+  return static_cast<double>(sum) * 0.5;
+}
+
+std::vector<double> seat_hand_evs(Game& game, const pellion::DiscountedCfr& solver, std::uint64_t node, int seat,
+                                  std::span<const float> opponent_reach) {
+  const auto& cards = game.cards();
+  const auto s = static_cast<std::size_t>(seat);
+  const std::size_t H = cards.hands_[s].size();
+  if (H == 0 || cards.hands_[1 - s].size() != opponent_reach.size()) return {};
+  const std::vector<float> values =
+      solver.cfvalues_at_with_reach(game, node, static_cast<pellion::Seat>(seat), opponent_reach);
+  if (values.size() != H) return {};
+  const std::vector<double> unblocked = unblocked_weights(cards, seat, opponent_reach);
+  const double half = half_pot_of(game, game.node(node));
+  std::vector<double> evs(H);
+  for (std::size_t h = 0; h < H; ++h)
+    evs[h] = finite_or_zero(hand_ev(values[h], cards.num_combinations_, unblocked[h], half));
+  return evs;
+}
+
+}  // namespace pellion_app

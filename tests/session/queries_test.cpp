@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <future>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "session/equity_sampling.hpp"
+#include "session/labels.hpp"
+#include "session/queries.hpp"
+#include "session/solve_session.hpp"
+#include "solver_engine/game.hpp"
+#include "support/expect_throw.hpp"
+
+namespace pellion_app {
+namespace {
+
+using pellion::ActionKind;
+using pellion::PlanNodeKind;
+using pellion::Seat;
+
+// Runs a solve to its end through the session and keeps the session with its published pair.
+std::unique_ptr<SolveSession> solved(const SolveConfig& config) {
+  auto session = std::make_unique<SolveSession>();
+  std::promise<SolveProgress> last;
+  auto future = last.get_future();
+  EXPECT_TRUE(session->start(config, [&last](const SolveProgress& p) {
+    if (p.snapshot) last.set_value(p);
+  }));
+  const SolveProgress final_report = future.get();
+  EXPECT_EQ(final_report.status, "Done");
+  while (session->running()) std::this_thread::yield();
+  return session;
+}
+
+// The river toy game: OOP holds a set (KK) or a missed open-ended draw (65s), IP holds QQ
+// (a bluff catcher), OOP may bet the pot. Equilibrium: KK always bets, 65s bets 3/8 (bluffs a
+// third of the betting range), QQ calls half; KK makes 15000 betting and 10000 checking, the
+// draw 0 either way.
+SolveConfig toy_river_config() {
+  SolveConfig config;
+  config.board = "Ks9h4c7d2s";
+  config.starting_street = "river";
+  config.starting_pot = 10000;
+  config.effective_stack = 100000;
+  config.oop_range = "KK,65s";
+  config.ip_range = "QQ";
+  config.oop_streets[kRiverSizing].bet_sizes = "100";
+  config.max_iterations = 3000;
+  config.target_exploitability = 0.5f;
+  return config;
+}
+
+// Turn root, checks only: every river card is dealt below, each with its own subtree.
+SolveConfig toy_turn_config() {
+  SolveConfig config;
+  config.board = "Ks9h4c7d";
+  config.starting_street = "turn";
+  config.starting_pot = 1000;
+  config.effective_stack = 10000;
+  config.oop_range = "AA,KQs";
+  config.ip_range = "QQ,JJ";
+  config.max_iterations = 5;
+  return config;
+}
+
+class ToyRiverGame : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { session_ = solved(toy_river_config()).release(); }
+  static void TearDownTestSuite() {
+    delete session_;
+    session_ = nullptr;
+  }
+
+  static const SolveSession& session() { return *session_; }
+  static const pellion::Game& game() { return *session_->published().game; }
+  static std::uint64_t child(std::uint64_t node, ActionKind kind) {
+    const auto& n = game().node(node);
+    for (std::size_t a = 0; a < n.actions.size(); ++a)
+      if (n.actions[a].kind == kind) return n.children[a];
+    ADD_FAILURE() << "no such action";
+    return 0;
+  }
+  static std::uint64_t facing_bet() { return child(0, ActionKind::Bet); }
+
+  static SolveSession* session_;
+};
+SolveSession* ToyRiverGame::session_ = nullptr;
+
+const HandComboRow* find_row(const std::vector<HandComboRow>& rows, const std::string& c1, const std::string& c2) {
+  for (const auto& row : rows)
+    if (row.c1 == c1 && row.c2 == c2) return &row;
+  return nullptr;
+}
+
+TEST_F(ToyRiverGame, TreeIsTheExpectedSixNodes) {
+  ASSERT_EQ(game().node_count(), 6u);
+  EXPECT_EQ(game().node(facing_bet()).seat, Seat::IP);
+}
+
+TEST_F(ToyRiverGame, RootActionStats) {
+  const auto stats = session().action_stats_at(0);
+  ASSERT_TRUE(stats);
+  EXPECT_EQ(stats->names, (std::vector<std::string>{"Check", "Bet 100%"}));
+  EXPECT_EQ(stats->action_types, (std::vector<std::string>{"check", "bet 100%"}));
+  ASSERT_EQ(stats->frequency.size(), 2u);
+  EXPECT_NEAR(stats->frequency[0], 2.5 / 7, 0.02);
+  EXPECT_NEAR(stats->frequency[1], 4.5 / 7, 0.02);
+  // Bet: 3 KK + 1.5 65s; check: 2.5 65s.
+  EXPECT_NEAR(stats->combos[1], 4.5, 0.1);
+  EXPECT_NEAR(stats->combos[0], 2.5, 0.1);
+  EXPECT_NEAR(stats->ev[0], 0.0, 150) << "only the draw checks";
+  EXPECT_NEAR(stats->ev[1], (3 * 15000.0 + 1.5 * 0.0) / 4.5, 250);
+  // River equities are exact: the checking range never beats QQ, the betting one wins 2/3.
+  EXPECT_NEAR(stats->equity[0], 0.0, 0.02);
+  EXPECT_NEAR(stats->equity[1], 2.0 / 3.0, 0.01);
+}
+
+TEST_F(ToyRiverGame, FacingTheBetCallIsWorthTheFold) {
+  const auto stats = session().action_stats_at(facing_bet());
+  ASSERT_TRUE(stats);
+  EXPECT_EQ(stats->names, (std::vector<std::string>{"Fold", "Call"}));
+  EXPECT_NEAR(stats->ev[0], 0.0, 0.01) << "folding gives up nothing beyond the pot already in";
+  EXPECT_NEAR(stats->ev[1], stats->ev[0], 300) << "against OOP's betting range, not its starting range";
+  EXPECT_NEAR(stats->equity[1], 1.0 / 3.0, 0.01);
+
+  const auto rows = session().hand_combo_strategy_at(facing_bet());
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 6u);
+  for (const auto& row : *rows) {
+    EXPECT_NEAR(row.action_evs[0], 0.0, 0.01);
+    EXPECT_NEAR(row.action_evs[1], 0.0, 300);
+    EXPECT_NEAR(row.action_probs[1], 0.5, 0.05) << "QQ calls half";
+  }
+}
+
+TEST_F(ToyRiverGame, ComboRowsAtTheRoot) {
+  const auto rows = session().hand_combo_strategy_at(0);
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 7u);
+  for (std::size_t i = 1; i < rows->size(); ++i) EXPECT_GE((*rows)[i - 1].ev, (*rows)[i].ev) << "sorted by EV";
+  for (const auto& row : *rows) {
+    ASSERT_EQ(row.action_evs.size(), 2u);
+    double mixed = 0.0;
+    for (std::size_t a = 0; a < 2; ++a) mixed += row.action_probs[a] * row.action_evs[a];
+    EXPECT_NEAR(row.ev, mixed, 1.0) << row.c1 << row.c2 << ": row EV is the strategy's mix of action EVs";
+    EXPECT_NEAR(row.action_probs[0] + row.action_probs[1], 1.0f, 1e-6f);
+    EXPECT_EQ(row.weight, 1.0) << "nobody acted before the root";
+  }
+  const HandComboRow* kings = find_row(*rows, "Kd", "Kh");
+  ASSERT_NE(kings, nullptr);
+  EXPECT_NEAR(kings->action_evs[0], 10000, 1.0) << "check: QQ checks behind and loses";
+  EXPECT_NEAR(kings->action_evs[1], 15000, 250) << "bet: called half the time";
+  EXPECT_EQ(kings->buckets, (std::vector<std::string>{"set"}));
+  const HandComboRow* draw = find_row(*rows, "5h", "6h");
+  ASSERT_NE(draw, nullptr);
+  EXPECT_NEAR(draw->action_evs[0], 0.0, 1.0);
+  EXPECT_NEAR(draw->action_evs[1], 0.0, 250);
+  EXPECT_NEAR(draw->action_probs[1], 0.375, 0.05);
+  EXPECT_EQ(draw->buckets, (std::vector<std::string>{"missed OESD"}));
+}
+
+TEST_F(ToyRiverGame, ComboRowWeightFollowsTheOwnLine) {
+  // Below OOP's bet, IP's rows keep range weight (IP has not acted); OOP's line is in its reach.
+  const auto ip_rows = session().hand_combo_strategy_at(facing_bet());
+  ASSERT_TRUE(ip_rows);
+  for (const auto& row : *ip_rows) EXPECT_EQ(row.weight, 1.0);
+}
+
+TEST_F(ToyRiverGame, PocketActionEvs) {
+  const auto evs = session().pocket_action_evs_at(0, Seat::OOP, "Kd", "Kh");
+  ASSERT_TRUE(evs);
+  ASSERT_EQ(evs->size(), 2u);
+  EXPECT_NEAR((*evs)[0], 10000, 1.0);
+  EXPECT_NEAR((*evs)[1], 15000, 250);
+  const auto swapped = session().pocket_action_evs_at(0, Seat::OOP, "Kh", "Kd");
+  ASSERT_TRUE(swapped);
+  EXPECT_EQ(*swapped, *evs);
+  EXPECT_FALSE(session().pocket_action_evs_at(0, Seat::OOP, "Kh", "Kh")) << "equal cards";
+  EXPECT_FALSE(session().pocket_action_evs_at(0, Seat::OOP, "K", "Kh")) << "one character";
+  EXPECT_FALSE(session().pocket_action_evs_at(0, Seat::IP, "Qd", "Qh")) << "the other seat acts";
+  EXPECT_FALSE(session().pocket_action_evs_at(0, Seat::OOP, "Ad", "Ah")) << "not in the range";
+  EXPECT_THROW_MSG(session().pocket_action_evs_at(0, Seat::OOP, "Xd", "Kh"), std::invalid_argument,
+                   "Invalid rank character");
+}
+
+TEST_F(ToyRiverGame, NodeEvsAreZeroSumAtTheRoot) {
+  const auto oop = session().node_ev_at(0, Seat::OOP);
+  const auto ip = session().node_ev_at(0, Seat::IP);
+  ASSERT_TRUE(oop && ip);
+  // EVs include the half pot each seat put in: they split the 10000 pot.
+  EXPECT_NEAR(*oop + *ip, 10000.0, 1.0);
+  EXPECT_NEAR(*oop, 5000 + 10000.0 / 7, 150);
+  // At a terminal node the EV is the reaching pockets' terminal value: QQ wins the checked-down
+  // pot against the draw only.
+  const auto checked_down = child(child(0, ActionKind::Check), ActionKind::Check);
+  ASSERT_EQ(game().node(checked_down).kind, PlanNodeKind::Terminal);
+  const auto ip_at_showdown = session().node_ev_at(checked_down, Seat::IP);
+  ASSERT_TRUE(ip_at_showdown);
+  EXPECT_NEAR(*ip_at_showdown, 10000.0, 100) << "only the draw checks, and QQ beats it";
+}
+
+TEST_F(ToyRiverGame, BucketsAtTheRoot) {
+  const auto buckets = session().hand_bucket_strategy_at(0);
+  ASSERT_TRUE(buckets);
+  ASSERT_EQ(buckets->size(), 2u);
+  EXPECT_EQ((*buckets)[0].name, "set");
+  EXPECT_EQ((*buckets)[0].combos, 3.0);
+  EXPECT_NEAR((*buckets)[0].action_probs[1], 1.0f, 0.02f);
+  EXPECT_EQ((*buckets)[1].name, "missed OESD");
+  EXPECT_EQ((*buckets)[1].combos, 4.0);
+  EXPECT_NEAR((*buckets)[1].action_probs[1], 0.375f, 0.05f);
+  for (const auto& b : *buckets) EXPECT_NEAR(b.action_probs[0] + b.action_probs[1], 1.0f, 1e-6f);
+}
+
+TEST_F(ToyRiverGame, HandMatrixAtTheRoot) {
+  const auto matrix = session().hand_matrix_strategy_at(0);
+  ASSERT_TRUE(matrix);
+  EXPECT_EQ(matrix->labels, canonical_hand_labels_169());
+  EXPECT_EQ(matrix->action_names, (std::vector<std::string>{"Check", "Bet 100%"}));
+  ASSERT_EQ(matrix->action_probs.size(), 169u * 2);
+  const std::size_t kk = 14, fives = 8 * 13 + 9;  // "KK", "65s"
+  ASSERT_EQ(matrix->labels[fives], "65s");
+  // Cell weight: pockets x the six QQ combos none of them blocks.
+  EXPECT_EQ(matrix->weights[kk], 18.0f);
+  EXPECT_EQ(matrix->weights[fives], 24.0f);
+  EXPECT_EQ(matrix->dominant_action_types[kk], "bet 100%");
+  EXPECT_EQ(matrix->dominant_action_types[fives], "check");
+  EXPECT_NEAR(matrix->action_probs[kk * 2 + 1], 1.0f, 0.02f);
+  int filled = 0;
+  for (std::size_t c = 0; c < 169; ++c) {
+    if (matrix->weights[c] > 0) {
+      ++filled;
+      continue;
+    }
+    EXPECT_EQ(matrix->dominant_action_types[c], "") << matrix->labels[c];
+    EXPECT_EQ(matrix->action_probs[c * 2] + matrix->action_probs[c * 2 + 1], 0.0f);
+  }
+  EXPECT_EQ(filled, 2);
+}
+
+TEST_F(ToyRiverGame, DistributionsAtTheRoot) {
+  const auto d = session().hand_distributions_169_at(0);
+  ASSERT_TRUE(d);
+  const std::size_t kk = 14, fives = 8 * 13 + 9, queens = 28;
+  EXPECT_NEAR(d->ev_oop[kk], 15000, 250);
+  EXPECT_NEAR(d->ev_oop[fives], 0, 250);
+  EXPECT_EQ(d->equity_oop[kk], 1.0);
+  EXPECT_EQ(d->equity_oop[fives], 0.0);
+  EXPECT_NEAR(d->equity_ip[queens], 4.0 / 7.0, 0.03);
+  EXPECT_TRUE(std::isnan(d->ev_oop[0]) && std::isnan(d->equity_oop[0])) << "AA is not in the range";
+  EXPECT_TRUE(std::isnan(d->ev_ip[kk]));
+
+  const auto combos = session().combo_distributions_at(facing_bet());
+  ASSERT_TRUE(combos);
+  EXPECT_EQ(combos->oop.hands.size(), 7u);
+  EXPECT_EQ(combos->oop.hands[0], "5c6c") << "hand-index order, lower card first";
+  ASSERT_EQ(combos->ip.hands.size(), 6u);
+  for (double e : combos->ip.equities) EXPECT_NEAR(e, 1.5 / 4.5, 0.03) << "QQ against the betting range";
+  for (std::size_t i = 0; i < combos->oop.hands.size(); ++i)
+    EXPECT_EQ(combos->oop.equities[i], combos->oop.hands[i][0] == 'K' ? 1.0 : 0.0) << combos->oop.hands[i];
+}
+
+TEST_F(ToyRiverGame, SeatCombos) {
+  const auto oop = session().seat_hand_combos_at(2, Seat::OOP);
+  const auto ip = session().seat_hand_combos_at(0, Seat::IP);
+  ASSERT_TRUE(oop && ip);
+  EXPECT_EQ(oop->size(), 7u);
+  EXPECT_EQ(ip->size(), 6u);
+  EXPECT_EQ((*ip)[0].c1, "Qc");
+  EXPECT_EQ((*ip)[0].c2, "Qd");
+  EXPECT_EQ((*ip)[0].weight, 1.0);
+  EXPECT_TRUE((*ip)[0].action_evs.empty());
+}
+
+TEST_F(ToyRiverGame, EmptyWhereThereIsNoAnswer) {
+  const std::uint64_t terminal = child(child(0, ActionKind::Check), ActionKind::Check);
+  const std::uint64_t past_end = game().node_count();
+  for (std::uint64_t node : {terminal, past_end}) {
+    EXPECT_FALSE(session().hand_matrix_strategy_at(node)) << node;
+    EXPECT_FALSE(session().action_stats_at(node)) << node;
+    EXPECT_FALSE(session().hand_combo_strategy_at(node)) << node;
+    EXPECT_FALSE(session().hand_bucket_strategy_at(node)) << node;
+    EXPECT_FALSE(session().pocket_action_evs_at(node, Seat::OOP, "Kd", "Kh")) << node;
+  }
+  EXPECT_FALSE(session().node_ev_at(past_end, Seat::OOP));
+  EXPECT_FALSE(session().hand_distributions_169_at(past_end));
+  EXPECT_FALSE(session().combo_distributions_at(past_end));
+  EXPECT_FALSE(session().seat_hand_combos_at(past_end, Seat::OOP));
+  // Terminal nodes are answered by the queries that take any node.
+  EXPECT_TRUE(session().node_ev_at(terminal, Seat::OOP));
+  EXPECT_TRUE(session().hand_distributions_169_at(terminal));
+  EXPECT_TRUE(session().seat_hand_combos_at(terminal, Seat::IP));
+}
+
+TEST_F(ToyRiverGame, RepeatedAndConcurrentQueriesAgreeBitForBit) {
+  const auto reference_stats = session().action_stats_at(0);
+  const auto reference_distributions = session().hand_distributions_169_at(facing_bet());
+  ASSERT_TRUE(reference_stats && reference_distributions);
+  const auto same = [](const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+  };
+  std::vector<std::thread> threads;
+  std::atomic<int> mismatches{0};
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 3; ++i) {
+        const auto stats = session().action_stats_at(0);
+        const auto distributions = session().hand_distributions_169_at(facing_bet());
+        const auto rows = session().hand_combo_strategy_at(0);
+        const auto buckets = session().hand_bucket_strategy_at(0);
+        const auto combos = session().combo_distributions_at(0);
+        if (!stats || !distributions || !rows || !buckets || !combos ||
+            !same(stats->equity, reference_stats->equity) || !same(stats->ev, reference_stats->ev) ||
+            !same(distributions->equity_ip, reference_distributions->equity_ip))
+          ++mismatches;
+      }
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(mismatches.load(), 0);
+}
+
+TEST(Queries, EmptyBeforeAnySolveAndAfterClearing) {
+  SolveSession fresh;
+  EXPECT_FALSE(fresh.hand_matrix_strategy_at(0));
+  EXPECT_FALSE(fresh.seat_hand_combos_at(0, Seat::OOP));
+  EXPECT_FALSE(fresh.node_ev_at(0, Seat::OOP));
+
+  auto session = solved(toy_river_config());
+  ASSERT_TRUE(session->hand_matrix_strategy_at(0));
+  // A copy of the pair taken before the clear stays usable.
+  const PublishedSolve held = session->published();
+  session->clear_solved_state();
+  EXPECT_FALSE(session->hand_matrix_strategy_at(0));
+  EXPECT_FALSE(session->action_stats_at(0));
+  EXPECT_FALSE(session->hand_combo_strategy_at(0));
+  EXPECT_FALSE(session->seat_hand_combos_at(0, Seat::OOP));
+  EXPECT_FALSE(session->node_ev_at(0, Seat::OOP));
+  EXPECT_FALSE(session->hand_distributions_169_at(0));
+  EXPECT_FALSE(session->hand_bucket_strategy_at(0));
+  EXPECT_FALSE(session->combo_distributions_at(0));
+  EXPECT_FALSE(session->pocket_action_evs_at(0, Seat::OOP, "Kd", "Kh"));
+  EXPECT_TRUE(hand_matrix_strategy(held, 0));
+}
+
+// Pockets holding a card dealt on the way to a node cannot be held there.
+TEST(Queries, PocketsHoldingTheDealtRiverAreLeftOut) {
+  const auto session = solved(toy_turn_config());
+  const PublishedSolve solve = session->published();
+  const pellion::Game& game = *solve.game;
+  const pellion::Card ace = pellion::parse_card("As");
+  std::uint64_t node = 0;
+  for (std::uint64_t i = 0; i < game.node_count(); ++i) {
+    const auto& n = game.node(i);
+    if (n.kind == PlanNodeKind::Player && n.seat == Seat::OOP && n.river == ace) node = i;
+  }
+  ASSERT_NE(node, 0u) << "an OOP decision after the ace of spades";
+
+  const auto matrix = session->hand_matrix_strategy_at(node);
+  ASSERT_TRUE(matrix);
+  const auto& joint = game.cards().raw_joint_weights_[0];
+  const auto& hands = game.cards().hands_[0];
+  double aces = 0.0;
+  for (std::size_t h = 0; h < hands.size(); ++h)
+    if (hand_class_index(hands[h]) == 0 && hands[h].first != ace && hands[h].second != ace) aces += joint[h];
+  EXPECT_FLOAT_EQ(matrix->weights[0], static_cast<float>(aces)) << "three of the six AA pockets";
+
+  const auto rows = session->hand_combo_strategy_at(node);
+  ASSERT_TRUE(rows);
+  int ace_rows = 0;
+  for (const auto& row : *rows) {
+    EXPECT_NE(row.c1, "As");
+    EXPECT_NE(row.c2, "As");
+    ace_rows += row.c1[0] == 'A' ? 1 : 0;
+  }
+  EXPECT_EQ(ace_rows, 3);
+  EXPECT_EQ(session->seat_hand_combos_at(node, Seat::OOP)->size(), rows->size());
+
+  const auto buckets = session->hand_bucket_strategy_at(node);
+  ASSERT_TRUE(buckets);
+  double total = 0.0;
+  for (const auto& b : *buckets) {
+    total += b.combos;
+    if (b.name == "set") {
+      EXPECT_EQ(b.combos, 3.0) << "AA makes a set with the ace on board";
+    }
+  }
+  // KQs: 3 combos (no Ks); AA: 3 left.
+  EXPECT_EQ(total, 6.0);
+  const auto stats = session->action_stats_at(node);
+  ASSERT_TRUE(stats);
+  EXPECT_EQ(stats->combos[0], 6.0) << "the only action is check";
+  EXPECT_FALSE(session->pocket_action_evs_at(node, Seat::OOP, "As", "Ad")) << "holds the river";
+  EXPECT_TRUE(session->pocket_action_evs_at(node, Seat::OOP, "Ac", "Ad"));
+}
+
+TEST(Queries, ClassIndexMatchesTheLabels) {
+  const auto labels = canonical_hand_labels_169();
+  for (std::size_t k = 0; k < pellion::kNumPockets; ++k) {
+    const auto pocket = pellion::index_to_pocket(k);
+    ASSERT_EQ(labels[static_cast<std::size_t>(hand_class_index(pocket))], hand_label_from_pocket(pocket)) << k;
+  }
+}
+
+TEST(Queries, PathsFollowTheFirstParent) {
+  const auto session = solved(toy_river_config());
+  const PublishedSolve solve = session->published();
+  const auto table = parent_table_of(solve.game);
+  EXPECT_EQ(table, parent_table_of(solve.game)) << "built once per published Game";
+  for (std::uint64_t i = 0; i < solve.game->node_count(); ++i) {
+    const auto path = table->path_to(i);
+    ASSERT_TRUE(path) << i;
+    EXPECT_EQ(path->front().node, 0u);
+    EXPECT_EQ(path->back().node, i);
+    for (std::size_t k = 0; k + 1 < path->size(); ++k)
+      EXPECT_EQ(solve.game->node((*path)[k].node).children[(*path)[k + 1].child_position], (*path)[k + 1].node);
+  }
+  EXPECT_FALSE(table->path_to(solve.game->node_count()));
+}
+
+}  // namespace
+}  // namespace pellion_app
