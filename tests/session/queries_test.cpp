@@ -15,6 +15,7 @@
 #include "session/labels.hpp"
 #include "session/queries.hpp"
 #include "session/solve_session.hpp"
+#include "solver_engine/discounted_cfr.hpp"
 #include "solver_engine/game.hpp"
 #include "support/expect_throw.hpp"
 
@@ -398,6 +399,34 @@ TEST(Queries, PocketsHoldingTheDealtRiverAreLeftOut) {
   EXPECT_EQ(stats->combos[0], 6.0) << "the only action is check";
   EXPECT_FALSE(session->pocket_action_evs_at(node, Seat::OOP, "As", "Ad")) << "holds the river";
   EXPECT_TRUE(session->pocket_action_evs_at(node, Seat::OOP, "Ac", "Ad"));
+}
+
+// Queries read compressed node state through scratch: nothing of the solver changes, so any
+// number of them may overlap (the thread sanitizer run checks the overlap).
+TEST(Queries, CompressedSolveIsOnlyRead) {
+  SolveConfig config = toy_river_config();
+  config.compress = true;
+  const auto session = solved(config);
+  const PublishedSolve solve = session->published();
+  const auto before = solve.solver->states();
+  ASSERT_TRUE(before[0].strategy_sum.empty()) << "held in the 16-bit form";
+  std::vector<std::thread> threads;
+  std::atomic<int> answered{0};
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([&] {
+      answered += session->hand_combo_strategy_at(0).has_value();
+      answered += session->node_ev_at(0, Seat::OOP).has_value();
+      answered += session->action_stats_at(0).has_value();
+    });
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(answered.load(), 12);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_TRUE(solve.solver->states()[i].strategy_sum.empty()) << i;
+    EXPECT_EQ(solve.solver->states()[i].strategy_sum_q, before[i].strategy_sum_q) << i;
+  }
+  const auto kings = session->pocket_action_evs_at(0, Seat::OOP, "Kd", "Kh");
+  ASSERT_TRUE(kings);
+  EXPECT_NEAR((*kings)[1], 15000, 300) << "the compressed solve still finds the equilibrium";
 }
 
 TEST(Queries, ClassIndexMatchesTheLabels) {
