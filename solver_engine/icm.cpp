@@ -50,6 +50,34 @@ void harville_by_subsets(const std::vector<std::size_t>& alive, const std::vecto
   }
 }
 
+// The same over every subset at once, for fields small enough for a table of 2^n entries:
+// a set's probability is complete once all smaller sets (numerically) are processed, because
+// placing one more player only ever adds a bit.
+void harville_dense(const std::vector<std::size_t>& alive, const std::vector<double>& stacks,
+                    const std::vector<double>& payouts, std::size_t places, double total, std::vector<double>& equity) {
+  const std::size_t n = alive.size();
+  const std::uint64_t sets = std::uint64_t{1} << n;
+  std::vector<double> probability(sets, 0.0);
+  std::vector<double> remaining(sets, total);
+  probability[0] = 1.0;
+  for (std::uint64_t placed = 0; placed < sets; ++placed) {
+    if (placed != 0) {
+      const int low = std::countr_zero(placed);
+      remaining[placed] = remaining[placed & (placed - 1)] - stacks[alive[static_cast<std::size_t>(low)]];
+    }
+    const double p = probability[placed];
+    const auto place = static_cast<std::size_t>(std::popcount(placed));
+    if (p <= 0.0 || place >= places || remaining[placed] <= 0.0) continue;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (placed >> i & 1) continue;
+      const double q = p * (stacks[alive[i]] / remaining[placed]);
+      if (q <= 0.0) continue;
+      equity[alive[i]] += q * payouts[place];
+      probability[placed | std::uint64_t{1} << i] += q;
+    }
+  }
+}
+
 // The plain recursion over finishing orders; only for fields too large for a 64-bit set.
 void harville_by_orders(std::vector<std::size_t> alive, const std::vector<double>& stacks,
                         const std::vector<double>& payouts, std::size_t places, double total,
@@ -104,7 +132,9 @@ std::vector<double> icm_equities(const std::vector<double>& stacks, const std::v
     for (std::size_t p : busted) equity[p] = below / static_cast<double>(busted.size());
   }
   const std::size_t places = std::min(alive.size(), payouts.size());
-  if (alive.size() <= 64) {
+  if (alive.size() <= 16) {
+    harville_dense(alive, stacks, payouts, places, total, equity);
+  } else if (alive.size() <= 64) {
     harville_by_subsets(alive, stacks, payouts, places, equity);
   } else {
     harville_by_orders(alive, stacks, payouts, places, total, equity);

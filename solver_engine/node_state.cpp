@@ -83,9 +83,16 @@ void encode_vector(std::span<const float> x, std::vector<std::int16_t>& q, float
 
 void decode_vector(std::vector<float>& x, std::span<const std::int16_t> q, float scale,
                    std::uint64_t rows, std::uint64_t cols) {
-  const std::size_t n = static_cast<std::size_t>(rows * cols);
-  x.assign(n, 0.0f);
-  if (rows == 0 || cols == 0 || !(scale > 0.0f) || q.size() < n) return;
+  x.resize(static_cast<std::size_t>(rows * cols));
+  decode_into(x, q, scale);
+}
+
+void decode_into(std::span<float> x, std::span<const std::int16_t> q, float scale) {
+  const std::size_t n = x.size();
+  if (n == 0 || !(scale > 0.0f) || q.size() < n) {
+    std::fill(x.begin(), x.end(), 0.0f);
+    return;
+  }
   for (std::size_t i = 0; i < n; ++i) x[i] = (static_cast<float>(q[i]) / kSteps) * scale;
 }
 

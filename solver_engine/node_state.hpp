@@ -49,6 +49,8 @@ void encode_vector(std::span<const float> x, std::vector<std::int16_t>& q, float
 // x becomes rows×cols values; zeros when rows or cols is 0, scale <= 0, or q is too short.
 void decode_vector(std::vector<float>& x, std::span<const std::int16_t> q, float scale,
                    std::uint64_t rows, std::uint64_t cols);
+// The same into caller-owned storage of exactly the decoded length (never allocates).
+void decode_into(std::span<float> x, std::span<const std::int16_t> q, float scale);
 
 // Scratch access. read_* and edit_* return the node's own float array when it holds one,
 // otherwise the 16-bit form decoded into `scratch` (resized to A×H; its capacity is reused).

@@ -89,12 +89,25 @@ TEST(IcmEquities, MatchesFinishingOrderEnumeration) {
   }
 }
 
+// Large fields take other paths (sparse sets, then plain orders beyond 64 players); few paid
+// places keep the enumeration small.
+TEST(IcmEquities, LargeFieldsMatchFinishingOrderEnumeration) {
+  for (std::size_t players : {17u, 40u, 70u}) {
+    std::vector<double> stacks;
+    for (std::size_t i = 0; i < players; ++i) stacks.push_back(i == 3 ? 0.0 : 500.0 + 97.0 * static_cast<double>(i % 11));
+    const std::vector<double> payouts{5000, 3000, 2000};
+    const auto fast = icm_equities(stacks, payouts);
+    const auto slow = harville_by_orders(stacks, payouts);
+    for (std::size_t i = 0; i < players; ++i) EXPECT_NEAR(fast[i], slow[i], 1e-7) << players << " #" << i;
+  }
+}
+
 // A full field as the set-up page allows it (many other stacks, many paid places) stays fast
 // because finishing orders that place the same players share one state.
 TEST(IcmEquities, LargeFieldSumsToThePrizePool) {
   std::vector<double> stacks;
   std::vector<double> payouts;
-  for (int i = 0; i < 18; ++i) {
+  for (int i = 0; i < 16; ++i) {
     stacks.push_back(1000.0 + 137.0 * i);
     payouts.push_back(10000.0 / (i + 1));
   }

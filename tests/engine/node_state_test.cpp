@@ -75,6 +75,17 @@ TEST(NodeStateCodec, MalformedDecodesToZeros) {
   }
 }
 
+TEST(NodeStateCodec, DecodeIntoCallerStorage) {
+  std::vector<float> x(3, 9.0f);
+  const std::vector<std::int16_t> q{32767, -16384, 0, 5};
+  decode_into(x, q, 2.0f);
+  EXPECT_EQ(x[0], 2.0f);
+  EXPECT_NEAR(x[1], -1.0f, 1e-4);
+  EXPECT_EQ(x[2], 0.0f);
+  decode_into(std::span<float>(x).first(3), std::span<const std::int16_t>(q).first(2), 2.0f);
+  EXPECT_EQ(x, std::vector<float>(3, 0.0f)) << "too few stored entries";
+}
+
 TEST(NodeState, InitAllocatesOnlyTheFormInUse) {
   NodeState plain;
   init_node_state(plain, Seat::IP, 3, 5, false);
