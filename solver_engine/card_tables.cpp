@@ -19,13 +19,6 @@ bool in_deck(std::uint64_t deck_mask, int card) { return (deck_mask >> card) & 1
 
 std::uint64_t pocket_mask(const Pocket& pocket) { return card_bit(pocket.first) | card_bit(pocket.second); }
 
-// Sorts the real entries by (strength, hand index); the sentinels already sit at the ends.
-void sort_between_sentinels(std::vector<StrengthEntry>& list) {
-  std::sort(list.begin() + 1, list.end() - 1, [](const StrengthEntry& a, const StrengthEntry& b) {
-    return a.strength != b.strength ? a.strength < b.strength : a.hand < b.hand;
-  });
-}
-
 }  // namespace
 
 const StrengthTable& CardContext::strength_table(Card turn, Card river) const {
@@ -57,43 +50,63 @@ void CardContext::build_strength_tables() {
       for (int b = a + 1; b < kNumCards; ++b) add_runout(a, b);
   }
 
+  // Every pocket either seat holds, in pocket-index order, with its hand index per seat. Each
+  // pocket is evaluated and sorted once per run-out and then dealt out to the seats that hold it;
+  // since hand indices follow pocket order in both seats, sorting by (strength, pocket) is sorting
+  // each seat by (strength, hand index).
+  struct SharedPocket {
+    std::uint64_t mask;
+    Pocket cards;
+    std::array<std::uint16_t, 2> hand;
+  };
+  std::vector<SharedPocket> pockets;
+  {
+    std::vector<std::array<std::uint16_t, 2>> by_index(kNumPockets, {kNoHand, kNoHand});
+    for (int seat = 0; seat < 2; ++seat)
+      for (std::size_t h = 0; h < hands_[seat].size(); ++h)
+        by_index[pocket_index(hands_[seat][h].first, hands_[seat][h].second)][seat] = static_cast<std::uint16_t>(h);
+    for (std::size_t k = 0; k < kNumPockets; ++k) {
+      if (by_index[k][0] == kNoHand && by_index[k][1] == kNoHand) continue;
+      const Pocket cards = index_to_pocket(k);
+      pockets.push_back({pocket_mask(cards), cards, by_index[k]});
+    }
+  }
+
   // Processes runouts [begin, end). Writes only those slots, so workers need no lock.
   const auto work = [&](std::size_t begin, std::size_t end) {
-    std::vector<Card> board(5);
-    board[0] = flop[0];
-    board[1] = flop[1];
-    board[2] = flop[2];
-    // Strength of each OOP hand at the current run-out; IP hands holding the same pocket reuse it,
-    // which halves the evaluations when the ranges overlap.
-    std::vector<std::uint32_t> oop_strength(hands_[0].size(), 0);
+    std::array<Card, 7> cards{0, 0, flop[0], flop[1], flop[2], 0, 0};
+    // strength << 16 | position in `pockets`: one integer sort orders strength, then pocket.
+    std::vector<std::uint64_t> keys;
+    keys.reserve(pockets.size());
     for (std::size_t r = begin; r < end; ++r) {
       const Runout runout = runouts[r];
-      board[3] = runout.low;
-      board[4] = runout.high;
+      cards[5] = runout.low;
+      cards[6] = runout.high;
       const std::uint64_t dead = flop_mask | card_bit(runout.low) | card_bit(runout.high);
+      keys.clear();
+      std::array<std::size_t, 2> live{0, 0};
+      for (std::size_t u = 0; u < pockets.size(); ++u) {
+        const SharedPocket& pocket = pockets[u];
+        if ((pocket.mask & dead) != 0) continue;
+        cards[0] = pocket.cards.first;
+        cards[1] = pocket.cards.second;
+        const std::uint64_t strength = HandStrength::evaluate7(cards, variant_) + 1;
+        keys.push_back(strength << 16 | u);
+        live[0] += pocket.hand[0] != kNoHand;
+        live[1] += pocket.hand[1] != kNoHand;
+      }
+      std::sort(keys.begin(), keys.end());
       StrengthTable& table = strength_tables_[pocket_index(runout.low, runout.high)];
       for (int seat = 0; seat < 2; ++seat) {
-        const auto& hands = hands_[seat];
         auto& list = table[seat];
         // Exact size: a full-range flop holds 2 352 of these lists, so spare capacity adds up.
-        std::size_t live = 0;
-        for (const auto& pocket : hands) live += (pocket_mask(pocket) & dead) == 0;
-        list.reserve(live + 2);
+        list.reserve(live[seat] + 2);
         list.push_back({kLowSentinelStrength, kNoHand});
-        for (std::size_t h = 0; h < hands.size(); ++h) {
-          if ((pocket_mask(hands[h]) & dead) != 0) continue;
-          std::uint32_t strength;
-          const std::uint16_t twin = seat == 1 ? same_hand_index_[1][h] : kNoHand;
-          if (twin != kNoHand) {
-            strength = oop_strength[twin];
-          } else {
-            strength = HandStrength::evaluate(hands[h], board, variant_) + 1;
-            if (seat == 0) oop_strength[h] = strength;
-          }
-          list.push_back({strength, static_cast<std::uint16_t>(h)});
+        for (const std::uint64_t key : keys) {
+          const std::uint16_t hand = pockets[key & 0xFFFF].hand[seat];
+          if (hand != kNoHand) list.push_back({static_cast<std::uint32_t>(key >> 16), hand});
         }
         list.push_back({kHighSentinelStrength, kNoHand});
-        sort_between_sentinels(list);
       }
     }
   };
