@@ -45,6 +45,7 @@ Frame {
 
     background: Item {
         id: panel
+        objectName: "panel"
 
         readonly property real radius: root.theme ? root.theme.radiusMd : 12
 
@@ -59,6 +60,7 @@ Frame {
         }
 
         Rectangle {
+            objectName: "panelBase"
             anchors.fill: parent
             radius: panel.radius
             color: root.theme ? root.theme.surface : "#1C2128"
@@ -76,6 +78,7 @@ Frame {
         }
 
         Rectangle {
+            objectName: "hoverTint"
             anchors.fill: parent
             radius: panel.radius
             color: root.theme ? root.theme.surfaceHover : "#30363D"
@@ -90,6 +93,7 @@ Frame {
     // Declines every press so clicks reach the content and whatever lies beneath the card.
     MouseArea {
         id: pointerArea
+        objectName: "pointerArea"
 
         anchors.fill: parent
         hoverEnabled: root.hoverable

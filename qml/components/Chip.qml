@@ -44,6 +44,7 @@ Rectangle {
         spacing: 6
 
         Text {
+            objectName: "glyph"
             Layout.alignment: Qt.AlignVCenter
             visible: root.iconText !== ""
             text: root.iconText
@@ -52,6 +53,7 @@ Rectangle {
         }
 
         Text {
+            objectName: "label"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             text: root.text
@@ -65,6 +67,7 @@ Rectangle {
 
         Rectangle {
             id: removeMark
+            objectName: "removeMark"
 
             Layout.alignment: Qt.AlignVCenter
             visible: root.removable
@@ -74,6 +77,7 @@ Rectangle {
             color: removeArea.containsMouse ? (root.theme ? root.theme.danger : "#F85149") : "transparent"
 
             Text {
+                objectName: "removeGlyph"
                 anchors.centerIn: parent
                 text: qsTr("×")
                 font.pixelSize: 12
@@ -83,6 +87,7 @@ Rectangle {
 
             MouseArea {
                 id: removeArea
+                objectName: "removeArea"
 
                 anchors.fill: parent
                 hoverEnabled: true
@@ -95,6 +100,7 @@ Rectangle {
     // Disabled on a removable chip, so the remove mark beneath it gets the pointer.
     MouseArea {
         id: pointerArea
+        objectName: "pointerArea"
 
         anchors.fill: parent
         enabled: root.clickable && !root.removable

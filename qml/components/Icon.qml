@@ -16,6 +16,7 @@ Item {
 
     Image {
         id: image
+        objectName: "image"
 
         anchors.fill: parent
         visible: root.name !== ""

@@ -42,6 +42,7 @@ Button {
 
             Item {
                 id: spinner
+                objectName: "spinner"
 
                 anchors.verticalCenter: parent.verticalCenter
                 width: 16
@@ -87,6 +88,7 @@ Button {
                 }
 
                 RotationAnimator on rotation {
+                    objectName: "spinnerTurn"
                     from: 0
                     to: 360
                     duration: 1000
@@ -97,6 +99,7 @@ Button {
 
             Icon {
                 id: icon
+                objectName: "icon"
 
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.iconName !== "" && !root.loading
@@ -108,6 +111,7 @@ Button {
 
             Text {
                 id: glyph
+                objectName: "glyph"
 
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.iconText !== "" && root.iconName === "" && !root.loading
@@ -119,6 +123,7 @@ Button {
 
             Text {
                 id: label
+                objectName: "label"
 
                 width: Math.max(0, Math.min(implicitWidth, content.width - content.leadWidth))
                 text: root.text

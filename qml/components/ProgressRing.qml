@@ -29,6 +29,7 @@ Item {
 
     Canvas {
         id: trackCanvas
+        objectName: "trackCanvas"
 
         anchors.fill: parent
 
@@ -50,6 +51,7 @@ Item {
 
     Canvas {
         id: progressCanvas
+        objectName: "progressCanvas"
 
         property real animatedValue: root.indeterminate ? 0 : root.value
 
@@ -80,6 +82,7 @@ Item {
 
         RotationAnimator on rotation {
             id: spin
+            objectName: "spin"
 
             from: 0
             to: 360
@@ -95,6 +98,7 @@ Item {
     }
 
     Text {
+        objectName: "percentageText"
         anchors.centerIn: parent
         visible: root.showPercentage && !root.indeterminate
         text: Math.round(root.value * 100) + "%"
@@ -104,6 +108,7 @@ Item {
     }
 
     Text {
+        objectName: "indeterminateText"
         anchors.centerIn: parent
         visible: root.indeterminate
         text: qsTr("...")

@@ -41,6 +41,7 @@ Button {
 
             Icon {
                 id: icon
+                objectName: "icon"
 
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.iconName !== ""
@@ -52,6 +53,7 @@ Button {
 
             Text {
                 id: glyph
+                objectName: "glyph"
 
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.iconText !== "" && root.iconName === ""
@@ -63,6 +65,7 @@ Button {
 
             Text {
                 id: label
+                objectName: "label"
 
                 width: Math.max(0, Math.min(implicitWidth, content.width - content.leadWidth))
                 text: root.text

@@ -26,6 +26,7 @@ Item {
             spacing: 12
 
             Text {
+                objectName: "title"
                 text: root.title
                 font.pixelSize: 20
                 font.bold: true
@@ -35,6 +36,7 @@ Item {
             }
 
             Rectangle {
+                objectName: "badge"
                 visible: root.badge !== ""
                 implicitWidth: badgeLabel.implicitWidth + 14
                 implicitHeight: 22
@@ -45,6 +47,7 @@ Item {
 
                 Text {
                     id: badgeLabel
+                    objectName: "badgeLabel"
 
                     anchors.centerIn: parent
                     text: root.badge
@@ -56,6 +59,7 @@ Item {
         }
 
         Text {
+            objectName: "subtitle"
             Layout.fillWidth: true
             visible: root.subtitle !== ""
             text: root.subtitle

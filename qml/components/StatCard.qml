@@ -24,6 +24,7 @@ Rectangle {
     border.color: root.theme ? root.theme.stroke : "#30363D"
 
     ColumnLayout {
+        objectName: "layout"
         anchors.fill: parent
         anchors.margins: root.compact ? 10 : 14
         spacing: root.compact ? 4 : 8
@@ -33,6 +34,7 @@ Rectangle {
             spacing: 4
 
             Rectangle {
+                objectName: "accentDot"
                 Layout.alignment: Qt.AlignVCenter
                 visible: !root.compact
                 implicitWidth: 6
@@ -42,6 +44,7 @@ Rectangle {
             }
 
             Text {
+                objectName: "label"
                 Layout.fillWidth: true
                 text: root.label
                 font.pixelSize: root.compact ? 10 : 11
@@ -68,6 +71,7 @@ Rectangle {
             spacing: 4
 
             Text {
+                objectName: "value"
                 text: root.value
                 font.pixelSize: root.compact ? 18 : 24
                 font.bold: true
@@ -76,6 +80,7 @@ Rectangle {
             }
 
             Text {
+                objectName: "unit"
                 Layout.alignment: Qt.AlignBottom
                 visible: root.unit !== ""
                 text: root.unit

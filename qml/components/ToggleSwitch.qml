@@ -22,6 +22,7 @@ Switch {
     // Always 44 x 24 at the top-left corner, whatever size the switch is given.
     indicator: Item {
         id: indicator
+        objectName: "indicator"
 
         readonly property int trackH: 18
         readonly property int thumbD: 14
@@ -34,6 +35,7 @@ Switch {
 
         Rectangle {
             id: track
+            objectName: "track"
 
             anchors.centerIn: parent
             width: indicator.implicitWidth
@@ -59,6 +61,7 @@ Switch {
 
         Rectangle {
             id: thumb
+            objectName: "thumb"
 
             x: root.checked ? indicator.implicitWidth - indicator.pad - indicator.thumbD : indicator.pad
             y: (indicator.implicitHeight - indicator.thumbD) / 2
@@ -80,6 +83,7 @@ Switch {
 
         Rectangle {
             id: focusRing
+            objectName: "focusRing"
 
             anchors.centerIn: track
             width: track.width + 6

@@ -10,7 +10,11 @@ Q_IMPORT_QML_PLUGIN(VarnholtPlugin)
 class Setup : public QObject {
   Q_OBJECT
  public:
-  Setup() { QQuickStyle::setStyle(QStringLiteral("Basic")); }
+  Setup() {
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // Lets tests read the module's resource files (icon sources, range packs) with XMLHttpRequest.
+    qputenv("QML_XHR_ALLOW_FILE_READ", "1");
+  }
 
  public slots:
   void qmlEngineAvailable(QQmlEngine* engine) {

@@ -13,16 +13,16 @@ Rectangle {
 
     implicitWidth: 1280
     implicitHeight: 1000
-    color: theme.bg0
+    color: appTheme.bg0
 
     Theme {
-        id: theme
+        id: appTheme
 
         dark: typeof screenshotLight === "undefined" || !screenshotLight
     }
 
     component Caption: Text {
-        color: theme.textMuted
+        color: appTheme.textMuted
         font.pixelSize: 11
     }
 
@@ -40,7 +40,7 @@ Rectangle {
 
             SectionHeader {
                 Layout.fillWidth: true
-                theme: theme
+                theme: appTheme
                 title: "Section header"
                 badge: "Solved"
                 subtitle: "A subtitle explains the section and wraps onto a second line when it runs longer than the width of the column."
@@ -50,25 +50,25 @@ Rectangle {
                 spacing: 16
 
                 Card {
-                    theme: theme
+                    theme: appTheme
                     ColumnLayout {
-                        Text { text: "Plain card"; color: theme.text; font.pixelSize: 14; font.bold: true }
+                        Text { text: "Plain card"; color: appTheme.text; font.pixelSize: 14; font.bold: true }
                         Caption { text: "surface, stroke border" }
                     }
                 }
                 Card {
-                    theme: theme
+                    theme: appTheme
                     elevated: true
                     ColumnLayout {
-                        Text { text: "Elevated"; color: theme.text; font.pixelSize: 14; font.bold: true }
+                        Text { text: "Elevated"; color: appTheme.text; font.pixelSize: 14; font.bold: true }
                         Caption { text: "drop shadow below" }
                     }
                 }
                 Card {
-                    theme: theme
-                    accentColor: theme.accent
+                    theme: appTheme
+                    accentColor: appTheme.accent
                     ColumnLayout {
-                        Text { text: "Accent border"; color: theme.text; font.pixelSize: 14; font.bold: true }
+                        Text { text: "Accent border"; color: appTheme.text; font.pixelSize: 14; font.bold: true }
                         Caption { text: "accentColor set" }
                     }
                 }
@@ -83,42 +83,42 @@ Rectangle {
             Caption { text: "Primary buttons: rest, icon, glyph, loading, disabled" }
             RowLayout {
                 spacing: 12
-                PrimaryButton { theme: theme; text: "Solve" }
-                PrimaryButton { theme: theme; text: "Save"; iconName: "save" }
-                PrimaryButton { theme: theme; text: "Start"; iconText: "▶" }
-                PrimaryButton { theme: theme; text: "Solving"; loading: true }
-                PrimaryButton { theme: theme; text: "Disabled"; iconName: "bolt"; enabled: false }
+                PrimaryButton { theme: appTheme; text: "Solve" }
+                PrimaryButton { theme: appTheme; text: "Save"; iconName: "save" }
+                PrimaryButton { theme: appTheme; text: "Start"; iconText: "▶" }
+                PrimaryButton { theme: appTheme; text: "Solving"; loading: true }
+                PrimaryButton { theme: appTheme; text: "Disabled"; iconName: "bolt"; enabled: false }
             }
 
             Caption { text: "Secondary buttons: rest, icon, danger, selected, selected danger, disabled" }
             RowLayout {
                 spacing: 12
-                SecondaryButton { theme: theme; text: "Cancel" }
-                SecondaryButton { theme: theme; text: "Open"; iconName: "folder-open" }
-                SecondaryButton { theme: theme; text: "Delete"; iconText: "✕"; danger: true }
-                SecondaryButton { theme: theme; text: "Flop"; selected: true }
-                SecondaryButton { theme: theme; text: "Clear"; danger: true; selected: true }
-                SecondaryButton { theme: theme; text: "Off"; iconName: "lock"; enabled: false }
+                SecondaryButton { theme: appTheme; text: "Cancel" }
+                SecondaryButton { theme: appTheme; text: "Open"; iconName: "folder-open" }
+                SecondaryButton { theme: appTheme; text: "Delete"; iconText: "✕"; danger: true }
+                SecondaryButton { theme: appTheme; text: "Flop"; selected: true }
+                SecondaryButton { theme: appTheme; text: "Clear"; danger: true; selected: true }
+                SecondaryButton { theme: appTheme; text: "Off"; iconName: "lock"; enabled: false }
             }
 
             Caption { text: "Toggle switches: off, on, disabled off, disabled on, focused" }
             RowLayout {
                 spacing: 16
-                ToggleSwitch { theme: theme }
-                ToggleSwitch { theme: theme; checked: true }
-                ToggleSwitch { theme: theme; enabled: false }
-                ToggleSwitch { theme: theme; enabled: false; checked: true }
-                ToggleSwitch { id: focusedSwitch; theme: theme; checked: true }
+                ToggleSwitch { theme: appTheme }
+                ToggleSwitch { theme: appTheme; checked: true }
+                ToggleSwitch { theme: appTheme; enabled: false }
+                ToggleSwitch { theme: appTheme; enabled: false; checked: true }
+                ToggleSwitch { id: focusedSwitch; theme: appTheme; checked: true }
             }
 
             Caption { text: "Chips: plain, glyph, clickable, removable, narrow with a long label" }
             RowLayout {
                 spacing: 10
-                Chip { theme: theme; text: "MIT" }
-                Chip { theme: theme; text: "LGPL-3.0"; iconText: "§" }
-                Chip { theme: theme; text: "Clickable"; clickable: true; tint: theme.surface3 }
-                Chip { theme: theme; text: "AKs"; removable: true }
-                Chip { theme: theme; text: "A very long licence name"; Layout.preferredWidth: 110 }
+                Chip { theme: appTheme; text: "MIT" }
+                Chip { theme: appTheme; text: "LGPL-3.0"; iconText: "§" }
+                Chip { theme: appTheme; text: "Clickable"; clickable: true; tint: appTheme.surface3 }
+                Chip { theme: appTheme; text: "AKs"; removable: true }
+                Chip { theme: appTheme; text: "A very long licence name"; Layout.preferredWidth: 110 }
             }
         }
 
@@ -129,26 +129,26 @@ Rectangle {
             Caption { text: "Stat cards: trend up, trend down, plain, compact" }
             RowLayout {
                 spacing: 12
-                StatCard { theme: theme; label: "Elapsed"; value: "1:42"; unit: "min"; trend: "up" }
-                StatCard { theme: theme; label: "Exploitability"; value: "0.31"; unit: "%"; trend: "down" }
-                StatCard { theme: theme; label: "Speed"; value: "412"; unit: "it/s" }
-                StatCard { theme: theme; label: "EV OOP"; value: "4.21"; unit: "EV"; compact: true }
+                StatCard { theme: appTheme; label: "Elapsed"; value: "1:42"; unit: "min"; trend: "up" }
+                StatCard { theme: appTheme; label: "Exploitability"; value: "0.31"; unit: "%"; trend: "down" }
+                StatCard { theme: appTheme; label: "Speed"; value: "412"; unit: "it/s" }
+                StatCard { theme: appTheme; label: "EV OOP"; value: "4.21"; unit: "EV"; compact: true }
             }
 
             Caption { text: "Progress rings: 0, 0.125, 0.5, 1, indeterminate, 140 x 140" }
             RowLayout {
                 spacing: 12
-                ProgressRing { theme: theme; value: 0 }
-                ProgressRing { theme: theme; value: 0.125 }
-                ProgressRing { theme: theme; value: 0.5 }
-                ProgressRing { theme: theme; value: 1 }
-                ProgressRing { theme: theme; indeterminate: true }
+                ProgressRing { theme: appTheme; value: 0 }
+                ProgressRing { theme: appTheme; value: 0.125 }
+                ProgressRing { theme: appTheme; value: 0.5 }
+                ProgressRing { theme: appTheme; value: 1 }
+                ProgressRing { theme: appTheme; indeterminate: true }
             }
-            ProgressRing { theme: theme; value: 0.72; strokeWidth: 10; implicitWidth: 140; implicitHeight: 140 }
+            ProgressRing { theme: appTheme; value: 0.72; strokeWidth: 10; implicitWidth: 140; implicitHeight: 140 }
 
             Caption { text: "Icons at 16 px in text colour, 18 px in accent, 24 px in bet colour" }
             Repeater {
-                model: [[16, theme.text], [18, theme.accent], [24, theme.actionBet]]
+                model: [[16, appTheme.text], [18, appTheme.accent], [24, appTheme.actionBet]]
 
                 Flow {
                     id: iconRow
@@ -191,7 +191,7 @@ Rectangle {
 
                             width: 40
                             height: 18
-                            color: theme.actionColor(ramp.modelData + " " + (index * 25) + "%")
+                            color: appTheme.actionColor(ramp.modelData + " " + (index * 25) + "%")
                         }
                     }
                 }
@@ -207,7 +207,7 @@ Rectangle {
 
                         width: 58
                         height: 18
-                        color: theme.actionColor(modelData)
+                        color: appTheme.actionColor(modelData)
 
                         Text {
                             anchors.centerIn: parent

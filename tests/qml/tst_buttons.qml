@@ -1,0 +1,232 @@
+import QtQuick
+import QtTest
+import Varnholt
+
+// PrimaryButton and SecondaryButton: content row, spinner, looks per state, clicks.
+Item {
+    id: stage
+
+    width: 640
+    height: 480
+
+    Theme {
+        id: appTheme
+    }
+
+    Component {
+        id: primaryComponent
+
+        PrimaryButton {
+            x: 100
+            y: 100
+            theme: appTheme
+            text: "Solve"
+        }
+    }
+
+    Component {
+        id: secondaryComponent
+
+        SecondaryButton {
+            x: 100
+            y: 100
+            theme: appTheme
+            text: "Cancel"
+        }
+    }
+
+    Component {
+        id: signalSpyComponent
+
+        SignalSpy {}
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "Buttons"
+        when: windowShown
+
+        function init() {
+            appTheme.dark = true
+            mouseMove(stage, 5, 5)
+        }
+
+        function sameColor(actual, expected, what) {
+            compare(String(actual).toUpperCase(), String(expected).toUpperCase(), what)
+        }
+
+        function centreX(item) {
+            return item.mapToItem(stage, item.width / 2, 0).x
+        }
+
+        function test_labelAloneIsCentred_data() {
+            return [{ tag: "primary", component: primaryComponent }, { tag: "secondary", component: secondaryComponent }]
+        }
+
+        function test_labelAloneIsCentred(data) {
+            const button = createTemporaryObject(data.component, stage, { width: 240 })
+            const label = findChild(button, "label")
+            tryVerify(() => Math.abs(centreX(label) - centreX(button)) <= 0.51, 1000, "label centred")
+            compare(label.width, label.implicitWidth)
+            compare(button.implicitHeight, 40)
+            compare(button.font.pixelSize, 14)
+            compare(button.font.weight, Font.DemiBold)
+            verify(button.implicitWidth >= label.implicitWidth + button.leftPadding + button.rightPadding)
+        }
+
+        function test_visibleLeadingItem_data() {
+            return [
+                { tag: "primary icon over glyph", component: primaryComponent, props: { iconName: "bolt", iconText: "▶" },
+                  icon: true, glyph: false, spinner: false },
+                { tag: "primary glyph", component: primaryComponent, props: { iconText: "▶" },
+                  icon: false, glyph: true, spinner: false },
+                { tag: "primary loading hides icon", component: primaryComponent, props: { iconName: "bolt", loading: true },
+                  icon: false, glyph: false, spinner: true },
+                { tag: "primary loading hides glyph", component: primaryComponent, props: { iconText: "+", loading: true },
+                  icon: false, glyph: false, spinner: true },
+                { tag: "secondary icon over glyph", component: secondaryComponent, props: { iconName: "save", iconText: "✓" },
+                  icon: true, glyph: false },
+                { tag: "secondary glyph", component: secondaryComponent, props: { iconText: "✓" },
+                  icon: false, glyph: true },
+            ]
+        }
+
+        function test_visibleLeadingItem(data) {
+            const button = createTemporaryObject(data.component, stage, data.props)
+            compare(findChild(button, "icon").visible, data.icon, "icon")
+            compare(findChild(button, "glyph").visible, data.glyph, "glyph")
+            if (data.spinner !== undefined)
+                compare(findChild(button, "spinner").visible, data.spinner, "spinner")
+            const lead = data.icon || data.spinner ? 16 : data.glyph ? findChild(button, "glyph").implicitWidth : 0
+            compare(button.contentItem.implicitWidth, lead + 8 + findChild(button, "label").implicitWidth,
+                    "one leading item plus spacing before the label")
+        }
+
+        function test_loadingTogglesSpinner() {
+            const button = createTemporaryObject(primaryComponent, stage, { iconName: "bolt" })
+            const spinner = findChild(button, "spinner")
+            const spin = findChild(button, "spinnerTurn")
+            verify(!spin.running)
+            button.loading = true
+            verify(spinner.visible)
+            verify(spin.running)
+            compare(spin.duration, 1000)
+            button.loading = false
+            verify(!spinner.visible)
+            verify(!spin.running, "spinner stops")
+            verify(findChild(button, "icon").visible, "icon is back")
+        }
+
+        function test_loadingButtonStillClicks() {
+            const button = createTemporaryObject(primaryComponent, stage, { loading: true })
+            const clicks = createTemporaryObject(signalSpyComponent, testCase, { target: button, signalName: "clicked" })
+            mouseClick(button)
+            compare(clicks.count, 1)
+        }
+
+        function gradientStops(button) {
+            const stops = button.background.gradient.stops
+            return [stops[0].color, stops[1].color]
+        }
+
+        function test_primaryStates() {
+            // Controls track hover only where the platform asks for hover effects; the tests ask explicitly.
+            const button = createTemporaryObject(primaryComponent, stage, { hoverEnabled: true })
+            waitForRendering(button)
+            let [top, bottom] = gradientStops(button)
+            sameColor(top, appTheme.accent, "rest top")
+            sameColor(bottom, appTheme.accentMuted, "rest bottom")
+            sameColor(button._contentColor, "#FFFFFF", "content")
+
+            mouseMove(button, 10, 10)
+            tryVerify(() => button.hovered)
+            ;[top, bottom] = gradientStops(button)
+            sameColor(top, Qt.lighter(appTheme.accent, 1.1), "hovered top")
+            sameColor(bottom, appTheme.accentMuted, "hovered bottom")
+            tryCompare(button, "scale", 1.02)
+
+            mousePress(button, 10, 10)
+            ;[top, bottom] = gradientStops(button)
+            sameColor(top, Qt.darker(appTheme.accent, 1.1), "pressed top")
+            sameColor(bottom, Qt.darker(appTheme.accentMuted, 1.1), "pressed bottom")
+            mouseRelease(button, 10, 10)
+        }
+
+        function test_primaryDisabled() {
+            const button = createTemporaryObject(primaryComponent, stage,
+                                                 { enabled: false, iconText: "▶", hoverEnabled: true })
+            waitForRendering(button)
+            const [top, bottom] = gradientStops(button)
+            sameColor(top, appTheme.surface3, "top")
+            sameColor(bottom, appTheme.surface2, "bottom")
+            sameColor(button._contentColor, appTheme.text, "content colour")
+            compare(findChild(button, "label").opacity, 0.85)
+            compare(findChild(button, "glyph").opacity, 0.85)
+            mouseMove(button, 10, 10)
+            wait(150)
+            compare(button.scale, 1.0, "no hover growth while disabled")
+        }
+
+        function test_primaryFallbacks() {
+            const button = createTemporaryObject(primaryComponent, stage, { theme: undefined })
+            const [top, bottom] = gradientStops(button)
+            sameColor(top, "#3FB950", "top")
+            sameColor(bottom, "#238636", "bottom")
+            compare(button.background.radius, 8)
+        }
+
+        // Background after its 100 ms colour animations have settled.
+        function expectSecondaryLook(button, fill, border, borderWidth, what) {
+            tryVerify(() => Qt.colorEqual(button.background.color, fill), 1000, what + ": fill " + button.background.color)
+            tryVerify(() => Qt.colorEqual(button.background.border.color, border), 1000,
+                      what + ": border " + button.background.border.color)
+            compare(button.background.border.width, borderWidth, what + ": border width")
+        }
+
+        function test_secondaryLooks_data() {
+            return [
+                { tag: "rest", props: {}, hover: false, fill: "surface", border: "stroke", width: 1 },
+                { tag: "hovered", props: {}, hover: true, fill: "surfaceHover", border: "strokeFocus", width: 1 },
+                { tag: "selected", props: { selected: true }, hover: false, fill: "surface2", border: "strokeFocus", width: 2 },
+                { tag: "selected and hovered", props: { selected: true }, hover: true, fill: "surface2", border: "strokeFocus", width: 2 },
+                { tag: "danger", props: { danger: true }, hover: false, fill: "surface", border: "danger", width: 1 },
+                { tag: "danger hovered", props: { danger: true }, hover: true, fill: "surfaceHover", border: "danger", width: 1 },
+                { tag: "danger selected", props: { danger: true, selected: true }, hover: false, fill: "surface2", border: "danger", width: 2 },
+                { tag: "disabled keeps its look", props: { enabled: false }, hover: false, fill: "surface", border: "stroke", width: 1 },
+            ]
+        }
+
+        function test_secondaryLooks(data) {
+            const button = createTemporaryObject(secondaryComponent, stage, data.props)
+            button.hoverEnabled = true
+            if (data.hover) {
+                mouseMove(button, 10, 10)
+                tryVerify(() => button.hovered)
+            }
+            expectSecondaryLook(button, appTheme[data.fill], appTheme[data.border], data.width, data.tag)
+            const enabled = data.props.enabled !== false
+            compare(findChild(button, "label").opacity, enabled ? 1.0 : 0.5)
+            sameColor(findChild(button, "label").color, data.props.danger ? appTheme.danger : appTheme.text, "label colour")
+            sameColor(findChild(button, "icon").color, data.props.danger ? appTheme.danger : appTheme.text, "icon colour")
+        }
+
+        function test_secondaryPressedWins() {
+            const button = createTemporaryObject(secondaryComponent, stage, { selected: true })
+            mousePress(button, 10, 10)
+            expectSecondaryLook(button, appTheme.surface3, appTheme.strokeFocus, 2, "pressed while selected")
+            mouseRelease(button, 10, 10)
+        }
+
+        function test_unknownIconKeepsItsPlace() {
+            ignoreWarning(new RegExp("nosuchicon"))
+            const button = createTemporaryObject(secondaryComponent, stage, { iconName: "nosuchicon" })
+            const icon = findChild(button, "icon")
+            const image = findChild(icon, "image")
+            tryCompare(image, "status", Image.Error)
+            compare(icon.width, 16)
+            verify(icon.visible)
+            verify(findChild(button, "label").visible)
+        }
+    }
+}
