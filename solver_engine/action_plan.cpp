@@ -86,9 +86,7 @@ ActionPlan::ActionPlan(TreeRules rules, const BoardConfig& board, const CardCont
   context.river = board_.river;
 
   count_nodes(1);
-  nodes_.push_back(std::move(root));
-  build_recursive(nodes_, 0, context, 0);
-  nodes_.shrink_to_fit();
+  nodes_ = build_subtree(std::move(root), context, 0);
 }
 
 void ActionPlan::count_nodes(std::size_t added) {
@@ -96,57 +94,81 @@ void ActionPlan::count_nodes(std::size_t added) {
     throw std::length_error("Betting tree too large: more than " + std::to_string(max_nodes_) + " nodes");
 }
 
-void ActionPlan::build_recursive(std::vector<PlanNode>& out, std::size_t index, const BuildContext& context,
-                                 std::size_t depth) {
-  std::vector<ChildRecord> records = enumerate_children(out[index], context);
-  if (records.empty()) return;
+std::size_t ActionPlan::count_descendants(const PlanNode& node, const BuildContext& context, std::size_t depth) {
+  const std::vector<ChildRecord> records = enumerate_children(node, context);
+  if (records.empty()) return 0;
   if (depth >= kMaxDepth)
     throw std::length_error("Betting tree too deep: more than " + std::to_string(kMaxDepth) + " levels");
   count_nodes(records.size());
-  out[index].actions.reserve(records.size());
-  out[index].children.reserve(records.size());
+  std::size_t total = records.size();
+  for (const ChildRecord& record : records) total += count_descendants(record.node, record.context, depth + 1);
+  return total;
+}
 
-  const bool parallel = depth < parallel_depth_ && records.size() > 1;
-  if (!parallel) {
-    for (ChildRecord& record : records) {
-      const std::size_t child = out.size();
-      out.push_back(std::move(record.node));
-      out[index].actions.push_back(record.action);
-      out[index].children.push_back(child);
-      build_recursive(out, child, record.context, depth + 1);
-    }
-    return;
+// A counting pass first, so the subtree's vector is allocated once at its exact size: growing it
+// by doubling would move every node several times and leave up to half the capacity unused, and
+// an oversized tree is refused before any of it is stored.
+std::vector<PlanNode> ActionPlan::build_subtree(PlanNode root, const BuildContext& context, std::size_t depth) {
+  std::vector<PlanNode> out;
+  if (depth >= parallel_depth_) {
+    out.reserve(1 + count_descendants(root, context, depth));
+    out.push_back(std::move(root));
+    fill_sequential(out, 0, context);
+    return out;
   }
 
-  // Each subtree is built into its own buffer (indices relative to its root) and spliced in
+  std::vector<ChildRecord> records = enumerate_children(root, context);
+  if (!records.empty() && depth >= kMaxDepth)
+    throw std::length_error("Betting tree too deep: more than " + std::to_string(kMaxDepth) + " levels");
+  count_nodes(records.size());
+  // Each child subtree is built into its own vector (indices relative to its root) and spliced in
   // child order, so the numbering is the sequential pre-order whatever the thread timing.
-  const auto build_subtree = [this, depth](PlanNode node, const BuildContext& child_context) {
-    std::vector<PlanNode> subtree;
-    subtree.push_back(std::move(node));
-    build_recursive(subtree, 0, child_context, depth + 1);
-    return subtree;
-  };
   std::vector<std::future<std::vector<PlanNode>>> tasks(records.size());
-  std::vector<std::vector<PlanNode>> local(records.size());
+  std::vector<std::vector<PlanNode>> subtrees(records.size());
   for (std::size_t k = 0; k < records.size(); ++k) {
-    if (active_workers_.load(std::memory_order_relaxed) < max_workers_) {
+    if (records.size() > 1 && active_workers_.load(std::memory_order_relaxed) < max_workers_) {
       active_workers_.fetch_add(1, std::memory_order_relaxed);
-      tasks[k] = std::async(std::launch::async, [this, &build_subtree, &records, k] {
+      tasks[k] = std::async(std::launch::async, [this, &records, k, depth] {
         WorkerSlot slot{active_workers_};
-        return build_subtree(std::move(records[k].node), records[k].context);
+        return build_subtree(std::move(records[k].node), records[k].context, depth + 1);
       });
     } else {
-      local[k] = build_subtree(std::move(records[k].node), records[k].context);
+      subtrees[k] = build_subtree(std::move(records[k].node), records[k].context, depth + 1);
     }
   }
+  std::size_t total = 1;
   for (std::size_t k = 0; k < records.size(); ++k) {
-    std::vector<PlanNode> subtree = tasks[k].valid() ? tasks[k].get() : std::move(local[k]);
+    if (tasks[k].valid()) subtrees[k] = tasks[k].get();
+    total += subtrees[k].size();
+  }
+  out.reserve(total);
+  out.push_back(std::move(root));
+  out[0].actions.reserve(records.size());
+  out[0].children.reserve(records.size());
+  for (std::size_t k = 0; k < records.size(); ++k) {
     const std::size_t offset = out.size();
-    for (PlanNode& node : subtree)
+    for (PlanNode& node : subtrees[k])
       for (std::uint64_t& child : node.children) child += offset;
-    out[index].actions.push_back(records[k].action);
-    out[index].children.push_back(offset);
-    out.insert(out.end(), std::make_move_iterator(subtree.begin()), std::make_move_iterator(subtree.end()));
+    out[0].actions.push_back(records[k].action);
+    out[0].children.push_back(offset);
+    out.insert(out.end(), std::make_move_iterator(subtrees[k].begin()), std::make_move_iterator(subtrees[k].end()));
+    std::vector<PlanNode>().swap(subtrees[k]);
+  }
+  return out;
+}
+
+// `out` has room for the whole subtree: the appends below never reallocate.
+void ActionPlan::fill_sequential(std::vector<PlanNode>& out, std::size_t index, const BuildContext& context) {
+  std::vector<ChildRecord> records = enumerate_children(out[index], context);
+  if (records.empty()) return;
+  out[index].actions.reserve(records.size());
+  out[index].children.reserve(records.size());
+  for (ChildRecord& record : records) {
+    const std::size_t child = out.size();
+    out.push_back(std::move(record.node));
+    out[index].actions.push_back(record.action);
+    out[index].children.push_back(child);
+    fill_sequential(out, child, record.context);
   }
 }
 

@@ -176,9 +176,12 @@ class ActionPlan {
   ActionPlan(TreeRules rules, const BoardConfig& board, const CardContext* cards, std::size_t max_nodes);
   // Cards dealt for the street: available_cards minus the suit-isomorphic ones.
   std::vector<Card> dealt_cards(const BuildContext& context, bool dealing_turn) const;
-  // Appends the subtree below out[index] to `out` in pre-order.
-  void build_recursive(std::vector<PlanNode>& out, std::size_t index, const BuildContext& context,
-                       std::size_t depth);
+  // The subtree of `root` in pre-order, indices relative to root (0).
+  std::vector<PlanNode> build_subtree(PlanNode root, const BuildContext& context, std::size_t depth);
+  // Number of nodes below `node`; enforces the node and depth limits.
+  std::size_t count_descendants(const PlanNode& node, const BuildContext& context, std::size_t depth);
+  // Appends the subtree below out[index] in pre-order.
+  void fill_sequential(std::vector<PlanNode>& out, std::size_t index, const BuildContext& context);
   void count_nodes(std::size_t added);
 
   TreeRules rules_;
