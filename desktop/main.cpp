@@ -7,6 +7,8 @@
 #include <QQuickStyle>
 
 #include "desktop/app_controller.hpp"
+#include "desktop/language_manager.hpp"
+#include "desktop/update_manager.hpp"
 #include "desktop/logging.hpp"
 
 int main(int argc, char* argv[]) {
@@ -39,8 +41,14 @@ int main(int argc, char* argv[]) {
 
   QGuiApplication::setQuitOnLastWindowClosed(true);
   QQmlApplicationEngine engine;
+  // Created before the document loads, so the stored language's translator is in place for
+  // the first frame.
+  LanguageManager language_manager(&engine);
+  engine.rootContext()->setContextProperty(QStringLiteral("languageManager"), &language_manager);
   AppController controller;
   engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
+  UpdateManager updates;
+  engine.rootContext()->setContextProperty(QStringLiteral("updates"), &updates);
 
   QObject::connect(&engine, &QQmlApplicationEngine::warnings, &app, [](const QList<QQmlError>& warnings) {
     for (const QQmlError& error : warnings) qWarning().noquote() << error.toString();

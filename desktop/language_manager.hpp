@@ -1,0 +1,35 @@
+#pragma once
+// Switches the interface language at run time (context property `languageManager`). One
+// process-wide translator is replaced on every switch; the choice persists under "ui/language".
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QQmlEngine;
+
+class LanguageManager : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY currentLanguageChanged)
+
+ public:
+  explicit LanguageManager(QQmlEngine* engine, QObject* parent = nullptr);
+
+  QString currentLanguage() const { return currentLanguage_; }
+  Q_INVOKABLE void setLanguage(const QString& code);
+  void applyLanguage(const QString& code, bool persist);
+
+  // "", "auto" and "system" (any case, trimmed) → "system"; anything else trimmed, case kept.
+  static QString normalizeCode(const QString& code);
+  // Translation file names to try, best first: "en" none; "system" the system locale's name
+  // and its language; any other code itself, its locale's name and that name's language.
+  static QStringList candidateNames(const QString& code);
+
+ signals:
+  void currentLanguageChanged();
+
+ private:
+  QQmlEngine* engine_;
+  QString currentLanguage_ = QStringLiteral("system");
+  bool applied_once_ = false;
+};

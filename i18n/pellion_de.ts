@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+    <context>
+        <name>HandBuckets</name>
+        <message>
+            <source>straight flush</source>
+            <translation>Straight Flush</translation>
+        </message>
+        <message>
+            <source>quads</source>
+            <translation>Vierling</translation>
+        </message>
+        <message>
+            <source>full house</source>
+            <translation>Full House</translation>
+        </message>
+        <message>
+            <source>flush</source>
+            <translation>Flush</translation>
+        </message>
+        <message>
+            <source>straight</source>
+            <translation>Straße</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>Set</translation>
+        </message>
+        <message>
+            <source>trips</source>
+            <translation>Drilling</translation>
+        </message>
+        <message>
+            <source>two pair</source>
+            <translation>Zwei Paare</translation>
+        </message>
+        <message>
+            <source>top pair</source>
+            <translation>Top Pair</translation>
+        </message>
+        <message>
+            <source>overpair</source>
+            <translation>Overpair</translation>
+        </message>
+        <message>
+            <source>middle pair</source>
+            <translation>mittleres Paar</translation>
+        </message>
+        <message>
+            <source>bottom pair</source>
+            <translation>unteres Paar</translation>
+        </message>
+        <message>
+            <source>dry pair</source>
+            <translation>trockenes Paar</translation>
+        </message>
+        <message>
+            <source>flush draw</source>
+            <translation>Flush-Draw</translation>
+        </message>
+        <message>
+            <source>missed FD</source>
+            <translation>verpasster Flush-Draw</translation>
+        </message>
+        <message>
+            <source>open ended straight draw</source>
+            <translation>beidseitiger Straßen-Draw</translation>
+        </message>
+        <message>
+            <source>missed OESD</source>
+            <translation>verpasster beidseitiger Straßen-Draw</translation>
+        </message>
+        <message>
+            <source>gutter</source>
+            <translation>Gutshot</translation>
+        </message>
+        <message>
+            <source>missed gutter</source>
+            <translation>verpasster Gutshot</translation>
+        </message>
+        <message>
+            <source>back door flush draw</source>
+            <translation>Backdoor-Flush-Draw</translation>
+        </message>
+        <message>
+            <source>air</source>
+            <translation>Luft</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Ready</source>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <source>Starting...</source>
+            <translation>Wird gestartet...</translation>
+        </message>
+        <message>
+            <source>Not ready: enter a valid board first</source>
+            <translation>Nicht bereit: zuerst ein gültiges Board eingeben</translation>
+        </message>
+        <message>
+            <source>Not ready: select at least one hand in both ranges</source>
+            <translation>Nicht bereit: in beiden Ranges mindestens eine Hand wählen</translation>
+        </message>
+        <message>
+            <source>Not ready: fill out both OOP and IP sizing</source>
+            <translation>Nicht bereit: Einsatzgrößen für OOP und IP ausfüllen</translation>
+        </message>
+        <message>
+            <source>Not enough RAM to solve (after clearing previous results)</source>
+            <translation>Nicht genug Arbeitsspeicher zum Lösen (auch nach dem Verwerfen früherer Ergebnisse)</translation>
+        </message>
+        <message>
+            <source>Already running</source>
+            <translation>Läuft bereits</translation>
+        </message>
+        <message>
+            <source>Cancelling...</source>
+            <translation>Wird abgebrochen...</translation>
+        </message>
+        <message>
+            <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
+            <translation>Board %1 | Iter. %2 | Expl.≈%3 | EV(OOP)=%4 EV(IP)=%5</translation>
+        </message>
+        <message>
+            <source>Solve failed: %1</source>
+            <translation>Lösen fehlgeschlagen: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateManager</name>
+        <message>
+            <source>Update URL is not configured.</source>
+            <translation>Update-Adresse ist nicht eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Update check failed: %1</source>
+            <translation>Suche nach Updates fehlgeschlagen: %1</translation>
+        </message>
+        <message>
+            <source>Invalid update response (HTTP %1).</source>
+            <translation>Ungültige Update-Antwort (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No download URL available.</source>
+            <translation>Keine Download-Adresse verfügbar.</translation>
+        </message>
+        <message>
+            <source>Failed to create download file.</source>
+            <translation>Download-Datei konnte nicht angelegt werden.</translation>
+        </message>
+        <message>
+            <source>Download failed: %1</source>
+            <translation>Download fehlgeschlagen: %1</translation>
+        </message>
+        <message>
+            <source>Failed to finalize download file (HTTP %1).</source>
+            <translation>Download-Datei konnte nicht abgeschlossen werden (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No downloaded update is ready to install.</source>
+            <translation>Kein heruntergeladenes Update ist zur Installation bereit.</translation>
+        </message>
+        <message>
+            <source>No update is available.</source>
+            <translation>Kein Update verfügbar.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Chip</name>
+        <message>
+            <source>×</source>
+            <translation>×</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressRing</name>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+    <context>
+        <name>HandBuckets</name>
+        <message>
+            <source>straight flush</source>
+            <translation>quinte flush</translation>
+        </message>
+        <message>
+            <source>quads</source>
+            <translation>carré</translation>
+        </message>
+        <message>
+            <source>full house</source>
+            <translation>full</translation>
+        </message>
+        <message>
+            <source>flush</source>
+            <translation>couleur</translation>
+        </message>
+        <message>
+            <source>straight</source>
+            <translation>quinte</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>brelan servi (set)</translation>
+        </message>
+        <message>
+            <source>trips</source>
+            <translation>brelan</translation>
+        </message>
+        <message>
+            <source>two pair</source>
+            <translation>double paire</translation>
+        </message>
+        <message>
+            <source>top pair</source>
+            <translation>top paire</translation>
+        </message>
+        <message>
+            <source>overpair</source>
+            <translation>overpaire</translation>
+        </message>
+        <message>
+            <source>middle pair</source>
+            <translation>paire moyenne</translation>
+        </message>
+        <message>
+            <source>bottom pair</source>
+            <translation>petite paire</translation>
+        </message>
+        <message>
+            <source>dry pair</source>
+            <translation>paire sèche</translation>
+        </message>
+        <message>
+            <source>flush draw</source>
+            <translation>tirage couleur</translation>
+        </message>
+        <message>
+            <source>missed FD</source>
+            <translation>tirage couleur manqué</translation>
+        </message>
+        <message>
+            <source>open ended straight draw</source>
+            <translation>tirage quinte bilatéral</translation>
+        </message>
+        <message>
+            <source>missed OESD</source>
+            <translation>tirage quinte bilatéral manqué</translation>
+        </message>
+        <message>
+            <source>gutter</source>
+            <translation>tirage quinte ventral</translation>
+        </message>
+        <message>
+            <source>missed gutter</source>
+            <translation>tirage ventral manqué</translation>
+        </message>
+        <message>
+            <source>back door flush draw</source>
+            <translation>tirage couleur runner-runner</translation>
+        </message>
+        <message>
+            <source>air</source>
+            <translation>air (rien)</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Ready</source>
+            <translation>Prêt</translation>
+        </message>
+        <message>
+            <source>Starting...</source>
+            <translation>Démarrage...</translation>
+        </message>
+        <message>
+            <source>Not ready: enter a valid board first</source>
+            <translation>Pas prêt : saisissez d'abord un board valide</translation>
+        </message>
+        <message>
+            <source>Not ready: select at least one hand in both ranges</source>
+            <translation>Pas prêt : sélectionnez au moins une main dans les deux ranges</translation>
+        </message>
+        <message>
+            <source>Not ready: fill out both OOP and IP sizing</source>
+            <translation>Pas prêt : renseignez les tailles de mise OOP et IP</translation>
+        </message>
+        <message>
+            <source>Not enough RAM to solve (after clearing previous results)</source>
+            <translation>Mémoire insuffisante pour résoudre (après suppression des résultats précédents)</translation>
+        </message>
+        <message>
+            <source>Already running</source>
+            <translation>Déjà en cours</translation>
+        </message>
+        <message>
+            <source>Cancelling...</source>
+            <translation>Annulation...</translation>
+        </message>
+        <message>
+            <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
+            <translation>Board %1 | itér. %2 | expl.≈%3 | EV(oop)=%4 EV(ip)=%5</translation>
+        </message>
+        <message>
+            <source>Solve failed: %1</source>
+            <translation>Échec de la résolution : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateManager</name>
+        <message>
+            <source>Update URL is not configured.</source>
+            <translation>L'adresse de mise à jour n'est pas configurée.</translation>
+        </message>
+        <message>
+            <source>Update check failed: %1</source>
+            <translation>Échec de la vérification des mises à jour : %1</translation>
+        </message>
+        <message>
+            <source>Invalid update response (HTTP %1).</source>
+            <translation>Réponse de mise à jour invalide (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No download URL available.</source>
+            <translation>Aucune adresse de téléchargement disponible.</translation>
+        </message>
+        <message>
+            <source>Failed to create download file.</source>
+            <translation>Impossible de créer le fichier de téléchargement.</translation>
+        </message>
+        <message>
+            <source>Download failed: %1</source>
+            <translation>Échec du téléchargement : %1</translation>
+        </message>
+        <message>
+            <source>Failed to finalize download file (HTTP %1).</source>
+            <translation>Impossible de finaliser le fichier téléchargé (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No downloaded update is ready to install.</source>
+            <translation>Aucune mise à jour téléchargée n'est prête à être installée.</translation>
+        </message>
+        <message>
+            <source>No update is available.</source>
+            <translation>Aucune mise à jour disponible.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Chip</name>
+        <message>
+            <source>×</source>
+            <translation>×</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressRing</name>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+    </context>
+</TS>

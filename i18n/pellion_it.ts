@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+    <context>
+        <name>HandBuckets</name>
+        <message>
+            <source>straight flush</source>
+            <translation>scala colore</translation>
+        </message>
+        <message>
+            <source>quads</source>
+            <translation>poker</translation>
+        </message>
+        <message>
+            <source>full house</source>
+            <translation>full</translation>
+        </message>
+        <message>
+            <source>flush</source>
+            <translation>colore</translation>
+        </message>
+        <message>
+            <source>straight</source>
+            <translation>scala</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>set (tris con coppia)</translation>
+        </message>
+        <message>
+            <source>trips</source>
+            <translation>tris</translation>
+        </message>
+        <message>
+            <source>two pair</source>
+            <translation>doppia coppia</translation>
+        </message>
+        <message>
+            <source>top pair</source>
+            <translation>coppia massima</translation>
+        </message>
+        <message>
+            <source>overpair</source>
+            <translation>coppia superiore al board</translation>
+        </message>
+        <message>
+            <source>middle pair</source>
+            <translation>coppia media</translation>
+        </message>
+        <message>
+            <source>bottom pair</source>
+            <translation>coppia bassa</translation>
+        </message>
+        <message>
+            <source>dry pair</source>
+            <translation>coppia secca</translation>
+        </message>
+        <message>
+            <source>flush draw</source>
+            <translation>progetto di colore</translation>
+        </message>
+        <message>
+            <source>missed FD</source>
+            <translation>progetto di colore mancato</translation>
+        </message>
+        <message>
+            <source>open ended straight draw</source>
+            <translation>progetto di scala bilaterale</translation>
+        </message>
+        <message>
+            <source>missed OESD</source>
+            <translation>progetto di scala bilaterale mancato</translation>
+        </message>
+        <message>
+            <source>gutter</source>
+            <translation>progetto di scala interno</translation>
+        </message>
+        <message>
+            <source>missed gutter</source>
+            <translation>progetto di scala interno mancato</translation>
+        </message>
+        <message>
+            <source>back door flush draw</source>
+            <translation>progetto di colore backdoor</translation>
+        </message>
+        <message>
+            <source>air</source>
+            <translation>aria</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>Starting...</source>
+            <translation>Avvio...</translation>
+        </message>
+        <message>
+            <source>Not ready: enter a valid board first</source>
+            <translation>Non pronto: inserisci prima un board valido</translation>
+        </message>
+        <message>
+            <source>Not ready: select at least one hand in both ranges</source>
+            <translation>Non pronto: seleziona almeno una mano in entrambi i range</translation>
+        </message>
+        <message>
+            <source>Not ready: fill out both OOP and IP sizing</source>
+            <translation>Non pronto: compila le puntate di OOP e IP</translation>
+        </message>
+        <message>
+            <source>Not enough RAM to solve (after clearing previous results)</source>
+            <translation>RAM insufficiente per risolvere (dopo aver eliminato i risultati precedenti)</translation>
+        </message>
+        <message>
+            <source>Already running</source>
+            <translation>Già in esecuzione</translation>
+        </message>
+        <message>
+            <source>Cancelling...</source>
+            <translation>Annullamento...</translation>
+        </message>
+        <message>
+            <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
+            <translation>Board %1 | iter. %2 | sfrutt.≈%3 | EV(oop)=%4 EV(ip)=%5</translation>
+        </message>
+        <message>
+            <source>Solve failed: %1</source>
+            <translation>Risoluzione non riuscita: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateManager</name>
+        <message>
+            <source>Update URL is not configured.</source>
+            <translation>L'URL di aggiornamento non è configurato.</translation>
+        </message>
+        <message>
+            <source>Update check failed: %1</source>
+            <translation>Controllo aggiornamenti non riuscito: %1</translation>
+        </message>
+        <message>
+            <source>Invalid update response (HTTP %1).</source>
+            <translation>Risposta di aggiornamento non valida (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No download URL available.</source>
+            <translation>Nessun URL di download disponibile.</translation>
+        </message>
+        <message>
+            <source>Failed to create download file.</source>
+            <translation>Impossibile creare il file di download.</translation>
+        </message>
+        <message>
+            <source>Download failed: %1</source>
+            <translation>Download non riuscito: %1</translation>
+        </message>
+        <message>
+            <source>Failed to finalize download file (HTTP %1).</source>
+            <translation>Impossibile completare il file scaricato (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No downloaded update is ready to install.</source>
+            <translation>Nessun aggiornamento scaricato è pronto per l'installazione.</translation>
+        </message>
+        <message>
+            <source>No update is available.</source>
+            <translation>Nessun aggiornamento disponibile.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Chip</name>
+        <message>
+            <source>×</source>
+            <translation>×</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressRing</name>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+    <context>
+        <name>HandBuckets</name>
+        <message>
+            <source>straight flush</source>
+            <translation>poker</translation>
+        </message>
+        <message>
+            <source>quads</source>
+            <translation>kareta</translation>
+        </message>
+        <message>
+            <source>full house</source>
+            <translation>full</translation>
+        </message>
+        <message>
+            <source>flush</source>
+            <translation>kolor</translation>
+        </message>
+        <message>
+            <source>straight</source>
+            <translation>strit</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>set (trójka z pary)</translation>
+        </message>
+        <message>
+            <source>trips</source>
+            <translation>trójka</translation>
+        </message>
+        <message>
+            <source>two pair</source>
+            <translation>dwie pary</translation>
+        </message>
+        <message>
+            <source>top pair</source>
+            <translation>top para</translation>
+        </message>
+        <message>
+            <source>overpair</source>
+            <translation>overpara</translation>
+        </message>
+        <message>
+            <source>middle pair</source>
+            <translation>środkowa para</translation>
+        </message>
+        <message>
+            <source>bottom pair</source>
+            <translation>dolna para</translation>
+        </message>
+        <message>
+            <source>dry pair</source>
+            <translation>sucha para</translation>
+        </message>
+        <message>
+            <source>flush draw</source>
+            <translation>dro do koloru</translation>
+        </message>
+        <message>
+            <source>missed FD</source>
+            <translation>chybione dro do koloru</translation>
+        </message>
+        <message>
+            <source>open ended straight draw</source>
+            <translation>otwarte dro do strita</translation>
+        </message>
+        <message>
+            <source>missed OESD</source>
+            <translation>chybione otwarte dro do strita</translation>
+        </message>
+        <message>
+            <source>gutter</source>
+            <translation>dro do strita w środek</translation>
+        </message>
+        <message>
+            <source>missed gutter</source>
+            <translation>chybione dro do strita w środek</translation>
+        </message>
+        <message>
+            <source>back door flush draw</source>
+            <translation>dro do koloru backdoor</translation>
+        </message>
+        <message>
+            <source>air</source>
+            <translation>powietrze</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Ready</source>
+            <translation>Gotowe</translation>
+        </message>
+        <message>
+            <source>Starting...</source>
+            <translation>Uruchamianie...</translation>
+        </message>
+        <message>
+            <source>Not ready: enter a valid board first</source>
+            <translation>Brak gotowości: najpierw wprowadź poprawny board</translation>
+        </message>
+        <message>
+            <source>Not ready: select at least one hand in both ranges</source>
+            <translation>Brak gotowości: wybierz co najmniej jedną rękę w obu zakresach</translation>
+        </message>
+        <message>
+            <source>Not ready: fill out both OOP and IP sizing</source>
+            <translation>Brak gotowości: uzupełnij rozmiary zakładów OOP i IP</translation>
+        </message>
+        <message>
+            <source>Not enough RAM to solve (after clearing previous results)</source>
+            <translation>Za mało pamięci RAM do rozwiązania (po usunięciu poprzednich wyników)</translation>
+        </message>
+        <message>
+            <source>Already running</source>
+            <translation>Już działa</translation>
+        </message>
+        <message>
+            <source>Cancelling...</source>
+            <translation>Anulowanie...</translation>
+        </message>
+        <message>
+            <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
+            <translation>Board %1 | iter. %2 | eksploat.≈%3 | EV(oop)=%4 EV(ip)=%5</translation>
+        </message>
+        <message>
+            <source>Solve failed: %1</source>
+            <translation>Rozwiązywanie nie powiodło się: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateManager</name>
+        <message>
+            <source>Update URL is not configured.</source>
+            <translation>Adres aktualizacji nie jest skonfigurowany.</translation>
+        </message>
+        <message>
+            <source>Update check failed: %1</source>
+            <translation>Sprawdzanie aktualizacji nie powiodło się: %1</translation>
+        </message>
+        <message>
+            <source>Invalid update response (HTTP %1).</source>
+            <translation>Nieprawidłowa odpowiedź aktualizacji (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No download URL available.</source>
+            <translation>Brak adresu pobierania.</translation>
+        </message>
+        <message>
+            <source>Failed to create download file.</source>
+            <translation>Nie udało się utworzyć pliku pobierania.</translation>
+        </message>
+        <message>
+            <source>Download failed: %1</source>
+            <translation>Pobieranie nie powiodło się: %1</translation>
+        </message>
+        <message>
+            <source>Failed to finalize download file (HTTP %1).</source>
+            <translation>Nie udało się zakończyć zapisu pobranego pliku (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No downloaded update is ready to install.</source>
+            <translation>Brak pobranej aktualizacji gotowej do instalacji.</translation>
+        </message>
+        <message>
+            <source>No update is available.</source>
+            <translation>Brak dostępnej aktualizacji.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Chip</name>
+        <message>
+            <source>×</source>
+            <translation>×</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressRing</name>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+    <context>
+        <name>HandBuckets</name>
+        <message>
+            <source>straight flush</source>
+            <translation>straight flush (sequência de naipe)</translation>
+        </message>
+        <message>
+            <source>quads</source>
+            <translation>quadra</translation>
+        </message>
+        <message>
+            <source>full house</source>
+            <translation>full house (barco)</translation>
+        </message>
+        <message>
+            <source>flush</source>
+            <translation>flush (naipe)</translation>
+        </message>
+        <message>
+            <source>straight</source>
+            <translation>sequência</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>set (trinca com par)</translation>
+        </message>
+        <message>
+            <source>trips</source>
+            <translation>trinca</translation>
+        </message>
+        <message>
+            <source>two pair</source>
+            <translation>dois pares</translation>
+        </message>
+        <message>
+            <source>top pair</source>
+            <translation>par mais alto</translation>
+        </message>
+        <message>
+            <source>overpair</source>
+            <translation>sobrepar</translation>
+        </message>
+        <message>
+            <source>middle pair</source>
+            <translation>par do meio</translation>
+        </message>
+        <message>
+            <source>bottom pair</source>
+            <translation>par mais baixo</translation>
+        </message>
+        <message>
+            <source>dry pair</source>
+            <translation>par seco</translation>
+        </message>
+        <message>
+            <source>flush draw</source>
+            <translation>projeto de flush</translation>
+        </message>
+        <message>
+            <source>missed FD</source>
+            <translation>projeto de flush perdido</translation>
+        </message>
+        <message>
+            <source>open ended straight draw</source>
+            <translation>projeto de sequência aberto</translation>
+        </message>
+        <message>
+            <source>missed OESD</source>
+            <translation>projeto de sequência aberto perdido</translation>
+        </message>
+        <message>
+            <source>gutter</source>
+            <translation>projeto de sequência interno</translation>
+        </message>
+        <message>
+            <source>missed gutter</source>
+            <translation>projeto de sequência interno perdido</translation>
+        </message>
+        <message>
+            <source>back door flush draw</source>
+            <translation>projeto de flush backdoor</translation>
+        </message>
+        <message>
+            <source>air</source>
+            <translation>ar</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>Starting...</source>
+            <translation>Iniciando...</translation>
+        </message>
+        <message>
+            <source>Not ready: enter a valid board first</source>
+            <translation>Não está pronto: informe primeiro um board válido</translation>
+        </message>
+        <message>
+            <source>Not ready: select at least one hand in both ranges</source>
+            <translation>Não está pronto: selecione pelo menos uma mão nos dois ranges</translation>
+        </message>
+        <message>
+            <source>Not ready: fill out both OOP and IP sizing</source>
+            <translation>Não está pronto: preencha os tamanhos de aposta de OOP e IP</translation>
+        </message>
+        <message>
+            <source>Not enough RAM to solve (after clearing previous results)</source>
+            <translation>RAM insuficiente para resolver (após limpar os resultados anteriores)</translation>
+        </message>
+        <message>
+            <source>Already running</source>
+            <translation>Já em execução</translation>
+        </message>
+        <message>
+            <source>Cancelling...</source>
+            <translation>Cancelando...</translation>
+        </message>
+        <message>
+            <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
+            <translation>Board %1 | iter. %2 | expl.≈%3 | EV(oop)=%4 EV(ip)=%5</translation>
+        </message>
+        <message>
+            <source>Solve failed: %1</source>
+            <translation>Falha na resolução: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateManager</name>
+        <message>
+            <source>Update URL is not configured.</source>
+            <translation>A URL de atualização não está configurada.</translation>
+        </message>
+        <message>
+            <source>Update check failed: %1</source>
+            <translation>Falha ao verificar atualizações: %1</translation>
+        </message>
+        <message>
+            <source>Invalid update response (HTTP %1).</source>
+            <translation>Resposta de atualização inválida (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No download URL available.</source>
+            <translation>Nenhuma URL de download disponível.</translation>
+        </message>
+        <message>
+            <source>Failed to create download file.</source>
+            <translation>Não foi possível criar o arquivo de download.</translation>
+        </message>
+        <message>
+            <source>Download failed: %1</source>
+            <translation>Falha no download: %1</translation>
+        </message>
+        <message>
+            <source>Failed to finalize download file (HTTP %1).</source>
+            <translation>Não foi possível finalizar o arquivo baixado (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No downloaded update is ready to install.</source>
+            <translation>Nenhuma atualização baixada está pronta para instalar.</translation>
+        </message>
+        <message>
+            <source>No update is available.</source>
+            <translation>Nenhuma atualização disponível.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Chip</name>
+        <message>
+            <source>×</source>
+            <translation>×</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressRing</name>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+    </context>
+</TS>

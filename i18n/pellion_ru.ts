@@ -1,0 +1,187 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+    <context>
+        <name>HandBuckets</name>
+        <message>
+            <source>straight flush</source>
+            <translation>стрит-флеш</translation>
+        </message>
+        <message>
+            <source>quads</source>
+            <translation>каре</translation>
+        </message>
+        <message>
+            <source>full house</source>
+            <translation>фулл-хаус</translation>
+        </message>
+        <message>
+            <source>flush</source>
+            <translation>флеш</translation>
+        </message>
+        <message>
+            <source>straight</source>
+            <translation>стрит</translation>
+        </message>
+        <message>
+            <source>set</source>
+            <translation>сет</translation>
+        </message>
+        <message>
+            <source>trips</source>
+            <translation>трипс</translation>
+        </message>
+        <message>
+            <source>two pair</source>
+            <translation>две пары</translation>
+        </message>
+        <message>
+            <source>top pair</source>
+            <translation>топ-пара</translation>
+        </message>
+        <message>
+            <source>overpair</source>
+            <translation>оверпара</translation>
+        </message>
+        <message>
+            <source>middle pair</source>
+            <translation>средняя пара</translation>
+        </message>
+        <message>
+            <source>bottom pair</source>
+            <translation>нижняя пара</translation>
+        </message>
+        <message>
+            <source>dry pair</source>
+            <translation>сухая пара</translation>
+        </message>
+        <message>
+            <source>flush draw</source>
+            <translation>флеш-дро</translation>
+        </message>
+        <message>
+            <source>missed FD</source>
+            <translation>несыгравшее флеш-дро</translation>
+        </message>
+        <message>
+            <source>open ended straight draw</source>
+            <translation>двустороннее стрит-дро</translation>
+        </message>
+        <message>
+            <source>missed OESD</source>
+            <translation>несыгравшее двустороннее стрит-дро</translation>
+        </message>
+        <message>
+            <source>gutter</source>
+            <translation>гатшот</translation>
+        </message>
+        <message>
+            <source>missed gutter</source>
+            <translation>несыгравший гатшот</translation>
+        </message>
+        <message>
+            <source>back door flush draw</source>
+            <translation>бэкдор флеш-дро</translation>
+        </message>
+        <message>
+            <source>air</source>
+            <translation>воздух</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppController</name>
+        <message>
+            <source>Ready</source>
+            <translation>Готово</translation>
+        </message>
+        <message>
+            <source>Starting...</source>
+            <translation>Запуск...</translation>
+        </message>
+        <message>
+            <source>Not ready: enter a valid board first</source>
+            <translation>Не готово: сначала введите корректный борд</translation>
+        </message>
+        <message>
+            <source>Not ready: select at least one hand in both ranges</source>
+            <translation>Не готово: выберите хотя бы одну руку в обоих диапазонах</translation>
+        </message>
+        <message>
+            <source>Not ready: fill out both OOP and IP sizing</source>
+            <translation>Не готово: заполните размеры ставок OOP и IP</translation>
+        </message>
+        <message>
+            <source>Not enough RAM to solve (after clearing previous results)</source>
+            <translation>Недостаточно памяти для решения (после очистки предыдущих результатов)</translation>
+        </message>
+        <message>
+            <source>Already running</source>
+            <translation>Уже выполняется</translation>
+        </message>
+        <message>
+            <source>Cancelling...</source>
+            <translation>Отмена...</translation>
+        </message>
+        <message>
+            <source>Board %1 | iters %2 | expl≈%3 | EV(oop)=%4 EV(ip)=%5</source>
+            <translation>Борд %1 | итер. %2 | эксплуат.≈%3 | EV(oop)=%4 EV(ip)=%5</translation>
+        </message>
+        <message>
+            <source>Solve failed: %1</source>
+            <translation>Решение не удалось: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UpdateManager</name>
+        <message>
+            <source>Update URL is not configured.</source>
+            <translation>Адрес обновлений не настроен.</translation>
+        </message>
+        <message>
+            <source>Update check failed: %1</source>
+            <translation>Не удалось проверить обновления: %1</translation>
+        </message>
+        <message>
+            <source>Invalid update response (HTTP %1).</source>
+            <translation>Некорректный ответ сервера обновлений (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No download URL available.</source>
+            <translation>Адрес загрузки недоступен.</translation>
+        </message>
+        <message>
+            <source>Failed to create download file.</source>
+            <translation>Не удалось создать файл загрузки.</translation>
+        </message>
+        <message>
+            <source>Download failed: %1</source>
+            <translation>Ошибка загрузки: %1</translation>
+        </message>
+        <message>
+            <source>Failed to finalize download file (HTTP %1).</source>
+            <translation>Не удалось завершить запись загруженного файла (HTTP %1).</translation>
+        </message>
+        <message>
+            <source>No downloaded update is ready to install.</source>
+            <translation>Нет загруженного обновления, готового к установке.</translation>
+        </message>
+        <message>
+            <source>No update is available.</source>
+            <translation>Обновлений нет.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Chip</name>
+        <message>
+            <source>×</source>
+            <translation>×</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressRing</name>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,112 @@
+// Language switching: code normalisation, file candidates, the stored choice and the live
+// retranslation of QML texts.
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtTest>
+
+#include "desktop/language_manager.hpp"
+
+class LanguageManagerTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir settings_dir_;
+
+ private slots:
+  void initTestCase() {
+    QCoreApplication::setOrganizationName("VarnholtTest");
+    QCoreApplication::setApplicationName("LanguageManagerTest");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir_.path());
+    QLocale::setDefault(QLocale(QLocale::English));
+  }
+  void init() { QSettings().clear(); }
+
+  void normalisation_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("normalised");
+    QTest::newRow("empty") << "" << "system";
+    QTest::newRow("blank") << "   " << "system";
+    QTest::newRow("AUTO with blanks") << "  AUTO " << "system";
+    QTest::newRow("System") << "System" << "system";
+    QTest::newRow("code kept") << " pt_BR " << "pt_BR";
+    QTest::newRow("case kept") << "DE" << "DE";
+  }
+  void normalisation() {
+    QFETCH(QString, code);
+    QFETCH(QString, normalised);
+    QCOMPARE(LanguageManager::normalizeCode(code), normalised);
+  }
+
+  void candidates() {
+    QCOMPARE(LanguageManager::candidateNames("en"), QStringList());
+    QCOMPARE(LanguageManager::candidateNames("pt_BR"), (QStringList{"pt_BR", "pt"}));
+    QCOMPARE(LanguageManager::candidateNames("de"), (QStringList{"de", "de_DE", "de"}));
+    QCOMPARE(LanguageManager::candidateNames("pt_PT"), (QStringList{"pt_PT", "pt"}));
+  }
+
+  void switchesPersistAndRetranslateQml() {
+    QQmlEngine engine;
+    LanguageManager manager(&engine);
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nQtObject { property string name: qsTranslate(\"HandBuckets\", \"air\") }",
+                      QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    QVERIFY2(object, qPrintable(component.errorString()));
+
+    QSignalSpy changed(&manager, &LanguageManager::currentLanguageChanged);
+    manager.setLanguage("de");
+    QCOMPARE(manager.currentLanguage(), QStringLiteral("de"));
+    QCOMPARE(object->property("name").toString(), QStringLiteral("Luft"));
+    QCOMPARE(QSettings().value("ui/language").toString(), QStringLiteral("de"));
+    QCOMPARE(QLocale().name(), QStringLiteral("de_DE"));
+    QCOMPARE(engine.uiLanguage(), QStringLiteral("de-DE"));
+    QCOMPARE(changed.count(), 1);
+
+    manager.setLanguage("de");  // unchanged: nothing happens
+    QCOMPARE(changed.count(), 1);
+
+    manager.setLanguage("pt_BR");
+    QCOMPARE(object->property("name").toString(), QStringLiteral("ar"));
+    QCOMPARE(engine.uiLanguage(), QStringLiteral("pt-BR"));
+
+    manager.setLanguage("pt_PT");  // no file for it nor for "pt": source texts
+    QCOMPARE(object->property("name").toString(), QStringLiteral("air"));
+
+    manager.setLanguage("en");
+    QCOMPARE(object->property("name").toString(), QStringLiteral("air"));
+    QCOMPARE(QSettings().value("ui/language").toString(), QStringLiteral("en"));
+
+    manager.setLanguage("  auto ");
+    QCOMPARE(manager.currentLanguage(), QStringLiteral("system"));
+  }
+
+  void storedLanguageAppliesAtConstruction() {
+    QSettings().setValue("ui/language", "ru");
+    QQmlEngine engine;
+    LanguageManager manager(&engine);
+    QCOMPARE(manager.currentLanguage(), QStringLiteral("ru"));
+    QCOMPARE(QCoreApplication::translate("AppController", "Ready"), QStringLiteral("Готово"));
+    manager.setLanguage("en");
+  }
+
+  void everyCatalogueLoads_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("ready");
+    QTest::newRow("de") << "de" << "Bereit";
+    QTest::newRow("es") << "es" << "Listo";
+    QTest::newRow("fr") << "fr" << "Prêt";
+    QTest::newRow("it") << "it" << "Pronto";
+    QTest::newRow("pl") << "pl" << "Gotowe";
+    QTest::newRow("pt_BR") << "pt_BR" << "Pronto";
+    QTest::newRow("ru") << "ru" << "Готово";
+  }
+  void everyCatalogueLoads() {
+    QFETCH(QString, code);
+    QFETCH(QString, ready);
+    LanguageManager manager(nullptr);
+    manager.setLanguage(code);
+    QCOMPARE(QCoreApplication::translate("AppController", "Ready"), ready);
+    manager.setLanguage("en");
+  }
+};
+
+QTEST_MAIN(LanguageManagerTest)
+#include "language_manager_test.moc"

@@ -1,0 +1,342 @@
+// The update manager against a real HTTP server on the loopback interface.
+#include <QDesktopServices>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include "desktop/update_manager.hpp"
+
+namespace {
+
+// A minimal HTTP/1.1 server with scripted answers per path.
+class LoopbackServer : public QTcpServer {
+ public:
+  struct Route {
+    int status = 200;
+    QByteArray body;
+    bool send_length = true;  // false: no Content-Length, the close ends the body
+    bool stall = false;       // accept and never answer
+    bool drop_midway = false; // announce the full length, send half, then cut the connection
+  };
+  QHash<QString, Route> routes;
+  int requests = 0;
+
+  LoopbackServer() { listen(QHostAddress::LocalHost, 0); }
+  QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new QTcpSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+      buffer->append(socket->readAll());
+      if (!buffer->contains("\r\n\r\n")) return;
+      ++requests;
+      const QString path = QString::fromLatin1(buffer->split(' ').value(1));
+      const Route route = routes.value(path, Route{404, "not found"});
+      if (route.stall) return;
+      QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nConnection: close\r\n";
+      if (route.send_length) head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+      socket->write(head + "\r\n");
+      if (route.drop_midway) {
+        socket->write(route.body.left(route.body.size() / 2));
+        socket->flush();
+        QTimer::singleShot(100, socket, [socket] { socket->abort(); });
+        return;
+      }
+      socket->write(route.body);
+      socket->disconnectFromHost();
+    });
+  }
+};
+
+QByteArray manifest(const QString& version, const QString& url, const QString& key = "url") {
+  return QStringLiteral("{\"version\":\"%1\",\"notes\":\"Fixes\",\"%2\":\"%3\"}").arg(version, key, url).toUtf8();
+}
+
+}  // namespace
+
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public:
+  QList<QUrl> opened;
+ public slots:
+  void open(const QUrl& url) { opened << url; }
+};
+
+class UpdateManagerTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir home_;
+  LoopbackServer server_;
+  UrlCatcher catcher_;
+
+  QString downloads() const { return home_.filePath("Downloads"); }
+
+ private slots:
+  void initTestCase() {
+    QCoreApplication::setOrganizationName("VarnholtTest");
+    QCoreApplication::setApplicationName("UpdateManagerTest");
+    QCoreApplication::setApplicationVersion("1.0.3");
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_.filePath(".config").toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.filePath("settings"));
+    QVERIFY(server_.isListening());
+    QDesktopServices::setUrlHandler("http", &catcher_, "open");
+    QDesktopServices::setUrlHandler("https", &catcher_, "open");
+  }
+  void cleanupTestCase() {
+    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("https");
+  }
+  void init() {
+    QSettings().clear();
+    server_.routes.clear();
+    catcher_.opened.clear();
+    qputenv("PELLION_UPDATE_MANIFEST_URL", server_.url("/latest.json").toUtf8());
+  }
+
+  void manifestUrlResolution() {
+    QSettings().setValue("updates/manifestUrl", "  ///  ");
+    qputenv("PELLION_UPDATE_MANIFEST_URL", "");
+    qputenv("PELLION_UPDATE_URL", "http://127.0.0.1:9/second//");
+    QCOMPARE(UpdateManager().manifestUrl(), QStringLiteral("http://127.0.0.1:9/second"));
+    qunsetenv("PELLION_UPDATE_URL");
+    const QString fallback = UpdateManager().manifestUrl();
+    QVERIFY(fallback.startsWith("https://") && fallback.endsWith("/latest.json"));
+    UpdateManager m;
+    QSignalSpy spy(&m, &UpdateManager::manifestUrlChanged);
+    m.setManifestUrl(" http://127.0.0.1:9/x/ ");
+    QCOMPARE(m.manifestUrl(), QStringLiteral("http://127.0.0.1:9/x"));
+    QCOMPARE(QSettings().value("updates/manifestUrl").toString(), QStringLiteral("http://127.0.0.1:9/x"));
+    m.setManifestUrl("http://127.0.0.1:9/x");
+    QCOMPARE(spy.count(), 1);
+  }
+
+  void versionTable_data() {
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("V1.0.4") << "V1.0.4" << true;
+    QTest::newRow("1.0.3.1 is longer") << "1.0.3.1" << true;
+    QTest::newRow("1.0.3") << "1.0.3" << false;
+    QTest::newRow("V1.0.3-rc1") << "V1.0.3-rc1" << false;
+    QTest::newRow("1.0.3+5") << "1.0.3+5" << false;
+    QTest::newRow("older") << "0.9.9" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void versionTable() {
+    QFETCH(QString, version);
+    QFETCH(bool, newer);
+    server_.routes["/latest.json"] = {200, manifest(version, server_.url("/Varnholt.AppImage"))};
+    UpdateManager m;
+    m.checkNow();
+    QVERIFY(m.busy());
+    QTRY_VERIFY(!m.busy());
+    QCOMPARE(m.lastError(), QString());
+    QCOMPARE(m.updateAvailable(), newer);
+    QCOMPARE(m.latestVersion(), version);
+    QCOMPARE(m.releaseNotes(), QStringLiteral("Fixes"));
+    QVERIFY(m.lastSuccessAt().isValid() && m.lastCheckedAt().isValid());
+  }
+
+  void addressKeysAndSafety() {
+    struct Case { QByteArray body; bool available; QString url; };
+    const QString file = server_.url("/file.bin");
+    const QList<Case> cases = {
+        {manifest("2.0", file, "url"), true, file},
+        {QStringLiteral("{\"version\":\"2.0\",\"url\":\"http://127.0.0.1/a\",\"linux_url\":\"%1\"}").arg(file).toUtf8(), true, file},
+        {manifest("2.0", file, "mac_url"), false, ""},  // the macOS key names another build
+        {manifest("2.0", "http://example.com/setup.bin"), false, ""},  // plain http off loopback
+        {manifest("2.0", "ftp://127.0.0.1/setup.bin"), false, ""},
+        {manifest("2.0", "https://example.com/setup.bin"), true, "https://example.com/setup.bin"},
+        {manifest("2.0", ""), false, ""},
+    };
+    for (const Case& c : cases) {
+      server_.routes["/latest.json"] = {200, c.body};
+      UpdateManager m;
+      m.checkNow();
+      QTRY_VERIFY(!m.busy());
+      QVERIFY2(m.updateAvailable() == c.available, c.body.constData());
+      QCOMPARE(m.downloadUrl().toString(), c.url);
+      QCOMPARE(m.lastError(), QString());
+    }
+    UpdateManager m;
+    m.downloadNow();
+    QCOMPARE(m.lastError(), QStringLiteral("No download URL available."));
+  }
+
+  void checkFailures() {
+    server_.routes["/latest.json"] = {200, "[1,2,3]"};
+    UpdateManager array;
+    array.checkNow();
+    QTRY_VERIFY(!array.busy());
+    QCOMPARE(array.lastError(), QStringLiteral("Invalid update response (HTTP 200)."));
+
+    server_.routes["/latest.json"] = {200, QByteArray(2 * 1024 * 1024, ' ')};
+    UpdateManager huge;
+    huge.checkNow();
+    QTRY_VERIFY(!huge.busy());
+    QVERIFY2(!huge.lastError().isEmpty(), "an oversized body is not a manifest");
+
+    server_.routes.remove("/latest.json");  // 404
+    UpdateManager missing;
+    missing.checkNow();
+    QTRY_VERIFY(!missing.busy());
+    QVERIFY2(missing.lastError().startsWith("Update check failed: "), qPrintable(missing.lastError()));
+
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    UpdateManager refused;
+    refused.setManifestUrl(QStringLiteral("http://127.0.0.1:%1/latest.json").arg(port));
+    refused.checkNow();
+    QTRY_VERIFY(!refused.busy());
+    QVERIFY2(refused.lastError().startsWith("Update check failed: "), qPrintable(refused.lastError()));
+
+    server_.routes["/latest.json"] = {200, "", true, true};
+    UpdateManager stalled;
+    stalled.setTimeoutsForTesting(300, 30000, 60000);
+    stalled.checkNow();
+    QSignalSpy state(&stalled, &UpdateManager::stateChanged);
+    stalled.checkNow();  // while busy: only the check time moves
+    QCOMPARE(state.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!stalled.busy(), 5000);
+    QVERIFY2(stalled.lastError().startsWith("Update check failed: "), qPrintable(stalled.lastError()));
+
+    UpdateManager unset;
+    qputenv("PELLION_UPDATE_MANIFEST_URL", "");
+    unset.setManifestUrl("");
+    unset.checkNow();
+    QCOMPARE(unset.lastError(), QStringLiteral("Update URL is not configured."));
+  }
+
+  void failedCheckKeepsThePreviousManifest() {
+    server_.routes["/latest.json"] = {200, manifest("1.0.4", server_.url("/f"))};
+    UpdateManager m;
+    m.checkNow();
+    QTRY_VERIFY(!m.busy());
+    QVERIFY(m.updateAvailable());
+    server_.routes["/latest.json"] = {200, "not json"};
+    m.checkNow();
+    QTRY_VERIFY(!m.busy());
+    QVERIFY(m.updateAvailable());
+    QCOMPARE(m.latestVersion(), QStringLiteral("1.0.4"));
+  }
+
+  void cachedManifestSurvivesARestartUntilCleared() {
+    server_.routes["/latest.json"] = {200, manifest("1.0.4", server_.url("/f"))};
+    {
+      UpdateManager m;
+      m.checkNow();
+      QTRY_VERIFY(!m.busy());
+    }
+    const int before = server_.requests;
+    UpdateManager second;
+    QCOMPARE(server_.requests, before);
+    QVERIFY(second.updateAvailable());
+    QCOMPARE(second.latestVersion(), QStringLiteral("1.0.4"));
+    QVERIFY(second.lastSuccessAt().isValid());
+    QVERIFY(!second.lastCheckedAt().isValid());
+    second.clearState();
+    QVERIFY(!second.updateAvailable());
+    UpdateManager third;
+    QVERIFY(!third.updateAvailable());
+    QCOMPARE(third.latestVersion(), QString());
+  }
+
+  void downloadsAreByteForByte() {
+    QByteArray payload;
+    for (int i = 0; i < 300000; ++i) payload.append(char(i * 7 + 3));
+    for (bool with_length : {true, false}) {
+      server_.routes["/latest.json"] = {200, manifest("1.0.4", server_.url("/Varnholt-1.0.4.AppImage"))};
+      server_.routes["/Varnholt-1.0.4.AppImage"] = {200, payload, with_length};
+      UpdateManager m;
+      m.checkNow();
+      QTRY_VERIFY(!m.busy());
+      QList<QPair<qint64, double>> progress;  // bytes received, fraction shown
+      connect(&m, &UpdateManager::stateChanged, &m,
+              [&] { progress << qMakePair(m.downloadBytesReceived(), m.downloadProgress()); });
+      m.downloadNow();
+      QVERIFY(m.downloadBusy());
+      QTRY_VERIFY_WITH_TIMEOUT(!m.downloadBusy(), 10000);
+      QCOMPARE(m.lastError(), QString());
+      QVERIFY(m.downloaded());
+      QCOMPARE(m.downloadedFilePath(), QDir(downloads()).filePath("Varnholt-1.0.4.AppImage"));
+      QFile f(m.downloadedFilePath());
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), payload);
+      if (!with_length) {
+        // No announced total: no fraction to show until the transfer has ended.
+        for (const auto& [received, fraction] : progress) {
+          if (received < payload.size()) QCOMPARE(fraction, 0.0);
+        }
+      } else {
+        QCOMPARE(m.downloadProgress(), 1.0);
+      }
+    }
+  }
+
+  void droppedDownloadLeavesNoPartialFileAndKeepsTheOldOne() {
+    const QString target = QDir(downloads()).filePath("keep.bin");
+    QDir().mkpath(downloads());
+    QFile old(target);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("previous installer");
+    old.close();
+    server_.routes["/latest.json"] = {200, manifest("1.0.4", server_.url("/keep.bin"))};
+    server_.routes["/keep.bin"] = {200, QByteArray(200000, 'x'), true, false, true};
+    UpdateManager m;
+    m.checkNow();
+    QTRY_VERIFY(!m.busy());
+    m.downloadNow();
+    QTRY_VERIFY_WITH_TIMEOUT(!m.downloadBusy(), 10000);
+    QVERIFY2(m.lastError().startsWith("Download failed: "), qPrintable(m.lastError()));
+    QVERIFY(!m.downloaded());
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("previous installer"));
+    const QStringList leftovers = QDir(downloads()).entryList({"keep.bin.*"}, QDir::Files | QDir::Hidden);
+    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(", ")));
+  }
+
+  void fileNames_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("slash end") << "https://h/dl/" << "1.0.4" << "Varnholt-Setup-1.0.4.exe";
+    QTest::newRow("slash end without version") << "https://h/dl/" << "" << "Varnholt-Setup-latest.exe";
+    QTest::newRow("plain") << "https://h/dl/Varnholt.AppImage" << "1.0.4" << "Varnholt.AppImage";
+    QTest::newRow("encoded separators") << "https://h/dl/..%2F..%2Fevil" << "1.0.4" << "evil";
+    QTest::newRow("backslash") << "https://h/dl/a%5Cb" << "1.0.4" << "Varnholt-Setup-1.0.4.exe";
+    QTest::newRow("dot dot") << "https://h/dl/.." << "1.0.4" << "Varnholt-Setup-1.0.4.exe";
+    QTest::newRow("control character") << "https://h/dl/a%0Ab" << "1.0.4" << "Varnholt-Setup-1.0.4.exe";
+  }
+  void fileNames() {
+    QFETCH(QString, url);
+    QFETCH(QString, version);
+    QFETCH(QString, name);
+    QCOMPARE(UpdateManager::downloadFileName(QUrl(url), version), name);
+  }
+
+  void updateNowDownloadsThenHandsOver() {
+    server_.routes["/latest.json"] = {200, manifest("1.0.4", server_.url("/setup.bin"))};
+    server_.routes["/setup.bin"] = {200, QByteArray(50000, 'y')};
+    UpdateManager m;
+    m.updateNow();
+    QCOMPARE(m.lastError(), QStringLiteral("No update is available."));
+    m.checkNow();
+    QTRY_VERIFY(!m.busy());
+    m.installNow();
+    QCOMPARE(m.lastError(), QStringLiteral("No downloaded update is ready to install."));
+    m.updateNow();
+    QTRY_COMPARE_WITH_TIMEOUT(catcher_.opened.size(), 1, 10000);
+    QCOMPARE(catcher_.opened.first(), QUrl(server_.url("/setup.bin")));
+    QVERIFY(m.downloaded());
+    QVERIFY(!m.canInstall());
+    m.updateNow();  // already downloaded: straight to the hand-over
+    QCOMPARE(catcher_.opened.size(), 2);
+  }
+};
+
+QTEST_MAIN(UpdateManagerTest)
+#include "update_manager_test.moc"
