@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -110,7 +109,7 @@ float parse_weight(std::string_view text, std::size_t& consumed) {
   if (p != end && *p == '-') throw std::invalid_argument("stof");  // from_chars would take a second sign
   float value = 0.0f;
   std::from_chars_result result{};
-  const bool hex = end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X');
+  const bool hex = end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X') && p[2] != '-';
   if (hex) {
     result = std::from_chars(p + 2, end, value, std::chars_format::hex);
     if (result.ec == std::errc::invalid_argument) result = std::from_chars(p, end, value);  // just "0"
@@ -241,8 +240,10 @@ float RangeProfile::get_weight(int a, int b) const { return weights_[checked_poc
 
 std::vector<Pocket> RangeProfile::enumerate(float threshold) const {
   std::vector<Pocket> pockets;
-  for (std::size_t i = 0; i < kNumPockets; ++i)
-    if (weights_[i] > threshold) pockets.push_back(index_to_pocket(i));
+  std::size_t index = 0;  // pockets are indexed in exactly this loop order
+  for (int a = 0; a < kNumCards; ++a)
+    for (int b = a + 1; b < kNumCards; ++b, ++index)
+      if (weights_[index] > threshold) pockets.emplace_back(static_cast<Card>(a), static_cast<Card>(b));
   return pockets;
 }
 
@@ -286,10 +287,11 @@ bool RangeProfile::is_suit_isomorphic(int a, int b) const {
     const int suit = card_suit(c);
     return make_card(card_rank(c), suit == a ? b : suit == b ? a : suit);
   };
-  for (std::size_t i = 0; i < kNumPockets; ++i) {
-    const auto [x, y] = index_to_pocket(i);
-    if (!(weights_[i] == weights_[pocket_index(swapped(x), swapped(y))])) return false;
-  }
+  std::size_t index = 0;
+  for (int x = 0; x < kNumCards; ++x)
+    for (int y = x + 1; y < kNumCards; ++y, ++index)
+      if (!(weights_[index] == weights_[pocket_index(swapped(static_cast<Card>(x)), swapped(static_cast<Card>(y)))]))
+        return false;
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -150,6 +151,7 @@ TEST(RangeText, RejectsMalformedTextWithExactMessages) {
       {"bare colon", ":", "Weight string is empty"},
       {"trailing letters after the weight", "AA:0.5x", "Weight string contains invalid characters"},
       {"second colon", "AA:0.5:0.2", "Weight string contains invalid characters"},
+      {"sign after a hexadecimal prefix", "AA:0x-1", "Weight string contains invalid characters"},
       {"decimal comma splits the entry", "AA:0,5", "Invalid combo pattern length"},
       {"weight above one", "AA:1.5", "Weight must be within [0, 1]"},
       {"negative weight", "AA:-0.1", "Weight must be within [0, 1]"},
@@ -217,6 +219,27 @@ TEST(RangeText, WeightsIgnoreTheDecimalCommaOfTheLocale) {
   const float weight = RangeProfile::from_text("AA:0.5").get_weight(48, 49);
   std::setlocale(LC_NUMERIC, previous.c_str());
   EXPECT_EQ(weight, 0.5f);
+}
+
+// Arbitrary text either parses into a valid profile or fails with one of the parser's exceptions;
+// under the sanitizers this also shows that no input reads out of bounds.
+TEST(RangeText, ArbitraryTextNeverEscapesTheParsersErrors) {
+  const std::string_view alphabet = "AKQJT98765432akqjtscdhoxX1+-:,. 0e";
+  std::mt19937 rng(99);
+  std::uniform_int_distribution<std::size_t> length(0, 16);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  int parsed = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::string text(length(rng), ' ');
+    for (char& c : text) c = alphabet[pick(rng)];
+    try {
+      EXPECT_TRUE(RangeProfile::from_text(text).sanity_check()) << text;
+      ++parsed;
+    } catch (const std::invalid_argument&) {
+    } catch (const std::out_of_range&) {
+    }
+  }
+  EXPECT_GT(parsed, 0);
 }
 
 TEST(RangeProfile, StartsEmptyAndReadsWeightsInEitherCardOrder) {
