@@ -1,0 +1,204 @@
+// The regret-matching traversal: one walk of the tree for the traversing seat per iteration.
+
+#include <algorithm>
+
+#include "solver_engine/cfr_kernels.hpp"
+#include "solver_engine/discounted_cfr.hpp"
+#include "solver_engine/game.hpp"
+#include "solver_engine/profiling.hpp"
+#include "solver_engine/terminal_payoffs.hpp"
+
+namespace pellion {
+namespace {
+
+void apply_lock(std::span<const float> lock, std::span<float> strategy) {
+  for (std::size_t i = 0; i < strategy.size(); ++i) {
+    if (cfr::lock_entry_set(lock[i])) strategy[i] = lock[i];
+  }
+}
+
+bool fully_locked(std::span<const float> lock, std::size_t hands) {
+  for (std::size_t h = 0; h < hands; ++h) {
+    if (!cfr::lock_entry_set(lock[h])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
+                                    std::span<float> out, std::uint64_t depth, ScratchStack& scratch) {
+  const PlanNode& pn = game.node(node);
+  if (pn.kind == PlanNodeKind::Terminal) {
+    evaluate_terminal(game, pn, seat, reach, out, icm_cache_.get());
+    return;
+  }
+  const std::size_t actions = pn.actions.size();
+  if (actions == 0 || out.empty()) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    return;
+  }
+  ScratchFrame& frame = scratch_for_depth(scratch, depth);
+
+  if (pn.kind == PlanNodeKind::Chance) {
+    const std::size_t hands = out.size();
+    const float factor = cfr::chance_factor(game.cards().deck_mask_, pn.turn, pn.river, actions);
+    const std::span<float> scaled = frame.scaled_reach.take(reach.size());
+    cfr::scale_span(reach.data(), reach.size(), factor, scaled.data());
+
+    // Branches that repeat a child share the first one's row: traverse each child once.
+    const bool distinct = node >= chance_children_distinct_.size() || chance_children_distinct_[node] != 0;
+    std::span<std::uint16_t> rep;
+    std::span<std::uint16_t> unique;
+    std::size_t count = actions;
+    if (!distinct) {
+      rep = frame.branch_rep.take(actions);
+      unique = frame.unique_branches.take(actions);
+      count = 0;
+      for (std::size_t i = 0; i < actions; ++i) {
+        rep[i] = static_cast<std::uint16_t>(i);
+        for (std::size_t j = 0; j < i; ++j) {
+          if (pn.children[j] == pn.children[i]) {
+            rep[i] = rep[j];
+            break;
+          }
+        }
+        if (rep[i] == i) unique[count++] = static_cast<std::uint16_t>(i);
+      }
+    }
+
+    const std::span<float> rows = frame.child_values.take(actions * hands);
+    const std::span<const float> child_reach = scaled;
+    auto run_branches = [&](std::size_t begin, std::size_t end, ScratchStack& stack) {
+      for (std::size_t pos = begin; pos < end; ++pos) {
+        const std::size_t b = distinct ? pos : unique[pos];
+        solve_recursive(game, pn.children[b], seat, child_reach, rows.subspan(b * hands, hands), depth + 1, stack);
+      }
+    };
+    const bool parallel =
+        pool_ && threads_ > 1 && actions >= 6 && hands >= 64 && actions * hands >= 1536 && depth <= 8;
+    if (parallel && count >= 2) {
+      parallel_for(count, [&](std::size_t begin, std::size_t end) {
+        ScratchStack* stack = acquire_stack();
+        try {
+          run_branches(begin, end, *stack);
+        } catch (...) {
+          release_stack(stack);
+          throw;
+        }
+        release_stack(stack);
+      });
+    } else {
+      // Levels below this one use deeper frames of the same stack; this frame stays intact.
+      run_branches(0, count, scratch);
+    }
+    if (!distinct) {
+      for (std::size_t i = 0; i < actions; ++i) {
+        if (rep[i] != i) std::copy_n(rows.data() + rep[i] * hands, hands, rows.data() + i * hands);
+      }
+    }
+
+    {
+      ProfileScope profile(ProfileSlot::SumRowsInto);
+      cfr::sum_rows_into(rows.data(), actions, hands, out.data());
+    }
+    const std::vector<std::uint8_t>& skipped = game.isomorphic_chances(pn);
+    for (std::size_t k = 0; k < skipped.size(); ++k) {
+      const std::size_t r = skipped[k];
+      if (r >= actions) continue;
+      const auto& swaps = game.isomorphic_swap(pn, k)[seat_index(seat)];
+      const float* row = rows.data() + r * hands;
+      if (swaps.empty()) {
+        cfr::add_row(row, hands, out.data());
+        continue;
+      }
+      const std::span<float> iso = frame.iso_row.take(hands);
+      std::copy_n(row, hands, iso.data());
+      for (const auto& [i, j] : swaps) {
+        if (i < hands && j < hands) std::swap(iso[i], iso[j]);
+      }
+      cfr::add_row(iso.data(), hands, out.data());
+    }
+    return;
+  }
+
+  NodeState& state = states_[node];
+  if (pn.seat == seat) {
+    const std::size_t hands = state.hands;
+    if (hands != out.size()) {
+      std::fill(out.begin(), out.end(), 0.0f);
+      return;
+    }
+    const std::size_t n = actions * hands;
+    const std::span<float> action_values = frame.action_values.take(n);
+    for (std::size_t a = 0; a < actions; ++a) {
+      solve_recursive(game, pn.children[a], seat, reach, action_values.subspan(a * hands, hands), depth + 1,
+                      scratch);
+    }
+
+    const std::span<float> regrets = edit_regrets(state, frame.regrets);
+    const std::span<float> strategy = frame.own_strategy.take(n);
+    const std::span<float> inverse = frame.own_sums.take(hands);
+    {
+      ProfileScope profile(ProfileSlot::RegretMatching);
+      cfr::regret_matching(regrets.data(), actions, hands, strategy.data(), inverse.data());
+    }
+    const std::span<const float> lock = lock_of(node);
+    const bool locked_all = !lock.empty() && fully_locked(lock, hands);
+    if (!lock.empty()) apply_lock(lock, strategy);
+    {
+      ProfileScope profile(ProfileSlot::FmaActions);
+      cfr::fma_actions(strategy.data(), action_values.data(), actions, hands, out.data());
+    }
+    const std::span<float> sums = edit_strategy_sum(state, frame.strategy_sum);
+    {
+      ProfileScope profile(ProfileSlot::StrategySumUpdate);
+      cfr::strategy_sum_update(sums.data(), strategy.data(), n, params_.strategy_sum_factor);
+    }
+    if (!locked_all) {
+      ProfileScope profile(ProfileSlot::UpdateRegrets);
+      if (lock.empty()) {
+        cfr::update_regrets(regrets.data(), action_values.data(), out.data(), actions, hands,
+                            params_.positive_regret_factor, params_.negative_regret_factor);
+      } else {
+        cfr::update_regrets_unlocked(regrets.data(), action_values.data(), out.data(), lock.data(), actions, hands,
+                                     params_.positive_regret_factor, params_.negative_regret_factor);
+      }
+    }
+    // Compressed nodes were edited in scratch: write back (a no-op for float state).
+    if (!locked_all) commit_regrets(state, regrets);
+    commit_strategy_sum(state, sums);
+    return;
+  }
+
+  if (actions == 1) {
+    solve_recursive(game, pn.children[0], seat, reach, out, depth + 1, scratch);
+    return;
+  }
+
+  const std::size_t opp_hands = state.hands;
+  if (opp_hands != reach.size()) {
+    std::fill(out.begin(), out.end(), 0.0f);
+    return;
+  }
+  const std::size_t hands = out.size();
+  const std::span<const float> regrets = read_regrets(state, frame.regrets);
+  const std::span<float> strategy = frame.opp_strategy.take(actions * opp_hands);
+  const std::span<float> inverse = frame.opp_sums.take(opp_hands);
+  {
+    ProfileScope profile(ProfileSlot::RegretMatching);
+    cfr::regret_matching(regrets.data(), actions, opp_hands, strategy.data(), inverse.data());
+  }
+  const std::span<const float> lock = lock_of(node);
+  if (!lock.empty()) apply_lock(lock, strategy);
+  const std::span<float> child_reach = frame.child_reach.take(actions * opp_hands);
+  cfr::scale_rows(strategy.data(), reach.data(), actions, opp_hands, child_reach.data());
+  const std::span<float> values = frame.action_values.take(actions * hands);
+  for (std::size_t a = 0; a < actions; ++a) {
+    solve_recursive(game, pn.children[a], seat, child_reach.subspan(a * opp_hands, opp_hands),
+                    values.subspan(a * hands, hands), depth + 1, scratch);
+  }
+  cfr::sum_rows_double(values.data(), actions, hands, out.data());
+}
+
+}  // namespace pellion

@@ -1,0 +1,225 @@
+#pragma once
+// pellion::DiscountedCfr: discounted counterfactual regret minimisation over one Game.
+//
+// One iteration traverses the whole tree once for OOP and then once for IP (alternating
+// updates); every decision node of the traversing seat gets the discounted regret update and
+// the discounted strategy-sum update of the iteration's DiscountParams. Results are
+// independent of the thread count: parallel work only ever splits the branches of a chance
+// node, each branch writes its own value row, and the rows are summed afterwards in branch
+// order on the calling thread.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "solver_engine/cards.hpp"
+#include "solver_engine/node_state.hpp"
+#include "solver_engine/thread_pool.hpp"
+
+namespace pellion {
+
+class Game;
+class IcmUtilityCache;
+struct PlanNode;
+
+struct SolverConfig {
+  std::uint32_t max_iterations = 0;
+  // Early-stop threshold in the exploitability's unit (hundredths of a chip per dealt pair).
+  float target_exploitability = 0.0f;
+  // Exploitability after every iteration whose 1-based number is a multiple; 0 = last only.
+  std::uint32_t exploitability_interval = 0;
+  bool verbose = false;
+  bool compress = false;
+  std::uint64_t threads = 1;
+  // (iterations completed, last exploitability, iteration milliseconds), after every iteration.
+  std::function<void(std::uint32_t, float, double)> progress;
+  // Asked before every iteration; true ends the run.
+  std::function<bool()> stop;
+};
+
+// Factors of one iteration: regrets are scaled before the new regret is added (positive and
+// negative ones apart), the strategy sum before the current strategy is added.
+struct DiscountParams {
+  float positive_regret_factor = 0.0f;
+  float negative_regret_factor = 0.5f;
+  float strategy_sum_factor = 0.0f;
+};
+
+struct SolverBuildInfo {
+  int reserved = 0;
+  std::string toolchain;
+};
+SolverBuildInfo solver_build_info();
+
+class DiscountedCfr {
+ public:
+  using ThreadPool = pellion::ThreadPool;
+
+  // A growable array that keeps its storage between uses and never initialises: every user
+  // writes the entries it takes before reading them.
+  template <class T>
+  class ScratchArray {
+   public:
+    std::span<T> take(std::size_t n) {
+      if (n > capacity_) {
+        data_ = std::make_unique_for_overwrite<T[]>(n);
+        capacity_ = n;
+      }
+      return {data_.get(), n};
+    }
+    std::size_t capacity() const { return capacity_; }
+
+   private:
+    std::unique_ptr<T[]> data_;
+    std::size_t capacity_ = 0;
+  };
+
+  // The working arrays of one recursion level. Rows are action- or branch-major: row a of
+  // an A x H array is entries a*H .. a*H + H - 1.
+  struct ScratchFrame {
+    ScratchArray<float> scaled_reach;    // chance node: opponent reach x 1/cards
+    ScratchArray<float> child_values;    // chance node and value recursions: one row per child
+    ScratchArray<float> chance_sum;      // chance node: sum of the rows, then the skipped cards
+    ScratchArray<float> iso_row;         // a representative's row with its hands exchanged
+    ScratchArray<std::uint16_t> unique_branches;  // chance node with repeated children
+    ScratchArray<std::uint16_t> branch_rep;       // representative branch of every branch
+    ScratchArray<float> action_values;   // traversal: one row of values per action
+    ScratchArray<float> own_strategy;    // current strategy of the traverser's node (A x H)
+    ScratchArray<float> own_sums;        // per hand: sum of positive regrets
+    ScratchArray<float> opp_strategy;    // current strategy of the opponent's node (A x Ho)
+    ScratchArray<float> opp_sums;
+    ScratchArray<float> child_reach;     // opponent node: reach x strategy, one row per action
+    std::vector<float> regrets;          // compressed state decoded for this visit
+    std::vector<float> strategy_sum;
+  };
+
+  // Frames by recursion depth: 0-31 inline, deeper ones in a list that only grows.
+  struct ScratchStack {
+    std::array<ScratchFrame, 32> frames;
+    std::deque<ScratchFrame> overflow;
+  };
+
+  explicit DiscountedCfr(SolverConfig config);
+  ~DiscountedCfr();
+  DiscountedCfr(const DiscountedCfr&) = delete;
+  DiscountedCfr& operator=(const DiscountedCfr&) = delete;
+
+  void run(Game& game);
+
+  void prepare_states(Game& game);
+  void init_debug_nodes(Game& game);
+  void solve_iteration(Game& game, std::uint32_t t);
+  static DiscountParams compute_params(std::uint32_t t);
+  static std::uint32_t nearest_power_of_four(std::uint32_t n);
+  static ScratchFrame& scratch_for_depth(ScratchStack& stack, std::uint64_t depth);
+
+  void solve_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
+                       std::span<float> out, std::uint64_t depth, ScratchStack& scratch);
+
+  // Average strategy of a decision node: A x H action-major, or A overall (mean over hands).
+  // Empty for anything but a prepared decision node.
+  std::vector<float> average_strategy_flat_at(std::uint64_t node) const;
+  std::vector<float> average_action_probabilities_at(std::uint64_t node) const;
+
+  // Values under both seats' average strategies (per dealt pair, hundredths of a chip).
+  void compute_cfvalue_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
+                                 std::span<float> out, bool store_values, std::uint64_t depth,
+                                 ScratchStack& scratch) const;
+  std::array<float, 2> current_ev(Game& game);
+  std::array<float, 2> current_ev_at(Game& game, std::uint64_t node);
+  std::vector<float> cfvalues_at(Game& game, std::uint64_t node, Seat seat) const;
+  std::vector<float> cfvalues_at_with_reach(Game& game, std::uint64_t node, Seat seat,
+                                            std::span<const float> reach) const;
+
+  // Best response of `seat` (respecting its own locked nodes) against the opponent's average.
+  void compute_best_cfvalue_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
+                                      std::span<float> out, std::uint64_t depth, ScratchStack& scratch) const;
+  std::array<float, 2> mes_ev(Game& game);
+  float exploitability(Game& game);
+
+  // Alternatives to the per-hand traversal; nothing in the solve calls them.
+  double descend(Game& game, unsigned long node, Seat seat, double own_weight, double opp_weight);
+  void reset_iteration(Game& game);
+
+  void debug_print_avg_strategy_at(Game& game, unsigned long node_index, const char* label);
+  void debug_print_stats_at(Game& game, unsigned long node_index, const char* label);
+
+  const SolverConfig& config() const { return config_; }
+  std::uint32_t iterations_completed() const { return iterations_completed_; }
+  std::uint32_t current_iteration() const { return current_iteration_; }
+  float last_exploitability() const { return last_exploitability_; }
+  const DiscountParams& params() const { return params_; }
+  std::uint64_t threads() const { return threads_; }
+  bool compress() const { return compress_; }
+  const std::vector<NodeState>& states() const { return states_; }
+  const std::array<std::vector<float>, 2>& root_cfvalues() const { return root_cfvalues_; }
+  const std::array<std::vector<float>, 2>& ev_values() const { return ev_values_; }
+  const std::array<std::uint64_t, 4>& debug_nodes() const { return debug_nodes_; }
+  // Heap bytes of the regret and strategy-sum arrays (float and 16-bit forms).
+  std::size_t state_bytes() const;
+
+ private:
+  // Lock of a node in the one shape both the traversal and the best response read: A x H
+  // action-major, a negative entry leaving that entry free; empty when the node is unlocked.
+  std::span<const float> lock_of(std::uint64_t node) const;
+  void install_locks(const Game& game);
+
+  // Runs body(begin, end) over [0, n) in chunks on the pool; the caller runs the last chunk
+  // and helps until every chunk has finished.
+  template <class Body>
+  void parallel_for(std::uint64_t n, Body&& body) const {
+    pellion::parallel_for(pool_.get(), threads_, n, std::forward<Body>(body));
+  }
+
+  // Scratch for the chunks of a parallel chance node. A helping thread runs other chunks
+  // while its own are live, so every chunk takes a stack of its own for its whole run.
+  ScratchStack* acquire_stack() const;
+  void release_stack(ScratchStack* stack) const;
+
+  // Strategy sums of a node for reading: the node's floats, or (compressed) decoded into buf.
+  // The recursion behind the value and best-response sweeps: `best_response` makes `seat`
+  // maximise (or follow its lock) at its own nodes instead of playing its average strategy.
+  void value_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
+                       std::span<float> out, bool store_values, bool best_response, std::uint64_t depth,
+                       ScratchStack& scratch) const;
+  // Both seats' EVs at `node` against the other's starting weights; fills ev_values.
+  std::array<float, 2> ev_pair(Game& game, std::uint64_t node, bool best_response);
+
+  SolverConfig config_;
+  float last_exploitability_ = 0.0f;
+  std::uint32_t iterations_completed_ = 0;
+  std::uint32_t current_iteration_ = 0;
+  std::array<std::vector<float>, 2> root_cfvalues_;
+  std::array<std::vector<float>, 2> ev_values_;
+  std::vector<NodeState> states_;
+  bool compress_ = false;
+  std::vector<std::uint8_t> chance_children_distinct_;
+  std::array<std::uint64_t, 4> debug_nodes_{~0ull, ~0ull, ~0ull, ~0ull};
+  DiscountParams params_;
+  std::function<void(std::uint32_t, float, double)> progress_;
+  std::uint64_t threads_ = 1;
+  std::unique_ptr<ThreadPool> pool_;
+  std::array<ScratchStack, 2> scratch_;
+
+  // Normalised locks: lock_slot_[node] is 0 (no lock) or 1 + an index into lock_table_.
+  std::vector<std::uint32_t> lock_slot_;
+  std::vector<std::vector<float>> lock_table_;
+  // Tournament utilities of the game's terminals, built once per run in tournament mode.
+  std::unique_ptr<IcmUtilityCache> icm_cache_;
+  // Scratch of the EV and best-response sweeps run by the solve thread.
+  ScratchStack eval_scratch_;
+  // Stacks lent to parallel chunks; they only grow, so the steady state allocates nothing.
+  mutable std::mutex stack_pool_mutex_;
+  mutable std::vector<std::unique_ptr<ScratchStack>> stack_pool_owned_;
+  mutable std::vector<ScratchStack*> stack_pool_free_;
+};
+
+}  // namespace pellion

@@ -1,0 +1,333 @@
+// The solver's run loop, discount schedule, thread-count independence, node locks,
+// compression and queries.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "solver_engine/cfr_kernels.hpp"
+#include "tests/engine/cfr_test_spots.hpp"
+
+namespace pellion {
+namespace {
+
+using testing_spots::config;
+using testing_spots::make_game;
+using testing_spots::sizes;
+using testing_spots::Spot;
+
+Spot small_river() {
+  Spot spot;
+  spot.board = "Ks9d6c3h2s";
+  spot.oop_range = "AA,KK,QQ,AK,AQ,KQ,T9s,87s";
+  spot.ip_range = "QQ,JJ,TT,AK,KQ,KJ,QJs,65s";
+  spot.oop[2] = sizes({BetBlueprint::pot(0.5), BetBlueprint::pot(1.0)}, {BetBlueprint::pot(1.0)});
+  spot.ip[2] = sizes({BetBlueprint::pot(0.75)}, {BetBlueprint::pot(1.0)});
+  return spot;
+}
+
+// A turn spot whose river deal is big enough for parallel chance nodes (>= 64 hands).
+Spot wide_turn() {
+  Spot spot;
+  spot.board = "Ks9d6c3h";
+  spot.oop_range = "22+,AK,AQ,AJ,KQ,KJ,QJ,T9s,87s";
+  spot.ip_range = "22+,AK,AQ,KQ,KJ,KT,QJ,JT,T8s,76s";
+  spot.oop[1] = sizes({BetBlueprint::pot(0.5)});
+  spot.ip[1] = sizes({BetBlueprint::pot(0.5)});
+  spot.oop[2] = sizes({BetBlueprint::pot(0.75)});
+  spot.ip[2] = sizes({BetBlueprint::pot(0.75)});
+  return spot;
+}
+
+TEST(CfrSchedule, DiscountFactorsOfTheFirstIterations) {
+  struct Row {
+    std::uint32_t t;
+    double positive;
+    double strategy_sum;
+  };
+  const auto p = [](double x) { return std::pow(x, 1.5) / (std::pow(x, 1.5) + 1.0); };
+  const Row rows[] = {{0, 0, 0},          {1, 0, 0},          {2, 0.5, 1.0 / 8},     {3, p(2), 8.0 / 27},
+                      {4, p(3), 0},       {5, 8.0 / 9, 1.0 / 8}, {6, p(5), 8.0 / 27}, {7, p(6), 27.0 / 64},
+                      {16, p(15), 0},     {17, p(16), 1.0 / 8}, {64, p(63), 0},       {65, p(64), 1.0 / 8}};
+  for (const Row& row : rows) {
+    const DiscountParams params = DiscountedCfr::compute_params(row.t);
+    EXPECT_NEAR(params.positive_regret_factor, row.positive, 1e-6) << "t=" << row.t;
+    EXPECT_FLOAT_EQ(params.strategy_sum_factor, static_cast<float>(row.strategy_sum)) << "t=" << row.t;
+    EXPECT_EQ(params.negative_regret_factor, 0.5f);
+  }
+}
+
+TEST(CfrSchedule, NearestPowerOfFour) {
+  const std::pair<std::uint32_t, std::uint32_t> rows[] = {
+      {0, 0}, {1, 1}, {3, 1}, {4, 4}, {15, 4}, {16, 16}, {63, 16}, {64, 64}, {0xFFFFFFFFu, 1u << 30}};
+  for (const auto& [n, expected] : rows) EXPECT_EQ(DiscountedCfr::nearest_power_of_four(n), expected) << n;
+}
+
+TEST(CfrKernels, RegretMatchingAndAverageStrategy) {
+  // Two actions x three hands: positive regrets normalised, none positive -> uniform,
+  // -0 and NaN count as zero.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float regrets[] = {3.0f, -1.0f, -0.0f, 1.0f, -2.0f, nan};
+  float strategy[6];
+  float inverse[3];
+  cfr::regret_matching(regrets, 2, 3, strategy, inverse);
+  const float expected[] = {0.75f, 0.5f, 0.5f, 0.25f, 0.5f, 0.5f};
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(strategy[i], expected[i]) << i;
+
+  // Sums (3, -2, 1) over three actions read as (0.75, 0, 0.25); all-negative as uniform.
+  const float sums[] = {3.0f, -1.0f, -2.0f, -1.0f, 1.0f, -1.0f};
+  float average[6];
+  cfr::average_strategy(sums, 3, 2, average);
+  const float expected_average[] = {0.75f, 1.0f / 3, 0.0f, 1.0f / 3, 0.25f, 1.0f / 3};
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(average[i], expected_average[i]) << i;
+}
+
+TEST(CfrKernels, RegretUpdateDiscountsBySign) {
+  // Negative zero and NaN take the negative factor.
+  float regrets[] = {2.0f, -2.0f, -0.0f, 4.0f};
+  const float values[] = {1.0f, 1.0f, 1.0f, 1.0f};
+  const float node[] = {0.5f, 0.5f, 0.5f, 0.5f};
+  cfr::update_regrets(regrets, values, node, 1, 4, 0.25f, 0.5f);
+  EXPECT_FLOAT_EQ(regrets[0], 2.0f * 0.25f + 0.5f);
+  EXPECT_FLOAT_EQ(regrets[1], -2.0f * 0.5f + 0.5f);
+  EXPECT_FLOAT_EQ(regrets[2], 0.5f);
+  EXPECT_FLOAT_EQ(regrets[3], 4.0f * 0.25f + 0.5f);
+}
+
+TEST(CfrRun, StopBeforeTheFirstIterationRunsNothing) {
+  auto game = make_game(small_river());
+  SolverConfig c = config(10);
+  int progress_calls = 0;
+  c.stop = [] { return true; };
+  c.progress = [&](std::uint32_t, float, double) { ++progress_calls; };
+  DiscountedCfr solver(c);
+  solver.run(*game);
+  EXPECT_EQ(solver.iterations_completed(), 0u);
+  EXPECT_EQ(progress_calls, 0);
+  EXPECT_EQ(solver.last_exploitability(), 0.0f);
+}
+
+TEST(CfrRun, ExploitabilityScheduleAndEarlyStop) {
+  auto game = make_game(small_river());
+  {
+    // Interval 0: measured after the last iteration only, never stops early.
+    SolverConfig c = config(7);
+    c.target_exploitability = 1e9f;
+    std::vector<float> seen;
+    c.progress = [&](std::uint32_t, float e, double) { seen.push_back(e); };
+    DiscountedCfr solver(c);
+    solver.run(*game);
+    ASSERT_EQ(seen.size(), 7u);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(seen[i], 0.0f);
+    EXPECT_GT(seen[6], 0.0f);
+  }
+  {
+    // Interval 50 and a target that the first measurement meets: the run ends after 50.
+    SolverConfig c = config(500, 1, 50);
+    c.target_exploitability = 1e9f;
+    std::vector<std::uint32_t> iterations;
+    c.progress = [&](std::uint32_t n, float, double) { iterations.push_back(n); };
+    DiscountedCfr solver(c);
+    solver.run(*game);
+    EXPECT_EQ(solver.iterations_completed(), 50u);
+    ASSERT_EQ(iterations.size(), 50u);
+    EXPECT_EQ(iterations.back(), 50u);
+  }
+}
+
+TEST(CfrRun, VerboseLines) {
+  auto game = make_game(small_river());
+  SolverConfig c = config(50, 1, 50);
+  c.verbose = true;
+  c.target_exploitability = -1.0f;
+  DiscountedCfr solver(c);
+  ::testing::internal::CaptureStdout();
+  solver.run(*game);
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.rfind("[CFR] iteration 50 / 50  exploitability≈", 0), 0u) << out;
+  EXPECT_NE(out.find("ms\n[CFR] completed 50 iterations in "), std::string::npos) << out;
+}
+
+TEST(CfrRun, SecondRunStartsFromZero) {
+  auto game = make_game(small_river());
+  DiscountedCfr solver(config(40));
+  solver.run(*game);
+  const std::vector<float> first = solver.average_strategy_flat_at(0);
+  const float first_expl = solver.last_exploitability();
+  solver.run(*game);
+  EXPECT_EQ(solver.average_strategy_flat_at(0), first);
+  EXPECT_EQ(solver.last_exploitability(), first_expl);
+}
+
+// Every strategy, value and measurement must be bit-identical whatever the thread count:
+// parallel work only splits chance branches, and rows are summed in branch order.
+TEST(CfrThreads, ResultsDoNotDependOnTheThreadCount) {
+  auto game = make_game(wide_turn());
+  ASSERT_GE(game->hands(Seat::OOP).first.size(), 64u);
+  ASSERT_GE(game->hands(Seat::IP).first.size(), 64u);
+  struct Result {
+    std::vector<std::vector<float>> strategies;
+    std::array<std::vector<float>, 2> root;
+    float exploitability;
+    std::array<float, 2> ev;
+  };
+  auto solve = [&](std::uint64_t threads) {
+    DiscountedCfr solver(config(12, threads, 4));
+    solver.run(*game);
+    Result r;
+    for (std::size_t n = 0; n < game->node_count(); ++n) r.strategies.push_back(solver.average_strategy_flat_at(n));
+    r.root = solver.root_cfvalues();
+    r.exploitability = solver.last_exploitability();
+    r.ev = solver.current_ev(*game);
+    return r;
+  };
+  const Result one = solve(1);
+  for (std::uint64_t threads : {2u, 8u}) {
+    const Result many = solve(threads);
+    EXPECT_TRUE(one.strategies == many.strategies) << threads << " threads";
+    EXPECT_TRUE(one.root == many.root) << threads << " threads";
+    EXPECT_EQ(std::memcmp(&one.exploitability, &many.exploitability, sizeof(float)), 0) << threads << " threads";
+    EXPECT_EQ(one.ev, many.ev) << threads << " threads";
+  }
+}
+
+TEST(CfrLocks, FullyLockedNodeKeepsItsRegretsAndPlaysItsLock) {
+  auto game = make_game(small_river());
+  const std::size_t actions = game->node(0).actions.size();
+  const std::size_t hands = game->hands(Seat::OOP).first.size();
+  ASSERT_GE(actions, 2u);
+  // Always check.
+  std::vector<float> lock(actions * hands, 0.0f);
+  std::fill_n(lock.begin(), hands, 1.0f);
+  game->lock_node(0, lock);
+  DiscountedCfr solver(config(30, 1, 10));
+  solver.run(*game);
+  const NodeState& root = solver.states()[0];
+  for (float r : root.regrets) EXPECT_EQ(r, 0.0f);
+  EXPECT_EQ(solver.average_strategy_flat_at(0), lock);
+  // The measure respects the lock: OOP cannot gain by deviating at the root.
+  EXPECT_GE(solver.last_exploitability(), 0.0f);
+}
+
+TEST(CfrLocks, PartialLockFreezesOnlyTheLockedHands) {
+  auto game = make_game(small_river());
+  const std::size_t actions = game->node(0).actions.size();
+  const std::size_t hands = game->hands(Seat::OOP).first.size();
+  std::vector<float> lock(actions * hands, -1.0f);
+  for (std::size_t a = 0; a < actions; ++a) lock[a * hands] = a == 1 ? 1.0f : 0.0f;  // hand 0 bets small
+  game->lock_node(0, lock);
+  DiscountedCfr solver(config(30));
+  solver.run(*game);
+  const NodeState& root = solver.states()[0];
+  bool other_hands_moved = false;
+  for (std::size_t a = 0; a < actions; ++a) {
+    EXPECT_EQ(root.regrets[a * hands], 0.0f);
+    for (std::size_t h = 1; h < hands; ++h) other_hands_moved |= root.regrets[a * hands + h] != 0.0f;
+  }
+  EXPECT_TRUE(other_hands_moved);
+  const std::vector<float> average = solver.average_strategy_flat_at(0);
+  EXPECT_FLOAT_EQ(average[hands], 1.0f);
+}
+
+TEST(CfrLocks, PerActionLockIsSpreadOverTheHands) {
+  auto game = make_game(small_river());
+  const std::size_t actions = game->node(0).actions.size();
+  std::vector<float> per_action(actions, 0.0f);
+  per_action[0] = 0.25f;
+  per_action[1] = 0.75f;
+  game->lock_node(0, per_action);
+  DiscountedCfr solver(config(20));
+  solver.run(*game);
+  const std::vector<float> average = solver.average_action_probabilities_at(0);
+  EXPECT_FLOAT_EQ(average[0], 0.25f);
+  EXPECT_FLOAT_EQ(average[1], 0.75f);
+}
+
+TEST(CfrCompression, CompressedSolveStaysSixteenBitAndConverges) {
+  auto game = make_game(small_river());
+  SolverConfig plain_config = config(300, 1, 300);
+  SolverConfig packed_config = plain_config;
+  packed_config.compress = true;
+  DiscountedCfr plain(plain_config);
+  plain.run(*game);
+  DiscountedCfr packed(packed_config);
+  packed.run(*game);
+  for (const NodeState& state : packed.states()) {
+    EXPECT_TRUE(state.regrets.empty());
+    EXPECT_TRUE(state.strategy_sum.empty());
+  }
+  EXPECT_LT(packed.state_bytes() * 2, plain.state_bytes() + 64);
+  // Quantised regrets cost some accuracy, not convergence.
+  EXPECT_LT(packed.last_exploitability(), 0.01f * 1000.0f);
+  const std::vector<float> a = plain.average_action_probabilities_at(0);
+  const std::vector<float> b = packed.average_action_probabilities_at(0);
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 0.05) << i;
+}
+
+TEST(CfrQueries, EmptyAnswersAndShapes) {
+  auto game = make_game(small_river());
+  DiscountedCfr solver(config(5));
+  EXPECT_TRUE(solver.average_strategy_flat_at(0).empty()) << "before any run";
+  solver.run(*game);
+  const std::size_t n = game->node_count();
+  EXPECT_TRUE(solver.average_strategy_flat_at(n).empty());
+  EXPECT_TRUE(solver.average_action_probabilities_at(n).empty());
+  for (std::size_t i = 0; i < n; ++i) {
+    const PlanNode& node = game->node(i);
+    const std::vector<float> flat = solver.average_strategy_flat_at(i);
+    if (node.kind != PlanNodeKind::Player) {
+      EXPECT_TRUE(flat.empty()) << i;
+      continue;
+    }
+    const std::size_t hands = game->hands(node.seat).first.size();
+    ASSERT_EQ(flat.size(), node.actions.size() * hands) << i;
+    for (std::size_t h = 0; h < hands; ++h) {
+      float total = 0.0f;
+      for (std::size_t a = 0; a < node.actions.size(); ++a) total += flat[a * hands + h];
+      EXPECT_NEAR(total, 1.0f, 1e-5f);
+    }
+  }
+  EXPECT_EQ(solver.cfvalues_at(*game, 0, Seat::OOP).size(), game->hands(Seat::OOP).first.size());
+  const std::vector<float> wrong_reach(3, 1.0f);
+  EXPECT_TRUE(solver.cfvalues_at_with_reach(*game, 0, Seat::OOP, wrong_reach).empty());
+}
+
+TEST(CfrQueries, ValuesWithTheStartingReachGiveTheEv) {
+  auto game = make_game(small_river());
+  DiscountedCfr solver(config(50));
+  solver.run(*game);
+  const std::array<float, 2> ev = solver.current_ev(*game);
+  for (const Seat seat : {Seat::OOP, Seat::IP}) {
+    const std::vector<float> values = solver.cfvalues_at(*game, 0, seat);
+    const auto& weights = game->hands(seat).second;
+    double dot = 0.0;
+    for (std::size_t h = 0; h < values.size(); ++h) dot += static_cast<double>(values[h]) * weights[h];
+    EXPECT_FLOAT_EQ(static_cast<float>(dot), ev[seat_index(seat)]);
+  }
+}
+
+TEST(CfrBestResponse, NeverBelowTheEvAtAnyCheckpoint) {
+  auto game = make_game(small_river());
+  SolverConfig c = config(200);
+  DiscountedCfr* self = nullptr;
+  int checks = 0;
+  c.progress = [&](std::uint32_t n, float, double) {
+    if (n % 20 != 0) return;
+    const std::array<float, 2> br = self->mes_ev(*game);
+    const std::array<float, 2> ev = self->current_ev(*game);
+    EXPECT_GE(br[0], ev[0] - 1e-3f) << "iteration " << n;
+    EXPECT_GE(br[1], ev[1] - 1e-3f) << "iteration " << n;
+    ++checks;
+  };
+  DiscountedCfr solver(c);
+  self = &solver;
+  solver.run(*game);
+  EXPECT_EQ(checks, 10);
+}
+
+}  // namespace
+}  // namespace pellion
