@@ -6,15 +6,18 @@ import Qt5Compat.GraphicalEffects
 Frame {
     id: root
 
-    // The content item holds the pointer area beside the user's content, so Frame's own single-child
-    // sizing does not apply: take the largest implicit size among the stacked children instead.
-    readonly property real __contentImplicitWidth: _largestChild("implicitWidth")
-    readonly property real __contentImplicitHeight: _largestChild("implicitHeight")
+    implicitWidth: __contentImplicitWidth + leftPadding + rightPadding
+    implicitHeight: __contentImplicitHeight + topPadding + bottomPadding
 
     property var theme
     property bool hoverable: false
     property bool elevated: false
     property color accentColor: "transparent"
+
+    // The content item holds the pointer area beside the user's content, so Frame's own single-child
+    // sizing does not apply: take the largest implicit size among the stacked children instead.
+    readonly property real __contentImplicitWidth: _largestChild("implicitWidth")
+    readonly property real __contentImplicitHeight: _largestChild("implicitHeight")
 
     readonly property bool _hovered: root.hoverable && pointerArea.containsMouse
     // Only transparent black means "no accent"; any other colour, even fully transparent, is the border.
@@ -22,8 +25,6 @@ Frame {
                                        || accentColor.b !== 0 || accentColor.a !== 0
 
     padding: root.theme ? root.theme.spaceLg : 16
-    implicitWidth: __contentImplicitWidth + leftPadding + rightPadding
-    implicitHeight: __contentImplicitHeight + topPadding + bottomPadding
     scale: root._hovered ? 1.01 : 1.0
 
     Behavior on scale {

@@ -22,7 +22,8 @@ Item {
         visible: root.name !== ""
         source: root.name ? Qt.resolvedUrl("../assets/icons/" + root.name + ".svg") : ""
         // Rasterise the vector drawing at twice the shown size; mipmapping scales it down cleanly.
-        sourceSize: Qt.size(2 * Math.max(root.width, root.height, 1), 2 * Math.max(root.width, root.height, 1))
+        sourceSize.width: 2 * Math.max(root.width, root.height, 1)
+        sourceSize.height: 2 * Math.max(root.width, root.height, 1)
         fillMode: Image.PreserveAspectFit
         smooth: true
         mipmap: true
