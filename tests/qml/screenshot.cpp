@@ -51,6 +51,12 @@ void printUsage() {
                "                      [--set name=value]... [--delay ms]\n");
 }
 
+bool isInteger(const QString& text) {
+  bool ok = false;
+  text.toInt(&ok);
+  return ok;
+}
+
 // Also accepts the older positional form "<out.png> width height".
 std::optional<Options> parseArguments(const QStringList& args) {
   if (args.size() < 3) return std::nullopt;
@@ -75,7 +81,7 @@ std::optional<Options> parseArguments(const QStringList& args) {
       const qsizetype eq = assignment.indexOf('=');
       if (eq <= 0) return std::nullopt;
       options.assignments.append({assignment.left(eq), assignment.mid(eq + 1)});
-    } else if (bool ok = false; arg.toInt(&ok), ok && hasValue) {
+    } else if (isInteger(arg) && hasValue) {
       options.size = QSize(arg.toInt(), args[++i].toInt());
     } else {
       std::fprintf(stderr, "unknown argument: %s\n", qPrintable(arg));
@@ -116,12 +122,20 @@ QQuickItem* createNamedComponent(QQmlEngine& engine, const Options& options, QOb
   }
   if (hasProperty(object, "theme")) object->setProperty("theme", QVariant::fromValue(theme));
   if (hasProperty(object, "type")) object->setProperty("type", QVariant::fromValue(typography));
+  bool assigned = true;
   for (const auto& [name, value] : options.assignments) {
     QQmlProperty property(object, name, &engine);
-    if (!property.isValid() || !property.write(value))
+    if (!property.isValid() || !property.write(value)) {
       std::fprintf(stderr, "cannot set %s=%s\n", qPrintable(name), qPrintable(value));
+      assigned = false;
+    }
   }
   component.completeCreate();
+  // A mistyped property would give a plausible but wrong picture.
+  if (!assigned) {
+    delete object;
+    return nullptr;
+  }
   auto* item = qobject_cast<QQuickItem*>(object);
   if (!item) {
     std::fprintf(stderr, "%s is not an item\n", qPrintable(options.source));
@@ -133,6 +147,10 @@ QQuickItem* createNamedComponent(QQmlEngine& engine, const Options& options, QOb
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc < 3) {
+    printUsage();
+    return 2;
+  }
   QQuickStyle::setStyle(QStringLiteral("Basic"));
   QGuiApplication app(argc, argv);
   const std::optional<Options> parsed = parseArguments(app.arguments());
