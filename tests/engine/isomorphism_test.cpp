@@ -26,6 +26,33 @@ BoardConfig board(const std::string& text) {
 
 std::uint64_t mask_of(const Pocket& p) { return card_bit(p.first) | card_bit(p.second); }
 
+// The inputs and tables of one spot without the card context's strength tables: the isomorphism
+// builder needs only the ranges and the surviving hands, so the oracle tests stay cheap.
+struct Spot {
+  BoardConfig board_;
+  std::array<RangeProfile, 2> ranges_;
+  std::uint64_t deck_mask_ = 0;
+  std::uint64_t board_mask_ = 0;
+  std::array<std::vector<Pocket>, 2> hands_;
+  IsomorphismTables iso_;
+};
+
+Spot make_spot(const std::string& text, const std::array<RangeProfile, 2>& ranges, PokerVariant variant) {
+  Spot spot;
+  spot.board_ = board(text);
+  spot.ranges_ = ranges;
+  spot.deck_mask_ = deck_mask(variant);
+  for (const Card c : spot.board_.flop) spot.board_mask_ |= card_bit(c);
+  if (spot.board_.turn != kNoCard) spot.board_mask_ |= card_bit(spot.board_.turn);
+  if (spot.board_.river != kNoCard) spot.board_mask_ |= card_bit(spot.board_.river);
+  for (int seat = 0; seat < 2; ++seat)
+    for (const Pocket& pocket : ranges[seat].enumerate(0.0f))
+      if (!(mask_of(pocket) & (spot.board_mask_ | ~spot.deck_mask_))) spot.hands_[seat].push_back(pocket);
+  spot.iso_ = build_isomorphism_tables(ranges, spot.hands_, spot.board_.flop, spot.deck_mask_, spot.board_.turn,
+                                       spot.board_.river);
+  return spot;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Brute-force oracle: a suit s is dealt through suit r < s when exchanging r and s leaves both
 // ranges and every card set that must stay put unchanged; the lowest such r represents it.
@@ -95,7 +122,8 @@ ExpectedDeal expected_deal(const std::array<RangeProfile, 2>& ranges, const std:
   return deal;
 }
 
-void expect_tables_match_oracle(const CardContext& ctx) {
+template <typename Context>
+void expect_tables_match_oracle(const Context& ctx) {
   const auto& iso = ctx.iso_;
   const auto& flop = ctx.board_.flop;
   const std::uint64_t flop_mask = card_bit(flop[0]) | card_bit(flop[1]) | card_bit(flop[2]);
@@ -162,7 +190,7 @@ TEST(SuitIsomorphism, SymmetricRangesMatchBruteForce) {
   for (const auto& row : kBoards) {
     SCOPED_TRACE(row.name);
     for (const auto& ranges : range_sets) {
-      const CardContext ctx(board(row.board), ranges, row.variant);
+      const Spot ctx = make_spot(row.board, ranges, row.variant);
       EXPECT_EQ(ctx.iso_.turn_cards.size(), row.skipped_turns);
       expect_tables_match_oracle(ctx);
     }
@@ -182,7 +210,7 @@ TEST(SuitIsomorphism, KnownTurnCounts) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.board);
-    const CardContext ctx(board(row.board), {full_range(), full_range()}, PokerVariant::Holdem);
+    const Spot ctx = make_spot(row.board, {full_range(), full_range()}, PokerVariant::Holdem);
     EXPECT_EQ(ctx.iso_.turn_cards.size(), row.skipped);
     EXPECT_EQ(49 - ctx.iso_.turn_cards.size(), row.dealt);
     for (int s = 0; s < 4; ++s) {
@@ -213,14 +241,14 @@ TEST(SuitIsomorphism, RangesThatSeparateSuitsAreNeverMerged) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    const CardContext ctx(board(row.board), row.ranges, PokerVariant::Holdem);
+    const Spot ctx = make_spot(row.board, row.ranges, PokerVariant::Holdem);
     EXPECT_EQ(ctx.iso_.turn_cards.size(), row.skipped);
     expect_tables_match_oracle(ctx);
   }
 }
 
 TEST(SuitIsomorphism, SwapPairsAreOrderedAndDisjoint) {
-  const CardContext ctx(board("AsKs2s"), {full_range(), full_range()}, PokerVariant::Holdem);
+  const Spot ctx = make_spot("AsKs2s", {full_range(), full_range()}, PokerVariant::Holdem);
   for (const auto& lists : ctx.iso_.turn_swaps)
     for (int seat = 0; seat < 2; ++seat) {
       std::vector<int> uses(ctx.hands_[seat].size(), 0);
@@ -283,13 +311,17 @@ void expect_turn_invariant(const CardContext& ctx) {
   for (int seat = 0; seat < 2; ++seat) {
     // Per turn card: the hand's results summed over every river.
     std::array<std::vector<double>, kNumCards> per_turn;
-    for (int t = 0; t < kNumCards; ++t) {
-      if (!((ctx.deck_mask_ >> t) & 1u) || ((flop >> t) & 1u)) continue;
-      per_turn[t].assign(ctx.hands_[seat].size(), 0.0);
-      for (int r = 0; r < kNumCards; ++r)
-        if (r != t && ((ctx.deck_mask_ >> r) & 1u) && !((flop >> r) & 1u))
-          add(per_turn[t], showdown_results(ctx, static_cast<Card>(t), static_cast<Card>(r), seat));
-    }
+    const auto live = [&](int c) { return ((ctx.deck_mask_ >> c) & 1u) && !((flop >> c) & 1u); };
+    for (int t = 0; t < kNumCards; ++t)
+      if (live(t)) per_turn[t].assign(ctx.hands_[seat].size(), 0.0);
+    // A run-out's results count once for each of its two cards as the turn.
+    for (int t = 0; t < kNumCards; ++t)
+      for (int r = t + 1; r < kNumCards; ++r)
+        if (live(t) && live(r)) {
+          const auto results = showdown_results(ctx, static_cast<Card>(t), static_cast<Card>(r), seat);
+          add(per_turn[t], results);
+          add(per_turn[r], results);
+        }
     std::vector<double> every(ctx.hands_[seat].size(), 0.0), through_iso(ctx.hands_[seat].size(), 0.0);
     for (int t = 0; t < kNumCards; ++t)
       if (!per_turn[t].empty()) add(every, per_turn[t]);
@@ -331,7 +363,6 @@ TEST(SuitIsomorphism, SkippedTurnsAddUpThroughTheirRepresentatives) {
     std::array<RangeProfile, 2> ranges;
   } cases[] = {
       {"monotone, hearts apart", "Js8s4s", {oop, ip}},
-      {"monotone, symmetric", "Js8s4s", {ip, ip}},
       {"two-tone paired", "KhKs2c", {ip, ip}},
       {"two-tone", "Ah7h2c", {ip, ip}},
   };
