@@ -11,6 +11,7 @@
 #include "solver_engine/action_plan.hpp"
 #include "solver_engine/card_context.hpp"
 #include "solver_engine/game.hpp"
+#include "solver_engine/profiling.hpp"
 #include "solver_engine/icm.hpp"
 #include "solver_engine/range_profile.hpp"
 #include "solver_engine/terminal_payoffs.hpp"
@@ -126,6 +127,17 @@ void BM_IcmEquities(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(icm_equities(stacks, payouts));
 }
 BENCHMARK(BM_IcmEquities)->Arg(3)->Arg(6)->Arg(9)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+// The price of a profiled operation with PELLION_PROFILE off: a flag and a thread-local test.
+void BM_ProfileScope(benchmark::State& state) {
+  SolverProfile::set_enabled(state.range(0) != 0);
+  for (auto _ : state) {
+    ProfileScope scope(ProfileSlot::Fold);
+    benchmark::ClobberMemory();
+  }
+  SolverProfile::set_enabled(false);
+}
+BENCHMARK(BM_ProfileScope)->ArgName("enabled")->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace pellion
