@@ -395,6 +395,18 @@ TEST(CardContextCache, InsertionSweepsExpiredEntries) {
   EXPECT_EQ(CardContext::cache_.count(1000), 1u);
 }
 
+TEST(CardContextCache, ConcurrentConstructorsAgree) {
+  // The solve thread and the memory-estimate thread may build the same spot at once; whichever
+  // finds the other's live artefacts must end up with the same tables.
+  const std::array<RangeProfile, 2> ranges{RangeProfile::from_text("22+,A2s+,KTo+"), RangeProfile::from_text("55+,K9s+")};
+  const CardContext reference(board("Qd8c5s"), ranges, PokerVariant::Holdem);
+  std::vector<std::optional<CardContext>> built(4);
+  std::vector<std::thread> threads;
+  for (auto& slot : built) threads.emplace_back([&] { slot.emplace(board("Qd8c5s"), ranges, PokerVariant::Holdem); });
+  for (auto& t : threads) t.join();
+  for (const auto& ctx : built) expect_same_tables(reference, *ctx);
+}
+
 TEST(CardContextCache, KeyHashesWeightBitPatterns) {
   RangeProfile positive = RangeProfile::from_text("AA");
   RangeProfile negative = positive;
