@@ -106,7 +106,7 @@ TEST(NodeState, InitAllocatesOnlyTheFormInUse) {
   EXPECT_LT(node_state_bytes(packed), node_state_bytes(plain));
 }
 
-// The mend: a compressed node is worked on through scratch and stays two bytes per entry.
+// A compressed node is worked on through scratch and stays at two bytes per entry.
 TEST(NodeState, CompressedNodeIsEditedThroughScratchAndStaysCompressed) {
   NodeState state;
   init_node_state(state, Seat::OOP, 2, 3, true);
