@@ -12,6 +12,8 @@ Button {
     readonly property color _contentColor: root.enabled ? "white" : (root.theme ? root.theme.text : "#F0F6FC")
 
     readonly property real _contentOpacity: root.enabled ? 1.0 : 0.85
+    readonly property bool _showIcon: root.iconName !== "" && !root.loading
+    readonly property bool _showGlyph: root.iconText !== "" && root.iconName === "" && !root.loading
     readonly property color _accent: root.theme ? root.theme.accent : "#3FB950"
     readonly property color _accentMuted: root.theme ? root.theme.accentMuted : "#238636"
 
@@ -26,10 +28,11 @@ Button {
     contentItem: Item {
         id: content
 
-        // Width of what stands before the label; hidden items take no room and no spacing.
-        readonly property real leadWidth: (spinner.visible ? spinner.width + row.spacing : 0)
-                                          + (icon.visible ? icon.width + row.spacing : 0)
-                                          + (glyph.visible ? glyph.implicitWidth + row.spacing : 0)
+        // Width of what stands before the label; hidden items take no room and no spacing. Computed from
+        // the conditions, not from `visible`, which is also false while the button itself is hidden.
+        readonly property real leadWidth: (root.loading ? spinner.width + row.spacing : 0)
+                                          + (root._showIcon ? icon.width + row.spacing : 0)
+                                          + (root._showGlyph ? glyph.implicitWidth + row.spacing : 0)
 
         implicitWidth: leadWidth + label.implicitWidth
         implicitHeight: row.implicitHeight
@@ -102,7 +105,7 @@ Button {
                 objectName: "icon"
 
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.iconName !== "" && !root.loading
+                visible: root._showIcon
                 name: root.iconName
                 size: 16
                 color: root._contentColor
@@ -114,7 +117,7 @@ Button {
                 objectName: "glyph"
 
                 anchors.verticalCenter: parent.verticalCenter
-                visible: root.iconText !== "" && root.iconName === "" && !root.loading
+                visible: root._showGlyph
                 text: root.iconText
                 font.pixelSize: 14
                 color: root._contentColor

@@ -27,8 +27,10 @@ Button {
     contentItem: Item {
         id: content
 
-        readonly property real leadWidth: (icon.visible ? icon.width + row.spacing : 0)
-                                          + (glyph.visible ? glyph.implicitWidth + row.spacing : 0)
+        // Computed from the conditions, not from `visible`, which is also false while the button is hidden.
+        readonly property real leadWidth: (root.iconName !== "" ? icon.width + row.spacing : 0)
+                                          + (root.iconText !== "" && root.iconName === ""
+                                             ? glyph.implicitWidth + row.spacing : 0)
 
         implicitWidth: leadWidth + label.implicitWidth
         implicitHeight: row.implicitHeight

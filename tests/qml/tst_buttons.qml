@@ -36,6 +36,14 @@ Item {
     }
 
     Component {
+        id: hiddenComponent
+
+        Item {
+            visible: false
+        }
+    }
+
+    Component {
         id: signalSpyComponent
 
         SignalSpy {}
@@ -101,6 +109,18 @@ Item {
             const lead = data.icon || data.spinner ? 16 : data.glyph ? findChild(button, "glyph").implicitWidth : 0
             compare(button.contentItem.implicitWidth, lead + 8 + findChild(button, "label").implicitWidth,
                     "one leading item plus spacing before the label")
+        }
+
+        // A page that is not shown yet must still lay its buttons out at their real width.
+        function test_hiddenButtonKeepsItsWidth_data() {
+            return test_visibleLeadingItem_data()
+        }
+
+        function test_hiddenButtonKeepsItsWidth(data) {
+            const shown = createTemporaryObject(data.component, stage, data.props)
+            const hiddenParent = createTemporaryObject(hiddenComponent, stage)
+            const hidden = createTemporaryObject(data.component, hiddenParent, data.props)
+            compare(hidden.implicitWidth, shown.implicitWidth)
         }
 
         function test_loadingTogglesSpinner() {
