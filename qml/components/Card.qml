@@ -14,8 +14,8 @@ Frame {
     property bool elevated: false
     property color accentColor: "transparent"
 
-    // The content item holds the pointer area beside the user's content, so Frame's own single-child
-    // sizing does not apply: take the largest implicit size among the stacked children instead.
+    // Frame sizes itself to a single child only; the card takes the largest implicit size among the
+    // stacked children of its content item instead, so it never lays out 0 px tall.
     readonly property real __contentImplicitWidth: _largestChild("implicitWidth")
     readonly property real __contentImplicitHeight: _largestChild("implicitHeight")
 
@@ -42,6 +42,20 @@ Frame {
                 largest = Math.max(largest, size)
         }
         return largest
+    }
+
+    // The pointer area is the content item itself, so the user's content lies inside it: hovering a
+    // hover-taking child (a button) still counts as hovering the card. It declines every press, so
+    // presses reach the content.
+    contentItem: MouseArea {
+        id: pointerArea
+        objectName: "pointerArea"
+
+        hoverEnabled: root.hoverable
+        cursorShape: root.hoverable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        propagateComposedEvents: true
+        acceptedButtons: Qt.AllButtons
+        onPressed: mouse => mouse.accepted = false
     }
 
     background: Item {
@@ -89,18 +103,5 @@ Frame {
                 NumberAnimation { duration: 150 }
             }
         }
-    }
-
-    // Declines every press so clicks reach the content and whatever lies beneath the card.
-    MouseArea {
-        id: pointerArea
-        objectName: "pointerArea"
-
-        anchors.fill: parent
-        hoverEnabled: root.hoverable
-        cursorShape: root.hoverable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        propagateComposedEvents: true
-        acceptedButtons: Qt.AllButtons
-        onPressed: mouse => mouse.accepted = false
     }
 }

@@ -206,6 +206,15 @@ Item {
             tryCompare(tint, "opacity", 0)
         }
 
+        function test_hoverLastsOverInteractiveContent() {
+            const card = createTemporaryObject(buttonCardComponent, stage, { x: 10, y: 10 })
+            card.button.hoverEnabled = true
+            mouseMove(card.button, 5, 5)
+            tryVerify(() => card.button.hovered)
+            tryCompare(card, "scale", 1.01)
+            compare(findChild(card, "pointerArea").containsMouse, true)
+        }
+
         function test_pressReachesContent() {
             const card = createTemporaryObject(buttonCardComponent, stage, { x: 10, y: 10 })
             const clicks = createTemporaryObject(signalSpyComponent, testCase, { target: card.button, signalName: "clicked" })
