@@ -8,10 +8,12 @@ QtObject {
     // Inputs
     property bool dark: true
     property bool useAccentOverride: false
-    property color accentOverride: "#3FB950"
+    // Held as written ("#RRGGBB" or "#AARRGGBB" text, or a colour) so that the stored setting, which the
+    // shell passes on unchecked, can be validated: a colour property would turn garbage into black.
+    property var accentOverride: "#3FB950"
 
-    // A stored accent that is not a colour must not paint the interface black.
-    readonly property bool _accentOverrideUsable: useAccentOverride && accentOverride.valid
+    readonly property bool _accentOverrideUsable: useAccentOverride
+                                                  && /^#([0-9a-f]{6}|[0-9a-f]{8})$/i.test(String(accentOverride))
     readonly property color _defaultAccent: dark ? "#3FB950" : "#16A34A"
     property color accent: _accentOverrideUsable ? accentOverride : _defaultAccent
 

@@ -224,7 +224,7 @@ TestCase {
         sameColor(theme.accent, "#FF8800", "override on again restores the colour")
     }
 
-    // A stored accent is passed on unchecked; only a colour may become the accent.
+    // A stored accent is passed on unchecked; only a hex colour may become the accent.
     function test_accentFallback_data() {
         return [
             { tag: "#RRGGBB", text: "#FF8800", expected: "#FF8800" },
@@ -235,6 +235,10 @@ TestCase {
             { tag: "five digits", text: "#12345", expected: "" },
             { tag: "not hex digits", text: "#GGHHII", expected: "" },
             { tag: "hex without #", text: "FF8800", expected: "" },
+            { tag: "colour name", text: "red", expected: "" },
+            { tag: "short hex", text: "#F80", expected: "" },
+            { tag: "surrounding space", text: " #FF8800", expected: "" },
+            { tag: "colour value", text: Qt.rgba(1, 0.5, 0, 1), expected: "#FF8000" },
         ]
     }
 
