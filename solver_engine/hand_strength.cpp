@@ -1,5 +1,6 @@
 #include "solver_engine/hand_strength.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -31,6 +32,9 @@ inline std::uint32_t straight_top(std::uint32_t m, std::uint32_t wheel, std::uin
   return (m & wheel) == wheel ? wheel_top : 0;
 }
 
+// value when the condition holds, else 0, without a branch.
+constexpr std::uint32_t when(bool condition, std::uint32_t value) { return value & (0u - condition); }
+
 constexpr std::uint32_t hand_rank(std::uint32_t category, std::uint32_t primary, std::uint32_t kickers) {
   return category << kHandCategoryShift | primary << kHandPrimaryShift | kickers;
 }
@@ -38,31 +42,30 @@ constexpr std::uint32_t hand_rank(std::uint32_t category, std::uint32_t primary,
 }  // namespace
 
 std::uint32_t HandStrength::evaluate7(const std::array<Card, 7>& cards, PokerVariant variant) {
-  // suits: four 16-bit lanes, lane s holding the rank mask of suit s.
-  // suit_counts: four 4-bit lanes counting the cards of each suit; a lane reaches 8 after
-  // adding 3 exactly when its suit holds five or more cards (seven cards never overflow it).
+  // suits: four 16-bit lanes, one per suit: bits 0..12 hold the suit's ranks, bits 13..15
+  // count its cards (at most seven). Distinct cards never set a rank bit twice, so adding the
+  // rank bit and the count in one step is exact (repeated cards give a wrong value, never UB).
   std::uint64_t suits = 0;
-  std::uint32_t suit_counts = 0;
   for (const Card c : cards) {
     if (c >= kNumCards) [[unlikely]]
       ensure_valid_card(c);
-    const unsigned suit = card_suit(c);
-    suits |= std::uint64_t{1} << (suit * 16 + static_cast<unsigned>(card_rank(c)));
-    suit_counts += 1u << (suit * 4);
+    suits += std::uint64_t{(1u << card_rank(c)) | (1u << 13)} << (card_suit(c) * 16);
   }
 
   const bool holdem = variant == PokerVariant::Holdem;
   const std::uint32_t wheel = holdem ? kHoldemWheel : kShortDeckWheel;
   const std::uint32_t wheel_top = holdem ? kHoldemWheelTop : kShortDeckWheelTop;
 
-  const std::uint32_t flush_lanes = (suit_counts + 0x3333u) & 0x8888u;
+  // A lane holds five or more cards when its count (bits 13..15) is 5, 6 or 7: bit 15 set and
+  // bit 13 or 14 too.
+  const std::uint64_t flush_lanes = (suits >> 15) & ((suits >> 14) | (suits >> 13)) & 0x0001000100010001ull;
   if (flush_lanes != 0) {
     // Seven cards hold at most one five-card suit, and a flush leaves too few cards for a full
     // house or four of a kind, so the flush suit decides the hand.
-    const unsigned lane = static_cast<unsigned>(std::countr_zero(flush_lanes)) / 4;
-    const std::uint32_t flush = static_cast<std::uint32_t>(suits >> (lane * 16)) & kRankBits;
+    const unsigned lane_shift = static_cast<unsigned>(std::countr_zero(flush_lanes));
+    const std::uint32_t flush = static_cast<std::uint32_t>(suits >> lane_shift) & kRankBits;
     if (const std::uint32_t top = straight_top(flush, wheel, wheel_top)) return hand_rank(kStraightFlush, top, 0);
-    const unsigned flush_cards = (suit_counts >> (lane * 4)) & 0xF;
+    const unsigned flush_cards = static_cast<unsigned>(suits >> (lane_shift + 13)) & 7;
     return hand_rank(flush_category(variant), drop_lowest(flush, flush_cards - 5), 0);
   }
 
@@ -88,16 +91,17 @@ std::uint32_t HandStrength::evaluate7(const std::array<Card, 7>& cards, PokerVar
   if (const std::uint32_t top = straight_top(present, wheel, wheel_top)) return hand_rank(kStraight, top, 0);
   // From here the hand's shape fixes how many ranks each mask holds.
   if (trips != 0) return hand_rank(kThreeOfAKind, trips, drop_lowest(singles, 2));  // 3 + 4 singles
-  if (pairs != 0) {
-    const std::uint32_t upper_pairs = pairs & (pairs - 1);
-    if (upper_pairs != 0) {
-      // Three pairs and a single: the lowest pair can still be the kicker.
-      const std::uint32_t best_pairs = (upper_pairs & (upper_pairs - 1)) != 0 ? upper_pairs : pairs;
-      return hand_rank(kTwoPair, best_pairs, top_bit(present & ~best_pairs));
-    }
-    return hand_rank(kOnePair, pairs, drop_lowest(singles, 2));  // 2 + 5 singles
-  }
-  return hand_rank(kHighCard, drop_lowest(present, 2), 0);  // seven different ranks
+  // The common shapes (high card, one pair, two pair) are selected rather than branched on: on
+  // random hands a branch between them is a coin toss the predictor loses. Each candidate is
+  // zero unless the hand has its shape, and the category bits make the right one the largest.
+  const std::uint32_t upper_pairs = pairs & (pairs - 1);
+  // Three pairs and a single: the lowest pair can still be the kicker.
+  const std::uint32_t best_pairs = (upper_pairs & (upper_pairs - 1)) != 0 ? upper_pairs : pairs;
+  const std::uint32_t high_card = hand_rank(kHighCard, drop_lowest(present, 2), 0);  // seven different ranks
+  const std::uint32_t one_pair = when(pairs != 0, hand_rank(kOnePair, pairs, drop_lowest(singles, 2)));  // 2 + 5
+  const std::uint32_t two_pair =
+      when(upper_pairs != 0, hand_rank(kTwoPair, best_pairs, top_bit(present & ~best_pairs)));
+  return std::max(std::max(high_card, one_pair), two_pair);
 }
 
 std::uint32_t HandStrength::evaluate(Pocket pocket, const std::vector<Card>& board, PokerVariant variant) {

@@ -163,6 +163,20 @@ TEST(HandStrength, RejectsBadInputWithExactMessages) {
                    "Card code must be in [0, 52)");
 }
 
+// Repeated cards are the caller's fault and not checked, but they must not reach undefined
+// behaviour (the sanitizer run watches the shifts) nor escape as an exception.
+TEST(HandStrength, RepeatedCardsStayDefined) {
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> card(0, 51);
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::array<Card, 7> cards{};
+    for (auto& c : cards) c = static_cast<Card>(trial % 3 == 0 ? card(rng) % 4 : card(rng));
+    for (const auto variant : {PokerVariant::Holdem, PokerVariant::ShortDeck})
+      EXPECT_LE(hand_category(HandStrength::evaluate7(cards, variant)), 8u);
+  }
+  EXPECT_NO_THROW(HandStrength::evaluate7({51, 51, 51, 51, 51, 51, 51}, PokerVariant::Holdem));
+}
+
 std::array<Card, 7> random_hand(std::mt19937& rng, PokerVariant variant) {
   std::vector<Card> deck;
   for (int c = 0; c < kNumCards; ++c)
