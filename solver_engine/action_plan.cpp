@@ -1,5 +1,6 @@
 #include "solver_engine/action_plan.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <future>
@@ -34,7 +35,7 @@ BoardStreet board_street(const BoardConfig& board) {
   return BoardStreet::Flop;
 }
 
-// Keeps the moved-away subtree task count honest even when the task throws.
+// Releases a subtree task's worker slot, also when the task throws.
 struct WorkerSlot {
   std::atomic<std::size_t>& active;
   ~WorkerSlot() { active.fetch_sub(1, std::memory_order_relaxed); }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "solver_engine/game.hpp"
 #include "solver_engine/range_profile.hpp"
 
@@ -69,7 +71,9 @@ TEST(TreeDump, EmptyPlanSignature) {
 // facing, fold, call.
 TEST(TreeDump, RiverSpotSignatureFile) {
   const Game game = make_game("Ks9h4c7d2s", "50%");
-  const std::string path = (std::filesystem::temp_directory_path() / "varnholt_tree_dump_test.txt").string();
+  // Unique per process: the plain and the sanitizer suites may run at once.
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("varnholt_tree_signature_" + std::to_string(getpid()) + ".txt")).string();
   game.debug_dump_tree_signature(path.c_str());
   std::ifstream in(path);
   std::stringstream buffer;
