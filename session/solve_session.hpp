@@ -25,6 +25,7 @@
 #include <string>
 
 #include "session/memory_estimate.hpp"
+#include "session/queries.hpp"
 #include "session/solve_config.hpp"
 #include "session/solve_progress.hpp"
 
@@ -74,13 +75,23 @@ class SolveSession {
                                                        std::string* error = nullptr);
 
   // --- node queries (session/queries_*.cpp) ---
+  // Each copies the published pair under the mutex and answers from the copies (queries.hpp).
+  std::optional<HandMatrixStrategy> hand_matrix_strategy_at(std::uint64_t node) const;
+  std::optional<ActionStats> action_stats_at(std::uint64_t node) const;
+  std::optional<std::vector<double>> pocket_action_evs_at(std::uint64_t node, pellion::Seat seat,
+                                                          std::string_view card1, std::string_view card2) const;
+  std::optional<std::vector<HandComboRow>> hand_combo_strategy_at(std::uint64_t node) const;
+  std::optional<std::vector<HandComboRow>> seat_hand_combos_at(std::uint64_t node, pellion::Seat seat) const;
+  std::optional<double> node_ev_at(std::uint64_t node, pellion::Seat seat) const;
+  std::optional<HandDistributions169> hand_distributions_169_at(std::uint64_t node) const;
+  std::optional<std::vector<HandBucketRow>> hand_bucket_strategy_at(std::uint64_t node) const;
+  std::optional<ComboDistributions> combo_distributions_at(std::uint64_t node) const;
 
  private:
   struct SolveJob;
   struct WorkerSync;
 
   void run_solve(SolveJob& job);
-  void finish_job(SolveJob& job);
   // Moves the pair out under the mutex; the caller destroys it after unlocking.
   PublishedSolve take_published();
 

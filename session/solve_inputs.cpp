@@ -1,0 +1,103 @@
+#include "session/solve_inputs.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "session/inputs.hpp"
+#include "session/sizing_text.hpp"
+
+namespace pellion_app {
+namespace {
+
+bool is_icm(const std::string& utility_model) {
+  std::string lower = utility_model;
+  for (char& c : lower) c = pellion::to_lower_ascii(c);
+  return lower == "icm";
+}
+
+// A threshold in force is a non-negative pot fraction; NaN counts as off.
+double jam_threshold(bool enabled, double percent) {
+  if (!enabled) return 0.0;
+  const double fraction = percent / 100.0;
+  return std::isnan(fraction) || fraction < 0.0 ? 0.0 : fraction;
+}
+
+}  // namespace
+
+void read_cards_and_ranges(const SolveConfig& config, SolveInputs& inputs) {
+  const std::string& board = config.board;
+  if (board.size() < 6) {
+    throw std::invalid_argument("Board must include at least a flop (6 chars, e.g. AhKsQd)");
+  }
+  inputs.variant = parse_poker_variant(config.variant);
+  inputs.board.flop = pellion::parse_flop(std::string_view(board).substr(0, 6));
+  // A lone 7th or 9th character, and anything past the 10th, is ignored.
+  inputs.board.turn = board.size() >= 8 ? pellion::parse_card(std::string_view(board).substr(6, 2))
+                                        : pellion::kNoCard;
+  inputs.board.river = board.size() >= 10 ? pellion::parse_card(std::string_view(board).substr(8, 2))
+                                          : pellion::kNoCard;
+  inputs.oop_range = parse_range_profile(config.oop_range);
+  inputs.ip_range = parse_range_profile(config.ip_range);
+
+  inputs.rules.root_street = inputs.board.river != pellion::kNoCard  ? pellion::BoardStreet::River
+                             : inputs.board.turn != pellion::kNoCard ? pellion::BoardStreet::Turn
+                                                                     : pellion::BoardStreet::Flop;
+}
+
+void read_money(const SolveConfig& config, SolveInputs& inputs, InputMode mode) {
+  pellion::TreeRules& rules = inputs.rules;
+  rules.starting_pot = config.starting_pot;
+  rules.effective_stack = config.effective_stack;
+  rules.rake_rate = config.rake_percent / 100.0;
+  rules.rake_cap = config.rake_cap;
+
+  const bool icm = is_icm(config.utility_model);
+  if (icm && mode == InputMode::Solve) {
+    if (config.oop_stack < 1 || config.ip_stack < 1) {
+      throw std::invalid_argument("ICM mode requires oop_stack and ip_stack");
+    }
+    if (config.icm_payouts.empty()) {
+      throw std::invalid_argument("ICM mode requires payouts (icm_payouts)");
+    }
+    if (config.icm_payouts.size() > config.icm_other_stacks.size() + 2) {
+      throw std::invalid_argument("ICM mode requires stack sizes for all payout places");
+    }
+    rules.icm = true;
+    rules.oop_stack = config.oop_stack;
+    rules.ip_stack = config.ip_stack;
+    rules.icm_payouts = config.icm_payouts;
+    rules.icm_other_stacks = config.icm_other_stacks;
+  } else if (mode == InputMode::Solve) {
+    rules.oop_stack = rules.effective_stack;
+    rules.ip_stack = rules.effective_stack;
+  }
+  if (icm && rules.effective_stack < 1 && config.oop_stack >= 1 && config.ip_stack >= 1) {
+    rules.effective_stack = std::min(config.oop_stack, config.ip_stack);
+  }
+
+  rules.add_all_in_threshold = {
+      jam_threshold(config.oop_add_all_in_jam_threshold_enabled, config.oop_add_all_in_jam_threshold_pct),
+      jam_threshold(config.ip_add_all_in_jam_threshold_enabled, config.ip_add_all_in_jam_threshold_pct)};
+}
+
+void read_streets(const SolveConfig& config, SolveInputs& inputs, InputMode mode) {
+  pellion::StreetRules* const streets[3] = {&inputs.rules.flop, &inputs.rules.turn, &inputs.rules.river};
+  static constexpr const char* kNames[3] = {"flop", "turn", "river"};
+  for (int s = 0; s < 3; ++s) {
+    if (mode == InputMode::Solve) {
+      build_street_choices(*streets[s], config.oop_streets[s], config.ip_streets[s], kNames[s]);
+    } else {
+      build_street_choices_for_estimate(*streets[s], config.oop_streets[s], config.ip_streets[s]);
+    }
+  }
+}
+
+std::uint64_t clamp_thread_count(std::uint64_t requested) {
+  const std::uint64_t hardware = std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp<std::uint64_t>(requested, 1, hardware);
+}
+
+}  // namespace pellion_app

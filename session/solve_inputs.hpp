@@ -1,0 +1,44 @@
+#pragma once
+// A SolveConfig read into the engine's inputs: board, variant, both ranges and the TreeRules.
+// The solve and the memory estimate read a request the same way, so the estimate measures the
+// tree the solve will build; the steps are separate because the solve's snapshot records the
+// pot and stack as soon as they are known.
+
+#include <array>
+#include <cstdint>
+
+#include "session/solve_config.hpp"
+#include "solver_engine/action_plan.hpp"
+#include "solver_engine/card_context.hpp"
+#include "solver_engine/range_profile.hpp"
+
+namespace pellion_app {
+
+enum class InputMode {
+  Solve,    // ICM checks and lists; sizing errors carry their seat, street and texts
+  Estimate  // the cash tree whatever the utility model; sizing errors pass bare
+};
+
+struct SolveInputs {
+  pellion::BoardConfig board;
+  pellion::PokerVariant variant = pellion::PokerVariant::Holdem;
+  pellion::RangeProfile oop_range;
+  pellion::RangeProfile ip_range;
+  pellion::TreeRules rules;
+};
+
+// Board, variant and ranges. The root street follows the board's card count (a request whose
+// starting street disagrees with its board could not be solved as asked). Throws the card and
+// range parsers' errors; "Board must include at least a flop (6 chars, e.g. AhKsQd)".
+void read_cards_and_ranges(const SolveConfig& config, SolveInputs& inputs);
+// Pot, stack, rake, utility model and jam thresholds. In ICM mode an effective stack below 1
+// becomes the smaller seat stack (both modes, so the estimate sizes the tree the solve builds).
+// Solve mode throws the ICM input errors.
+void read_money(const SolveConfig& config, SolveInputs& inputs, InputMode mode);
+// Street rules of flop, turn and river.
+void read_streets(const SolveConfig& config, SolveInputs& inputs, InputMode mode);
+
+// 1 .. the machine's hardware threads.
+std::uint64_t clamp_thread_count(std::uint64_t requested);
+
+}  // namespace pellion_app
