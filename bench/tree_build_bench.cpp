@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "solver_engine/action_plan.hpp"
 #include "solver_engine/bet_grammar.hpp"
 #include "solver_engine/card_context.hpp"
@@ -154,6 +156,9 @@ void build_tree(benchmark::State& state, std::filesystem::path path, const char*
   state.counters["tree_MB"] = static_cast<double>(tree_bytes) / 1e6;
   state.counters["bytes_per_node"] = static_cast<double>(tree_bytes) / static_cast<double>(nodes);
   state.counters["solver_state_MB"] = solver_bytes / 1e6;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;  // process-wide so far
   state.counters["nodes_per_s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsIterationInvariantRate);
 }
 

@@ -80,6 +80,11 @@ const PlanNode& child_of(const ActionPlan& plan, const PlanNode& node, Kind kind
 
 std::vector<PlanAction> acts(std::initializer_list<PlanAction> list) { return list; }
 
+std::array<RangeProfile, 2> wide_ranges() {
+  return {RangeProfile::from_text("22+,A2s+,K9s+,Q9s+,J9s+,T9s,98s,87s,76s,ATo+,KJo+"),
+          RangeProfile::from_text("22+,A2s+,K5s+,Q8s+,J8s+,T8s+,97s+,A8o+,KTo+,QTo+")};
+}
+
 const BoardConfig kFlop = board_of("Ks9h4c");
 const BoardConfig kRiver = board_of("Ks9h4c7d2s");
 
@@ -392,10 +397,6 @@ TEST(ActionPlan, InvariantsHoldOnEveryNode) {
   }
 }
 
-std::array<RangeProfile, 2> wide_ranges() {
-  return {RangeProfile::from_text("22+,A2s+,K9s+,Q9s+,J9s+,T9s,98s,87s,76s,ATo+,KJo+"),
-          RangeProfile::from_text("22+,A2s+,K5s+,Q8s+,J8s+,T8s+,97s+,A8o+,KTo+,QTo+")};
-}
 
 TEST(ActionPlan, ShortDeckDealsOnlySixUp) {
   const CardContext cards(board_of("Ah9c6d"), wide_ranges(), PokerVariant::ShortDeck);
@@ -482,6 +483,28 @@ TEST(ActionPlan, StreetRulesAndRounding) {
   PlanNode bad;
   bad.street = static_cast<BoardStreet>(7);
   EXPECT_THROW_MSG(plan.enumerate_player_children(bad, {}), std::logic_error, "Unknown street");
+}
+
+TEST(ActionPlan, AvailableCardsHonourTheBoardAndTheDeck) {
+  const ActionPlan plan(rules_of(1000, 10000, "50%"), kRiver);
+  ActionPlan::BuildContext context;
+  for (Card c : kFlop.flop) context.dead_cards |= card_bit(c);
+  // The board fixes both cards: only that card, and nothing once it is dead.
+  EXPECT_EQ(plan.available_cards(context, true), std::vector<Card>{kRiver.turn});
+  context.dead_cards |= card_bit(kRiver.turn);
+  EXPECT_TRUE(plan.available_cards(context, true).empty());
+  EXPECT_EQ(plan.terminal_chance_actions(context, false), acts({{Kind::Chance, kRiver.river}}));
+
+  const ActionPlan flop_plan(rules_of(1000, 10000, "50%"), kFlop);
+  const std::vector<Card> turns = flop_plan.available_cards(context, true);
+  EXPECT_EQ(turns.size(), 48u) << "every card but the flop and the dead one, without a card context";
+  EXPECT_TRUE(std::is_sorted(turns.begin(), turns.end()));
+
+  const CardContext short_deck(board_of("Ah9c6d"), wide_ranges(), PokerVariant::ShortDeck);
+  const ActionPlan short_plan(rules_of(1000, 10000, ""), short_deck);
+  ActionPlan::BuildContext short_context;
+  for (Card c : short_deck.board_.flop) short_context.dead_cards |= card_bit(c);
+  EXPECT_EQ(short_plan.available_cards(short_context, true).size(), 33u);
 }
 
 TEST(ActionPlan, MemoryCountsNodesAndTheirLists) {
