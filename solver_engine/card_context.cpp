@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <future>
 #include <stdexcept>
@@ -272,9 +271,11 @@ void CardContext::build_num_combinations() {
   for (std::size_t i = 0; i < hands_[0].size(); ++i) {
     const std::uint64_t mask = card_bit(hands_[0][i].first) | card_bit(hands_[0][i].second);
     const double w = weights_[0][i];
-    // Sequential fused multiply-adds in list order: the divisor must not depend on anything else.
+    // One running sum in list order, so the divisor never depends on scheduling. The product of
+    // two floats is exact in double, so this add rounds exactly as a fused multiply-add would,
+    // without the library call fma costs on targets built without FMA instructions.
     for (std::size_t j = 0; j < ip_masks.size(); ++j)
-      if ((mask & ip_masks[j]) == 0) total = std::fma(w, static_cast<double>(ip_weights[j]), total);
+      if ((mask & ip_masks[j]) == 0) total += w * static_cast<double>(ip_weights[j]);
   }
   num_combinations_ = total;
 }

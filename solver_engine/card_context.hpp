@@ -70,11 +70,11 @@ class CardContext {
   std::array<std::vector<std::uint16_t>, 2> same_hand_index_;
   // 0 .. n-1 per seat.
   std::array<std::vector<std::uint16_t>, 2> all_hands_;
-  // 52 slots by card: hands not holding / holding the card. Filled for every off-flop deck card,
-  // or only for the turn when the turn is dealt.
+  // Blocker lists. By card (52 slots): valid = hands without the card, blocked = hands holding it;
+  // filled for every off-flop deck card, or only for the turn once the turn is dealt. By pair
+  // (1326 slots, pocket index of {turn, river}): valid = hands holding neither card, blocked = the
+  // rest; filled for every run-out still possible on this board. Other slots stay empty.
   std::vector<HandIndexLists> valid_by_card_;
-  // 1326 slots by pocket index of a card pair: hands holding neither card / at least one.
-  // Filled for every future run-out pair of the board.
   std::vector<HandIndexLists> valid_by_pair_;
   std::vector<HandIndexLists> blocked_by_card_;
   std::vector<HandIndexLists> blocked_by_pair_;
