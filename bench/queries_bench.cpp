@@ -1,6 +1,6 @@
 // Latency of every node query on the flop bench spot, solved on 8 threads, at the root and at
 // the first turn decision. The solve runs once, before the first benchmark; its quality does not
-// matter for the latencies, so it stops after QUERIES_BENCH_ITERATIONS iterations (default 60).
+// matter for the latencies, so it stops after QUERIES_BENCH_ITERATIONS iterations (default 10).
 //
 // Spot: $VARNHOLT_BENCH_SPOT, else shared/bench/flop.spot beside the repository.
 
@@ -70,7 +70,7 @@ SolveConfig read_spot(const std::filesystem::path& file) {
     }
   }
   const char* iterations = std::getenv("QUERIES_BENCH_ITERATIONS");
-  config.max_iterations = iterations ? static_cast<std::uint32_t>(std::atoi(iterations)) : 60;
+  config.max_iterations = iterations ? static_cast<std::uint32_t>(std::atoi(iterations)) : 10;
   config.target_exploitability = 0.0f;
   config.thread_count = 8;
   return config;
@@ -119,6 +119,7 @@ std::uint64_t node_of(const benchmark::State& state) { return state.range(0) == 
 
 template <class Query>
 void run(benchmark::State& state, Query query) {
+  spot();  // the solve happens once, outside every timed loop
   const std::uint64_t node = node_of(state);
   for (auto _ : state) {
     auto result = query(spot().session, node);

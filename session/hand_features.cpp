@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "solver_engine/action_plan.hpp"
+
 namespace pellion_app {
 
 using pellion::Card;
@@ -252,6 +254,15 @@ std::vector<std::string> hand_feature_tags(std::span<const Card> base_board, Car
   std::sort(tags.begin(), tags.end());
   tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
   return tags;
+}
+
+std::vector<Card> node_board_cards(std::span<const Card> base_board, const pellion::PlanNode& node) {
+  return node_board_cards(base_board, node.turn, node.river);
+}
+
+std::vector<std::string> hand_feature_tags(std::span<const Card> base_board, const pellion::PlanNode& node,
+                                           Pocket pocket) {
+  return hand_feature_tags(base_board, node.turn, node.river, pocket);
 }
 
 }  // namespace pellion_app

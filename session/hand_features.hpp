@@ -18,6 +18,10 @@
 
 #include "solver_engine/cards.hpp"
 
+namespace pellion {
+struct PlanNode;
+}
+
 namespace pellion_app {
 
 // Made-hand categories of `made_hand_category`.
@@ -50,6 +54,8 @@ struct StraightDrawFlags {
 // (kNoCard = not dealt) put in place; three to five cards for a valid base board.
 std::vector<pellion::Card> node_board_cards(std::span<const pellion::Card> base_board,
                                             pellion::Card node_turn, pellion::Card node_river);
+std::vector<pellion::Card> node_board_cards(std::span<const pellion::Card> base_board,
+                                            const pellion::PlanNode& node);
 
 // Each rank once, highest first; codes of 52 and above are ignored.
 std::vector<int> distinct_board_ranks(std::span<const pellion::Card> cards);
@@ -78,5 +84,7 @@ std::vector<std::string_view> hand_feature_tags_in_order(std::span<const pellion
 // The pocket's tags at a node, sorted by byte and without duplicates.
 std::vector<std::string> hand_feature_tags(std::span<const pellion::Card> base_board, pellion::Card node_turn,
                                            pellion::Card node_river, pellion::Pocket pocket);
+std::vector<std::string> hand_feature_tags(std::span<const pellion::Card> base_board,
+                                           const pellion::PlanNode& node, pellion::Pocket pocket);
 
 }  // namespace pellion_app

@@ -45,7 +45,7 @@ std::optional<std::vector<HandBucketRow>> hand_bucket_strategy(const PublishedSo
   if (H == 0 || weights.size() != H) return std::nullopt;
   const std::vector<float> strategy = frame->solver->average_strategy_flat_at(node);
   if (strategy.size() != A * H) return std::nullopt;
-  const std::vector<Card> board = node_board_cards(cards.board_cards_, n.turn, n.river);
+  const std::vector<Card> board = node_board_cards(cards.board_cards_, n);
   if (board.size() < 3 || board.size() > 5) return std::nullopt;
   const std::vector<int> board_ranks = distinct_board_ranks(board);
   const BoardRankCounts rank_counts = board_rank_counts(board);

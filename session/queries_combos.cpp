@@ -64,18 +64,26 @@ std::optional<std::vector<HandComboRow>> hand_combo_strategy(const PublishedSolv
     }
   }
 
-  const std::vector<float> node_values = solver.cfvalues_at_with_reach(game, node, n.seat, opponent_reach);
-  if (node_values.size() != H) return std::nullopt;
   std::vector<std::vector<float>> child_values(A);
   for (std::size_t a = 0; a < A; ++a) {
     child_values[a] = solver.cfvalues_at_with_reach(game, n.children[a], n.seat, opponent_reach);
     if (child_values[a].size() != H) return std::nullopt;
   }
+  // The seat's value at its own node is its strategy's mix of the child values, summed in
+  // double in action order and rounded to float exactly as the solver's recursion does it, so
+  // the node need not be traversed a second time.
+  std::vector<float> node_values(H);
+  for (std::size_t h = 0; h < H; ++h) {
+    double mixed = 0.0;
+    for (std::size_t a = 0; a < A; ++a)
+      mixed += static_cast<double>(strategy[a * H + h]) * static_cast<double>(child_values[a][h]);
+    node_values[h] = static_cast<float>(mixed);
+  }
   const std::vector<double> unblocked = unblocked_weights(cards, seat, opponent_reach);
   const double N = cards.num_combinations_;
   const double half = half_pot_of(game, n);
 
-  const std::vector<Card> board = node_board_cards(cards.board_cards_, n.turn, n.river);
+  const std::vector<Card> board = node_board_cards(cards.board_cards_, n);
   const std::vector<int> board_ranks = distinct_board_ranks(board);
   const BoardRankCounts rank_counts = board_rank_counts(board);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 
 #include "session/equity_sampling.hpp"
@@ -84,8 +85,12 @@ std::optional<HandDistributions169> hand_distributions_169(const PublishedSolve&
   result.ev_oop = class_evs(hands[0], both->reach[0], both->evs[0]);
   result.ev_ip = class_evs(hands[1], both->reach[1], both->evs[1]);
   const SamplingSpot spot = sampling_spot(*frame);
+  // Each seat (and class) has its own seeded engine, so the seats can be sampled side by side.
+  auto ip = std::async(std::launch::async, [&] {
+    return class_equities_169(spot, hands[1], both->reach[1], hands[0], both->reach[0], kIpSeedConstant);
+  });
   result.equity_oop = class_equities_169(spot, hands[0], both->reach[0], hands[1], both->reach[1], kOopSeedConstant);
-  result.equity_ip = class_equities_169(spot, hands[1], both->reach[1], hands[0], both->reach[0], kIpSeedConstant);
+  result.equity_ip = ip.get();
   return result;
 }
 
@@ -96,9 +101,12 @@ std::optional<ComboDistributions> combo_distributions(const PublishedSolve& solv
   if (!both) return std::nullopt;
   const auto& hands = frame->cards().hands_;
   const SamplingSpot spot = sampling_spot(*frame);
-  const std::vector<double> equities[2] = {
-      combo_equities(spot, hands[0], both->reach[0], hands[1], both->reach[1], kOopSeedConstant),
-      combo_equities(spot, hands[1], both->reach[1], hands[0], both->reach[0], kIpSeedConstant)};
+  auto ip = std::async(std::launch::async, [&] {
+    return combo_equities(spot, hands[1], both->reach[1], hands[0], both->reach[0], kIpSeedConstant);
+  });
+  const std::vector<double> oop = combo_equities(spot, hands[0], both->reach[0], hands[1], both->reach[1],
+                                                 kOopSeedConstant);
+  const std::vector<double> equities[2] = {oop, ip.get()};
   if (equities[0].empty() || equities[1].empty()) return std::nullopt;
 
   ComboDistributions result;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "solver_engine/action_plan.hpp"
 #include "solver_engine/cards.hpp"
 
 namespace pellion_app {
@@ -102,6 +103,15 @@ TEST(HandFeatures, NodeBoardPutsDealtCardsInPlace) {
   EXPECT_EQ(node_board_cards(cards_of("Ks9h4c2s"), parse_card("3c"), kNoCard), cards_of("Ks9h4c3c"));
   EXPECT_EQ(node_board_cards(cards_of("Ks9h4c2s5d"), kNoCard, parse_card("Jd")), cards_of("Ks9h4c2sJd"));
   EXPECT_EQ(node_board_cards(cards_of("Ks9h"), parse_card("2d"), kNoCard), cards_of("Ks9h"));
+}
+
+TEST(HandFeatures, ReadsTheNodesDealtCards) {
+  pellion::PlanNode node;
+  node.turn = parse_card("2h");
+  const std::vector<Card> flop = cards_of("Ks9h4h");
+  EXPECT_EQ(hand_feature_tags(flop, node, {parse_card("9c"), parse_card("Kh")}),
+            (std::vector<std::string>{"flush draw", "two pair"}));
+  EXPECT_EQ(node_board_cards(flop, node), cards_of("Ks9h4h2h"));
 }
 
 TEST(HandFeatures, DistinctRanksHighestFirst) {

@@ -154,6 +154,19 @@ TEST_F(ToyRiverGame, ComboRowsAtTheRoot) {
     EXPECT_NEAR(row.action_probs[0] + row.action_probs[1], 1.0f, 1e-6f);
     EXPECT_EQ(row.weight, 1.0) << "nobody acted before the root";
   }
+  // The row EV is the pocket's value at the node itself.
+  const PublishedSolve solve = session().published();
+  const auto& cards = game().cards();
+  const std::vector<float> ip_reach(cards.weights_[1].begin(), cards.weights_[1].end());
+  const auto values = solve.solver->cfvalues_at_with_reach(*solve.game, 0, Seat::OOP, ip_reach);
+  const auto unblocked = unblocked_weights(cards, 0, ip_reach);
+  for (std::size_t h = 0; h < cards.hands_[0].size(); ++h) {
+    const auto& pocket = cards.hands_[0][h];
+    const HandComboRow* row = find_row(*rows, pellion::card_to_text(pocket.first), pellion::card_to_text(pocket.second));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->ev, hand_ev(values[h], cards.num_combinations_, unblocked[h], 5000.0)) << row->c1 << row->c2;
+  }
+
   const HandComboRow* kings = find_row(*rows, "Kd", "Kh");
   ASSERT_NE(kings, nullptr);
   EXPECT_NEAR(kings->action_evs[0], 10000, 1.0) << "check: QQ checks behind and loses";
