@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -117,7 +119,10 @@ float parse_weight(std::string_view text, std::size_t& consumed) {
     result = std::from_chars(p, end, value);
   }
   if (result.ec == std::errc::invalid_argument) throw std::invalid_argument("stof");
-  if (result.ec == std::errc::result_out_of_range) throw std::out_of_range("stof");
+  // strtof reports underflow into the subnormal range too; stof turns both into out_of_range.
+  if (result.ec == std::errc::result_out_of_range ||
+      (value != 0.0f && std::fabs(value) < std::numeric_limits<float>::min()))
+    throw std::out_of_range("stof");
   consumed = static_cast<std::size_t>(result.ptr - begin);
   return negative ? -value : value;
 }

@@ -198,9 +198,54 @@ TEST(RangeText, UnreadableWeightsFailLikeTheFloatConversion) {
     SCOPED_TRACE(text);
     EXPECT_THROW_MSG(RangeProfile::from_text(text), std::invalid_argument, "stof");
   }
-  for (const char* text : {"AA:1e50", "AA:-1e50", "AA:1e50x"}) {
+  for (const char* text : {"AA:1e50", "AA:-1e50", "AA:1e50x", "AA:1e-40", "AA:1e-50"}) {
     SCOPED_TRACE(text);
     EXPECT_THROW_MSG(RangeProfile::from_text(text), std::out_of_range, "stof");
+  }
+}
+
+// What the weight of "AA:<text>" should come to, written with std::stof itself (the tests run
+// in the C locale, where stof reads a decimal point): the value, or the exception's type and text.
+std::string weight_outcome_by_stof(const std::string& text) {
+  try {
+    if (text.empty()) throw std::invalid_argument("Weight string is empty");
+    std::size_t consumed = 0;
+    const float weight = std::stof(text, &consumed);
+    if (consumed != text.size()) throw std::invalid_argument("Weight string contains invalid characters");
+    RangeProfile::validate_weight(weight);
+    return std::to_string(weight);
+  } catch (const std::invalid_argument& e) {
+    return std::string("invalid_argument: ") + e.what();
+  } catch (const std::out_of_range& e) {
+    return std::string("out_of_range: ") + e.what();
+  }
+}
+
+std::string weight_outcome(const std::string& text) {
+  try {
+    return std::to_string(RangeProfile::from_text("AA:" + text).get_weight(48, 49));
+  } catch (const std::invalid_argument& e) {
+    return std::string("invalid_argument: ") + e.what();
+  } catch (const std::out_of_range& e) {
+    return std::string("out_of_range: ") + e.what();
+  }
+}
+
+TEST(RangeText, WeightsReadLikeTheFloatConversion) {
+  const std::vector<std::string> texts{"0.5", "1", "0", "1.0000001", ".5", "5.", "+.5", "-0", "1e0", "5E-1",
+                                       "0x1p-1", "0X.8", "0x", "0x1g", "inf", "INFINITY", "nan", "nan(1)",
+                                       "in", "e", "1e", "1e+", "0.5e-", "00.25", "1e-38", "3.4e38"};
+  for (const auto& text : texts) EXPECT_EQ(weight_outcome(text), weight_outcome_by_stof(text)) << text;
+
+  const std::string_view alphabet = "0123456789.eE+-xXpPinfa";
+  std::mt19937 rng(17);
+  std::uniform_int_distribution<std::size_t> length(1, 7);
+  std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::string text(length(rng), ' ');
+    for (char& c : text) c = alphabet[pick(rng)];
+    if (text.find(':') != std::string::npos) continue;
+    ASSERT_EQ(weight_outcome(text), weight_outcome_by_stof(text)) << text;
   }
 }
 
