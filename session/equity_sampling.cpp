@@ -4,7 +4,9 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <atomic>
 #include <limits>
+#include <thread>
 
 #include "solver_engine/hand_strength.hpp"
 
@@ -21,6 +23,7 @@ constexpr std::uint32_t kClassSeedConstant = 0xD157B1B0;
 constexpr std::uint32_t kComboSeedConstant = 0xC0AB0C0;
 constexpr int kOpponentTriesPerAttempt = 32;
 constexpr int kOpponentTriesPerSample = 64;
+constexpr std::size_t kMaxSamplingThreads = 8;
 
 bool positive_finite(double x) { return x > 0.0 && std::isfinite(x); }
 
@@ -45,6 +48,27 @@ Card deal_from(std::mt19937& engine, std::uint64_t deck_mask, std::uint64_t used
   const int count = std::popcount(left);
   if (count == 0) return kNoCard;
   return nth_card(left, static_cast<std::uint32_t>(uniform_index(engine, 0, count - 1)));
+}
+
+// Runs task(k) for k in [0, tasks) on up to kMaxSamplingThreads threads (the caller included).
+// Every task must write only its own results, so the split never changes them.
+template <class Task>
+void run_split(std::size_t tasks, Task&& task) {
+  const std::size_t hardware = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t workers = std::min({tasks, hardware, kMaxSamplingThreads});
+  if (workers <= 1) {
+    for (std::size_t k = 0; k < tasks; ++k) task(k);
+    return;
+  }
+  std::atomic<std::size_t> next{0};
+  const auto drain = [&] {
+    for (std::size_t k = next++; k < tasks; k = next++) task(k);
+  };
+  std::vector<std::thread> threads;
+  threads.reserve(workers - 1);
+  for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(drain);
+  drain();
+  for (auto& t : threads) t.join();
 }
 
 }  // namespace
@@ -186,16 +210,19 @@ std::vector<double> class_equities_169(const SamplingSpot& spot, std::span<const
   }
 
   std::vector<double> equities(kClasses, kNaN);
+  std::vector<std::size_t> live_classes;
+  for (std::size_t c = 0; c < kClasses; ++c)
+    if (!class_pockets[c].empty()) live_classes.push_back(c);
   const auto node_seed = static_cast<std::uint32_t>(spot.node_index);
-  for (int c = 0; c < kClasses; ++c) {
-    const auto slot = static_cast<std::size_t>(c);
-    if (class_pockets[slot].empty()) continue;
+  // Every class has its own engine, so classes may run in any order on any thread.
+  run_split(live_classes.size(), [&](std::size_t k) {
+    const std::size_t c = live_classes[k];
     std::mt19937 engine(static_cast<std::uint32_t>(c) ^ seat_constant ^ kClassSeedConstant ^ node_seed);
     const double e = estimate_equity(engine, spot.flop, spot.turn, spot.river, spot.deck_mask, spot.variant,
-                                     class_pockets[slot], class_weights[slot], opponent_pockets, opponent_reach,
+                                     class_pockets[c], class_weights[c], opponent_pockets, opponent_reach,
                                      spot.samples);
-    if (std::isfinite(e)) equities[slot] = std::clamp(e, 0.0, 1.0);
-  }
+    if (std::isfinite(e)) equities[c] = std::clamp(e, 0.0, 1.0);
+  });
   return equities;
 }
 
@@ -235,55 +262,66 @@ std::vector<double> combo_equities(const SamplingSpot& spot, std::span<const Poc
   if (deck.empty()) return {};
   const auto deck_size = static_cast<std::int32_t>(deck.size());
 
-  std::mt19937 engine(static_cast<std::uint32_t>(spot.node_index) ^ seed_constant ^ kComboSeedConstant);
+  const auto seed = static_cast<std::uint32_t>(spot.node_index) ^ seed_constant ^ kComboSeedConstant;
   std::vector<std::uint64_t> wins(live.size(), 0), ties(live.size(), 0), counts(live.size(), 0);
-  std::vector<Card> board(spot.flop.begin(), spot.flop.end());
-  const std::size_t flop_size = board.size();
 
-  for (std::uint32_t s = 0; s < spot.samples; ++s) {
-    Card turn = spot.turn;
-    Card river = spot.river;
-    if (turn == kNoCard && river == kNoCard) {
-      if (deck_size < 2) continue;
-      const std::int32_t i1 = uniform_index(engine, 0, deck_size - 1);
-      const std::int32_t i2 = uniform_index(engine, 0, deck_size - 2);
-      turn = deck[static_cast<std::size_t>(i1)];
-      river = deck[static_cast<std::size_t>(i2 >= i1 ? i2 + 1 : i2)];
-    } else if (turn == kNoCard) {
-      turn = deck[static_cast<std::size_t>(uniform_index(engine, 0, deck_size - 1))];
-    } else if (river == kNoCard) {
-      river = deck[static_cast<std::size_t>(uniform_index(engine, 0, deck_size - 1))];
+  // Scores live pockets [first, last) over all samples. Every chunk replays the same seeded
+  // sequence of boards and opponent pockets, so splitting the pockets never changes a result.
+  const auto score_chunk = [&](std::size_t first, std::size_t last) {
+    std::mt19937 engine(seed);
+    std::vector<Card> board(spot.flop.begin(), spot.flop.end());
+    const std::size_t flop_size = board.size();
+    for (std::uint32_t s = 0; s < spot.samples; ++s) {
+      Card turn = spot.turn;
+      Card river = spot.river;
+      if (turn == kNoCard && river == kNoCard) {
+        if (deck_size < 2) continue;
+        const std::int32_t i1 = uniform_index(engine, 0, deck_size - 1);
+        const std::int32_t i2 = uniform_index(engine, 0, deck_size - 2);
+        turn = deck[static_cast<std::size_t>(i1)];
+        river = deck[static_cast<std::size_t>(i2 >= i1 ? i2 + 1 : i2)];
+      } else if (turn == kNoCard) {
+        turn = deck[static_cast<std::size_t>(uniform_index(engine, 0, deck_size - 1))];
+      } else if (river == kNoCard) {
+        river = deck[static_cast<std::size_t>(uniform_index(engine, 0, deck_size - 1))];
+      }
+      std::uint64_t dead = known;
+      if (turn != kNoCard) dead |= pellion::card_bit(turn);
+      if (river != kNoCard) dead |= pellion::card_bit(river);
+
+      std::int64_t opponent = -1;
+      for (int tries = 0; tries < kOpponentTriesPerSample; ++tries) {
+        const std::int64_t j = opponent_sampler.sample(engine);
+        if (j < 0 || static_cast<std::size_t>(j) >= opponent_pockets.size()) continue;
+        if (pocket_mask(opponent_pockets[static_cast<std::size_t>(j)]) & dead) continue;
+        opponent = j;
+        break;
+      }
+      if (opponent < 0) continue;
+
+      board.resize(flop_size);
+      if (turn != kNoCard) board.push_back(turn);
+      if (river != kNoCard) board.push_back(river);
+      if (board.size() != 5) continue;
+
+      const Pocket villain = opponent_pockets[static_cast<std::size_t>(opponent)];
+      const std::uint64_t blocked = dead | pocket_mask(villain);
+      const std::uint32_t villain_strength = pellion::HandStrength::evaluate(villain, board, spot.variant);
+      for (std::size_t k = first; k < last; ++k) {
+        if (live[k].cards & blocked) continue;
+        const std::uint32_t hero_strength = pellion::HandStrength::evaluate(live[k].pocket, board, spot.variant);
+        ++counts[k];
+        if (hero_strength > villain_strength) ++wins[k];
+        if (hero_strength == villain_strength) ++ties[k];
+      }
     }
-    std::uint64_t dead = known;
-    if (turn != kNoCard) dead |= pellion::card_bit(turn);
-    if (river != kNoCard) dead |= pellion::card_bit(river);
-
-    std::int64_t opponent = -1;
-    for (int tries = 0; tries < kOpponentTriesPerSample; ++tries) {
-      const std::int64_t j = opponent_sampler.sample(engine);
-      if (j < 0 || static_cast<std::size_t>(j) >= opponent_pockets.size()) continue;
-      if (pocket_mask(opponent_pockets[static_cast<std::size_t>(j)]) & dead) continue;
-      opponent = j;
-      break;
-    }
-    if (opponent < 0) continue;
-
-    board.resize(flop_size);
-    if (turn != kNoCard) board.push_back(turn);
-    if (river != kNoCard) board.push_back(river);
-    if (board.size() != 5) continue;
-
-    const Pocket villain = opponent_pockets[static_cast<std::size_t>(opponent)];
-    const std::uint64_t blocked = dead | pocket_mask(villain);
-    const std::uint32_t villain_strength = pellion::HandStrength::evaluate(villain, board, spot.variant);
-    for (std::size_t k = 0; k < live.size(); ++k) {
-      if (live[k].cards & blocked) continue;
-      const std::uint32_t hero_strength = pellion::HandStrength::evaluate(live[k].pocket, board, spot.variant);
-      ++counts[k];
-      if (hero_strength > villain_strength) ++wins[k];
-      if (hero_strength == villain_strength) ++ties[k];
-    }
-  }
+  };
+  // Chunks of pockets big enough that replaying the draws stays a small part of the work.
+  constexpr std::size_t kPocketsPerChunk = 64;
+  const std::size_t chunks = (live.size() + kPocketsPerChunk - 1) / kPocketsPerChunk;
+  run_split(chunks, [&](std::size_t c) {
+    score_chunk(c * kPocketsPerChunk, std::min(live.size(), (c + 1) * kPocketsPerChunk));
+  });
 
   std::vector<double> equities(hero_pockets.size(), kNaN);
   for (std::size_t k = 0; k < live.size(); ++k) {

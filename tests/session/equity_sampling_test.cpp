@@ -274,6 +274,33 @@ TEST(ComboEquities, ScoresEveryLivePocket) {
   EXPECT_EQ(on_river[1], 0.5);
 }
 
+// A pocket's score depends only on the seeded boards and opponent pockets, never on which other
+// pockets are live, however the work is split between threads.
+TEST(ComboEquities, EachPocketScoresAsIfAlone) {
+  const std::vector<Card> flop = cards_of("2c7d9h");
+  std::vector<Pocket> hero;
+  for (int a = 0; a < 52; ++a)
+    for (int b = a + 1; b < 52; ++b)
+      if (a % 3 == 0 && b % 2 == 1 && a != 0 && b != 21 && a != 21 && b != 30 && a != 30)
+        hero.push_back({Card(a), Card(b)});
+  ASSERT_GT(hero.size(), 128u) << "three chunks of pockets";
+  const std::vector<float> all(hero.size(), 1.0f);
+  const std::vector<Pocket> villain{pocket_of("KsKc"), pocket_of("AhQh"), pocket_of("8s8d")};
+  const std::vector<float> villain_reach{1.0f, 0.5f, 0.25f};
+  SamplingSpot spot;
+  spot.flop = flop;
+  spot.node_index = 1234;
+  spot.deck_mask = pellion::kHoldemDeckMask;
+  spot.samples = 300;
+  const auto together = combo_equities(spot, hero, all, villain, villain_reach, kOopSeedConstant);
+  for (std::size_t i : {std::size_t{0}, std::size_t{70}, hero.size() - 1}) {
+    std::vector<float> one(hero.size(), 0.0f);
+    one[i] = 1.0f;
+    const auto alone = combo_equities(spot, hero, one, villain, villain_reach, kOopSeedConstant);
+    EXPECT_TRUE(std::memcmp(&alone[i], &together[i], sizeof(double)) == 0) << i;
+  }
+}
+
 TEST(ComboEquities, EmptyWhenNothingCanBeEstimated) {
   const std::vector<Card> flop = cards_of("2c7d9h");
   const std::vector<Pocket> hero{pocket_of("AhAd")};
