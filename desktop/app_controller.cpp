@@ -163,6 +163,7 @@ AppController::~AppController() {
   gate_->close();
   session_.cancel();
   estimateWorker_.reset();
+  for (QFuture<QVariantMap>& job : distributionJobs_) job.waitForFinished();
   memoryRefreshTimer_.stop();
 }
 
@@ -194,6 +195,7 @@ void AppController::setSolveRequiredMemory(qulonglong bytes, const QString& text
 }
 
 void AppController::clearCachedNodeData() {
+  ++cacheEpoch_;
   nodeHandStrategyCache_.clear();
   nodeHandStrategyReach169Cache_.clear();
   nodeActionStatsCache_.clear();

@@ -4,6 +4,7 @@
 // its gate (queued calls that the destructor cuts off).
 
 #include <QDate>
+#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QSet>
@@ -162,6 +163,11 @@ class AppController : public QObject {
 
  private:
   void startSolveUnchecked(const QVariantMap& cfg);
+  void seedNodeLocks(int nodeIndex);
+  int nodeActionCount(int nodeIndex) const;
+  void loadNodeLocksFromList(const QVariantList& records);
+  void restoreNodeCaches(const QVariantMap& caches);
+  void finishDistributionJob(int nodeIndex, std::uint64_t epoch, const QVariantMap& result);
   void publishSnapshot(const pellion_app::SolveSnapshot& snapshot);
   void publishFailure(const pellion_app::SolveSnapshot& snapshot);
   void emptyResultMembers();
@@ -210,6 +216,11 @@ class AppController : public QObject {
   // by a project load) and of the solve the session's worker actually runs.
   std::uint64_t currentSolveSerial_ = 0;
   std::uint64_t sessionSolveSerial_ = 0;
+  // Bumped whenever the caches empty: a distribution job started for an older result is
+  // dropped when it finishes.
+  std::uint64_t cacheEpoch_ = 0;
+  // Distribution jobs still running; the destructor waits for them (they read the session).
+  QList<QFuture<QVariantMap>> distributionJobs_;
   std::function<QDate()> today_;
   // Declared last so they are destroyed first: the gate closes before any member goes.
   std::shared_ptr<varnholt::ControllerGate> gate_;

@@ -181,7 +181,7 @@ class AppControllerTest : public QObject {
   void engineErrorReachesTheStatus() {
     AppController c;
     QVariantMap cfg = riverSpot();
-    cfg.insert("oop_river_bet_sizes", "banana");
+    cfg.insert("oop_river_bet_sizes", "%");  // the size grammar rejects a bare percent sign
     c.startSolveWithConfig(cfg);
     QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
     QVERIFY2(c.statusText().startsWith("Error: "), qPrintable(c.statusText()));

@@ -1,0 +1,54 @@
+// Small services for the interface: text files, resources and licences, practice statistics
+// and the showdown winner.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+
+#include "desktop/app_controller.hpp"
+#include "desktop/interface_files.hpp"
+#include "desktop/practice_stats.hpp"
+#include "desktop/showdown.hpp"
+
+QVariantMap AppController::saveTextFile(const QUrl& fileUrl, const QString& text) const {
+  return varnholt::saveTextFile(fileUrl, text);
+}
+
+QVariantMap AppController::readTextFile(const QUrl& fileUrl) const { return varnholt::readTextFile(fileUrl); }
+
+QString AppController::readTextResource(const QString& path) const { return varnholt::readTextResource(path); }
+
+void AppController::openLicensesFolder() const {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(varnholt::licensesFolder(appDir())));
+}
+
+void AppController::openThirdPartyNotices() const {
+  QDesktopServices::openUrl(
+      QUrl::fromLocalFile(QDir(varnholt::licensesFolder(appDir())).filePath(QStringLiteral("THIRD_PARTY_NOTICES.txt"))));
+}
+
+void AppController::recordPlayVsSolutionHand(bool isMistake, double evLoss) {
+  varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss, nullptr, nullptr);
+  emit playVsSolutionStatsChanged();
+}
+
+void AppController::recordPlayVsSolutionHandDetailed(bool isMistake, double evLoss, double actualEv,
+                                                     double optimalEv) {
+  varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss, &actualEv, &optimalEv);
+  emit playVsSolutionStatsChanged();
+}
+
+QVariantList AppController::playVsSolutionEvHistory() const { return varnholt::practiceEvHistory(); }
+
+QVariantMap AppController::playVsSolutionStats() const { return varnholt::practiceStats(today()); }
+
+void AppController::clearPlayVsSolutionStats() {
+  varnholt::clearPracticeStats();
+  emit playVsSolutionStatsChanged();
+}
+
+QVariantMap AppController::showdownWinner(const QString& boardText, const QString& oopText,
+                                          const QString& ipText) const {
+  return varnholt::showdownWinner(boardText, oopText, ipText,
+                                  lastUiCfg_.value(QStringLiteral("variant"), QStringLiteral("holdem")).toString());
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Plain-text files for the interface (range import and export) and the application's own
+// resources. Results are maps with "ok", "error" and (reads) "text"; nothing is logged.
+
+#include <QString>
+#include <QUrl>
+#include <QVariantMap>
+
+namespace varnholt {
+
+inline constexpr qint64 kTextFileLimitBytes = 2097152;
+
+QVariantMap readTextFile(const QUrl& url);
+QVariantMap saveTextFile(const QUrl& url, const QString& text);
+
+// A resource path (":/…", "qrc:/…" or "/…" taken as ":/…") read as UTF-8; empty with a
+// warning when it is not a resource path or cannot be opened.
+QString readTextResource(const QString& path);
+
+// The folder of licence texts: the first that exists of <appDir>/../share/varnholt/licenses,
+// <appDir>/licenses and the bundle form <appDir>/../Resources/licenses (the last also when
+// none exists).
+QString licensesFolder(const QString& app_dir);
+
+// True for an existing path that is not a regular file (a directory, FIFO or device): reading
+// one could block forever or never end.
+bool isSpecialFile(const QString& path);
+
+}  // namespace varnholt

@@ -1,0 +1,100 @@
+#include "desktop/practice_stats.hpp"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <algorithm>
+#include <cmath>
+
+namespace varnholt {
+namespace {
+
+const QString kTotalPrefix = QStringLiteral("playVsSolution/total/");
+const QString kHistoryKey = QStringLiteral("playVsSolution/historyEv");
+
+QString dayPrefix(QDate day) { return QStringLiteral("playVsSolution/%1/").arg(day.toString(Qt::ISODate)); }
+
+void countInto(QSettings& store, const QString& prefix, bool mistake, double loss) {
+  const int hands = store.value(prefix + QStringLiteral("hands"), 0).toInt();
+  const int mistakes = store.value(prefix + QStringLiteral("mistakes"), 0).toInt();
+  const double loss_sum = store.value(prefix + QStringLiteral("evLossSum"), 0.0).toDouble();
+  store.setValue(prefix + QStringLiteral("hands"), hands + 1);
+  store.setValue(prefix + QStringLiteral("mistakes"), mistakes + (mistake ? 1 : 0));
+  store.setValue(prefix + QStringLiteral("evLossSum"), loss_sum + loss);
+}
+
+struct Summary {
+  int hands = 0;
+  int mistakes = 0;
+  double accuracy_pct = 0.0;
+  double avg_loss = 0.0;
+};
+
+Summary summarise(const QString& prefix) {
+  const QSettings store;
+  Summary s;
+  s.hands = store.value(prefix + QStringLiteral("hands"), 0).toInt();
+  s.mistakes = store.value(prefix + QStringLiteral("mistakes"), 0).toInt();
+  const double loss_sum = store.value(prefix + QStringLiteral("evLossSum"), 0.0).toDouble();
+  if (s.hands >= 1) {
+    s.accuracy_pct = double(std::max(s.hands - s.mistakes, 0)) / s.hands * 100.0;
+    s.avg_loss = loss_sum / s.hands;
+  }
+  return s;
+}
+
+}  // namespace
+
+void recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
+                        const double* actual_ev, const double* optimal_ev) {
+  const double loss = std::isfinite(ev_loss) && ev_loss > 0 ? ev_loss : 0.0;
+  const bool mistake = loss > 0 ? true : is_mistake;
+  {
+    QSettings store;
+    countInto(store, kTotalPrefix, mistake, loss);
+    countInto(store, dayPrefix(today), mistake, loss);
+  }
+  if (actual_ev == nullptr || optimal_ev == nullptr || !std::isfinite(*actual_ev) || !std::isfinite(*optimal_ev)) {
+    return;
+  }
+  QVariantList history = practiceEvHistory();
+  history.append(QVariantMap{{QStringLiteral("ts"), now.toString(Qt::ISODate)},
+                             {QStringLiteral("actualEv"), *actual_ev},
+                             {QStringLiteral("optimalEv"), *optimal_ev},
+                             {QStringLiteral("evLoss"), loss},
+                             {QStringLiteral("isMistake"), mistake}});
+  if (history.size() > kPracticeHistoryLimit) history.erase(history.begin(), history.end() - kPracticeHistoryLimit);
+  QJsonArray array;
+  for (const QVariant& entry : history) array.append(QJsonObject::fromVariantMap(entry.toMap()));
+  QSettings().setValue(kHistoryKey, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+QVariantList practiceEvHistory() {
+  const QString text = QSettings().value(kHistoryKey).toString().trimmed();
+  QVariantList out;
+  if (text.isEmpty()) return out;
+  const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+  if (!doc.isArray()) return out;
+  for (const QJsonValue& value : doc.array()) {
+    if (value.isObject()) out.append(value.toObject().toVariantMap());
+  }
+  return out;
+}
+
+QVariantMap practiceStats(QDate today) {
+  const Summary total = summarise(kTotalPrefix);
+  const Summary day = summarise(dayPrefix(today));
+  return QVariantMap{{QStringLiteral("totalHands"), total.hands},
+                     {QStringLiteral("totalMistakes"), total.mistakes},
+                     {QStringLiteral("totalAccuracyPct"), total.accuracy_pct},
+                     {QStringLiteral("totalAvgEvLoss"), total.avg_loss},
+                     {QStringLiteral("todayHands"), day.hands},
+                     {QStringLiteral("todayMistakes"), day.mistakes},
+                     {QStringLiteral("todayAccuracyPct"), day.accuracy_pct},
+                     {QStringLiteral("todayAvgEvLoss"), day.avg_loss}};
+}
+
+void clearPracticeStats() { QSettings().remove(QStringLiteral("playVsSolution")); }
+
+}  // namespace varnholt

@@ -1,0 +1,23 @@
+#pragma once
+// Practice (play versus solution) statistics in the user's settings: all-time and per-day
+// counters and the newest 1000 graded hands for the EV chart.
+
+#include <QDate>
+#include <QDateTime>
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace varnholt {
+
+inline constexpr int kPracticeHistoryLimit = 1000;
+
+// Counts one hand in the total and in `today`. A positive finite loss always counts as a
+// mistake; non-finite or negative losses count as 0. With both EVs finite, the hand also
+// joins the history (stamped `now`).
+void recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
+                        const double* actual_ev, const double* optimal_ev);
+QVariantList practiceEvHistory();
+QVariantMap practiceStats(QDate today);
+void clearPracticeStats();
+
+}  // namespace varnholt
