@@ -9,6 +9,7 @@
 // order on the calling thread.
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -70,8 +71,9 @@ class DiscountedCfr {
    public:
     std::span<T> take(std::size_t n) {
       if (n > capacity_) {
-        data_ = std::make_unique_for_overwrite<T[]>(n);
-        capacity_ = n;
+        // Powers of two: a pooled stack serves nodes of many sizes and soon stops growing.
+        capacity_ = std::bit_ceil(n);
+        data_ = std::make_unique_for_overwrite<T[]>(capacity_);
       }
       return {data_.get(), n};
     }

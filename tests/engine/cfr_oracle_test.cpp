@@ -120,6 +120,34 @@ INSTANTIATE_TEST_SUITE_P(Rake, RakedCheckDown,
                                            RakeCase{"ZeroCapTakesNothing", 0.05, 0.0, 0.0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Prize equity is not zero-sum between the two seats, so a spot without decisions has a
+// non-zero best-response sum; measured against the current EVs it has nothing to gain.
+TEST(CfrIdentities, SpotWithoutDecisionsHasNoExploitabilityInCashAndTournament) {
+  Spot spot;
+  spot.board = "Ks9d6c3h";
+  spot.oop_range = "AA,KK,QQ,AK,98s";
+  spot.ip_range = "KK,JJ,AK,KQ,76s";
+  for (const bool tournament : {false, true}) {
+    const BoardConfig board = testing_spots::board_from_text(spot.board);
+    TreeRules rules = testing_spots::rules_for(spot, board);
+    if (tournament) {
+      rules.icm = true;
+      rules.icm_payouts = {5000, 3000, 2000};
+      rules.oop_stack = 6000;
+      rules.ip_stack = 2500;
+      rules.icm_other_stacks = {1500};
+    }
+    auto game = make_game(spot, &rules);
+    DiscountedCfr solver(config(4, 1, 2));
+    solver.run(*game);
+    EXPECT_NEAR(solver.last_exploitability(), 0.0f, 1e-4f) << (tournament ? "tournament" : "cash");
+    if (tournament) {
+      const std::array<float, 2> br = solver.mes_ev(*game);
+      EXPECT_GT(br[0] + br[1], 1e-3f) << "the tournament spot is not zero-sum";
+    }
+  }
+}
+
 // EV of OOP in a check-only tree from the flop: every run-out of both cards to come counts
 // once per pair of hands, enumerated with the hand evaluator.
 double enumerated_check_down_ev(const Game& game) {

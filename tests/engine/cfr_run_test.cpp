@@ -329,5 +329,62 @@ TEST(CfrBestResponse, NeverBelowTheEvAtAnyCheckpoint) {
   EXPECT_EQ(checks, 10);
 }
 
+TEST(CfrDiagnostics, PrintsAverageStrategyAndRejectsBadNodes) {
+  auto game = make_game(small_river());
+  DiscountedCfr solver(config(0));
+  solver.prepare_states(*game);
+  const std::size_t actions = game->node(0).actions.size();
+  const std::size_t hands = game->hands(Seat::OOP).first.size();
+  ::testing::internal::CaptureStdout();
+  solver.debug_print_avg_strategy_at(*game, 0, "root");
+  solver.debug_print_avg_strategy_at(*game, game->node_count(), nullptr);
+  solver.debug_print_stats_at(*game, 0, "root");
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  // Zero sums read as uniform.
+  std::string expected = "[pellion] Avg strategy at node=0 (root): owner_seat=0 actions=" + std::to_string(actions) +
+                         " hands=" + std::to_string(hands) + "\n";
+  char line[64];
+  for (std::size_t a = 0; a < actions; ++a) {
+    std::snprintf(line, sizeof line, "  action[%zu] avg_prob=%.6f\n", a, 1.0 / static_cast<double>(actions));
+    expected += line;
+  }
+  expected += "[pellion] debug_print_avg_strategy_at(): invalid node_index=" + std::to_string(game->node_count()) + "\n";
+  EXPECT_EQ(out.substr(0, expected.size()), expected);
+  EXPECT_NE(out.find("  action[0] avg_regret=0.000000 avg_pos_regret=0.000000 avg_strategy_sum=0.000000\n"),
+            std::string::npos);
+}
+
+TEST(CfrDescent, ResetIterationAppliesTheDiscountsInOnePass) {
+  auto game = make_game(small_river());
+  DiscountedCfr solver(config(6));  // last iteration t = 5: factors p(4), 0.5, 1/8
+  solver.run(*game);
+  const std::vector<float> regrets = solver.states()[0].regrets;
+  const std::vector<float> sums = solver.states()[0].strategy_sum;
+  const DiscountParams params = solver.params();
+  solver.reset_iteration(*game);
+  const NodeState& root = solver.states()[0];
+  for (std::size_t i = 0; i < regrets.size(); ++i) {
+    const float factor = regrets[i] >= 0.0f ? params.positive_regret_factor : params.negative_regret_factor;
+    EXPECT_EQ(root.regrets[i], regrets[i] * factor);
+    EXPECT_EQ(root.strategy_sum[i], sums[i] * params.strategy_sum_factor);
+  }
+}
+
+TEST(CfrDescent, ScalarDescentOfACheckDown) {
+  // One hand each on the river, nobody bets: the winner collects the pot, the loser loses
+  // nothing it did not put in; the single-action nodes keep zero regret.
+  Spot spot;
+  spot.board = "Ks9d6c3h2s";
+  spot.oop_range = "AhAd";
+  spot.ip_range = "KdQc";
+  auto game = make_game(spot);
+  DiscountedCfr solver(config(0));
+  solver.prepare_states(*game);
+  EXPECT_DOUBLE_EQ(solver.descend(*game, 0, Seat::OOP, 1.0, 1.0), 1000.0);
+  EXPECT_DOUBLE_EQ(solver.descend(*game, 0, Seat::IP, 1.0, 1.0), 0.0);
+  for (float r : solver.states()[0].regrets) EXPECT_EQ(r, 0.0f);
+  for (float s : solver.states()[0].strategy_sum) EXPECT_EQ(s, 1.0f);
+}
+
 }  // namespace
 }  // namespace pellion
