@@ -130,6 +130,46 @@
             <source>Solve failed: %1</source>
             <translation>Lösen fehlgeschlagen: %1</translation>
         </message>
+        <message>
+            <source>No previous solve config (solve once first)</source>
+            <translation>Keine vorherige Lösungskonfiguration (zuerst einmal lösen)</translation>
+        </message>
+        <message>
+            <source>Invalid/non-local file URL</source>
+            <translation>Ungültige oder nicht lokale Dateiadresse</translation>
+        </message>
+        <message>
+            <source>Empty file path</source>
+            <translation>Leerer Dateipfad</translation>
+        </message>
+        <message>
+            <source>Failed to open file</source>
+            <translation>Datei konnte nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <source>Failed to open file: %1</source>
+            <translation>Datei konnte nicht geöffnet werden: %1</translation>
+        </message>
+        <message>
+            <source>Failed to save file: %1</source>
+            <translation>Datei konnte nicht gespeichert werden: %1</translation>
+        </message>
+        <message>
+            <source>Invalid JSON</source>
+            <translation>Ungültiges JSON</translation>
+        </message>
+        <message>
+            <source>Unrecognized project format</source>
+            <translation>Unbekanntes Projektformat</translation>
+        </message>
+        <message>
+            <source>Unsupported project version</source>
+            <translation>Nicht unterstützte Projektversion</translation>
+        </message>
+        <message>
+            <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+            <translation>Projekt geladen (%1 Strategieknoten, %2 Kombo-Knoten)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -182,6 +222,13 @@
         <message>
             <source>...</source>
             <translation>...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Main</name>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
         </message>
     </context>
 </TS>

@@ -130,6 +130,46 @@
             <source>Solve failed: %1</source>
             <translation>La resolución falló: %1</translation>
         </message>
+        <message>
+            <source>No previous solve config (solve once first)</source>
+            <translation>No hay configuración previa (resuelve una vez primero)</translation>
+        </message>
+        <message>
+            <source>Invalid/non-local file URL</source>
+            <translation>URL de archivo no válida o no local</translation>
+        </message>
+        <message>
+            <source>Empty file path</source>
+            <translation>Ruta de archivo vacía</translation>
+        </message>
+        <message>
+            <source>Failed to open file</source>
+            <translation>No se pudo abrir el archivo</translation>
+        </message>
+        <message>
+            <source>Failed to open file: %1</source>
+            <translation>No se pudo abrir el archivo: %1</translation>
+        </message>
+        <message>
+            <source>Failed to save file: %1</source>
+            <translation>No se pudo guardar el archivo: %1</translation>
+        </message>
+        <message>
+            <source>Invalid JSON</source>
+            <translation>JSON no válido</translation>
+        </message>
+        <message>
+            <source>Unrecognized project format</source>
+            <translation>Formato de proyecto no reconocido</translation>
+        </message>
+        <message>
+            <source>Unsupported project version</source>
+            <translation>Versión de proyecto no compatible</translation>
+        </message>
+        <message>
+            <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+            <translation>Proyecto cargado (%1 nodos de estrategia, %2 nodos de combos)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -182,6 +222,13 @@
         <message>
             <source>...</source>
             <translation>...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Main</name>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
         </message>
     </context>
 </TS>

@@ -130,6 +130,46 @@
             <source>Solve failed: %1</source>
             <translation>Échec de la résolution : %1</translation>
         </message>
+        <message>
+            <source>No previous solve config (solve once first)</source>
+            <translation>Aucune configuration précédente (résolvez d'abord une fois)</translation>
+        </message>
+        <message>
+            <source>Invalid/non-local file URL</source>
+            <translation>URL de fichier invalide ou non locale</translation>
+        </message>
+        <message>
+            <source>Empty file path</source>
+            <translation>Chemin de fichier vide</translation>
+        </message>
+        <message>
+            <source>Failed to open file</source>
+            <translation>Impossible d'ouvrir le fichier</translation>
+        </message>
+        <message>
+            <source>Failed to open file: %1</source>
+            <translation>Impossible d'ouvrir le fichier : %1</translation>
+        </message>
+        <message>
+            <source>Failed to save file: %1</source>
+            <translation>Impossible d'enregistrer le fichier : %1</translation>
+        </message>
+        <message>
+            <source>Invalid JSON</source>
+            <translation>JSON invalide</translation>
+        </message>
+        <message>
+            <source>Unrecognized project format</source>
+            <translation>Format de projet non reconnu</translation>
+        </message>
+        <message>
+            <source>Unsupported project version</source>
+            <translation>Version de projet non prise en charge</translation>
+        </message>
+        <message>
+            <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+            <translation>Projet chargé (%1 nœuds de stratégie, %2 nœuds de combos)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -182,6 +222,13 @@
         <message>
             <source>...</source>
             <translation>...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Main</name>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
         </message>
     </context>
 </TS>

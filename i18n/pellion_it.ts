@@ -130,6 +130,46 @@
             <source>Solve failed: %1</source>
             <translation>Risoluzione non riuscita: %1</translation>
         </message>
+        <message>
+            <source>No previous solve config (solve once first)</source>
+            <translation>Nessuna configurazione precedente (risolvi prima una volta)</translation>
+        </message>
+        <message>
+            <source>Invalid/non-local file URL</source>
+            <translation>URL del file non valido o non locale</translation>
+        </message>
+        <message>
+            <source>Empty file path</source>
+            <translation>Percorso del file vuoto</translation>
+        </message>
+        <message>
+            <source>Failed to open file</source>
+            <translation>Impossibile aprire il file</translation>
+        </message>
+        <message>
+            <source>Failed to open file: %1</source>
+            <translation>Impossibile aprire il file: %1</translation>
+        </message>
+        <message>
+            <source>Failed to save file: %1</source>
+            <translation>Impossibile salvare il file: %1</translation>
+        </message>
+        <message>
+            <source>Invalid JSON</source>
+            <translation>JSON non valido</translation>
+        </message>
+        <message>
+            <source>Unrecognized project format</source>
+            <translation>Formato di progetto non riconosciuto</translation>
+        </message>
+        <message>
+            <source>Unsupported project version</source>
+            <translation>Versione del progetto non supportata</translation>
+        </message>
+        <message>
+            <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+            <translation>Progetto caricato (%1 nodi di strategia, %2 nodi di combo)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -182,6 +222,13 @@
         <message>
             <source>...</source>
             <translation>...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Main</name>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
         </message>
     </context>
 </TS>

@@ -130,6 +130,46 @@
             <source>Solve failed: %1</source>
             <translation>Rozwiązywanie nie powiodło się: %1</translation>
         </message>
+        <message>
+            <source>No previous solve config (solve once first)</source>
+            <translation>Brak poprzedniej konfiguracji (najpierw rozwiąż raz)</translation>
+        </message>
+        <message>
+            <source>Invalid/non-local file URL</source>
+            <translation>Nieprawidłowy lub nielokalny adres pliku</translation>
+        </message>
+        <message>
+            <source>Empty file path</source>
+            <translation>Pusta ścieżka pliku</translation>
+        </message>
+        <message>
+            <source>Failed to open file</source>
+            <translation>Nie udało się otworzyć pliku</translation>
+        </message>
+        <message>
+            <source>Failed to open file: %1</source>
+            <translation>Nie udało się otworzyć pliku: %1</translation>
+        </message>
+        <message>
+            <source>Failed to save file: %1</source>
+            <translation>Nie udało się zapisać pliku: %1</translation>
+        </message>
+        <message>
+            <source>Invalid JSON</source>
+            <translation>Nieprawidłowy JSON</translation>
+        </message>
+        <message>
+            <source>Unrecognized project format</source>
+            <translation>Nierozpoznany format projektu</translation>
+        </message>
+        <message>
+            <source>Unsupported project version</source>
+            <translation>Nieobsługiwana wersja projektu</translation>
+        </message>
+        <message>
+            <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+            <translation>Wczytano projekt (%1 węzłów strategii, %2 węzłów kombinacji)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -182,6 +222,13 @@
         <message>
             <source>...</source>
             <translation>...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Main</name>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
         </message>
     </context>
 </TS>

@@ -130,6 +130,46 @@
             <source>Solve failed: %1</source>
             <translation>Falha na resolução: %1</translation>
         </message>
+        <message>
+            <source>No previous solve config (solve once first)</source>
+            <translation>Nenhuma configuração anterior (resolva uma vez primeiro)</translation>
+        </message>
+        <message>
+            <source>Invalid/non-local file URL</source>
+            <translation>URL de arquivo inválida ou não local</translation>
+        </message>
+        <message>
+            <source>Empty file path</source>
+            <translation>Caminho de arquivo vazio</translation>
+        </message>
+        <message>
+            <source>Failed to open file</source>
+            <translation>Não foi possível abrir o arquivo</translation>
+        </message>
+        <message>
+            <source>Failed to open file: %1</source>
+            <translation>Não foi possível abrir o arquivo: %1</translation>
+        </message>
+        <message>
+            <source>Failed to save file: %1</source>
+            <translation>Não foi possível salvar o arquivo: %1</translation>
+        </message>
+        <message>
+            <source>Invalid JSON</source>
+            <translation>JSON inválido</translation>
+        </message>
+        <message>
+            <source>Unrecognized project format</source>
+            <translation>Formato de projeto não reconhecido</translation>
+        </message>
+        <message>
+            <source>Unsupported project version</source>
+            <translation>Versão de projeto não suportada</translation>
+        </message>
+        <message>
+            <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+            <translation>Projeto carregado (%1 nós de estratégia, %2 nós de combos)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -182,6 +222,13 @@
         <message>
             <source>...</source>
             <translation>...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Main</name>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
         </message>
     </context>
 </TS>

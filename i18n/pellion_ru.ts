@@ -130,6 +130,46 @@
             <source>Solve failed: %1</source>
             <translation>Решение не удалось: %1</translation>
         </message>
+        <message>
+            <source>No previous solve config (solve once first)</source>
+            <translation>Нет предыдущей конфигурации (сначала выполните решение)</translation>
+        </message>
+        <message>
+            <source>Invalid/non-local file URL</source>
+            <translation>Недопустимый или нелокальный адрес файла</translation>
+        </message>
+        <message>
+            <source>Empty file path</source>
+            <translation>Пустой путь к файлу</translation>
+        </message>
+        <message>
+            <source>Failed to open file</source>
+            <translation>Не удалось открыть файл</translation>
+        </message>
+        <message>
+            <source>Failed to open file: %1</source>
+            <translation>Не удалось открыть файл: %1</translation>
+        </message>
+        <message>
+            <source>Failed to save file: %1</source>
+            <translation>Не удалось сохранить файл: %1</translation>
+        </message>
+        <message>
+            <source>Invalid JSON</source>
+            <translation>Некорректный JSON</translation>
+        </message>
+        <message>
+            <source>Unrecognized project format</source>
+            <translation>Неизвестный формат проекта</translation>
+        </message>
+        <message>
+            <source>Unsupported project version</source>
+            <translation>Неподдерживаемая версия проекта</translation>
+        </message>
+        <message>
+            <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
+            <translation>Проект загружен (узлов стратегии: %1, узлов комбо: %2)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -182,6 +222,13 @@
         <message>
             <source>...</source>
             <translation>...</translation>
+        </message>
+    </context>
+    <context>
+        <name>Main</name>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
         </message>
     </context>
 </TS>
