@@ -64,10 +64,11 @@ std::optional<std::vector<HandComboRow>> hand_combo_strategy(const PublishedSolv
     }
   }
 
-  std::vector<std::vector<float>> child_values(A);
+  // The opponent's reach at each child is its reach here: the step between is this seat's.
+  std::vector<std::shared_ptr<const SeatValues>> child_values(A);
   for (std::size_t a = 0; a < A; ++a) {
-    child_values[a] = solver.cfvalues_at_with_reach(game, n.children[a], n.seat, opponent_reach);
-    if (child_values[a].size() != H) return std::nullopt;
+    child_values[a] = frame->seat_values(n.children[a], seat);
+    if (!child_values[a] || child_values[a]->values.size() != H) return std::nullopt;
   }
   // The seat's value at its own node is its strategy's mix of the child values, summed in
   // double in action order and rounded to float exactly as the solver's recursion does it, so
@@ -76,7 +77,7 @@ std::optional<std::vector<HandComboRow>> hand_combo_strategy(const PublishedSolv
   for (std::size_t h = 0; h < H; ++h) {
     double mixed = 0.0;
     for (std::size_t a = 0; a < A; ++a)
-      mixed += static_cast<double>(strategy[a * H + h]) * static_cast<double>(child_values[a][h]);
+      mixed += static_cast<double>(strategy[a * H + h]) * static_cast<double>(child_values[a]->values[h]);
     node_values[h] = static_cast<float>(mixed);
   }
   const std::vector<double> unblocked = unblocked_weights(cards, seat, opponent_reach);
@@ -100,7 +101,8 @@ std::optional<std::vector<HandComboRow>> hand_combo_strategy(const PublishedSolv
     row.weight = finite_or_zero(weight);
     row.ev = finite_or_zero(hand_ev(node_values[h], N, unblocked[h], half));
     row.action_evs.resize(A);
-    for (std::size_t a = 0; a < A; ++a) row.action_evs[a] = action_ev(child_values[a][h], N, unblocked[h], half);
+    for (std::size_t a = 0; a < A; ++a)
+      row.action_evs[a] = action_ev(child_values[a]->values[h], N, unblocked[h], half);
 
     std::vector<std::string_view> tags = hand_feature_tags_in_order(board, board_ranks, rank_counts, hands[h]);
     std::sort(tags.begin(), tags.end());
@@ -200,29 +202,23 @@ std::optional<std::vector<HandComboRow>> seat_hand_combos(const PublishedSolve& 
 std::optional<double> node_ev(const PublishedSolve& solve, std::uint64_t node, pellion::Seat seat) {
   const auto frame = QueryFrame::open(solve, node, true);
   if (!frame) return std::nullopt;
-  pellion::Game& game = *frame->game;
-  const pellion::DiscountedCfr& solver = *frame->solver;
   const auto& cards = frame->cards();
   const auto path = frame->path();
   if (!path) return std::nullopt;
-  const std::uint64_t dead = node_dead_mask(cards, frame->plan_node());
-  const std::vector<float> reach[2] = {seat_reach(game, solver, *path, 0, dead),
-                                       seat_reach(game, solver, *path, 1, dead)};
-  if (reach[0].empty() || reach[1].empty()) return std::nullopt;
   const int own = pellion::seat_index(seat);
-  const std::vector<float>& own_reach = reach[own];
-  const std::vector<float>& opponent_reach = reach[1 - own];
-  const auto s = static_cast<std::size_t>(own);
-  if (cards.hands_[s].size() != own_reach.size()) return std::nullopt;
-  const std::vector<float> values =
-      solver.cfvalues_at_with_reach(game, node, static_cast<pellion::Seat>(own), opponent_reach);
-  if (values.size() != own_reach.size() || cards.hands_[1 - s].size() != opponent_reach.size()) return std::nullopt;
+  const std::vector<float> own_reach =
+      seat_reach(*frame->game, *frame->solver, *path, own, node_dead_mask(cards, frame->plan_node()));
+  if (own_reach.empty()) return std::nullopt;
+  const auto values = frame->seat_values(node, own);
+  if (!values || values->values.size() != own_reach.size()) return std::nullopt;
+  const std::vector<float>& opponent_reach = values->opponent_reach;
+  if (cards.hands_[static_cast<std::size_t>(1 - own)].size() != opponent_reach.size()) return std::nullopt;
   const std::vector<double> unblocked = unblocked_weights(cards, own, opponent_reach);
-  const double half = half_pot_of(game, frame->plan_node());
+  const double half = half_pot_of(*frame->game, frame->plan_node());
   double num = 0.0, den = 0.0;
   for (std::size_t h = 0; h < own_reach.size(); ++h) {
     if (!is_positive_finite(own_reach[h])) continue;
-    const double v = hand_ev(values[h], cards.num_combinations_, unblocked[h], half);
+    const double v = hand_ev(values->values[h], cards.num_combinations_, unblocked[h], half);
     if (!std::isfinite(v)) continue;
     num += own_reach[h] * v;
     den += own_reach[h];

@@ -26,16 +26,13 @@ struct BothSeats {
 // Reach and per-pocket EVs of both seats at the frame's node, each seat against the other's
 // reach; empty when either cannot be computed.
 std::optional<BothSeats> reach_and_evs(const QueryFrame& frame) {
-  const auto path = frame.path();
-  if (!path) return std::nullopt;
-  const std::uint64_t dead = node_dead_mask(frame.cards(), frame.plan_node());
+  const std::shared_ptr<const SeatValues> values[2] = {frame.seat_values(frame.node, 0),
+                                                       frame.seat_values(frame.node, 1)};
+  if (!values[0] || !values[1]) return std::nullopt;
   BothSeats both;
   for (int seat = 0; seat < 2; ++seat) {
-    both.reach[seat] = seat_reach(*frame.game, *frame.solver, *path, seat, dead);
-    if (both.reach[seat].empty()) return std::nullopt;
-  }
-  for (int seat = 0; seat < 2; ++seat) {
-    both.evs[seat] = seat_hand_evs(*frame.game, *frame.solver, frame.node, seat, both.reach[1 - seat]);
+    both.reach[seat] = values[1 - seat]->opponent_reach;
+    both.evs[seat] = hand_evs_of(*frame.game, frame.node, seat, values[seat]->opponent_reach, values[seat]->values);
     if (both.evs[seat].empty()) return std::nullopt;
   }
   return both;

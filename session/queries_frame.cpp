@@ -17,7 +17,7 @@ using pellion::PlanNode;
 std::optional<QueryFrame> QueryFrame::open(const PublishedSolve& solve, std::uint64_t node, bool needs_solver) {
   if (!solve.game || (needs_solver && !solve.solver)) return std::nullopt;
   if (node >= solve.game->node_count()) return std::nullopt;
-  return QueryFrame{solve.game, solve.solver, node};
+  return QueryFrame{solve.game, solve.solver, node, query_cache_of(solve.game)};
 }
 
 std::optional<QueryFrame> QueryFrame::open_decision(const PublishedSolve& solve, std::uint64_t node) {
@@ -28,8 +28,51 @@ std::optional<QueryFrame> QueryFrame::open_decision(const PublishedSolve& solve,
   return frame;
 }
 
-std::optional<std::vector<PathEntry>> QueryFrame::path() const {
-  return parent_table_of(game)->path_to(node);
+std::optional<std::vector<PathEntry>> QueryFrame::path() const { return cache->parents().path_to(node); }
+
+std::shared_ptr<const SeatValues> QueryFrame::seat_values(std::uint64_t at, int seat) const {
+  if (auto found = cache->find(solver, at, seat)) return found;
+  const auto path_to = cache->parents().path_to(at);
+  if (!path_to) return nullptr;
+  const auto& cards = game->cards();
+  const auto s = static_cast<std::size_t>(seat);
+  auto result = std::make_shared<SeatValues>();
+  result->opponent_reach = seat_reach(*game, *solver, *path_to, 1 - seat, node_dead_mask(cards, game->node(at)));
+  if (result->opponent_reach.empty() || cards.hands_[s].empty()) return nullptr;
+  result->values = solver->cfvalues_at_with_reach(*game, at, static_cast<pellion::Seat>(seat), result->opponent_reach);
+  if (result->values.size() != cards.hands_[s].size()) return nullptr;
+  cache->store(solver, at, seat, result);
+  return result;
+}
+
+namespace {
+bool same_owner(const std::weak_ptr<pellion::DiscountedCfr>& a, const std::shared_ptr<pellion::DiscountedCfr>& b) {
+  return !a.owner_before(b) && !b.owner_before(a);
+}
+}  // namespace
+
+std::shared_ptr<const SeatValues> GameQueryCache::find(const std::shared_ptr<pellion::DiscountedCfr>& solver,
+                                                       std::uint64_t node, int seat) {
+  std::lock_guard lock(mutex_);
+  for (Entry& e : entries_)
+    if (e.node == node && e.seat == seat && same_owner(e.solver, solver)) {
+      e.last_use = ++tick_;
+      return e.values;
+    }
+  return nullptr;
+}
+
+void GameQueryCache::store(const std::shared_ptr<pellion::DiscountedCfr>& solver, std::uint64_t node, int seat,
+                           std::shared_ptr<const SeatValues> values) {
+  std::lock_guard lock(mutex_);
+  for (const Entry& e : entries_)
+    if (e.node == node && e.seat == seat && same_owner(e.solver, solver)) return;  // a concurrent query was first
+  if (entries_.size() >= kMaxEntries) {
+    const auto oldest = std::min_element(entries_.begin(), entries_.end(),
+                                         [](const Entry& a, const Entry& b) { return a.last_use < b.last_use; });
+    entries_.erase(oldest);
+  }
+  entries_.push_back(Entry{solver, node, seat, ++tick_, std::move(values)});
 }
 
 ParentTable ParentTable::build(const Game& game) {
@@ -67,22 +110,28 @@ std::optional<std::vector<PathEntry>> ParentTable::path_to(std::uint64_t node) c
   return std::nullopt;
 }
 
-std::shared_ptr<const ParentTable> parent_table_of(const std::shared_ptr<Game>& game) {
-  // One entry is enough: the controller asks about one published solve at a time. The key is the
-  // Game's ownership, not its address, so a new Game at a recycled address never matches.
+std::shared_ptr<GameQueryCache> query_cache_of(const std::shared_ptr<Game>& game) {
+  // The key is the Game's ownership, not its address, so a new Game at a recycled address never
+  // matches. The entry goes as soon as another Game is asked about.
   static std::mutex mutex;
   static std::weak_ptr<Game> owner;
-  static std::shared_ptr<const ParentTable> table;
+  static std::shared_ptr<GameQueryCache> cache;
   const auto same_owner = [&] { return !owner.owner_before(game) && !game.owner_before(owner); };
   {
     std::lock_guard lock(mutex);
-    if (table && same_owner()) return table;
+    if (cache && same_owner()) return cache;
   }
-  auto built = std::make_shared<const ParentTable>(ParentTable::build(*game));
+  auto built = std::make_shared<GameQueryCache>(*game);
   std::lock_guard lock(mutex);
+  if (cache && same_owner()) return cache;  // built by a concurrent query meanwhile
   owner = game;
-  table = built;
+  cache = built;
   return built;
+}
+
+std::shared_ptr<const ParentTable> parent_table_of(const std::shared_ptr<Game>& game) {
+  auto cache = query_cache_of(game);
+  return std::shared_ptr<const ParentTable>(cache, &cache->parents());
 }
 
 std::uint64_t node_dead_mask(const pellion::CardContext& cards, const PlanNode& node) {
@@ -168,7 +217,15 @@ std::vector<double> seat_hand_evs(Game& game, const pellion::DiscountedCfr& solv
   if (H == 0 || cards.hands_[1 - s].size() != opponent_reach.size()) return {};
   const std::vector<float> values =
       solver.cfvalues_at_with_reach(game, node, static_cast<pellion::Seat>(seat), opponent_reach);
-  if (values.size() != H) return {};
+  return hand_evs_of(game, node, seat, opponent_reach, values);
+}
+
+std::vector<double> hand_evs_of(const Game& game, std::uint64_t node, int seat, std::span<const float> opponent_reach,
+                                std::span<const float> values) {
+  const auto& cards = game.cards();
+  const auto s = static_cast<std::size_t>(seat);
+  const std::size_t H = cards.hands_[s].size();
+  if (H == 0 || values.size() != H || cards.hands_[1 - s].size() != opponent_reach.size()) return {};
   const std::vector<double> unblocked = unblocked_weights(cards, seat, opponent_reach);
   const double half = half_pot_of(game, game.node(node));
   std::vector<double> evs(H);

@@ -154,10 +154,11 @@ std::optional<ActionStats> action_stats(const PublishedSolve& solve, std::uint64
   const std::vector<float> opponent_reach = seat_reach(game, solver, *path, opponent, dead);
   if (opponent_reach.size() != cards.hands_[1 - s].size() || opponent_reach.empty()) return std::nullopt;
 
-  std::vector<std::vector<float>> child_values(A);
+  // The opponent's reach at each child is its reach here: the step between is this seat's.
+  std::vector<std::shared_ptr<const SeatValues>> child_values(A);
   for (std::size_t a = 0; a < A; ++a) {
-    child_values[a] = solver.cfvalues_at_with_reach(game, n.children[a], n.seat, opponent_reach);
-    if (child_values[a].size() != H) return std::nullopt;
+    child_values[a] = frame->seat_values(n.children[a], seat);
+    if (!child_values[a] || child_values[a]->values.size() != H) return std::nullopt;
   }
   const std::vector<double> unblocked = unblocked_weights(cards, seat, opponent_reach);
   const double N = cards.num_combinations_;
@@ -175,7 +176,7 @@ std::optional<ActionStats> action_stats(const PublishedSolve& solve, std::uint64
       if (!(weights[h] > 0.0f) || !(p > 0.0f) || blocked(hands[h], dead)) continue;
       const double m = static_cast<double>(weights[h]) * p;
       combos += m;
-      double v = child_values[a][h];
+      double v = child_values[a]->values[h];
       if (N > 0.0 && unblocked[h] > 0.0) v *= N / unblocked[h];
       if (std::isfinite(v)) ev_sum += m * v;
     }

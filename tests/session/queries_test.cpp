@@ -442,6 +442,26 @@ TEST(Queries, CompressedSolveIsOnlyRead) {
   EXPECT_NEAR((*kings)[1], 15000, 300) << "the compressed solve still finds the equilibrium";
 }
 
+// Values kept between queries belong to one published solve: two sessions asked in turn each
+// answer for their own spot.
+TEST(Queries, AlternatingSolvesKeepTheirOwnAnswers) {
+  const auto small = solved(toy_river_config());
+  SolveConfig doubled = toy_river_config();
+  doubled.starting_pot = 20000;
+  doubled.effective_stack = 200000;
+  const auto large = solved(doubled);
+  for (int round = 0; round < 2; ++round) {
+    const auto a = small->node_ev_at(0, Seat::OOP);
+    const auto b = large->node_ev_at(0, Seat::OOP);
+    ASSERT_TRUE(a && b);
+    EXPECT_NEAR(*a, 5000 + 10000.0 / 7, 150) << round;
+    EXPECT_NEAR(*b, 10000 + 20000.0 / 7, 300) << round;
+    const auto rows = large->hand_combo_strategy_at(0);
+    ASSERT_TRUE(rows);
+    EXPECT_NEAR(rows->front().action_evs[1], 30000, 500) << round;
+  }
+}
+
 TEST(Queries, ClassIndexMatchesTheLabels) {
   const auto labels = canonical_hand_labels_169();
   for (std::size_t k = 0; k < pellion::kNumPockets; ++k) {
