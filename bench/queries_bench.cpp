@@ -117,16 +117,25 @@ SolvedSpot& spot() {
 
 std::uint64_t node_of(const benchmark::State& state) { return state.range(0) == 0 ? 0 : spot().turn_node; }
 
+// Arg 0: node (0 root, 1 turn). Arg 1: 1 = cold (every call starts without the values kept
+// between queries, as the first query of a node does), 0 = warm (a further query of the node).
 template <class Query>
 void run(benchmark::State& state, Query query) {
   spot();  // the solve happens once, outside every timed loop
   const std::uint64_t node = node_of(state);
+  const bool cold = state.range(1) == 1;
+  if (!cold) benchmark::DoNotOptimize(query(spot().session, node));
   for (auto _ : state) {
+    if (cold) {
+      state.PauseTiming();
+      pellion_app::drop_query_caches();
+      state.ResumeTiming();
+    }
     auto result = query(spot().session, node);
     if (!result) state.SkipWithError("no answer");
     benchmark::DoNotOptimize(result);
   }
-  state.SetLabel(state.range(0) == 0 ? "root" : "turn");
+  state.SetLabel(std::string(state.range(0) == 0 ? "root" : "turn") + (cold ? " cold" : " warm"));
 }
 
 void BM_HandMatrix(benchmark::State& s) { run(s, [](auto& q, auto n) { return q.hand_matrix_strategy_at(n); }); }
@@ -152,7 +161,9 @@ void BM_ComboDistributions(benchmark::State& s) {
   run(s, [](auto& q, auto n) { return q.combo_distributions_at(n); });
 }
 
-#define QUERY_BENCH(fn) BENCHMARK(fn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(0.5)->UseRealTime()
+#define QUERY_BENCH(fn)                                                                       \
+  BENCHMARK(fn)->Args({0, 1})->Args({1, 1})->Args({0, 0})->Args({1, 0})->Unit(benchmark::kMillisecond) \
+      ->MinTime(0.5)->UseRealTime()
 QUERY_BENCH(BM_HandMatrix);
 QUERY_BENCH(BM_ActionStats);
 QUERY_BENCH(BM_ComboStrategy);

@@ -139,6 +139,9 @@ struct ParentTable {
 };
 // The table of a published Game, cached while that Game is the most recently asked one.
 std::shared_ptr<const ParentTable> parent_table_of(const std::shared_ptr<pellion::Game>& game);
+// Forgets what the queries keep between calls (the parent table and recent seat values), so the
+// next query computes from scratch; for benchmarks and tests. Answers never change by it.
+void drop_query_caches();
 
 // Board cards plus the turn and river dealt on the path to the node.
 std::uint64_t node_dead_mask(const pellion::CardContext& cards, const pellion::PlanNode& node);

@@ -110,23 +110,41 @@ std::optional<std::vector<PathEntry>> ParentTable::path_to(std::uint64_t node) c
   return std::nullopt;
 }
 
+namespace {
+// The one cached Game. The key is the Game's ownership, not its address, so a new Game at a
+// recycled address never matches. The entry goes as soon as another Game is asked about.
+struct CacheSlot {
+  std::mutex mutex;
+  std::weak_ptr<Game> owner;
+  std::shared_ptr<GameQueryCache> cache;
+};
+CacheSlot& cache_slot() {
+  static CacheSlot slot;
+  return slot;
+}
+}  // namespace
+
 std::shared_ptr<GameQueryCache> query_cache_of(const std::shared_ptr<Game>& game) {
-  // The key is the Game's ownership, not its address, so a new Game at a recycled address never
-  // matches. The entry goes as soon as another Game is asked about.
-  static std::mutex mutex;
-  static std::weak_ptr<Game> owner;
-  static std::shared_ptr<GameQueryCache> cache;
-  const auto same_owner = [&] { return !owner.owner_before(game) && !game.owner_before(owner); };
+  CacheSlot& slot = cache_slot();
+  const auto same_owner = [&] { return !slot.owner.owner_before(game) && !game.owner_before(slot.owner); };
   {
-    std::lock_guard lock(mutex);
-    if (cache && same_owner()) return cache;
+    std::lock_guard lock(slot.mutex);
+    if (slot.cache && same_owner()) return slot.cache;
   }
   auto built = std::make_shared<GameQueryCache>(*game);
-  std::lock_guard lock(mutex);
-  if (cache && same_owner()) return cache;  // built by a concurrent query meanwhile
-  owner = game;
-  cache = built;
+  std::lock_guard lock(slot.mutex);
+  if (slot.cache && same_owner()) return slot.cache;  // built by a concurrent query meanwhile
+  slot.owner = game;
+  slot.cache = built;
   return built;
+}
+
+void drop_query_caches() {
+  CacheSlot& slot = cache_slot();
+  std::shared_ptr<GameQueryCache> dropped;
+  std::lock_guard lock(slot.mutex);
+  dropped.swap(slot.cache);
+  slot.owner.reset();
 }
 
 std::shared_ptr<const ParentTable> parent_table_of(const std::shared_ptr<Game>& game) {

@@ -484,6 +484,13 @@ TEST(Queries, PathsFollowTheFirstParent) {
       EXPECT_EQ(solve.game->node((*path)[k].node).children[(*path)[k + 1].child_position], (*path)[k + 1].node);
   }
   EXPECT_FALSE(table->path_to(solve.game->node_count()));
+
+  const auto before = session->hand_combo_strategy_at(0);
+  drop_query_caches();
+  EXPECT_NE(parent_table_of(solve.game), table) << "rebuilt after dropping";
+  const auto after = session->hand_combo_strategy_at(0);
+  ASSERT_TRUE(before && after);
+  for (std::size_t i = 0; i < before->size(); ++i) EXPECT_EQ((*before)[i].ev, (*after)[i].ev);
 }
 
 }  // namespace
