@@ -9,10 +9,14 @@ namespace pellion_app {
 struct MemoryEstimate {
   // (card_bytes + tree_bytes + solver_bytes) * 1.1, truncated.
   std::uint64_t total_bytes = 0;
-  std::uint64_t card_bytes = 0;    // the card context's own estimate of its tables
+  // The card context's tables, twice: while it is built they exist as its own and as the copy
+  // it shares through the artefact cache.
+  std::uint64_t card_bytes = 0;
   // Everything a solve holds per tree node or tree level besides the regret and strategy
-  // arrays: the plan's nodes with their action and child lists, the game's copy of them in its
-  // node records, the solver's per-node state records and its traversal scratch.
+  // arrays: the plan's nodes with their action and child lists, the game's per-node slots, the
+  // solver's per-node state records and its traversal scratch, the solve thread's stack, and the
+  // result snapshot's description of every node and action (as handed over and as copied by the
+  // receiver).
   std::uint64_t tree_bytes = 0;
   // Regret + strategy sum per (action, hand of the acting seat) of every decision node:
   // 8 bytes as floats, 4 in 16-bit form.

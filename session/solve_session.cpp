@@ -288,6 +288,7 @@ void SolveSession::run_solve(SolveJob& job) {
     game.reset();
     snapshot.ok = false;
     snapshot.error = std::move(error);
+    snapshot.board = config.board;  // also after a "Done" report that moved the snapshot out
     finishing_.store(true);
     report(job.callback, 0.0, std::move(status), std::move(snapshot));
   };
@@ -396,7 +397,8 @@ void SolveSession::run_solve(SolveJob& job) {
     game.reset();
     snapshot.ok = true;
     finishing_.store(true);
-    report(job.callback, 1.0, "Done", snapshot);
+    // Moved, not copied: on a large tree the node list runs to hundreds of megabytes.
+    report(job.callback, 1.0, "Done", std::move(snapshot));
   } catch (const std::exception& e) {
     end_with_error(e.what());
   } catch (...) {

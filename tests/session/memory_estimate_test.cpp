@@ -93,7 +93,7 @@ TEST(EstimateMemory, MatchesWhatTheSolveBuilds) {
     EXPECT_EQ(estimate->node_count, pair.game->node_count());
     EXPECT_EQ(estimate->oop_hands, pair.game->hands(pellion::Seat::OOP).first.size());
     EXPECT_EQ(estimate->ip_hands, pair.game->hands(pellion::Seat::IP).first.size());
-    EXPECT_EQ(estimate->card_bytes, pair.game->cards().approx_memory_bytes());
+    EXPECT_EQ(estimate->card_bytes, 2 * pair.game->cards().approx_memory_bytes());
     EXPECT_EQ(estimate->solver_bytes, pair.solver->state_bytes());
     std::uint64_t decision_nodes = 0;
     for (const auto& node : pair.game->nodes()) {
