@@ -45,6 +45,14 @@ std::shared_ptr<const SeatValues> QueryFrame::seat_values(std::uint64_t at, int 
   return result;
 }
 
+const ParentTable& GameQueryCache::parents() const {
+  // Every caller holds the Game, so it is alive here.
+  std::call_once(parents_built_, [this] {
+    if (const auto game = game_.lock()) parents_ = ParentTable::build(*game);
+  });
+  return parents_;
+}
+
 namespace {
 bool same_owner(const std::weak_ptr<pellion::DiscountedCfr>& a, const std::shared_ptr<pellion::DiscountedCfr>& b) {
   return !a.owner_before(b) && !b.owner_before(a);
@@ -131,7 +139,7 @@ std::shared_ptr<GameQueryCache> query_cache_of(const std::shared_ptr<Game>& game
     std::lock_guard lock(slot.mutex);
     if (slot.cache && same_owner()) return slot.cache;
   }
-  auto built = std::make_shared<GameQueryCache>(*game);
+  auto built = std::make_shared<GameQueryCache>(game);
   std::lock_guard lock(slot.mutex);
   if (slot.cache && same_owner()) return slot.cache;  // built by a concurrent query meanwhile
   slot.owner = game;

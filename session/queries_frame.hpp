@@ -30,8 +30,9 @@ struct SeatValues {
 // each costs a walk of the node's whole subtree. Only one Game is kept: the one asked about last.
 class GameQueryCache {
  public:
-  explicit GameQueryCache(const pellion::Game& game) : parents_(ParentTable::build(game)) {}
-  const ParentTable& parents() const { return parents_; }
+  explicit GameQueryCache(const std::shared_ptr<pellion::Game>& game) : game_(game) {}
+  // Built on first use: queries without a path never pay for it.
+  const ParentTable& parents() const;
 
   // Values belong to the solver that produced them (matched by ownership, not address).
   std::shared_ptr<const SeatValues> find(const std::shared_ptr<pellion::DiscountedCfr>& solver, std::uint64_t node,
@@ -49,7 +50,9 @@ class GameQueryCache {
   };
   static constexpr std::size_t kMaxEntries = 64;
 
-  const ParentTable parents_;
+  const std::weak_ptr<const pellion::Game> game_;
+  mutable std::once_flag parents_built_;
+  mutable ParentTable parents_;
   std::mutex mutex_;  // guards entries_ and tick_
   std::vector<Entry> entries_;
   std::uint64_t tick_ = 0;

@@ -412,6 +412,23 @@ TEST(Queries, PocketsHoldingTheDealtRiverAreLeftOut) {
   EXPECT_EQ(stats->combos[0], 6.0) << "the only action is check";
   EXPECT_FALSE(session->pocket_action_evs_at(node, Seat::OOP, "As", "Ad")) << "holds the river";
   EXPECT_TRUE(session->pocket_action_evs_at(node, Seat::OOP, "Ac", "Ad"));
+
+  // The river deal itself: no player to ask, but both seats' holdings and values are there.
+  std::uint64_t chance = 0;
+  for (std::uint64_t i = 0; i < game.node_count() && chance == 0; ++i)
+    if (game.node(i).kind == PlanNodeKind::Chance) chance = i;
+  ASSERT_NE(chance, 0u);
+  EXPECT_FALSE(session->hand_matrix_strategy_at(chance));
+  EXPECT_FALSE(session->action_stats_at(chance));
+  EXPECT_FALSE(session->hand_combo_strategy_at(chance));
+  EXPECT_FALSE(session->hand_bucket_strategy_at(chance));
+  EXPECT_EQ(session->seat_hand_combos_at(chance, Seat::OOP)->size(), 9u) << "6 AA + 3 KQs";
+  EXPECT_TRUE(session->node_ev_at(chance, Seat::IP));
+  EXPECT_TRUE(session->hand_distributions_169_at(chance));
+  const auto combos = session->combo_distributions_at(chance);
+  ASSERT_TRUE(combos);
+  EXPECT_EQ(combos->oop.hands.size(), 9u);
+  for (double e : combos->oop.equities) EXPECT_TRUE(e >= 0.0 && e <= 1.0);
 }
 
 // Queries read compressed node state through scratch: nothing of the solver changes, so any
