@@ -157,6 +157,29 @@ double memcpy_traffic(unsigned threads) {
   return best;
 }
 
+// Cores this process actually gets with `threads` busy threads (the machine may be shared):
+// threads x (time of one thread's work) / (time of all threads doing it at once).
+double available_cores(unsigned threads) {
+  auto spin = [] {
+    volatile double x = 1.0;
+    for (long i = 0; i < 50'000'000; ++i) x = x * 1.0000001 + 1e-9;
+  };
+  auto start = Clock::now();
+  spin();
+  const double one = seconds_since(start);
+  start = Clock::now();
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < threads; ++t) workers.emplace_back(spin);
+  for (auto& w : workers) w.join();
+  return threads * one / seconds_since(start);
+}
+
+double cpu_seconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
+
 long peak_rss_kib() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -205,10 +228,13 @@ void run_one(const std::string& path, unsigned threads, std::uint32_t interval, 
     if (n > std::max<std::uint32_t>(1, interval)) allocations_after_first = now - allocations_at_first;
   };
 
+  const double cores = available_cores(threads);
   pellion::DiscountedCfr solver(config);
   const auto run_start = Clock::now();
+  const double cpu_start = cpu_seconds();
   solver.run(*spot.game);
   const double run_s = seconds_since(run_start);
+  const double busy = (cpu_seconds() - cpu_start) / run_s;
 
   const double iteration_ms = plain_count ? plain_ms / plain_count : measured_ms / std::max(1u, measured_count);
   const double state = static_cast<double>(solver.state_bytes());
@@ -217,14 +243,15 @@ void run_one(const std::string& path, unsigned threads, std::uint32_t interval, 
   std::printf(
       "%-10s %2u thr | nodes %9zu | state %8.1f MiB | peak RSS %8.1f MiB | setup %6.2f s | prepare+run %8.2f s | "
       "iters %5u | to target %s | expl %.4f chips (%.3f%% pot) | %7.2f it/s (%.1f ms/it, expl %.1f ms) | "
-      "eff. state bw %6.2f GB/s vs memcpy %6.2f GB/s (%3.0f%%) | allocs after warm-up: %llu\n",
+      "eff. state bw %6.2f GB/s vs memcpy %6.2f GB/s (%3.0f%%) | allocs after warm-up: %llu | "
+      "cores busy %.1f, available %.1f\n",
       std::filesystem::path(path).stem().c_str(), threads, spot.game->node_count(), state / (1 << 20),
       peak_rss_kib() / 1024.0, setup_s, run_s, solver.iterations_completed(),
       time_to_target_s < 0 ? "   not reached"
                            : (std::to_string(time_to_target_s).substr(0, 8) + " s").c_str(),
       expl / 100.0, 100.0 * expl / spot.pot, 1000.0 / iteration_ms, iteration_ms,
       measured_count ? measured_ms / measured_count - iteration_ms : 0.0, effective / 1e9, copy_traffic / 1e9,
-      100.0 * effective / copy_traffic, static_cast<unsigned long long>(allocations_after_first));
+      100.0 * effective / copy_traffic, static_cast<unsigned long long>(allocations_after_first), busy, cores);
   std::fflush(stdout);
 }
 

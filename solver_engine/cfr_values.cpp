@@ -177,7 +177,8 @@ std::array<float, 2> DiscountedCfr::ev_pair(Game& game, std::uint64_t node, bool
     } else {
       std::fill(values.begin(), values.end(), 0.0f);
     }
-    if (node >= game.node_count()) continue;
+    // Without states prepared for this game there is nothing to value: the EVs stay zero.
+    if (node >= game.node_count() || states_.size() != game.node_count()) continue;
     value_recursive(game, node, seat, game.hands(other(seat)).second, values, false, best_response, 0,
                     eval_scratch_);
     double acc = 0.0;

@@ -85,19 +85,19 @@ class DiscountedCfr {
   };
 
   // The working arrays of one recursion level. Rows are action- or branch-major: row a of
-  // an A x H array is entries a*H .. a*H + H - 1.
+  // an A x H array is entries a*H .. a*H + H - 1. A chance node sums its rows straight into
+  // its caller's output row.
   struct ScratchFrame {
     ScratchArray<float> scaled_reach;    // chance node: opponent reach x 1/cards
     ScratchArray<float> child_values;    // chance node and value recursions: one row per child
-    ScratchArray<float> chance_sum;      // chance node: sum of the rows, then the skipped cards
     ScratchArray<float> iso_row;         // a representative's row with its hands exchanged
     ScratchArray<std::uint16_t> unique_branches;  // chance node with repeated children
     ScratchArray<std::uint16_t> branch_rep;       // representative branch of every branch
     ScratchArray<float> action_values;   // traversal: one row of values per action
     ScratchArray<float> own_strategy;    // current strategy of the traverser's node (A x H)
-    ScratchArray<float> own_sums;        // per hand: sum of positive regrets
+    ScratchArray<float> own_sums;        // per hand: 1 / sum of positive regrets, 0 when none
     ScratchArray<float> opp_strategy;    // current strategy of the opponent's node (A x Ho)
-    ScratchArray<float> opp_sums;
+    ScratchArray<float> opp_sums;        // as own_sums, for the opponent's hands
     ScratchArray<float> child_reach;     // opponent node: reach x strategy, one row per action
     std::vector<float> regrets;          // compressed state decoded for this visit
     std::vector<float> strategy_sum;
