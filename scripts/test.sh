@@ -14,7 +14,7 @@ cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVARNHOLT_ENGINE_ONLY=ON -DVARNHOLT_SANITIZE=ON
+  -DVARNHOLT_ENGINE_ONLY=ON -DVARNHOLT_SANITIZE=ON -DVARNHOLT_WITH_CONTROLLER=ON
 cmake --build build-asan -j "$jobs"
 # Long enumerations are measured in the optimised run above; under the sanitizers they only cost time.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
