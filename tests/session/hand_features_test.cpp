@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +84,40 @@ TEST(HandFeatures, TagTable) {
     const std::vector<Card> pocket = cards_of(c.pocket);
     EXPECT_EQ(hand_feature_tags(board, card_or_none(c.turn), card_or_none(c.river), {pocket[0], pocket[1]}), c.tags)
         << c.name;
+  }
+}
+
+// Over many boards and every pocket: known texts only, sorted, at most one made-hand tag, "air"
+// only alone, draws only before the river and missed draws only on it.
+TEST(HandFeatures, TagsAreWellFormedOnManyBoards) {
+  const std::set<std::string> made = {"straight flush", "quads", "full house", "flush", "straight", "set", "trips",
+                                      "two pair", "overpair", "dry pair", "top pair", "middle pair", "bottom pair",
+                                      "pair"};
+  const std::set<std::string> draws = {"flush draw", "back door flush draw", "open ended straight draw", "gutter"};
+  const std::set<std::string> missed = {"missed FD", "missed OESD", "missed gutter"};
+  std::mt19937 rng(2024);
+  for (int round = 0; round < 60; ++round) {
+    std::vector<Card> deck(52);
+    for (int c = 0; c < 52; ++c) deck[static_cast<std::size_t>(c)] = static_cast<Card>(c);
+    std::shuffle(deck.begin(), deck.end(), rng);
+    const std::size_t size = 3 + static_cast<std::size_t>(round % 3);
+    const std::vector<Card> board(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(size));
+    for (std::size_t i = size; i < 52; ++i)
+      for (std::size_t j = i + 1; j < 52; ++j) {
+        const auto tags = hand_feature_tags(board, kNoCard, kNoCard, {deck[i], deck[j]});
+        ASSERT_FALSE(tags.empty());
+        ASSERT_TRUE(std::is_sorted(tags.begin(), tags.end()));
+        ASSERT_EQ(std::adjacent_find(tags.begin(), tags.end()), tags.end());
+        int made_count = 0;
+        for (const auto& t : tags) {
+          made_count += made.count(t) ? 1 : 0;
+          ASSERT_TRUE(made.count(t) || draws.count(t) || missed.count(t) || t == "air") << t;
+          ASSERT_TRUE(!draws.count(t) || size < 5) << t;
+          ASSERT_TRUE(!missed.count(t) || size == 5) << t;
+          ASSERT_TRUE(t != "air" || tags.size() == 1);
+        }
+        ASSERT_LE(made_count, 1);
+      }
   }
 }
 
