@@ -122,9 +122,9 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
     qWarning() << "saveProject: failed to open:" << path << out.errorString();
     return false;
   }
-  out.write(doc.toJson(QJsonDocument::Indented));
-  if (!out.commit()) {
-    qWarning() << "saveProject: commit failed:" << path << out.errorString();
+  QString error;
+  if (!varnholt::writeWhole(out, doc.toJson(QJsonDocument::Indented), &error) || !out.commit()) {
+    qWarning() << "saveProject: commit failed:" << path << (error.isEmpty() ? out.errorString() : error);
     return false;
   }
   qInfo().noquote() << "Saved project:" << path;
@@ -166,7 +166,9 @@ void AppController::loadNodeLocksFromList(const QVariantList& records) {
     const QString hand = record.value(QStringLiteral("hand")).toString();
     if (node < 0 || hand.isEmpty()) continue;
     if (record.contains(QStringLiteral("actionProbs"))) {
-      const QVariantList probs = record.value(QStringLiteral("actionProbs")).toList();
+      // Only an array is a list of probabilities: a text would convert to a one-item list.
+      const QVariant value = record.value(QStringLiteral("actionProbs"));
+      const QVariantList probs = value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList();
       if (!probs.isEmpty()) setNodeLockProbs(node, hand, probs);
       continue;
     }
@@ -193,7 +195,8 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
   if (!info.isFile() || info.size() > kProjectFileLimitBytes) return fail(tr("Failed to open file"));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return fail(tr("Failed to open file"));
-  const QByteArray bytes = file.read(kProjectFileLimitBytes + 1);
+  // Sized by the file, not the cap: a read reserves its whole length up front.
+  const QByteArray bytes = file.read(std::min(info.size(), kProjectFileLimitBytes) + 1);
   file.close();
   if (bytes.size() > kProjectFileLimitBytes) return fail(tr("Failed to open file"));
 

@@ -16,6 +16,17 @@ QVariantMap result(bool ok, const QString& error) {
 
 }  // namespace
 
+bool writeWhole(QSaveFile& file, const QByteArray& bytes, QString* error) {
+  // A short write (file size limit, full disk) is not always an error of the write itself, and
+  // a commit after a failed flush still renames the truncated file over the old one: check
+  // both, and cancel so the old file stays.
+  const bool written = file.write(bytes) == bytes.size() && file.flush();
+  if (written) return true;
+  *error = file.error() == QFileDevice::NoError ? QStringLiteral("Incomplete write") : file.errorString();
+  file.cancelWriting();
+  return false;
+}
+
 bool isSpecialFile(const QString& path) {
   const QFileInfo info(path);
   return info.exists() && !info.isFile();
@@ -61,8 +72,11 @@ QVariantMap saveTextFile(const QUrl& url, const QString& text) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     return result(false, QCoreApplication::translate("AppController", "Failed to open file: %1").arg(file.errorString()));
   }
-  file.write(text.toUtf8());
-  if (!file.commit()) return result(false, QCoreApplication::translate("AppController", "Failed to save file: %1").arg(file.errorString()));
+  QString error;
+  if (!writeWhole(file, text.toUtf8(), &error) || !file.commit()) {
+    if (error.isEmpty()) error = file.errorString();
+    return result(false, QCoreApplication::translate("AppController", "Failed to save file: %1").arg(error));
+  }
   return result(true, QString());
 }
 

@@ -2,6 +2,7 @@
 // Plain-text files for the interface (range import and export) and the application's own
 // resources. Results are maps with "ok", "error" and (reads) "text"; nothing is logged.
 
+#include <QSaveFile>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
@@ -21,6 +22,10 @@ QString readTextResource(const QString& path);
 // <appDir>/licenses and the bundle form <appDir>/../Resources/licenses (the last also when
 // none exists).
 QString licensesFolder(const QString& app_dir);
+
+// Writes all of `bytes`; otherwise cancels the save (the target stays as it was) and puts the
+// reason in `error`.
+bool writeWhole(QSaveFile& file, const QByteArray& bytes, QString* error);
 
 // True for an existing path that is not a regular file (a directory, FIFO or device): reading
 // one could block forever or never end.

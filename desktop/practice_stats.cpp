@@ -44,34 +44,9 @@ Summary summarise(const QString& prefix) {
   return s;
 }
 
-}  // namespace
-
-void recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
-                        const double* actual_ev, const double* optimal_ev) {
-  const double loss = std::isfinite(ev_loss) && ev_loss > 0 ? ev_loss : 0.0;
-  const bool mistake = loss > 0 ? true : is_mistake;
-  {
-    QSettings store;
-    countInto(store, kTotalPrefix, mistake, loss);
-    countInto(store, dayPrefix(today), mistake, loss);
-  }
-  if (actual_ev == nullptr || optimal_ev == nullptr || !std::isfinite(*actual_ev) || !std::isfinite(*optimal_ev)) {
-    return;
-  }
-  QVariantList history = practiceEvHistory();
-  history.append(QVariantMap{{QStringLiteral("ts"), now.toString(Qt::ISODate)},
-                             {QStringLiteral("actualEv"), *actual_ev},
-                             {QStringLiteral("optimalEv"), *optimal_ev},
-                             {QStringLiteral("evLoss"), loss},
-                             {QStringLiteral("isMistake"), mistake}});
-  if (history.size() > kPracticeHistoryLimit) history.erase(history.begin(), history.end() - kPracticeHistoryLimit);
-  QJsonArray array;
-  for (const QVariant& entry : history) array.append(QJsonObject::fromVariantMap(entry.toMap()));
-  QSettings().setValue(kHistoryKey, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
-}
-
-QVariantList practiceEvHistory() {
-  const QString text = QSettings().value(kHistoryKey).toString().trimmed();
+// The stored history, oldest first; elements that are not objects are left out.
+QVariantList readHistory(const QSettings& store) {
+  const QString text = store.value(kHistoryKey).toString().trimmed();
   QVariantList out;
   if (text.isEmpty()) return out;
   const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
@@ -81,6 +56,33 @@ QVariantList practiceEvHistory() {
   }
   return out;
 }
+
+}  // namespace
+
+void recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
+                        const double* actual_ev, const double* optimal_ev) {
+  const double loss = std::isfinite(ev_loss) && ev_loss > 0 ? ev_loss : 0.0;
+  const bool mistake = loss > 0 ? true : is_mistake;
+  // One store for the whole record: each settings object writes the file again when it goes.
+  QSettings store;
+  countInto(store, kTotalPrefix, mistake, loss);
+  countInto(store, dayPrefix(today), mistake, loss);
+  if (actual_ev == nullptr || optimal_ev == nullptr || !std::isfinite(*actual_ev) || !std::isfinite(*optimal_ev)) {
+    return;
+  }
+  QVariantList history = readHistory(store);
+  history.append(QVariantMap{{QStringLiteral("ts"), now.toString(Qt::ISODate)},
+                             {QStringLiteral("actualEv"), *actual_ev},
+                             {QStringLiteral("optimalEv"), *optimal_ev},
+                             {QStringLiteral("evLoss"), loss},
+                             {QStringLiteral("isMistake"), mistake}});
+  if (history.size() > kPracticeHistoryLimit) history.erase(history.begin(), history.end() - kPracticeHistoryLimit);
+  QJsonArray array;
+  for (const QVariant& entry : history) array.append(QJsonObject::fromVariantMap(entry.toMap()));
+  store.setValue(kHistoryKey, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+QVariantList practiceEvHistory() { return readHistory(QSettings()); }
 
 QVariantMap practiceStats(QDate today) {
   const Summary total = summarise(kTotalPrefix);

@@ -1,0 +1,295 @@
+// Node locks: the lock table on a hand-written tree (no engine), then seeding from and
+// re-solving a real small river spot.
+#include <QtTest>
+#include <limits>
+
+#include "desktop/app_controller.hpp"
+#include "tests/desktop/controller_fixtures.hpp"
+
+using fixtures::locksByHand;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+QList<double> probsOf(const QVariantMap& lock) {
+  QList<double> out;
+  for (const QVariant& v : lock.value("actionProbs").toList()) out << v.toDouble();
+  return out;
+}
+
+bool near(const QList<double>& got, const QList<double>& want) {
+  if (got.size() != want.size()) return false;
+  for (qsizetype i = 0; i < got.size(); ++i) {
+    if (std::abs(got[i] - want[i]) > 1e-6) return false;
+  }
+  return true;
+}
+
+QString show(const QList<double>& values) {
+  QStringList parts;
+  for (double v : values) parts << QString::number(v);
+  return "[" + parts.join(", ") + "]";
+}
+
+}  // namespace
+
+class NodeLocksTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+
+  // A controller holding the five-node fixture tree (node 0: three actions, node 1: one).
+  std::unique_ptr<AppController> withTree() {
+    auto c = std::make_unique<AppController>();
+    const QVariantMap loaded = fixtures::load(*c, dir_.filePath("tree.json"), fixtures::treeProject());
+    if (!loaded.value("ok").toBool()) qFatal("fixture did not load: %s", qPrintable(loaded.value("error").toString()));
+    return c;
+  }
+
+ private slots:
+  void initTestCase() {
+    QCoreApplication::setOrganizationName("VarnholtTest");
+    QCoreApplication::setApplicationName("NodeLocksTest");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+  }
+
+  void lockFromAList_data() {
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QVariantList>("given");
+    QTest::addColumn<QList<double>>("stored");
+    const double third = double(1.0f / 3.0f);
+    QTest::newRow("normalised") << 0 << QVariantList{2, 0, 2} << QList<double>{0.5, 0, 0.5};
+    QTest::newRow("nothing positive: uniform") << 0 << QVariantList{0, -1, kNaN} << QList<double>{third, third, third};
+    QTest::newRow("empty list: uniform") << 0 << QVariantList{} << QList<double>{third, third, third};
+    QTest::newRow("infinite counts 0") << 0 << QVariantList{std::numeric_limits<double>::infinity(), 1, 1}
+                                       << QList<double>{0, 0.5, 0.5};
+    QTest::newRow("extra items ignored") << 0 << QVariantList{1, 1, 2, 9, 9} << QList<double>{0.25, 0.25, 0.5};
+    QTest::newRow("missing items count 0") << 0 << QVariantList{3} << QList<double>{1, 0, 0};
+    QTest::newRow("numbers as text") << 0 << QVariantList{"1", "x", "3"} << QList<double>{0.25, 0, 0.75};
+    QTest::newRow("one-action node") << 1 << QVariantList{0.2, 0.8} << QList<double>{1};
+    QTest::newRow("two-action node") << 3 << QVariantList{1, 3} << QList<double>{0.25, 0.75};
+  }
+  void lockFromAList() {
+    QFETCH(int, node);
+    QFETCH(QVariantList, given);
+    QFETCH(QList<double>, stored);
+    auto c = withTree();
+    c->setNodeLockProbs(node, "AKs", given);
+    const QVariantList locks = c->nodeLocks(node);
+    QCOMPARE(locks.size(), 1);  // no live solve: nothing to seed from
+    const QVariantMap lock = locks.first().toMap();
+    QCOMPARE(lock.value("hand").toString(), QStringLiteral("AKs"));
+    QCOMPARE(lock.value("actionIndex").toInt(), -1);
+    QCOMPARE(lock.value("actionProb").toDouble(), 1.0);
+    QVERIFY2(near(probsOf(lock), stored), qPrintable(show(probsOf(lock))));
+  }
+
+  void lockOneAction_data() {
+    QTest::addColumn<int>("node");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("prob");
+    QTest::addColumn<QList<double>>("stored");
+    QTest::addColumn<double>("storedProb");
+    const double rest = double((1.0f - 0.7f) / 2.0f);
+    QTest::newRow("index 1 at 0.7") << 0 << 1 << 0.7 << QList<double>{rest, 0.7, rest} << 0.7;
+    QTest::newRow("above 1 clamped") << 0 << 1 << 1.5 << QList<double>{0, 1, 0} << 1.0;
+    QTest::newRow("below 0 clamped") << 0 << 2 << -0.5 << QList<double>{0.5, 0.5, 0} << 0.0;
+    QTest::newRow("NaN counts 0") << 0 << 0 << kNaN << QList<double>{0, 0.5, 0.5} << 0.0;
+    QTest::newRow("negative index: action 0") << 0 << -2 << 0.4 << QList<double>{0.4, 0.3, 0.3} << 0.4;
+    QTest::newRow("last action") << 3 << 1 << 0.9 << QList<double>{0.1, 0.9} << 0.9;
+    QTest::newRow("one-action node: always 1") << 1 << 0 << 0.1 << QList<double>{1} << 0.1;
+    QTest::newRow("one-action node, any index") << 1 << 5 << 0.1 << QList<double>{} << 0.0;
+  }
+  void lockOneAction() {
+    QFETCH(int, node);
+    QFETCH(int, index);
+    QFETCH(double, prob);
+    QFETCH(QList<double>, stored);
+    QFETCH(double, storedProb);
+    auto c = withTree();
+    c->setNodeLock(node, "QQ", index, prob);
+    const QVariantList locks = c->nodeLocks(node);
+    if (stored.isEmpty()) {  // refused: an index past the node's actions
+      QVERIFY(locks.isEmpty());
+      return;
+    }
+    QCOMPARE(locks.size(), 1);
+    const QVariantMap lock = locks.first().toMap();
+    QCOMPARE(lock.keys(), (QStringList{"actionIndex", "actionProb", "actionProbs", "hand"}));
+    QCOMPARE(lock.value("actionIndex").toInt(), index);  // kept as given
+    QCOMPARE(lock.value("actionProb").toDouble(), storedProb);
+    QVERIFY2(near(probsOf(lock), stored), qPrintable(show(probsOf(lock))));
+  }
+
+  void refusedLocks_data() {
+    QTest::addColumn<int>("node");
+    QTest::addColumn<QString>("hand");
+    QTest::addColumn<int>("index");
+    QTest::newRow("negative node") << -1 << "AA" << 0;
+    QTest::newRow("empty label") << 0 << "" << 0;
+    QTest::newRow("index past the actions") << 0 << "AA" << 3;
+    QTest::newRow("terminal node") << 2 << "AA" << 0;
+    QTest::newRow("node past the tree") << 5 << "AA" << 0;
+    QTest::newRow("not a class: suited pair") << 0 << "AAs" << 0;
+    QTest::newRow("not a class: low rank first") << 0 << "KAs" << 0;
+    QTest::newRow("not a class: lower case") << 0 << "aks" << 0;
+    QTest::newRow("not a class: blanks") << 0 << " AKs" << 0;
+    QTest::newRow("not a class: no kind") << 0 << "AK" << 0;
+  }
+  void refusedLocks() {
+    QFETCH(int, node);
+    QFETCH(QString, hand);
+    QFETCH(int, index);
+    auto c = withTree();
+    c->setNodeLock(node, hand, index, 0.5);
+    if (index < 3) c->setNodeLockProbs(node, hand, QVariantList{1, 1, 1});
+    QVERIFY(c->nodeLockTable().isEmpty());
+    QVERIFY(c->nodeLocks(node).isEmpty());
+  }
+
+  void editsReplaceOneHandAndClearIsPerNode() {
+    auto c = withTree();
+    c->setNodeLockProbs(0, "AA", {1, 0, 0});
+    c->setNodeLockProbs(0, "KK", {0, 1, 0});
+    c->setNodeLock(3, "AA", 1, 1.0);
+    c->setNodeLock(0, "AA", 2, 1.0);  // replaces AA at node 0 only
+    QVariantMap at0 = locksByHand(*c, 0);
+    QCOMPARE(at0.size(), 2);
+    QVERIFY(near(probsOf(at0.value("AA").toMap()), {0, 0, 1}));
+    QVERIFY(near(probsOf(at0.value("KK").toMap()), {0, 1, 0}));
+    QCOMPARE(at0.value("AA").toMap().value("actionIndex").toInt(), 2);
+
+    c->clearNodeLocks(-1);
+    QVERIFY(c->nodeLocks(-1).isEmpty());
+    QCOMPARE(c->nodeLocks(0).size(), 2);
+    c->clearNodeLocks(0);
+    QVERIFY(c->nodeLocks(0).isEmpty());
+    QCOMPARE(c->nodeLocks(3).size(), 1);
+  }
+
+  // The engine receives exactly the table when the request asks for it.
+  void tableReachesTheEngineConfiguration() {
+    auto c = withTree();
+    c->setNodeLock(0, "AKo", 1, 0.7);
+    c->setNodeLockProbs(3, "72o", {1, 3});
+    const pellion_app::SolveConfig without = c->buildEngineConfigFromUi(fixtures::riverSpot(), false);
+    QVERIFY(without.node_locks.empty());
+    const pellion_app::SolveConfig with = c->buildEngineConfigFromUi(fixtures::riverSpot(), true);
+    QCOMPARE(with.node_locks.size(), std::size_t(2));
+    for (const auto& lock : with.node_locks) {
+      if (lock.node == 0) {
+        QCOMPARE(lock.hand, std::string("AKo"));
+        QCOMPARE(lock.action_probs, (std::vector<float>{(1.0f - 0.7f) / 2.0f, 0.7f, (1.0f - 0.7f) / 2.0f}));
+      } else {
+        QCOMPARE(lock.node, std::uint64_t(3));
+        QCOMPARE(lock.hand, std::string("72o"));
+        QCOMPARE(lock.action_probs, (std::vector<float>{0.25f, 0.75f}));
+      }
+      // Every lock travels as a whole list.
+      QCOMPARE(lock.action_index, std::int64_t(0));
+      QCOMPARE(lock.action_prob, 1.0f);
+    }
+  }
+
+  void reSolveWithoutAConfiguration() {
+    AppController c;
+    QSignalSpy status(&c, &AppController::statusTextChanged);
+    QSignalSpy running(&c, &AppController::runningChanged);
+    c.reSolveWithNodeLocks();
+    QCOMPARE(c.statusText(), QStringLiteral("No previous solve config (solve once first)"));
+    QCOMPARE(status.count(), 1);
+    c.reSolveWithNodeLocks();
+    QCOMPARE(status.count(), 1);  // same text: no signal
+    QCOMPARE(running.count(), 0);
+    QVERIFY(c.lastUiCfg().isEmpty());
+
+    // A project without a stored configuration is no better.
+    auto d = withTree();
+    d->reSolveWithNodeLocks();
+    QCOMPARE(d->statusText(), QStringLiteral("No previous solve config (solve once first)"));
+  }
+
+  // The first lock at a live node fixes all 169 classes at their solved strategy; re-solves
+  // keep and apply the table; a fresh start drops it.
+  void seedingReSolveAndFreshStart() {
+    AppController c;
+    QVERIFY(fixtures::solve(c, fixtures::riverSpot()));
+    const QVariantMap strategy = c.nodeHandStrategy(0);
+    const QVariantMap solved = strategy.value("actionProbs").toMap();
+    QCOMPARE(solved.size(), 169);
+    const int actions = c.nodeActions(0).size();
+    QCOMPARE(actions, 2);  // check, bet 100%
+
+    // KK never checks from now on.
+    c.setNodeLockProbs(0, "KK", {0, 1});
+    QVariantMap locks = locksByHand(c, 0);
+    QCOMPARE(locks.size(), 169);
+    QCOMPARE(QSet<QString>(locks.keyBegin(), locks.keyEnd()), QSet<QString>(solved.keyBegin(), solved.keyEnd()));
+    QVERIFY(near(probsOf(locks.value("KK").toMap()), {0, 1}));
+    for (auto it = locks.constBegin(); it != locks.constEnd(); ++it) {
+      const QVariantMap lock = it.value().toMap();
+      QCOMPARE(lock.value("actionIndex").toInt(), -1);
+      QCOMPARE(lock.value("actionProb").toDouble(), 1.0);
+      const QList<double> p = probsOf(lock);
+      QCOMPARE(p.size(), actions);
+      QVERIFY(std::abs(p[0] + p[1] - 1.0) < 1e-6);
+      if (it.key() == "KK") continue;
+      QList<double> want;
+      double sum = 0;
+      for (const QVariant& v : solved.value(it.key()).toList()) {
+        want << std::max(v.toDouble(), 0.0);
+        sum += want.back();
+      }
+      for (double& w : want) w = sum > 0 ? w / sum : 1.0 / actions;
+      QVERIFY2(near(p, want), qPrintable(it.key() + " " + show(p) + " vs " + show(want)));
+    }
+    // A second edit replaces one hand, no re-seeding.
+    c.setNodeLock(0, "65s", 0, 1.0);
+    locks = locksByHand(c, 0);
+    QCOMPARE(locks.size(), 169);
+    QVERIFY(near(probsOf(locks.value("65s").toMap()), {1, 0}));
+    QVERIFY(near(probsOf(locks.value("KK").toMap()), {0, 1}));
+
+    // Re-solve: the locks stay, the configuration remembers them, the engine obeys them.
+    QVERIFY(fixtures::reSolve(c));
+    QCOMPARE(c.lastUiCfg().value("apply_node_locks").toBool(), true);
+    QCOMPARE(c.nodeLocks(0).size(), 169);
+    const QVariantMap after = c.nodeHandStrategy(0).value("actionProbs").toMap();
+    QVERIFY2(near({after.value("KK").toList().at(0).toDouble(), after.value("KK").toList().at(1).toDouble()}, {0, 1}),
+             qPrintable(show({after.value("KK").toList().at(0).toDouble(), after.value("KK").toList().at(1).toDouble()})));
+    QVERIFY(near({after.value("65s").toList().at(0).toDouble(), after.value("65s").toList().at(1).toDouble()}, {1, 0}));
+    // And again: the stored configuration still carries the flag.
+    QVERIFY(fixtures::reSolve(c));
+    QCOMPARE(c.nodeLocks(0).size(), 169);
+
+    // A start from the interface (no flag) discards every lock.
+    QVERIFY(fixtures::solve(c, fixtures::riverSpot()));
+    QVERIFY(c.nodeLockTable().isEmpty());
+    // The next first lock seeds again from the new live strategy.
+    c.setNodeLock(0, "KK", 0, 1.0);
+    QCOMPARE(c.nodeLocks(0).size(), 169);
+    c.clearResults();
+    QVERIFY(c.nodeLockTable().isEmpty());
+  }
+
+  void reSolveDuringASolveChangesNothing() {
+    AppController c;
+    c.startSolveWithConfig(fixtures::longFlopSpot());
+    QVERIFY(c.running());
+    QSignalSpy status(&c, &AppController::statusTextChanged);
+    const QVariantMap cfg = c.lastUiCfg();
+    (void)QTest::qWaitFor([&c] { return c.statusText().startsWith("Iter "); }, 60000);
+    const QString before = c.statusText();
+    status.clear();
+    c.reSolveWithNodeLocks();
+    QVERIFY(!c.lastUiCfg().contains("apply_node_locks"));
+    QCOMPARE(c.lastUiCfg(), cfg);
+    QCOMPARE(status.count(), 0);
+    QCOMPARE(c.statusText(), before);
+    c.cancelSolve();
+    (void)QTest::qWaitFor([&c] { return !c.running(); }, 60000);
+  }
+};
+
+QTEST_GUILESS_MAIN(NodeLocksTest)
+#include "node_locks_test.moc"

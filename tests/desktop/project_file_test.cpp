@@ -1,0 +1,680 @@
+// Project files: a real solve saved and reopened in a fresh controller, the loader's refusals
+// (which change nothing), hand-edited and hostile files, lock records, non-finite figures, a
+// save killed half-way and a load that interrupts a running solve.
+#include <QtTest>
+#include <csignal>
+#include <fcntl.h>
+#include <future>
+#include <limits>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "desktop/app_controller.hpp"
+#include "tests/desktop/controller_fixtures.hpp"
+
+using namespace std::chrono_literals;
+using fixtures::locksByHand;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kBigTree = 12000;  // about 6 MB of JSON
+
+// A flop spot with small ranges: iterations start at once and go on until cancelled.
+QVariantMap endlessFlopSpot() {
+  QVariantMap m = fixtures::longFlopSpot();
+  m.insert("oop_range", "AA,KK,AKs");
+  m.insert("ip_range", "QQ,JJ,AQs");
+  m.insert("thread_count", 1);
+  return m;
+}
+
+// Every change signal of the controller, counted.
+struct AllSignals {
+  QSignalSpy running, progress, status, results, memory, stats;
+  explicit AllSignals(AppController& c)
+      : running(&c, &AppController::runningChanged),
+        progress(&c, &AppController::progressChanged),
+        status(&c, &AppController::statusTextChanged),
+        results(&c, &AppController::resultsChanged),
+        memory(&c, &AppController::systemMemoryChanged),
+        stats(&c, &AppController::solveStatsChanged) {}
+  int total() const {
+    return int(running.count() + progress.count() + status.count() + results.count() + memory.count() + stats.count());
+  }
+};
+
+// The top-level keys of an indented JSON text, in the order written.
+QStringList topLevelKeys(const QByteArray& text) {
+  QStringList keys;
+  const QRegularExpression key("^    \"([^\"]+)\":");
+  for (const QByteArray& line : text.split('\n')) {
+    const auto m = key.match(QString::fromUtf8(line));
+    if (m.hasMatch()) keys << m.captured(1);
+  }
+  return keys;
+}
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Runs `work` on another thread; a load blocked on the FIFO at `fifo` is released by opening
+// it for writing, and the answer is then empty.
+template <class Work>
+std::optional<QVariantMap> withoutHanging(const QString& fifo, Work work) {
+  auto answer = std::async(std::launch::async, work);
+  if (answer.wait_for(5s) == std::future_status::ready) return answer.get();
+  const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+  if (fd >= 0) ::close(fd);
+  answer.wait();
+  return std::nullopt;
+}
+
+// A tree of `nodes` decision nodes with three actions each: a big project without an engine.
+QVariantMap bigProject(int nodes, int generation) {
+  QVariantMap project = fixtures::treeProject();
+  QVariantMap results = project.value("results").toMap();
+  QVariantList metas, actions;
+  for (int i = 0; i < nodes; ++i) {
+    metas << fixtures::meta("decision", i % 2 ? "IP" : "OOP");
+    actions << QVariant(QVariantList{fixtures::action("Check", "check", i + 1), fixtures::action("Bet 75%", "bet", i + 2),
+                                     fixtures::action("All-in", "allin", i + 3)});
+  }
+  results.insert("treeNodeMeta", metas);
+  results.insert("treeNodeActions", actions);
+  project.insert("results", results);
+  project.insert("project", QVariantMap{{"generation", generation}});
+  return project;
+}
+
+}  // namespace
+
+class ProjectFileTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+  // The fixture tree with a lock, a cached strategy and a stored configuration.
+  std::unique_ptr<AppController> withFixture() {
+    QVariantMap project = fixtures::treeProject();
+    project.insert("lastUiCfg", QVariantMap{{"board", "Ks9h4c7d2s"}, {"max_iterations", 50}});
+    project.insert("nodeLocks", QVariantList{QVariantMap{{"nodeIndex", 0}, {"hand", "AA"}, {"actionProbs", QVariantList{1, 0, 0}}}});
+    project.insert("nodeCaches",
+                   QVariantMap{{"handStrategyByNode",
+                                QVariantList{QVariantMap{{"nodeIndex", 3}, {"data", QVariantMap{{"actionNames", QVariantList{"Fold", "Call"}}}}}}}});
+    auto c = std::make_unique<AppController>();
+    const QVariantMap r = fixtures::load(*c, path("fixture.json"), project);
+    if (!r.value("ok").toBool()) qFatal("fixture did not load");
+    return c;
+  }
+
+ private slots:
+  void initTestCase() {
+    QCoreApplication::setOrganizationName("VarnholtTest");
+    QCoreApplication::setApplicationName("ProjectFileTest");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+  }
+
+  void realSolveRoundTrips() {
+    AppController a;
+    QVERIFY(fixtures::solve(a, fixtures::riverSpot()));
+    // Browse a little: the root (saved anyway) and an IP node after a check.
+    const int after_check = a.nodeActions(0).first().toMap().value("childIndex").toInt();
+    QCOMPARE(a.nodeMeta(after_check).value("player").toString(), QStringLiteral("IP"));
+    QVERIFY(!a.nodeHandStrategy(after_check).isEmpty());
+    QVERIFY(!a.nodeSeatHandCombos(0, "OOP").isEmpty());
+    QVERIFY(!a.nodeSeatHandCombos(after_check, "IP").isEmpty());
+    a.setNodeLockProbs(0, "KK", {0, 1});
+    a.setNodeLock(after_check, "QQ", 1, 0.6);
+    const QVariantMap state{{"boardText", "Ks9h4c7d2s"},
+                            {"nested", QVariantMap{{"list", QVariantList{1, "x", true}}, {"text", QString::fromUtf8("Dam\u00e9 \u2014 \u2660")}}},
+                            {"ratio", 3.25}};
+    const QString file = path("solved.varnholtproj");
+    QVERIFY(a.saveProject(QUrl::fromLocalFile(file), state));
+
+    // The file itself: key order, layout, nothing lost as null.
+    const QByteArray text = readAll(file);
+    QCOMPARE(topLevelKeys(text), (QStringList{"format", "hasResults", "lastUiCfg", "nodeCaches", "nodeLocks", "project",
+                                              "results", "version"}));
+    QVERIFY(text.contains("\n    \"version\": 1\n"));
+    QVERIFY(text.contains("\n    \"format\": \"pellion_project\",\n"));
+    const QJsonObject root = QJsonDocument::fromJson(text).object();
+    const QJsonObject results = root.value("results").toObject();
+    QCOMPARE(results.value("treeNodeMeta").toArray().size(), a.treeNodeCount());
+    QCOMPARE(results.value("treeNodeActions").toArray().size(), a.treeNodeCount());
+    for (const QJsonValue& v : results.value("treeNodeMeta").toArray()) QVERIFY(v.isObject() && !v.toObject().isEmpty());
+    for (const QJsonValue& v : results.value("treeNodeActions").toArray()) QVERIFY(v.isArray());
+    QVERIFY(results.value("treeNodeActions").toArray().first().toArray().size() == 2);
+    QVERIFY(results.value("rootActions").isArray());
+    const QJsonObject caches = root.value("nodeCaches").toObject();
+    QCOMPARE(caches.keys(), (QStringList{"actionStatsByNode", "handBucketsByNode", "handCombosByNode",
+                                         "handStrategyByNode", "seatHandCombosByNode"}));
+    for (const QString& key : caches.keys()) {
+      QVERIFY2(caches.value(key).isArray() && !caches.value(key).toArray().isEmpty(), qPrintable(key));
+      for (const QJsonValue& entry : caches.value(key).toArray()) {
+        const QJsonValue data = entry.toObject().value("data");
+        QVERIFY2(data.isArray() || data.isObject(), qPrintable(key));
+      }
+    }
+    const QJsonArray seats = caches.value("seatHandCombosByNode").toArray();
+    QCOMPARE(seats.size(), 2);
+    QCOMPARE(seats.at(0).toObject().value("seat").toString(), QStringLiteral("OOP"));
+    QCOMPARE(seats.at(1).toObject().value("seat").toString(), QStringLiteral("IP"));
+    QCOMPARE(root.value("nodeLocks").toArray().size(), 169 + 169);  // both nodes seeded
+    QVERIFY(root.value("nodeLocks").toArray().first().toObject().contains("actionProbs"));
+    QCOMPARE(root.value("nodeLocks").toArray().first().toObject().value("nodeIndex").toInt(), 0);
+    QCOMPARE(root.value("nodeLocks").toArray().last().toObject().value("nodeIndex").toInt(), after_check);
+
+    // Reopened in a fresh controller.
+    AppController b;
+    QStringList order;
+    connect(&b, &AppController::resultsChanged, &b, [&] { order << "results"; });
+    connect(&b, &AppController::systemMemoryChanged, &b, [&] { order << "memory"; });
+    const QVariantMap loaded = b.loadProject(QUrl::fromLocalFile(file));
+    QCOMPARE(loaded.keys(), (QStringList{"error", "hasResults", "ok", "project"}));
+    QCOMPARE(loaded.value("ok").toBool(), true);
+    QCOMPARE(loaded.value("error").toString(), QString());
+    QCOMPARE(loaded.value("hasResults").toBool(), true);
+    QVERIFY_SAME(loaded.value("project"), QVariant(state));
+    QCOMPARE(order, (QStringList{"results", "memory"}));
+    QCOMPARE(b.statusText(), QStringLiteral("Loaded project (2 strategy nodes, 1 combo nodes)"));
+    QVERIFY(!b.running());
+    QCOMPARE(b.progress(), 0.0);
+    QCOMPARE(b.resultsReclaimableMemoryBytes(), 0ull);
+
+    const auto sameAsA = [&a, after_check](const AppController& c) {
+      QCOMPARE(c.resultsSummary(), a.resultsSummary());
+      QCOMPARE(c.resultStartingPot(), a.resultStartingPot());
+      QCOMPARE(c.resultIterations(), a.resultIterations());
+      QCOMPARE(c.resultExploitability(), a.resultExploitability());
+      QCOMPARE(c.resultEvOop(), a.resultEvOop());
+      QCOMPARE(c.resultEvIp(), a.resultEvIp());
+      QVERIFY_SAME(c.rootActions(), a.rootActions());
+      QCOMPARE(c.treeNodeCount(), a.treeNodeCount());
+      for (int i = 0; i < a.treeNodeCount(); ++i) {
+        QVERIFY_SAME(c.nodeMeta(i), a.nodeMeta(i));
+        QVERIFY_SAME(c.nodeActions(i), a.nodeActions(i));
+      }
+      QVERIFY_SAME(c.nodeHandStrategy(0), a.nodeHandStrategy(0));
+      QVERIFY_SAME(c.nodeHandStrategy(after_check), a.nodeHandStrategy(after_check));
+      QVERIFY_SAME(c.nodeHandCombos(0), a.nodeHandCombos(0));
+      QVERIFY_SAME(c.nodeHandBuckets(0), a.nodeHandBuckets(0));
+      QVERIFY_SAME(c.nodeActionStats(0), a.nodeActionStats(0));
+      QVERIFY_SAME(c.nodeSeatHandCombos(0, "OOP"), a.nodeSeatHandCombos(0, "OOP"));
+      QVERIFY_SAME(c.nodeSeatHandCombos(after_check, "IP"), a.nodeSeatHandCombos(after_check, "IP"));
+      // Locks travel as their lists (a single-action lock comes back as a whole-list lock).
+      for (int node : {0, after_check}) {
+        const QVariantMap mine = locksByHand(c, node), theirs = locksByHand(a, node);
+        QCOMPARE(mine.keys(), theirs.keys());
+        for (const QString& hand : mine.keys()) {
+          QVERIFY_SAME(mine.value(hand).toMap().value("actionProbs"), theirs.value(hand).toMap().value("actionProbs"));
+        }
+      }
+      QVERIFY_SAME(c.lastUiCfg(), a.lastUiCfg());
+    };
+    sameAsA(b);
+    if (QTest::currentTestFailed()) return;
+
+    // Saving the loaded project writes back what was restored.
+    const QString again = path("again.json");
+    QVERIFY(b.saveProject(QUrl::fromLocalFile(again), loaded.value("project").toMap()));
+    AppController c;
+    QVERIFY(c.loadProject(QUrl::fromLocalFile(again)).value("ok").toBool());
+    sameAsA(c);
+  }
+
+  void saveBeforeAnySolve() {
+    AppController c;
+    const QString file = path("empty.json");
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(file), QVariantMap{{"boardText", ""}}));
+    QJsonObject root = fixtures::readJson(file);
+    QCOMPARE(root.keys(), (QStringList{"format", "hasResults", "lastUiCfg", "nodeLocks", "project", "version"}));
+    QCOMPARE(root.value("hasResults").toBool(true), false);
+    QVERIFY(root.value("nodeLocks").isArray() && root.value("nodeLocks").toArray().isEmpty());
+    QVERIFY(root.value("lastUiCfg").isObject() && root.value("lastUiCfg").toObject().isEmpty());
+    QCOMPARE(root.value("version").toInteger(), 1);
+
+    // A refused start still leaves its configuration to be saved.
+    c.startSolveWithConfig(QVariantMap{{"board", "Ks9h"}, {"variant", "holdem"}});
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(file), {}));
+    root = fixtures::readJson(file);
+    QCOMPARE(root.value("lastUiCfg").toObject().value("board").toString(), QStringLiteral("Ks9h"));
+    QCOMPARE(root.value("hasResults").toBool(true), false);
+
+    AppController d;
+    const QVariantMap r = d.loadProject(QUrl::fromLocalFile(file));
+    QCOMPARE(r.value("ok").toBool(), true);
+    QCOMPARE(r.value("hasResults").toBool(), false);
+    QCOMPARE(d.lastUiCfg().value("board").toString(), QStringLiteral("Ks9h"));
+    QCOMPARE(d.statusText(), QStringLiteral("Loaded project (0 strategy nodes, 0 combo nodes)"));
+  }
+
+  void saveRefusals() {
+    AppController c;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: invalid/non-local URL: QUrl\\(\"http://example.com/p.json\"\\)$"));
+    QVERIFY(!c.saveProject(QUrl("http://example.com/p.json"), {}));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^saveProject: invalid/non-local URL:)"));
+    QVERIFY(!c.saveProject(QUrl(), {}));
+    QTest::failOnWarning(QRegularExpression("saveProject: invalid"));
+    QVERIFY(!c.saveProject(QUrl("file:"), {}));  // empty path: no message
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: failed to open: .*missing/p.json"));
+    QVERIFY(!c.saveProject(QUrl::fromLocalFile(path("missing/p.json")), {}));
+    QVERIFY(!QFileInfo::exists(path("missing")));
+
+    // A directory or a FIFO is never replaced by a project.
+    const QString fifo = path("save-pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& target : {dir_.path(), fifo}) {
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: failed to open: "));
+      QVERIFY(!c.saveProject(QUrl::fromLocalFile(target), {}));
+    }
+    QVERIFY(QFileInfo(dir_.path()).isDir());
+    QVERIFY(!QFileInfo(fifo).isFile() && QFileInfo(fifo).exists());
+  }
+
+  // A save whose write fails half-way keeps the previous file byte for byte.
+  void failedCommitKeepsThePreviousFile() {
+    auto c = withFixture();
+    QTemporaryDir folder;
+    const QString file = folder.filePath("p.json");
+    QVERIFY(c->saveProject(QUrl::fromLocalFile(file), QVariantMap{{"generation", 1}}));
+    const QByteArray before = readAll(file);
+    bool saved = true;
+    {
+      rlimit saved_limit{};
+      ::getrlimit(RLIMIT_FSIZE, &saved_limit);
+      const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+      rlimit lowered = saved_limit;
+      lowered.rlim_cur = 512;
+      ::setrlimit(RLIMIT_FSIZE, &lowered);
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: commit failed: "));
+      saved = c->saveProject(QUrl::fromLocalFile(file), QVariantMap{{"generation", 2}, {"padding", QString(4096, 'p')}});
+      ::setrlimit(RLIMIT_FSIZE, &saved_limit);
+      std::signal(SIGXFSZ, previous);
+    }
+    QVERIFY(!saved);
+    QCOMPARE(readAll(file), before);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.json"});
+  }
+
+  // A save killed at any moment leaves either the old or the new file, whole.
+  void killedSaveLeavesAWholeFile() {
+    AppController c;
+    QVERIFY(fixtures::load(c, path("big-source.json"), bigProject(kBigTree, 2)).value("ok").toBool());
+    QTemporaryDir folder;
+    const QString target = folder.filePath("big.varnholtproj");
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(target), QVariantMap{{"generation", 1}}));
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(folder.filePath("timing.json")), QVariantMap{{"generation", 2}}));
+    const qint64 save_us = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000);
+
+    int killed_mid_save = 0;
+    for (int round = 0; round < 6; ++round) {
+      const pid_t child = ::fork();
+      QVERIFY(child >= 0);
+      if (child == 0) {
+        c.saveProject(QUrl::fromLocalFile(target), QVariantMap{{"generation", 2}});
+        ::_exit(0);
+      }
+      ::usleep(useconds_t(save_us * round / 6));
+      ::kill(child, SIGKILL);
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      killed_mid_save += WIFSIGNALED(status) ? 1 : 0;
+
+      const QJsonObject root = fixtures::readJson(target);
+      const int generation = root.value("project").toObject().value("generation").toInt();
+      QVERIFY2(generation == 1 || generation == 2, qPrintable(QStringLiteral("round %1").arg(round)));
+      QCOMPARE(root.value("results").toObject().value("treeNodeActions").toArray().size(), kBigTree);
+    }
+    QVERIFY(killed_mid_save > 0);
+    AppController reader;
+    QVERIFY(reader.loadProject(QUrl::fromLocalFile(target)).value("ok").toBool());
+    QCOMPARE(reader.treeNodeCount(), kBigTree);
+  }
+
+  void loaderRefusals_data() {
+    QTest::addColumn<QString>("kind");  // "url", "file" (payload written to a file), "path", "fifo"
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no URL") << "url" << QByteArray() << "Invalid/non-local file URL";
+    QTest::newRow("http URL") << "url" << QByteArray("http://example.com/p.json") << "Invalid/non-local file URL";
+    QTest::newRow("empty path") << "url" << QByteArray("file:") << "Empty file path";
+    QTest::newRow("missing file") << "path" << QByteArray("/nonexistent/p.json") << "Failed to open file";
+    QTest::newRow("directory") << "path" << QByteArray("/tmp") << "Failed to open file";
+    QTest::newRow("/dev/zero") << "path" << QByteArray("/dev/zero") << "Failed to open file";
+    QTest::newRow("FIFO") << "fifo" << QByteArray() << "Failed to open file";
+    QTest::newRow("empty file") << "file" << QByteArray() << "Invalid JSON";
+    QTest::newRow("broken JSON") << "file" << QByteArray(R"({"format": "pellion_project",)") << "Invalid JSON";
+    QTest::newRow("not JSON") << "file" << QByteArray("format=pellion_project") << "Invalid JSON";
+    QTest::newRow("top-level array") << "file" << QByteArray(R"([{"format":"pellion_project","version":1}])")
+                                     << "Unrecognized project format";
+    QTest::newRow("format in other case") << "file" << QByteArray(R"({"format":"Pellion_project","version":1})")
+                                          << "Unrecognized project format";
+    QTest::newRow("no format") << "file" << QByteArray(R"({"version":1})") << "Unrecognized project format";
+    QTest::newRow("version 2") << "file" << QByteArray(R"({"format":"pellion_project","version":2})")
+                               << "Unsupported project version";
+    QTest::newRow("no version") << "file" << QByteArray(R"({"format":"pellion_project"})")
+                                << "Unsupported project version";
+    QTest::newRow("version text 2") << "file" << QByteArray(R"({"format":"pellion_project","version":"2"})")
+                                    << "Unsupported project version";
+    QTest::newRow("version 0") << "file" << QByteArray(R"({"format":"pellion_project","version":0,"hasResults":true})")
+                               << "Unsupported project version";
+  }
+  void loaderRefusals() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, error);
+    auto c = withFixture();
+    const QString status = c->statusText();
+    const QVariantMap cfg = c->lastUiCfg();
+    const QVariantMap locks = locksByHand(*c, 0);
+    const QVariantMap strategy = c->nodeHandStrategy(3);
+    AllSignals signals_(*c);
+
+    QUrl url;
+    QString fifo;
+    if (kind == "url") url = QUrl(QString::fromUtf8(payload));
+    if (kind == "path") url = QUrl::fromLocalFile(QString::fromUtf8(payload));
+    if (kind == "file") {
+      fixtures::writeFile(path("refused.json"), payload);
+      url = QUrl::fromLocalFile(path("refused.json"));
+    }
+    if (kind == "fifo") {
+      fifo = path("load-pipe");
+      QFile::remove(fifo);
+      QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+      url = QUrl::fromLocalFile(fifo);
+    }
+    AppController* controller = c.get();
+    const auto r = withoutHanging(fifo.isEmpty() ? path("no-pipe") : fifo,
+                                  [controller, url] { return controller->loadProject(url); });
+    QVERIFY2(r.has_value(), "the load blocked");
+    QCOMPARE(*r, (QVariantMap{{"ok", false}, {"error", error}, {"project", QVariantMap()}, {"hasResults", false}}));
+
+    // Nothing changed.
+    QCOMPARE(signals_.total(), 0);
+    QCOMPARE(c->statusText(), status);
+    QCOMPARE(c->treeNodeCount(), 5);
+    QCOMPARE(c->resultsSummary(), QStringLiteral("Board fixture"));
+    QCOMPARE(c->resultEvOop(), 12.5);
+    QCOMPARE(c->lastUiCfg(), cfg);
+    QCOMPARE(locksByHand(*c, 0), locks);
+    QCOMPARE(c->nodeHandStrategy(3), strategy);
+  }
+
+  void acceptedVersions_data() {
+    QTest::addColumn<QByteArray>("version");
+    QTest::newRow("integer") << QByteArray("1");
+    QTest::newRow("1.0") << QByteArray("1.0");
+    QTest::newRow("text 1") << QByteArray("\"1\"");
+  }
+  void acceptedVersions() {
+    QFETCH(QByteArray, version);
+    fixtures::writeFile(path("v.json"), R"({"format":"pellion_project","version":)" + version +
+                                            R"(,"project":{"k":"v"},"unknown":[1,2]})");
+    AppController c;
+    const QVariantMap r = c.loadProject(QUrl::fromLocalFile(path("v.json")));
+    QCOMPARE(r.value("ok").toBool(), true);
+    QCOMPARE(r.value("project").toMap(), (QVariantMap{{"k", "v"}}));
+    QCOMPARE(r.value("hasResults").toBool(), false);
+  }
+
+  // A load replaces everything: results, caches, locks and configuration of what was there.
+  void loadReplacesTheWholeState() {
+    auto c = withFixture();
+    QVERIFY(c->saveProject(QUrl::fromLocalFile(path("replace.json")), {}));
+    c->setNodeLockProbs(3, "AKs", {1, 1});
+    fixtures::writeFile(path("bare.json"), R"({"format":"pellion_project","version":1})");
+    AllSignals signals_(*c);
+    const QVariantMap r = c->loadProject(QUrl::fromLocalFile(path("bare.json")));
+    QVERIFY(r.value("ok").toBool());
+    QCOMPARE(r.value("project").toMap(), QVariantMap());
+    QCOMPARE(c->treeNodeCount(), 0);
+    QCOMPARE(c->resultsSummary(), QString());
+    QCOMPARE(c->resultEvOop(), 0.0);
+    QVERIFY(c->rootActions().isEmpty());
+    QVERIFY(c->nodeLockTable().isEmpty());
+    QVERIFY(c->lastUiCfg().isEmpty());
+    QVERIFY(c->nodeHandStrategy(3).isEmpty());
+    QCOMPARE(c->statusText(), QStringLiteral("Loaded project (0 strategy nodes, 0 combo nodes)"));
+    QCOMPARE(signals_.results.count(), 1);
+    QCOMPARE(signals_.memory.count(), 1);
+    QCOMPARE(signals_.running.count(), 0);  // was not running
+  }
+
+  // Wrong shapes anywhere in a hand-edited file load as empty values and never reach code
+  // that expects the written shapes.
+  void handEditedShapes() {
+    const QByteArray text = R"({
+      "format": "pellion_project", "version": 1, "project": "not an object", "hasResults": true,
+      "results": {"resultsSummary": 7, "resultIterations": "many", "resultEvOop": "x", "rootActions": "x",
+                  "treeNodeMeta": [1, "a", {"nodeType": "decision"}],
+                  "treeNodeActions": ["x", [1, {"name": "Check", "actionType": "check"}, null], {}]},
+      "nodeCaches": {
+        "handStrategyByNode": [{"nodeIndex": 0, "data": [1, 2]},
+                               {"nodeIndex": 1, "data": {"actionTypeList": "x", "actionProbs": [1], "weights": 3}},
+                               {"nodeIndex": "abc", "data": {}}, 5, {"data": {}}, null],
+        "actionStatsByNode": [{"nodeIndex": 0, "data": "str"}, {"nodeIndex": 1, "data": [1, null, {"name": 3}]}],
+        "handCombosByNode": [{"nodeIndex": 0, "data": {"c1": "Ah"}},
+                             {"nodeIndex": 1, "data": [{"c1": 5, "c2": ["x"], "weight": "heavy", "actionProbs": "no",
+                                                        "actionEvs": {"a": 1}, "buckets": 7},
+                                                       "str",
+                                                       {"c1": "Kd", "c2": "Kc", "weight": 1, "actionEvs": [1, 2],
+                                                        "actionProbs": [0.5, 0.5], "buckets": ["set"]}]},
+                             {"nodeIndex": 2, "data": [{"c1": "Ah", "c2": "Kh", "weight": 1e308, "actionProbs": [1e308, "1"],
+                                                        "buckets": "set"}]}],
+        "handBucketsByNode": [{"nodeIndex": 1, "data": [{"name": {"x": 1}}, 4]}],
+        "seatHandCombosByNode": [{"nodeIndex": 1, "seat": 7, "data": []}, {"nodeIndex": 1, "seat": " ip ", "data": "x"},
+                                 {"nodeIndex": -3, "seat": "IP", "data": []}, "junk"]
+      },
+      "nodeLocks": "not a list",
+      "lastUiCfg": [1, 2]
+    })";
+    fixtures::writeFile(path("edited.json"), text);
+    AppController c;
+    const QVariantMap r = c.loadProject(QUrl::fromLocalFile(path("edited.json")));
+    QCOMPARE(r.value("ok").toBool(), true);
+    QCOMPARE(r.value("project").toMap(), QVariantMap());
+    QCOMPARE(c.treeNodeCount(), 3);
+    QCOMPARE(c.nodeActions(1).size(), 1);  // only the record that is a map
+    QVERIFY(c.nodeActions(0).isEmpty());
+    QVERIFY(c.rootActions().isEmpty());
+    QCOMPARE(c.resultIterations(), 0);
+    QVERIFY(c.lastUiCfg().isEmpty());
+
+    // Every query on every node answers without crashing, with maps where maps belong.
+    for (int node = 0; node < 4; ++node) {
+      for (const QVariantList& list : {c.nodeHandCombos(node), c.nodeActionStats(node), c.nodeHandBuckets(node),
+                                       c.nodeSeatHandCombos(node, "IP"), c.nodeSeatHandCombos(node, "OOP")}) {
+        for (const QVariant& item : list) QCOMPARE(item.typeId(), QMetaType::QVariantMap);
+      }
+      c.nodeHandStrategy(node);
+      for (const QString& filter : QStringList{"", "set", "top pair"}) c.nodeHandStrategyReach169(node, filter);
+      c.nodePocketActionEvs(node, "OOP", "Kc", "Kd");
+      c.nodePocketActionEvs(node, "OOP", "5", "");
+      c.nodeLocks(node);
+      c.setNodeLockProbs(node, "AA", {1});
+    }
+    QCOMPARE(c.nodeHandCombos(1).size(), 2);
+    QVERIFY_SAME(c.nodePocketActionEvs(1, "OOP", "kc", "KD"), QVariant(QVariantList{1, 2}));
+    QVERIFY(c.nodeHandCombos(0).isEmpty());
+    QCOMPARE(c.nodeHandBuckets(1).size(), 1);
+    QVERIFY(c.nodeSeatHandCombos(1, "IP").isEmpty());
+    const QVariantMap reach = c.nodeHandStrategyReach169(1, "set");
+    QCOMPARE(reach.value("weights").toMap().keys(), QStringList{"KK"});
+    // A huge weight is clamped to 1; a huge probability is normalised away.
+    const QVariantMap huge = c.nodeHandStrategyReach169(2, "");
+    QCOMPARE(huge.value("weights").toMap().value("AKs").toDouble(), 1.0);
+
+    // And it saves again.
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(path("edited-again.json")), {}));
+    AppController d;
+    QVERIFY(d.loadProject(QUrl::fromLocalFile(path("edited-again.json"))).value("ok").toBool());
+    QCOMPARE(d.treeNodeCount(), 3);
+  }
+
+  void cacheItemsSeatsAndDuplicates() {
+    const QVariantList seat_data{QVariantMap{{"c1", "Qc"}, {"c2", "Qd"}, {"weight", 1.0}}};
+    const QVariantMap project{
+        {"format", "pellion_project"},
+        {"version", 1},
+        {"hasResults", false},
+        {"results", QVariantMap{{"resultsSummary", "not read"}}},
+        {"nodeCaches",
+         QVariantMap{{"handStrategyByNode",
+                      QVariantList{QVariantMap{{"nodeIndex", 4}, {"data", QVariantMap{{"actionNames", QVariantList{"first"}}}}},
+                                   QVariantMap{{"nodeIndex", 4}, {"data", QVariantMap{{"actionNames", QVariantList{"second"}}}}},
+                                   QVariantMap{{"nodeIndex", -1}, {"data", QVariantMap{{"actionNames", QVariantList{"x"}}}}},
+                                   QVariantMap{{"data", QVariantMap{{"actionNames", QVariantList{"x"}}}}}}},
+                     {"seatHandCombosByNode",
+                      QVariantList{QVariantMap{{"nodeIndex", 2}, {"seat", " ip "}, {"data", seat_data}},
+                                   QVariantMap{{"nodeIndex", 2}, {"seat", "Oop\t"}, {"data", seat_data}},
+                                   QVariantMap{{"nodeIndex", 3}, {"seat", "both"}, {"data", seat_data}},
+                                   QVariantMap{{"nodeIndex", 5}, {"seat", "IP"}}}}}}};
+    AppController c;
+    const QVariantMap r = fixtures::load(c, path("caches.json"), project);
+    QVERIFY(r.value("ok").toBool());
+    QCOMPARE(r.value("hasResults").toBool(), false);
+    QCOMPARE(c.treeNodeCount(), 0);
+    QCOMPARE(c.resultsSummary(), QString());
+    QCOMPARE(c.statusText(), QStringLiteral("Loaded project (1 strategy nodes, 0 combo nodes)"));
+    QCOMPARE(c.nodeHandStrategy(4).value("actionNames").toStringList(), QStringList{"second"});
+    QVERIFY_SAME(c.nodeSeatHandCombos(2, "IP"), QVariant(seat_data));
+    QVERIFY_SAME(c.nodeSeatHandCombos(2, "OOP"), QVariant(seat_data));
+    QVERIFY(c.nodeSeatHandCombos(3, "IP").isEmpty());
+    QVERIFY(c.nodeSeatHandCombos(3, "OOP").isEmpty());
+    QVERIFY(c.nodeSeatHandCombos(5, "IP").isEmpty());  // no data: an empty list
+    // Without results nothing but the caches is saved back... and without a tree, no locks.
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(path("caches-again.json")), {}));
+    QCOMPARE(fixtures::readJson(path("caches-again.json")).value("hasResults").toBool(true), false);
+  }
+
+  void lockRecords() {
+    QVariantMap project = fixtures::treeProject();
+    const auto lock = [](int node, const char* hand, const QVariantMap& more) {
+      QVariantMap m{{"nodeIndex", node}, {"hand", hand}};
+      for (auto it = more.constBegin(); it != more.constEnd(); ++it) m.insert(it.key(), it.value());
+      return QVariant(m);
+    };
+    project.insert("nodeLocks",
+                   QVariantList{lock(0, "AA", {{"actionProbs", QVariantList{}}, {"actionIndex", 1}}),
+                                lock(0, "KK", {}),
+                                lock(0, "QQ", {{"actionIndex", 0}}),
+                                lock(7, "JJ", {{"actionProbs", QVariantList{1, 0, 0}}}),
+                                lock(0, "TT", {{"actionIndex", 1}, {"actionProb", 0.4}}),
+                                lock(-1, "99", {{"actionProbs", QVariantList{1}}}),
+                                lock(0, "", {{"actionProbs", QVariantList{1}}}),
+                                lock(3, "88", {{"actionProbs", QVariantList{1, 3}}}),
+                                lock(2, "77", {{"actionProbs", QVariantList{1}}}),
+                                lock(0, "XYZ", {{"actionProbs", QVariantList{1, 1, 1}}}),
+                                lock(0, "A5s", {{"actionProbs", "1,2"}}),
+                                lock(0, "A4s", {{"actionIndex", -1}, {"actionProb", 1}}),
+                                lock(0, "A3s", {{"actionIndex", 2}, {"actionProb", kNaN}}),
+                                QVariant("junk")});
+    AppController c;
+    QVERIFY(fixtures::load(c, path("locks.json"), project).value("ok").toBool());
+    const QVariantMap at0 = locksByHand(c, 0);
+    QCOMPARE(at0.keys(), (QStringList{"A3s", "QQ", "TT"}));
+    QVERIFY_SAME(at0.value("QQ"), QVariant(QVariantMap{{"hand", "QQ"}, {"actionIndex", 0}, {"actionProb", 1.0},
+                                                       {"actionProbs", QVariantList{1, 0, 0}}}));
+    const QVariantMap tt = at0.value("TT").toMap();
+    QCOMPARE(tt.value("actionIndex").toInt(), 1);
+    QCOMPARE(tt.value("actionProb").toDouble(), 0.4);
+    const QVariantList tt_probs = tt.value("actionProbs").toList();
+    QVERIFY(std::abs(tt_probs[0].toDouble() - 0.3) < 1e-6 && std::abs(tt_probs[1].toDouble() - 0.4) < 1e-6);
+    // A null probability in the file reads as 0.
+    QCOMPARE(at0.value("A3s").toMap().value("actionProb").toDouble(), 0.0);
+    QCOMPARE(locksByHand(c, 3).keys(), QStringList{"88"});
+    QVERIFY(c.nodeLocks(2).isEmpty());
+    QVERIFY(c.nodeLocks(7).isEmpty());
+
+    // Saved back in node order, each with its list.
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(path("locks-again.json")), {}));
+    const QJsonArray saved = fixtures::readJson(path("locks-again.json")).value("nodeLocks").toArray();
+    QCOMPARE(saved.size(), 4);
+    for (int i = 0; i < 3; ++i) QCOMPARE(saved.at(i).toObject().value("nodeIndex").toInt(), 0);
+    QCOMPARE(saved.at(3).toObject().value("nodeIndex").toInt(), 3);
+    for (const QJsonValue& v : saved) {
+      QCOMPARE(v.toObject().keys(), (QStringList{"actionProbs", "hand", "nodeIndex"}));
+    }
+  }
+
+  // Non-finite figures are written as null and come back as 0.
+  void nonFiniteFigures() {
+    AppController a;
+    pellion_app::SolveSnapshot snap;
+    snap.ok = true;
+    snap.board = "Ks9h4c7d2s";
+    snap.starting_pot = 10000;
+    snap.effective_stack = 100000;
+    snap.iterations = 3;
+    snap.exploitability = std::numeric_limits<float>::infinity();
+    snap.ev_oop = std::numeric_limits<float>::quiet_NaN();
+    snap.ev_ip = 250.0f;
+    snap.root_action_names = {"Check"};
+    snap.root_action_types = {"check"};
+    snap.root_action_frequencies = {std::numeric_limits<float>::quiet_NaN()};
+    pellion_app::SnapshotNodeMeta node;
+    node.node_type = "decision";
+    node.player = "OOP";
+    node.pot = 10000;
+    node.actions = {pellion_app::SnapshotNodeAction{"Check", "check", std::numeric_limits<float>::quiet_NaN(), 0}};
+    snap.tree_nodes = {node};
+    a.applySolveProgress(0, 1.0, "Done", snap);
+    QCOMPARE(a.treeNodeCount(), 1);
+    QVERIFY(std::isnan(a.resultEvOop()));
+
+    const QString file = path("nonfinite.json");
+    QVERIFY(a.saveProject(QUrl::fromLocalFile(file), {}));
+    const QJsonObject results = fixtures::readJson(file).value("results").toObject();
+    QVERIFY(results.value("resultEvOop").isNull());
+    QVERIFY(results.value("resultExploitability").isNull());
+    QCOMPARE(results.value("resultEvIp").toDouble(), 2.5);
+    QVERIFY(results.value("treeNodeActions").toArray().at(0).toArray().at(0).toObject().value("frequency").isNull());
+
+    AppController b;
+    QVERIFY(b.loadProject(QUrl::fromLocalFile(file)).value("ok").toBool());
+    QCOMPARE(b.resultEvOop(), 0.0);
+    QCOMPARE(b.resultExploitability(), 0.0);
+    QCOMPARE(b.resultEvIp(), 2.5);
+    QCOMPARE(b.resultStartingPot(), 100.0);
+    QCOMPARE(b.resultIterations(), 3);
+    QCOMPARE(b.nodeActions(0).first().toMap().value("frequency").toDouble(), 0.0);
+  }
+
+  // Loading while a solve runs stops that solve: none of its late records reach the project.
+  void loadDuringASolveCancelsIt() {
+    AppController c;
+    c.startSolveWithConfig(endlessFlopSpot());
+    QVERIFY(c.running());
+    QVERIFY(QTest::qWaitFor([&c] { return c.statusText().startsWith("Iter "); }, 60000));
+    QSignalSpy running(&c, &AppController::runningChanged);
+    QVERIFY(fixtures::load(c, path("during.json"), fixtures::treeProject()).value("ok").toBool());
+    const QString loaded_status = QStringLiteral("Loaded project (0 strategy nodes, 0 combo nodes)");
+    QCOMPARE(c.statusText(), loaded_status);
+    QVERIFY(!c.running());
+    QCOMPARE(running.count(), 1);
+    QCOMPARE(c.progress(), 0.0);
+
+    QTest::qWait(500);  // the cancelled solve's last records arrive and are dropped
+    QCOMPARE(c.statusText(), loaded_status);
+    QCOMPARE(c.treeNodeCount(), 5);
+    QCOMPARE(c.resultsSummary(), QStringLiteral("Board fixture"));
+    QVERIFY(!c.running());
+    QCOMPARE(c.progress(), 0.0);
+
+    // The session is free again: a new solve runs (a solve still going would answer "Already running").
+    QVERIFY(fixtures::solve(c, fixtures::riverSpot()));
+  }
+};
+
+QTEST_GUILESS_MAIN(ProjectFileTest)
+#include "project_file_test.moc"
