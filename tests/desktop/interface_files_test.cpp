@@ -67,6 +67,8 @@ QString firstResource() {
 
 }  // namespace
 
+constexpr qint64 kWrittenLimit = 4 << 20;
+
 class InterfaceFilesTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
@@ -83,12 +85,20 @@ class InterfaceFilesTest : public QObject {
     QTest::newRow("exactly 2 MiB") << qint64(2097152) << true << "";
     QTest::newRow("one byte more") << qint64(2097153) << false << "File is too large (2097153 bytes).";
     QTest::newRow("far more") << qint64(50000000) << false << "File is too large (50000000 bytes).";
+    QTest::newRow("beyond 4 GiB") << (qint64(5) << 30) << false << "File is too large (5368709120 bytes).";
   }
   void readsUpToTheLimitExactly() {
     QFETCH(qint64, size);
     QFETCH(bool, ok);
     QFETCH(QString, error);
-    writeBytes(path("sized.txt"), QByteArray(size, 'x'));
+    if (size > kWrittenLimit) {
+      // Large sizes as a hole: the reader must refuse them by their size, not by reading.
+      QFile f(path("sized.txt"));
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      QVERIFY(f.resize(size));
+    } else {
+      writeBytes(path("sized.txt"), QByteArray(size, 'x'));
+    }
     AppController c;
     const QVariantMap r = c.readTextFile(url("sized.txt"));
     QCOMPARE(r.keys(), (QStringList{"error", "ok", "text"}));
@@ -153,7 +163,8 @@ class InterfaceFilesTest : public QObject {
   void specialFilesAreRefusedWithoutHanging() {
     const QString fifo = path("pipe");
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QString& target : {QStringLiteral("/dev/zero"), fifo, dir_.path()}) {
+    QVERIFY(QFile::link("/dev/zero", path("zero-link")));
+    for (const QString& target : {QStringLiteral("/dev/zero"), path("zero-link"), fifo, dir_.path()}) {
       const auto r = withoutHanging(fifo, [target] { return varnholt::readTextFile(QUrl::fromLocalFile(target)); });
       QVERIFY2(r.has_value(), qPrintable("read blocked on " + target));
       QCOMPARE(r->value("ok").toBool(), false);

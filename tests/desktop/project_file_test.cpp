@@ -351,6 +351,8 @@ class ProjectFileTest : public QObject {
     QTest::newRow("directory") << "path" << QByteArray("/tmp") << "Failed to open file";
     QTest::newRow("/dev/zero") << "path" << QByteArray("/dev/zero") << "Failed to open file";
     QTest::newRow("FIFO") << "fifo" << QByteArray() << "Failed to open file";
+    QTest::newRow("link to /dev/zero") << "link" << QByteArray("/dev/zero") << "Failed to open file";
+    QTest::newRow("above the 1 GiB cap") << "sparse" << QByteArray::number((qint64(1) << 30) + 1) << "Failed to open file";
     QTest::newRow("empty file") << "file" << QByteArray() << "Invalid JSON";
     QTest::newRow("broken JSON") << "file" << QByteArray(R"({"format": "pellion_project",)") << "Invalid JSON";
     QTest::newRow("not JSON") << "file" << QByteArray("format=pellion_project") << "Invalid JSON";
@@ -386,6 +388,19 @@ class ProjectFileTest : public QObject {
     if (kind == "file") {
       fixtures::writeFile(path("refused.json"), payload);
       url = QUrl::fromLocalFile(path("refused.json"));
+    }
+    if (kind == "link") {
+      QFile::remove(path("link.json"));
+      QVERIFY(QFile::link(QString::fromUtf8(payload), path("link.json")));
+      url = QUrl::fromLocalFile(path("link.json"));
+    }
+    if (kind == "sparse") {
+      QFile sparse(path("sparse.json"));
+      QVERIFY(sparse.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      QVERIFY(sparse.write("{\"format\":\"pellion_project\",\"version\":1}"));
+      QVERIFY(sparse.resize(payload.toLongLong()));  // a hole: no disk, no time
+      sparse.close();
+      url = QUrl::fromLocalFile(path("sparse.json"));
     }
     if (kind == "fifo") {
       fifo = path("load-pipe");
@@ -519,6 +534,37 @@ class ProjectFileTest : public QObject {
     AppController d;
     QVERIFY(d.loadProject(QUrl::fromLocalFile(path("edited-again.json"))).value("ok").toBool());
     QCOMPARE(d.treeNodeCount(), 3);
+  }
+
+  // The writer makes "treeNodeMeta" exactly as long as the tree (the action lists): empty
+  // objects where meta is missing, extra entries dropped.
+  void treeMetaPaddedOrCutOnSave_data() {
+    QTest::addColumn<int>("metaCount");
+    QTest::newRow("shorter") << 2;
+    QTest::newRow("longer") << 7;
+  }
+  void treeMetaPaddedOrCutOnSave() {
+    QFETCH(int, metaCount);
+    QVariantMap project = fixtures::treeProject();
+    QVariantMap results = project.value("results").toMap();
+    QVariantList metas;
+    for (int i = 0; i < metaCount; ++i) metas << fixtures::meta("decision", "OOP");
+    results.insert("treeNodeMeta", metas);
+    project.insert("results", results);
+    AppController c;
+    QVERIFY(fixtures::load(c, path("meta.json"), project).value("ok").toBool());
+    QCOMPARE(c.treeNodeCount(), 5);
+    QCOMPARE(c.nodeMeta(metaCount - 1).isEmpty(), false);  // taken as it stands
+    QVERIFY(c.nodeMeta(metaCount).isEmpty());
+    AllSignals signals_(c);
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(path("meta-again.json")), {}));
+    QCOMPARE(signals_.total(), 0);  // a save changes nothing visible
+    const QJsonArray saved = fixtures::readJson(path("meta-again.json")).value("results").toObject().value("treeNodeMeta").toArray();
+    QCOMPARE(saved.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+      QVERIFY(saved.at(i).isObject());
+      QCOMPARE(saved.at(i).toObject().isEmpty(), i >= metaCount);
+    }
   }
 
   void cacheItemsSeatsAndDuplicates() {
