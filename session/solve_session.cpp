@@ -9,7 +9,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <unordered_map>
 #include <utility>
 
 #include "session/labels.hpp"
@@ -20,7 +19,6 @@
 
 namespace pellion_app {
 
-using pellion::ActionKind;
 using pellion::PlanNode;
 using pellion::PlanNodeKind;
 

@@ -73,6 +73,10 @@ class Recorder {
       }
     };
   }
+  bool finished() {
+    std::lock_guard lock(mutex_);
+    return done_;
+  }
   // Waits for the last report and for the session to go idle.
   std::vector<SolveProgress> wait(const SolveSession& session) {
     std::unique_lock lock(mutex_);
@@ -406,9 +410,9 @@ TEST(SolveSession, DestroyingTheSessionCancelsAndWaits) {
     while (!iterating) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   // The destructor returned only after the final report.
+  ASSERT_TRUE(recorder.finished());
   SolveSession other;
-  const auto reports = recorder.wait(other);
-  EXPECT_EQ(reports.back().status, "Cancelled");
+  EXPECT_EQ(recorder.wait(other).back().status, "Cancelled");
 }
 
 TEST(SolveSession, CallbackThatThrowsEndsAsError) {
