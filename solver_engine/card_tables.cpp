@@ -160,36 +160,33 @@ void CardContext::build_valid_indices() {
   const bool turn_dealt = board_.turn != kNoCard;
   const bool river_dealt = board_.river != kNoCard;
 
-  // Per seat: each hand's card mask, how many hands hold each card, and which pockets are held, so
-  // that every list is reserved to its exact size before the single filling pass.
   std::array<std::vector<std::uint64_t>, 2> masks;
-  std::array<std::array<std::size_t, kNumCards>, 2> holding{};
-  std::array<std::vector<bool>, 2> held;
   for (int seat = 0; seat < 2; ++seat) {
-    held[seat].assign(kNumPockets, false);
     masks[seat].reserve(hands_[seat].size());
-    for (const auto& pocket : hands_[seat]) {
-      masks[seat].push_back(pocket_mask(pocket));
-      ++holding[seat][pocket.first];
-      ++holding[seat][pocket.second];
-      held[seat][pocket_index(pocket.first, pocket.second)] = true;
-    }
+    for (const auto& pocket : hands_[seat]) masks[seat].push_back(pocket_mask(pocket));
   }
-  // Splits every seat's hands by whether they touch `cards`; `touching` gives the blocked count.
-  const auto split = [&](std::uint64_t cards, const auto& touching, HandIndexLists& valid, HandIndexLists& blocked) {
+  // Splits every seat's hands by whether they touch `cards`. Each index is written to both scratch
+  // lists and only one cursor advances: blocked hands are rare and scattered, so a branch per hand
+  // would mispredict on nearly every one. The final lists are copied out at their exact size.
+  std::vector<std::uint16_t> scratch_valid(kNumPockets), scratch_blocked(kNumPockets);
+  const auto split = [&](std::uint64_t cards, HandIndexLists& valid, HandIndexLists& blocked) {
     for (int seat = 0; seat < 2; ++seat) {
-      const std::size_t n_blocked = touching(seat);
-      valid[seat].reserve(masks[seat].size() - n_blocked);
-      blocked[seat].reserve(n_blocked);
-      for (std::size_t h = 0; h < masks[seat].size(); ++h)
-        ((masks[seat][h] & cards) != 0 ? blocked[seat] : valid[seat]).push_back(static_cast<std::uint16_t>(h));
+      std::size_t nv = 0, nb = 0;
+      for (std::size_t h = 0; h < masks[seat].size(); ++h) {
+        const bool hit = (masks[seat][h] & cards) != 0;
+        scratch_valid[nv] = static_cast<std::uint16_t>(h);
+        scratch_blocked[nb] = static_cast<std::uint16_t>(h);
+        nv += !hit;
+        nb += hit;
+      }
+      valid[seat].assign(scratch_valid.begin(), scratch_valid.begin() + static_cast<std::ptrdiff_t>(nv));
+      blocked[seat].assign(scratch_blocked.begin(), scratch_blocked.begin() + static_cast<std::ptrdiff_t>(nb));
     }
   };
 
   for (int c = 0; c < kNumCards; ++c) {
     if (!usable(c) || (turn_dealt && c != board_.turn)) continue;
-    split(card_bit(static_cast<Card>(c)), [&](int seat) { return holding[seat][c]; }, valid_by_card_[c],
-          blocked_by_card_[c]);
+    split(card_bit(static_cast<Card>(c)), valid_by_card_[c], blocked_by_card_[c]);
   }
   for (int a = 0; a < kNumCards - 1; ++a) {
     for (int b = a + 1; b < kNumCards; ++b) {
@@ -200,10 +197,7 @@ void CardContext::build_valid_indices() {
         if (a != board_.turn && b != board_.turn) continue;
       }
       const std::size_t k = pocket_index(a, b);
-      // A hand holding both cards is counted under each of them.
-      const auto touching = [&](int seat) { return holding[seat][a] + holding[seat][b] - held[seat][k]; };
-      split(card_bit(static_cast<Card>(a)) | card_bit(static_cast<Card>(b)), touching, valid_by_pair_[k],
-            blocked_by_pair_[k]);
+      split(card_bit(static_cast<Card>(a)) | card_bit(static_cast<Card>(b)), valid_by_pair_[k], blocked_by_pair_[k]);
     }
   }
 }
