@@ -4,7 +4,9 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 
 #include "desktop/app_controller.hpp"
@@ -122,8 +124,15 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
     qWarning() << "saveProject: failed to open:" << path << out.errorString();
     return false;
   }
+  const QByteArray json = doc.toJson(QJsonDocument::Indented);
   QString error;
-  if (!varnholt::writeWhole(out, doc.toJson(QJsonDocument::Indented), &error) || !out.commit()) {
+  if (json.size() > kProjectFileLimitBytes) {
+    // The loader refuses a file this large: writing it would report a save that cannot be
+    // opened again.
+    error = QStringLiteral("Project larger than the %1 bytes a project file may hold").arg(kProjectFileLimitBytes);
+    out.cancelWriting();
+  }
+  if (!error.isEmpty() || !varnholt::writeWhole(out, json, &error) || !out.commit()) {
     qWarning() << "saveProject: commit failed:" << path << (error.isEmpty() ? out.errorString() : error);
     return false;
   }
@@ -196,18 +205,22 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return fail(tr("Failed to open file"));
   // Sized by the file, not the cap: a read reserves its whole length up front.
-  const QByteArray bytes = file.read(std::min(info.size(), kProjectFileLimitBytes) + 1);
+  QByteArray bytes = file.read(std::min(info.size(), kProjectFileLimitBytes) + 1);
   file.close();
   if (bytes.size() > kProjectFileLimitBytes) return fail(tr("Failed to open file"));
 
   QJsonParseError parse{};
   const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
+  bytes.clear();
   if (parse.error != QJsonParseError::NoError || doc.isNull()) return fail(tr("Invalid JSON"));
-  const QVariantMap map = doc.isObject() ? doc.toVariant().toMap() : QVariantMap();
-  if (map.value(QStringLiteral("format")).toString() != QLatin1String("pellion_project")) {
+  // Members are converted one by one (the tree lists item by item), never the whole document
+  // at once: a large tree would otherwise be held twice more while loading.
+  const QJsonObject root = doc.object();
+  const auto member = [&root](const char* key) { return root.value(QLatin1String(key)).toVariant(); };
+  if (member("format").toString() != QLatin1String("pellion_project")) {
     return fail(tr("Unrecognized project format"));
   }
-  if (map.value(QStringLiteral("version"), 0).toInt() != 1) return fail(tr("Unsupported project version"));
+  if (member("version").toInt() != 1) return fail(tr("Unsupported project version"));
 
   // A solve still running would later overwrite what is being loaded: stop it and drop its
   // records first.
@@ -227,27 +240,30 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
   clearCachedNodeData();
   resultsReclaimableMemoryBytes_ = 0;
 
-  out.insert(QStringLiteral("project"), map.value(QStringLiteral("project")).toMap());
-  const bool has_results = map.value(QStringLiteral("hasResults")).toBool();
+  out.insert(QStringLiteral("project"), member("project").toMap());
+  const bool has_results = member("hasResults").toBool();
   out.insert(QStringLiteral("hasResults"), has_results);
   if (has_results) {
-    const QVariantMap results = map.value(QStringLiteral("results")).toMap();
-    resultsSummary_ = results.value(QStringLiteral("resultsSummary")).toString();
-    resultStartingPot_ = results.value(QStringLiteral("resultStartingPot")).toDouble();
-    resultExploitability_ = results.value(QStringLiteral("resultExploitability")).toDouble();
-    resultEvOop_ = results.value(QStringLiteral("resultEvOop")).toDouble();
-    resultEvIp_ = results.value(QStringLiteral("resultEvIp")).toDouble();
-    resultIterations_ = results.value(QStringLiteral("resultIterations")).toInt();
-    rootActions_ = mapsOnly(results.value(QStringLiteral("rootActions")));
-    for (const QVariant& item : results.value(QStringLiteral("treeNodeMeta")).toList()) treeNodeMeta_.append(item.toMap());
-    for (const QVariant& item : results.value(QStringLiteral("treeNodeActions")).toList()) {
-      treeNodeActions_.append(mapsOnly(item));
-    }
+    const QJsonObject results = root.value(QLatin1String("results")).toObject();
+    const auto field = [&results](const char* key) { return results.value(QLatin1String(key)).toVariant(); };
+    resultsSummary_ = field("resultsSummary").toString();
+    resultStartingPot_ = field("resultStartingPot").toDouble();
+    resultExploitability_ = field("resultExploitability").toDouble();
+    resultEvOop_ = field("resultEvOop").toDouble();
+    resultEvIp_ = field("resultEvIp").toDouble();
+    resultIterations_ = field("resultIterations").toInt();
+    rootActions_ = mapsOnly(field("rootActions"));
+    const QJsonArray metas = results.value(QLatin1String("treeNodeMeta")).toArray();
+    treeNodeMeta_.reserve(metas.size());
+    for (const QJsonValue& item : metas) treeNodeMeta_.append(item.toVariant().toMap());
+    const QJsonArray actions = results.value(QLatin1String("treeNodeActions")).toArray();
+    treeNodeActions_.reserve(actions.size());
+    for (const QJsonValue& item : actions) treeNodeActions_.append(mapsOnly(item.toVariant()));
   }
-  const QVariantMap caches = map.value(QStringLiteral("nodeCaches")).toMap();
+  const QVariantMap caches = member("nodeCaches").toMap();
   if (!caches.isEmpty()) restoreNodeCaches(caches);
-  loadNodeLocksFromList(map.value(QStringLiteral("nodeLocks")).toList());
-  lastUiCfg_ = map.value(QStringLiteral("lastUiCfg")).toMap();
+  loadNodeLocksFromList(member("nodeLocks").toList());
+  lastUiCfg_ = member("lastUiCfg").toMap();
 
   setRunning(false);
   setProgress(0.0);
