@@ -7,7 +7,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
-#include <regex>
+#include <cctype>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,7 +104,20 @@ std::vector<SolveProgress> solve(SolveSession& session, const SolveConfig& confi
   return recorder.wait(session);
 }
 
-const std::regex kIterLine(R"(Iter (\d+) \| exploitability\xE2\x89\x88-?\d+\.\d{4})");
+// "Iter " + n + " | exploitability≈" + a fixed-point value with four decimals; the value's
+// text is returned, empty when the line has another form.
+std::string iteration_value(const std::string& line, std::uint32_t n) {
+  const std::string prefix = "Iter " + std::to_string(n) + " | exploitability\u2248";
+  if (line.rfind(prefix, 0) != 0) return {};
+  const std::string value = line.substr(prefix.size());
+  const auto dot = value.find('.');
+  if (dot == std::string::npos || value.size() - dot - 1 != 4) return {};
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    if (!(std::isdigit(static_cast<unsigned char>(c)) || i == dot || (i == 0 && c == '-'))) return {};
+  }
+  return value;
+}
 
 TEST(SolveSession, ReportsInOrderAndSolvesTheToyRiverGame) {
   SolveSession session;
@@ -122,9 +135,7 @@ TEST(SolveSession, ReportsInOrderAndSolvesTheToyRiverGame) {
   const std::size_t n = reports.size();
   std::uint32_t expected_iter = 1;
   for (std::size_t i = 3; i + 3 < n; ++i, ++expected_iter) {
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(reports[i].status, match, kIterLine)) << reports[i].status;
-    EXPECT_EQ(std::stoul(match[1]), expected_iter);
+    ASSERT_FALSE(iteration_value(reports[i].status, expected_iter).empty()) << reports[i].status;
     EXPECT_DOUBLE_EQ(reports[i].fraction, std::min(expected_iter / 3000.0, 0.999));
     EXPECT_FALSE(reports[i].snapshot);
   }
