@@ -37,6 +37,15 @@ inline QVariantMap longFlopSpot() {
   return m;
 }
 
+// A flop spot with small ranges: iterations start at once and go on until cancelled.
+inline QVariantMap endlessFlopSpot() {
+  QVariantMap m = longFlopSpot();
+  m.insert("oop_range", "AA,KK,AKs");
+  m.insert("ip_range", "QQ,JJ,AQs");
+  m.insert("thread_count", 1);
+  return m;
+}
+
 // Starts a solve and waits for its end; true when it finished with "Done".
 inline bool solve(AppController& c, const QVariantMap& cfg) {
   c.startSolveWithConfig(cfg);

@@ -274,7 +274,7 @@ class NodeLocksTest : public QObject {
 
   void reSolveDuringASolveChangesNothing() {
     AppController c;
-    c.startSolveWithConfig(fixtures::longFlopSpot());
+    c.startSolveWithConfig(fixtures::endlessFlopSpot());
     QVERIFY(c.running());
     QSignalSpy status(&c, &AppController::statusTextChanged);
     const QVariantMap cfg = c.lastUiCfg();

@@ -22,14 +22,6 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kBigTree = 12000;  // about 6 MB of JSON
 
-// A flop spot with small ranges: iterations start at once and go on until cancelled.
-QVariantMap endlessFlopSpot() {
-  QVariantMap m = fixtures::longFlopSpot();
-  m.insert("oop_range", "AA,KK,AKs");
-  m.insert("ip_range", "QQ,JJ,AQs");
-  m.insert("thread_count", 1);
-  return m;
-}
 
 // Every change signal of the controller, counted.
 struct AllSignals {
@@ -699,7 +691,7 @@ class ProjectFileTest : public QObject {
   // Loading while a solve runs stops that solve: none of its late records reach the project.
   void loadDuringASolveCancelsIt() {
     AppController c;
-    c.startSolveWithConfig(endlessFlopSpot());
+    c.startSolveWithConfig(fixtures::endlessFlopSpot());
     QVERIFY(c.running());
     QVERIFY(QTest::qWaitFor([&c] { return c.statusText().startsWith("Iter "); }, 60000));
     QSignalSpy running(&c, &AppController::runningChanged);
@@ -717,8 +709,16 @@ class ProjectFileTest : public QObject {
     QVERIFY(!c.running());
     QCOMPARE(c.progress(), 0.0);
 
-    // The session is free again: a new solve runs (a solve still going would answer "Already running").
-    QVERIFY(fixtures::solve(c, fixtures::riverSpot()));
+    // The session comes free: a new solve runs. The cancelled solve stops at its next
+    // iteration; left running it would answer "Already running" for minutes.
+    QElapsedTimer waited;
+    waited.start();
+    bool solved = false;
+    while (!solved && waited.elapsed() < 30000) {
+      solved = fixtures::solve(c, fixtures::riverSpot());
+      if (!solved) QTest::qWait(100);
+    }
+    QVERIFY(solved);
   }
 };
 
