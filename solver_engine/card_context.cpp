@@ -93,6 +93,41 @@ bool same_inputs(const CardContext::CachedArtifacts::Inputs& a, const CardContex
 std::unordered_map<std::uint64_t, std::weak_ptr<CardContext::CachedArtifacts>> CardContext::cache_;
 std::mutex CardContext::cache_mutex_;
 
+namespace {
+
+// Constructors that have started but not yet looked the cache up; guarded by cache_mutex_.
+// Published artefacts stay reachable only until their constructor returns, so only these can
+// ever read them: when there are none, copying the tables for the cache (as much memory again as
+// the context itself) would buy nothing.
+std::size_t pending_lookups = 0;
+
+class PendingLookup {
+ public:
+  PendingLookup() {
+    std::lock_guard lock(CardContext::cache_mutex_);
+    ++pending_lookups;
+  }
+  ~PendingLookup() { done(); }
+  PendingLookup(const PendingLookup&) = delete;
+  PendingLookup& operator=(const PendingLookup&) = delete;
+  void done() {
+    if (!active_) return;
+    active_ = false;
+    std::lock_guard lock(CardContext::cache_mutex_);
+    --pending_lookups;
+  }
+
+ private:
+  bool active_ = true;
+};
+
+bool lookups_pending() {
+  std::lock_guard lock(CardContext::cache_mutex_);
+  return pending_lookups > 0;
+}
+
+}  // namespace
+
 int cardctx_max_workers() {
   if (const char* text = std::getenv("PELLION_CARDCTX_MAX_WORKERS")) {
     int value = 0;
@@ -107,10 +142,13 @@ CardContext::CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, 
       ranges_(std::move(ranges)),
       variant_(variant),
       deck_mask_(static_cast<std::uint8_t>(variant) != 0 ? kShortDeckMask : kHoldemDeckMask) {
+  PendingLookup pending;
   validate_board();
   init_board_state();
   cache_key_ = compute_cache_key();
-  if (const auto cached = load_from_cache(cache_key_)) {
+  const auto cached = load_from_cache(cache_key_);
+  pending.done();
+  if (cached) {
     apply_cached(*cached);
     return;
   }
@@ -122,6 +160,11 @@ CardContext::CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, 
   build_joint_weights();
   iso_ = build_isomorphism_tables(ranges_, hands_, board_.flop, deck_mask_, board_.turn, board_.river);
 
+  if (!lookups_pending()) {
+    // Nobody can read them before they expire: record the key with an already expired entry.
+    store_in_cache(cache_key_, nullptr);
+    return;
+  }
   auto artefacts = std::make_shared<CachedArtifacts>();
   artefacts->hands_ = hands_;
   artefacts->weights_ = weights_;

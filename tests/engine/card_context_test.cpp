@@ -397,14 +397,23 @@ TEST(CardContextCache, InsertionSweepsExpiredEntries) {
 
 TEST(CardContextCache, ConcurrentConstructorsAgree) {
   // The solve thread and the memory-estimate thread may build the same spot at once; whichever
-  // finds the other's live artefacts must end up with the same tables.
+  // finds the other's live artefacts must end up with the same tables. Many quick river builds
+  // make the publish-while-another-looks-up interleavings likely.
   const std::array<RangeProfile, 2> ranges{RangeProfile::from_text("22+,A2s+,KTo+"), RangeProfile::from_text("55+,K9s+")};
-  const CardContext reference(board("Qd8c5s"), ranges, PokerVariant::Holdem);
-  std::vector<std::optional<CardContext>> built(4);
-  std::vector<std::thread> threads;
-  for (auto& slot : built) threads.emplace_back([&] { slot.emplace(board("Qd8c5s"), ranges, PokerVariant::Holdem); });
-  for (auto& t : threads) t.join();
-  for (const auto& ctx : built) expect_same_tables(reference, *ctx);
+  for (const char* text : {"Qd8c5s", "Qd8c5s2hKc"}) {
+    SCOPED_TRACE(text);
+    const CardContext reference(board(text), ranges, PokerVariant::Holdem);
+    const int rounds = reference.street_ == BoardStreet::River ? 25 : 1;
+    std::vector<std::vector<std::optional<CardContext>>> built(4);
+    std::vector<std::thread> threads;
+    for (auto& mine : built)
+      threads.emplace_back([&] {
+        for (int i = 0; i < rounds; ++i) mine.emplace_back(std::in_place, board(text), ranges, PokerVariant::Holdem);
+      });
+    for (auto& t : threads) t.join();
+    for (const auto& mine : built)
+      for (const auto& ctx : mine) expect_same_tables(reference, *ctx);
+  }
 }
 
 TEST(CardContextCache, KeyHashesWeightBitPatterns) {
