@@ -72,6 +72,28 @@ void CardContext::build_strength_tables() {
     }
   }
 
+  // Reserve every list here, at its exact size (the seat's hands minus those touching the run-out):
+  // the memory then comes from this thread's heap rather than from short-lived worker arenas,
+  // which hand it back to the system when the context dies and fault it in again next time.
+  {
+    std::array<std::array<std::size_t, kNumCards>, 2> holding{};
+    std::array<std::vector<bool>, 2> held{std::vector<bool>(kNumPockets), std::vector<bool>(kNumPockets)};
+    for (int seat = 0; seat < 2; ++seat)
+      for (const auto& [a, b] : hands_[seat]) {
+        ++holding[seat][a];
+        ++holding[seat][b];
+        held[seat][pocket_index(a, b)] = true;
+      }
+    for (const Runout& runout : runouts) {
+      const std::size_t k = pocket_index(runout.low, runout.high);
+      for (int seat = 0; seat < 2; ++seat) {
+        // A hand holding both run-out cards is counted under each of them.
+        const std::size_t touching = holding[seat][runout.low] + holding[seat][runout.high] - held[seat][k];
+        strength_tables_[k][seat].reserve(hands_[seat].size() - touching + 2);
+      }
+    }
+  }
+
   // Processes runouts [begin, end). Writes only those slots, so workers need no lock.
   const auto work = [&](std::size_t begin, std::size_t end) {
     std::array<Card, 7> cards{0, 0, flop[0], flop[1], flop[2], 0, 0};
@@ -84,7 +106,6 @@ void CardContext::build_strength_tables() {
       cards[6] = runout.high;
       const std::uint64_t dead = flop_mask | card_bit(runout.low) | card_bit(runout.high);
       keys.clear();
-      std::array<std::size_t, 2> live{0, 0};
       for (std::size_t u = 0; u < pockets.size(); ++u) {
         const SharedPocket& pocket = pockets[u];
         if ((pocket.mask & dead) != 0) continue;
@@ -92,15 +113,11 @@ void CardContext::build_strength_tables() {
         cards[1] = pocket.cards.second;
         const std::uint64_t strength = HandStrength::evaluate7(cards, variant_) + 1;
         keys.push_back(strength << 16 | u);
-        live[0] += pocket.hand[0] != kNoHand;
-        live[1] += pocket.hand[1] != kNoHand;
       }
       std::sort(keys.begin(), keys.end());
       StrengthTable& table = strength_tables_[pocket_index(runout.low, runout.high)];
       for (int seat = 0; seat < 2; ++seat) {
         auto& list = table[seat];
-        // Exact size: a full-range flop holds 2 352 of these lists, so spare capacity adds up.
-        list.reserve(live[seat] + 2);
         list.push_back({kLowSentinelStrength, kNoHand});
         for (const std::uint64_t key : keys) {
           const std::uint16_t hand = pockets[key & 0xFFFF].hand[seat];
