@@ -310,6 +310,24 @@ TEST(CfrQueries, ValuesWithTheStartingReachGiveTheEv) {
   }
 }
 
+TEST(CfrQueries, StoredValuesAreTheIpValuesOnly) {
+  auto game = make_game(small_river());
+  DiscountedCfr solver(config(10));
+  solver.run(*game);
+  DiscountedCfr::ScratchStack stack;
+  for (const Seat seat : {Seat::OOP, Seat::IP}) {
+    const Seat opponent = seat == Seat::OOP ? Seat::IP : Seat::OOP;
+    std::vector<float> out(game->hands(seat).first.size());
+    solver.compute_cfvalue_recursive(*game, 0, seat, game->hands(opponent).second, out, true, 0, stack);
+    EXPECT_EQ(out, solver.cfvalues_at(*game, 0, seat));
+    if (seat == Seat::IP) {
+      EXPECT_EQ(game->cfvalues(0, Seat::IP), out);
+    } else {
+      EXPECT_FALSE(game->has_cfvalues(0, Seat::OOP));
+    }
+  }
+}
+
 TEST(CfrBestResponse, NeverBelowTheEvAtAnyCheckpoint) {
   auto game = make_game(small_river());
   SolverConfig c = config(200);
