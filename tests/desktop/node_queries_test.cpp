@@ -101,6 +101,38 @@ class NodeQueriesTest : public QObject {
     QVERIFY(sameData(live_->nodeHandStrategy(0), s));
   }
 
+  // The stored tree and the engine disagree on the node's actions: no type can be trusted.
+  void actionTypesWhenTheStoredTreeDisagrees() {
+    AppController c;
+    QVERIFY(fixtures::solve(c, fixtures::riverSpot()));
+    int deeper = -1;  // a decision node past the two stored below
+    for (int i = 2; i < c.treeNodeCount() && deeper < 0; ++i) {
+      if (c.nodeMeta(i).value("nodeType") == "decision") deeper = i;
+    }
+    QVERIFY(deeper >= 2);
+    pellion_app::SolveSnapshot snap;
+    snap.ok = true;
+    snap.board = "Ks9h4c7d2s";
+    pellion_app::SnapshotNodeMeta node;
+    node.node_type = "decision";
+    node.player = "OOP";
+    node.actions = {{"Check", "check", 0.5f, 1}, {"Bet 50%", "bet", 0.25f, 2}, {"All-in", "allin", 0.25f, 3}};
+    snap.tree_nodes = {node, node};
+    // Publish it as the current solve's result (the engine keeps the real two-action game).
+    for (std::uint64_t serial = 0; serial < 8 && c.treeNodeCount() != 2; ++serial) {
+      c.applySolveProgress(serial, 1.0, "Done", snap);
+    }
+    QCOMPARE(c.treeNodeCount(), 2);
+    const QVariantMap s = c.nodeHandStrategy(0);
+    QCOMPARE(s.value("actionNames").toList().size(), 2);
+    QCOMPARE(s.value("actionTypeList").toStringList(), (QStringList{"none", "none"}));
+    // Past the stored tree as well.
+    const QVariantMap past = c.nodeHandStrategy(deeper);
+    QCOMPARE(past.value("actionTypeList").toStringList(),
+             QStringList(past.value("actionNames").toList().size(), QStringLiteral("none")));
+    QVERIFY(!past.value("actionNames").toList().isEmpty());
+  }
+
   void combosAtTheRoot() {
     const QVariantList combos = live_->nodeHandCombos(0);
     QCOMPARE(combos.size(), 7);  // 3 KK (Ks on board) + 4 65s
