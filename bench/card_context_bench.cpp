@@ -67,6 +67,32 @@ BENCHMARK(BM_BuildCardContext)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The same with every freed page handed back to the system first (malloc_trim): the first build of
+// a process, or one after the allocator trimmed, pays the page faults of all its tables.
+void BM_BuildCardContextCold(benchmark::State& state) {
+  const BoardConfig board = board_for_street(static_cast<int>(state.range(0)));
+  const auto spot_ranges = ranges(state.range(1) != 0);
+  setenv("PELLION_CARDCTX_MAX_WORKERS", std::to_string(state.range(2)).c_str(), 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+    CardContext ctx(board, spot_ranges, PokerVariant::Holdem);
+    benchmark::DoNotOptimize(ctx.num_combinations_);
+    state.PauseTiming();
+    {
+      CardContext gone = std::move(ctx);
+    }
+    state.ResumeTiming();
+  }
+  unsetenv("PELLION_CARDCTX_MAX_WORKERS");
+}
+BENCHMARK(BM_BuildCardContextCold)
+    ->ArgNames({"street", "full", "workers"})
+    ->ArgsProduct({{0}, {0, 1}, {1, 8}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // A construction whose inputs match a live entry (another constructor still running): it copies
 // the shared artefacts instead of building them.
 void BM_CardContextCacheHit(benchmark::State& state) {

@@ -9,9 +9,10 @@
 
 namespace pellion {
 
-// One hand at one run-out. 8 bytes, so a seat's table (about 1 100 entries on a full range) is one
-// contiguous 9 KiB sweep. strength = HandStrength rank + 1, so real entries are >= 1 and a
-// higher strength beats a lower one; the sentinels carry kNoHand.
+// One hand at one run-out. strength = HandStrength rank + 1, so real entries are >= 1 and a higher
+// strength beats a lower one; the sentinels carry kNoHand. 8 bytes, so a seat's list (about 1 100
+// entries on a full range) is one contiguous 9 KiB sweep. Packing to 6 bytes would save a fifth of
+// a full-range flop context but made the showdown sweeps a few per cent slower.
 struct StrengthEntry {
   std::uint32_t strength;
   std::uint16_t hand;
