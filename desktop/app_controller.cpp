@@ -399,8 +399,12 @@ void AppController::applySolveProgress(std::uint64_t serial, double fraction, co
                                        const std::optional<pellion_app::SolveSnapshot>& snapshot) {
   if (serial != currentSolveSerial_) {
     // A superseded solve publishes nothing; its last record still ends `running` when no newer
-    // solve has reached the session since.
-    if (snapshot && serial == sessionSolveSerial_) setRunning(false);
+    // solve has reached the session since. Should it have finished just before it was superseded,
+    // its game must not stay behind in the session to answer queries about other results.
+    if (snapshot && serial == sessionSolveSerial_) {
+      if (snapshot->ok) session_.clear_solved_state();
+      setRunning(false);
+    }
     return;
   }
   qInfo().noquote() << "UI solve progress: p=" << fraction << " status=" << status

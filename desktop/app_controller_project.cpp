@@ -227,18 +227,9 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
   ++currentSolveSerial_;
   session_.cancel();
   session_.clear_solved_state();
-  rootActions_.clear();
-  treeNodeMeta_.clear();
-  treeNodeActions_.clear();
-  resultsSummary_.clear();
-  resultStartingPot_ = 0;
-  resultIterations_ = 0;
-  resultExploitability_ = 0;
-  resultEvOop_ = 0;
-  resultEvIp_ = 0;
+  emptyResultMembers();
   nodeLocks_.clear();
   clearCachedNodeData();
-  resultsReclaimableMemoryBytes_ = 0;
 
   out.insert(QStringLiteral("project"), member("project").toMap());
   const bool has_results = member("hasResults").toBool();

@@ -269,7 +269,11 @@ void UpdateManager::downloadNow() {
   });
   connect(reply, &QIODevice::readyRead, this, [reply, file, idle] {
     idle->start();
-    if (file->isOpen()) file->write(reply->readAll());
+    if (!file->isOpen()) return;
+    const QByteArray chunk = reply->readAll();
+    // A short write (full disk, size limit) must not end as a truncated installer: drop the
+    // partial file so the commit fails.
+    if (file->write(chunk) != chunk.size()) file->cancelWriting();
   });
   connect(reply, &QNetworkReply::finished, this, [this, reply, file] { finishDownload(reply, file); });
 }
@@ -286,7 +290,10 @@ void UpdateManager::finishDownload(QNetworkReply* reply, QSaveFile* file) {
     downloadComplete_ = false;
     emit stateChanged();
   } else {
-    if (file->isOpen()) file->write(reply->readAll());
+    if (file->isOpen()) {
+      const QByteArray rest = reply->readAll();
+      if (file->write(rest) != rest.size() || !file->flush()) file->cancelWriting();
+    }
     const bool committed = file->commit();
     file->deleteLater();
     if (!committed) {
