@@ -12,7 +12,7 @@ packages=(
   qml6-module-qtqml-workerscript qml6-module-qtqml qml6-module-qtqml-models qml6-module-qt5compat-graphicaleffects qml6-module-qttest
   libqt6svg6 qt6-qpa-plugins libgl1-mesa-dri fonts-dejavu-core
   xvfb xauth x11-utils imagemagick
-  python3 locales
+  python3 locales clang
 )
 
 missing=()

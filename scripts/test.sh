@@ -19,3 +19,12 @@ cmake --build build-asan -j "$jobs"
 # Long enumerations are measured in the optimised run above; under the sanitizers they only cost time.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 900 -LE slow
+
+# Concurrent solves and node queries under the thread sanitizer (clang's runtime works here
+# where gcc's does not start).
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DVARNHOLT_ENGINE_ONLY=ON -DCMAKE_CXX_FLAGS=-fsanitize=thread -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread
+cmake --build build-tsan -j "$jobs" --target queries_test solve_session_test
+for t in queries_test solve_session_test; do
+  TSAN_OPTIONS=halt_on_error=1 "build-tsan/tests/$t"
+done
