@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -14,25 +12,16 @@
 #include "solver_engine/card_context.hpp"
 #include "solver_engine/range_profile.hpp"
 #include "support/expect_throw.hpp"
+#include "support/scoped_env.hpp"
+#include "support/spots.hpp"
 
 namespace pellion {
 namespace {
 
 using Kind = ActionKind;
 
-BoardConfig board_of(std::string_view text) {
-  BoardConfig board;
-  for (std::size_t i = 0; i * 2 < text.size(); ++i) {
-    const Card c = parse_card(text.substr(i * 2, 2));
-    if (i < 3)
-      board.flop[i] = c;
-    else if (i == 3)
-      board.turn = c;
-    else
-      board.river = c;
-  }
-  return board;
-}
+using test_support::board_of;
+using test_support::ScopedEnv;
 
 StreetRules street_sizes(std::string_view bets, std::string_view raises) {
   StreetRules street;
@@ -48,28 +37,6 @@ TreeRules rules_of(std::int32_t pot, std::int32_t stack, std::string_view bets, 
   rules.flop = rules.turn = rules.river = street_sizes(bets, raises);
   return rules;
 }
-
-// Scoped environment variable; the previous value comes back afterwards.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) previous_ = old;
-    if (value != nullptr)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (previous_)
-      setenv(name_, previous_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
 
 const PlanNode& child_of(const ActionPlan& plan, const PlanNode& node, Kind kind, std::int32_t amount = -1) {
   for (std::size_t k = 0; k < node.actions.size(); ++k)

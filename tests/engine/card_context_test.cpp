@@ -3,53 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "support/expect_throw.hpp"
+#include "support/scoped_env.hpp"
+#include "support/spots.hpp"
 
 namespace pellion {
 namespace {
 
-RangeProfile full_range() {
-  RangeProfile range;
-  for (int a = 0; a < kNumCards; ++a)
-    for (int b = a + 1; b < kNumCards; ++b) range.set_weight(a, b, 1.0f);
-  return range;
-}
-
-// "AhKd2c", "AhKd2c7s", "AhKd2c7s9h": flop, optional turn and river.
-BoardConfig board(const std::string& text) {
-  BoardConfig config;
-  for (int i = 0; i < 3; ++i) config.flop[i] = parse_card(text.substr(2 * i, 2));
-  if (text.size() >= 8) config.turn = parse_card(text.substr(6, 2));
-  if (text.size() >= 10) config.river = parse_card(text.substr(8, 2));
-  return config;
-}
-
-CardContext full_context(const std::string& text, PokerVariant variant = PokerVariant::Holdem) {
-  return CardContext(board(text), {full_range(), full_range()}, variant);
-}
-
-// Sets an environment variable for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) setenv(name, value, 1);
-    else unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_) setenv(name_, old_->c_str(), 1);
-    else unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using test_support::board_of;
+using test_support::full_context;
+using test_support::full_range;
+using test_support::ScopedEnv;
 
 constexpr Card c(const char* text) {
   constexpr const char* ranks = "23456789TJQKA";
@@ -122,7 +90,7 @@ TEST(CardContextBoard, StreetAndBoardCardsFollowTheDeal) {
   EXPECT_EQ(river.board_mask_, card_bit(c("Ah")) | card_bit(c("7d")) | card_bit(c("2c")) | card_bit(c("Ks")) |
                                    card_bit(c("Th")));
   // Any non-zero variant value deals the short deck.
-  const CardContext odd(board("AhKdTc"), {full_range(), full_range()}, static_cast<PokerVariant>(7));
+  const CardContext odd(board_of("AhKdTc"), {full_range(), full_range()}, static_cast<PokerVariant>(7));
   EXPECT_EQ(odd.deck_mask_, kShortDeckMask);
 }
 
@@ -175,7 +143,7 @@ TEST(CardContextRanges, KeepsPositiveWeightsInPocketOrder) {
   oop.set_weight(c("Ad"), c("Kd"), 1.0f);  // touches the board
   oop.set_weight(c("3c"), c("3d"), -0.0f);  // a signed zero is no weight either
   RangeProfile ip = RangeProfile::from_text("AA");
-  const CardContext ctx(board("Ad7c2h"), {oop, ip}, PokerVariant::Holdem);
+  const CardContext ctx(board_of("Ad7c2h"), {oop, ip}, PokerVariant::Holdem);
   ASSERT_EQ(ctx.hands_[0].size(), 2u);
   EXPECT_EQ(ctx.hands_[0][0], Pocket(c("Kc"), c("Kd")));
   EXPECT_EQ(ctx.weights_[0][0], 0.25f);
@@ -195,7 +163,7 @@ TEST(CardContextRanges, EmptyAfterFilteringFailsForEitherSeat) {
     const std::pair<RangeProfile, RangeProfile> cases[] = {
         {board_only, full_range()}, {full_range(), board_only}, {board_only, board_only}, {RangeProfile{}, full_range()}};
     for (const auto& [oop, ip] : cases)
-      EXPECT_THROW_MSG(CardContext(board("AhKd2c"), {oop, ip}, PokerVariant::Holdem), std::invalid_argument,
+      EXPECT_THROW_MSG(CardContext(board_of("AhKd2c"), {oop, ip}, PokerVariant::Holdem), std::invalid_argument,
                        "Player range empty after filtering board cards");
   }
 }
@@ -205,7 +173,7 @@ TEST(CardContextRanges, CombinationCountMatchesCardRemovalTotals) {
   // sum_i w_i * (T - K[a_i] - K[b_i] + w_same(i)), an independent way to count disjoint pairs.
   const RangeProfile oop = RangeProfile::from_text("22+:0.5,A2s+,KTo+:0.75,T9s:0.3,AhKh:0.2");
   const RangeProfile ip = RangeProfile::from_text("55-QQ,AQo:0.4,KQs,J9s+:0.6,As2s");
-  const CardContext ctx(board("Ks9h4c"), {oop, ip}, PokerVariant::Holdem);
+  const CardContext ctx(board_of("Ks9h4c"), {oop, ip}, PokerVariant::Holdem);
   double total = 0;
   std::array<double, kNumCards> card{};
   for (std::size_t j = 0; j < ctx.hands_[1].size(); ++j) {
@@ -226,7 +194,7 @@ TEST(CardContextRanges, CombinationCountMatchesCardRemovalTotals) {
 TEST(CardContextRanges, SameHandIndexLinksIdenticalPockets) {
   const RangeProfile oop = RangeProfile::from_text("AA,KK,AKs");
   const RangeProfile ip = RangeProfile::from_text("KK,QQ,AKs,AKo");
-  const CardContext ctx(board("Kc7d2h"), {oop, ip}, PokerVariant::Holdem);
+  const CardContext ctx(board_of("Kc7d2h"), {oop, ip}, PokerVariant::Holdem);
   for (int seat = 0; seat < 2; ++seat) {
     const int other = 1 - seat;
     ASSERT_EQ(ctx.same_hand_index_[seat].size(), ctx.hands_[seat].size());
@@ -291,10 +259,10 @@ TEST(CardContextWorkers, TablesDoNotDependOnTheWorkerCount) {
   std::optional<CardContext> one;
   {
     ScopedEnv env("PELLION_CARDCTX_MAX_WORKERS", "1");
-    one.emplace(board("Ks9h4c"), std::array{oop, ip}, PokerVariant::Holdem);
+    one.emplace(board_of("Ks9h4c"), std::array{oop, ip}, PokerVariant::Holdem);
   }
   ScopedEnv env("PELLION_CARDCTX_MAX_WORKERS", "3");
-  const CardContext three(board("Ks9h4c"), {oop, ip}, PokerVariant::Holdem);
+  const CardContext three(board_of("Ks9h4c"), {oop, ip}, PokerVariant::Holdem);
   expect_same_tables(*one, three);
 }
 
@@ -317,19 +285,19 @@ std::shared_ptr<CardContext::CachedArtifacts> artefacts_for(const BoardConfig& b
 
 TEST(CardContextCache, EntriesExpireWhenTheConstructorReturns) {
   const RangeProfile range = RangeProfile::from_text("QQ+,AKs");
-  const CardContext first(board("Jc8d3h"), {range, range}, PokerVariant::Holdem);
+  const CardContext first(board_of("Jc8d3h"), {range, range}, PokerVariant::Holdem);
   {
     std::lock_guard lock(CardContext::cache_mutex_);
     const auto it = CardContext::cache_.find(first.cache_key_);
     ASSERT_NE(it, CardContext::cache_.end());
     EXPECT_TRUE(it->second.expired());
   }
-  const CardContext second(board("Jc8d3h"), {range, range}, PokerVariant::Holdem);
+  const CardContext second(board_of("Jc8d3h"), {range, range}, PokerVariant::Holdem);
   expect_same_tables(first, second);
 }
 
 TEST(CardContextCache, LiveEntryWithMatchingInputsIsApplied) {
-  const BoardConfig b = board("Jc8d3h");
+  const BoardConfig b = board_of("Jc8d3h");
   const std::array<RangeProfile, 2> ranges{RangeProfile::from_text("QQ+"), RangeProfile::from_text("AKs")};
   const CardContext built(b, ranges, PokerVariant::Holdem);
   auto live = artefacts_for(b, ranges, PokerVariant::Holdem);
@@ -348,14 +316,14 @@ TEST(CardContextCache, LiveEntryWithMatchingInputsIsApplied) {
 }
 
 TEST(CardContextCache, KeyCollisionWithAnotherSpotIsRebuilt) {
-  const BoardConfig b = board("Jc8d3h");
+  const BoardConfig b = board_of("Jc8d3h");
   const std::array<RangeProfile, 2> ranges{RangeProfile::from_text("QQ+"), RangeProfile::from_text("AKs")};
   const CardContext reference(b, ranges, PokerVariant::Holdem);
   const struct {
     const char* name;
     std::shared_ptr<CardContext::CachedArtifacts> stranger;
   } cases[] = {
-      {"other board", artefacts_for(board("Jc8d4h"), ranges, PokerVariant::Holdem)},
+      {"other board", artefacts_for(board_of("Jc8d4h"), ranges, PokerVariant::Holdem)},
       {"other variant", artefacts_for(b, ranges, PokerVariant::ShortDeck)},
       {"other range", artefacts_for(b, {ranges[0], RangeProfile::from_text("AKo")}, PokerVariant::Holdem)},
   };
@@ -389,7 +357,7 @@ TEST(CardContextCache, InsertionSweepsExpiredEntries) {
   ASSERT_EQ(cache_size(), 101u);
   const RangeProfile range = RangeProfile::from_text("TT+");
   // Repeated estimates of distinct spots must not grow the map.
-  for (const char* text : {"Jc8d3h", "Jc8d4h", "Jc8d5h", "Jc8d6h"}) CardContext ctx(board(text), {range, range}, PokerVariant::Holdem);
+  for (const char* text : {"Jc8d3h", "Jc8d4h", "Jc8d5h", "Jc8d6h"}) CardContext ctx(board_of(text), {range, range}, PokerVariant::Holdem);
   EXPECT_EQ(cache_size(), 2u);  // the live entry and the last spot's
   std::lock_guard lock(CardContext::cache_mutex_);
   EXPECT_EQ(CardContext::cache_.count(1000), 1u);
@@ -402,13 +370,13 @@ TEST(CardContextCache, ConcurrentConstructorsAgree) {
   const std::array<RangeProfile, 2> ranges{RangeProfile::from_text("22+,A2s+,KTo+"), RangeProfile::from_text("55+,K9s+")};
   for (const char* text : {"Qd8c5s", "Qd8c5s2hKc"}) {
     SCOPED_TRACE(text);
-    const CardContext reference(board(text), ranges, PokerVariant::Holdem);
+    const CardContext reference(board_of(text), ranges, PokerVariant::Holdem);
     const int rounds = reference.street_ == BoardStreet::River ? 25 : 1;
     std::vector<std::vector<std::optional<CardContext>>> built(4);
     std::vector<std::thread> threads;
     for (auto& mine : built)
       threads.emplace_back([&] {
-        for (int i = 0; i < rounds; ++i) mine.emplace_back(std::in_place, board(text), ranges, PokerVariant::Holdem);
+        for (int i = 0; i < rounds; ++i) mine.emplace_back(std::in_place, board_of(text), ranges, PokerVariant::Holdem);
       });
     for (auto& t : threads) t.join();
     for (const auto& mine : built)
@@ -421,10 +389,10 @@ TEST(CardContextCache, KeyHashesWeightBitPatterns) {
   RangeProfile negative = positive;
   positive.set_weight(c("2c"), c("2d"), 0.0f);
   negative.set_weight(c("2c"), c("2d"), -0.0f);
-  const CardContext a(board("Kc7d2h"), {positive, positive}, PokerVariant::Holdem);
-  const CardContext b(board("Kc7d2h"), {positive, negative}, PokerVariant::Holdem);
-  const CardContext v(board("Kc7d9h"), {positive, positive}, PokerVariant::ShortDeck);
-  const CardContext w(board("Kc7d9h"), {positive, positive}, PokerVariant::Holdem);
+  const CardContext a(board_of("Kc7d2h"), {positive, positive}, PokerVariant::Holdem);
+  const CardContext b(board_of("Kc7d2h"), {positive, negative}, PokerVariant::Holdem);
+  const CardContext v(board_of("Kc7d9h"), {positive, positive}, PokerVariant::ShortDeck);
+  const CardContext w(board_of("Kc7d9h"), {positive, positive}, PokerVariant::Holdem);
   EXPECT_NE(a.cache_key_, b.cache_key_);
   EXPECT_NE(v.cache_key_, w.cache_key_);
   EXPECT_EQ(a.hands_, b.hands_);

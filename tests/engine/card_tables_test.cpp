@@ -6,30 +6,15 @@
 #include <string>
 
 #include "solver_engine/hand_strength.hpp"
+#include "support/spots.hpp"
 
 namespace pellion {
 namespace {
 
-RangeProfile full_range() {
-  RangeProfile range;
-  for (int a = 0; a < kNumCards; ++a)
-    for (int b = a + 1; b < kNumCards; ++b) range.set_weight(a, b, 1.0f);
-  return range;
-}
-
-BoardConfig board(const std::string& text) {
-  BoardConfig config;
-  for (int i = 0; i < 3; ++i) config.flop[i] = parse_card(text.substr(2 * i, 2));
-  if (text.size() >= 8) config.turn = parse_card(text.substr(6, 2));
-  if (text.size() >= 10) config.river = parse_card(text.substr(8, 2));
-  return config;
-}
-
-CardContext full_context(const std::string& text, PokerVariant variant = PokerVariant::Holdem) {
-  return CardContext(board(text), {full_range(), full_range()}, variant);
-}
-
-std::uint64_t mask_of(const Pocket& p) { return card_bit(p.first) | card_bit(p.second); }
+using test_support::board_of;
+using test_support::full_context;
+using test_support::full_range;
+using test_support::mask_of;
 
 std::size_t filled_slots(const CardContext& ctx) {
   std::size_t filled = 0;
@@ -132,10 +117,10 @@ void expect_well_formed(const CardContext& ctx, std::size_t slot) {
 TEST(StrengthTables, ListsAreCompleteSortedAndBounded) {
   const RangeProfile oop = RangeProfile::from_text("22+,A2s+,K9s+,Q9s+,T9s,98s,ATo+,KJo+");
   const RangeProfile ip = RangeProfile::from_text("22+,A2s+,K5s+,Q8s+,J8s+,86s+,A8o+,KTo+,QTo+,JTo");
-  const CardContext turn(board("Ks9h4c7d"), {oop, ip}, PokerVariant::Holdem);
+  const CardContext turn(board_of("Ks9h4c7d"), {oop, ip}, PokerVariant::Holdem);
   for (std::size_t k = 0; k < kNumPockets; ++k)
     if (!turn.strength_tables_[k][0].empty()) expect_well_formed(turn, k);
-  const CardContext flop(board("Th9h8h"), {oop, ip}, PokerVariant::Holdem);
+  const CardContext flop(board_of("Th9h8h"), {oop, ip}, PokerVariant::Holdem);
   for (std::size_t k = 0; k < kNumPockets; k += 7)
     if (!flop.strength_tables_[k][0].empty()) expect_well_formed(flop, k);
   const CardContext short_deck = full_context("AhKdTc9s", PokerVariant::ShortDeck);
@@ -223,7 +208,7 @@ TEST(StrengthTables, SweepsMatchPairwiseShowdowns) {
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
     const CardContext ctx = row.full ? full_context(row.board, row.variant)
-                                     : CardContext(board(row.board), {oop, ip}, row.variant);
+                                     : CardContext(board_of(row.board), {oop, ip}, row.variant);
     const auto& bc = ctx.board_cards_;
     for (int seat = 0; seat < 2; ++seat) {
       const int opp = 1 - seat;
@@ -333,7 +318,7 @@ TEST(BlockerLists, DealtCardsLimitTheSlots) {
 TEST(JointWeights, RawProductsMatchPairwiseSumsAndNormalise) {
   const RangeProfile oop = RangeProfile::from_text("22+:0.5,A2s+,K9s+,ATo+:0.75,KJo+,T9s:0.25");
   const RangeProfile ip = RangeProfile::from_text("33+,A2s+:0.5,K5s+,Q8s+,A8o+,KTo+:0.3,JTo");
-  const CardContext ctx(board("Ks9h4c"), {oop, ip}, PokerVariant::Holdem);
+  const CardContext ctx(board_of("Ks9h4c"), {oop, ip}, PokerVariant::Holdem);
   for (int seat = 0; seat < 2; ++seat) {
     const int opp = 1 - seat;
     double sum = 0, raw_total = 0;
@@ -356,7 +341,7 @@ TEST(JointWeights, SeatWithoutCompatibleOpponentStaysZero) {
   // Every IP hand shares a card with OOP's only hand, so no pair of hands can be dealt.
   const RangeProfile oop = RangeProfile::from_text("AsKs");
   const RangeProfile ip = RangeProfile::from_text("AsKs,AsQs,KsQs");
-  const CardContext ctx(board("2c7d9h"), {oop, ip}, PokerVariant::Holdem);
+  const CardContext ctx(board_of("2c7d9h"), {oop, ip}, PokerVariant::Holdem);
   EXPECT_EQ(ctx.num_combinations_, 0.0);
   for (int seat = 0; seat < 2; ++seat)
     for (std::size_t h = 0; h < ctx.hands_[seat].size(); ++h) {

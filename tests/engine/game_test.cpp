@@ -9,6 +9,7 @@
 
 #include "solver_engine/bet_grammar.hpp"
 #include "solver_engine/range_profile.hpp"
+#include "support/spots.hpp"
 
 namespace pellion {
 namespace {
@@ -16,19 +17,7 @@ namespace {
 static_assert(!std::is_copy_constructible_v<Game> && !std::is_move_constructible_v<Game>,
               "the plan points into the Game's own card context");
 
-BoardConfig board_of(std::string_view text) {
-  BoardConfig board;
-  for (std::size_t i = 0; i * 2 < text.size(); ++i) {
-    const Card c = parse_card(text.substr(i * 2, 2));
-    if (i < 3)
-      board.flop[i] = c;
-    else if (i == 3)
-      board.turn = c;
-    else
-      board.river = c;
-  }
-  return board;
-}
+using test_support::board_of;
 
 TreeRules simple_rules(BoardStreet root = BoardStreet::Flop) {
   TreeRules rules;

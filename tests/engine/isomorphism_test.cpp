@@ -5,26 +5,14 @@
 #include <string>
 
 #include "solver_engine/card_context.hpp"
+#include "support/spots.hpp"
 
 namespace pellion {
 namespace {
 
-RangeProfile full_range() {
-  RangeProfile range;
-  for (int a = 0; a < kNumCards; ++a)
-    for (int b = a + 1; b < kNumCards; ++b) range.set_weight(a, b, 1.0f);
-  return range;
-}
-
-BoardConfig board(const std::string& text) {
-  BoardConfig config;
-  for (int i = 0; i < 3; ++i) config.flop[i] = parse_card(text.substr(2 * i, 2));
-  if (text.size() >= 8) config.turn = parse_card(text.substr(6, 2));
-  if (text.size() >= 10) config.river = parse_card(text.substr(8, 2));
-  return config;
-}
-
-std::uint64_t mask_of(const Pocket& p) { return card_bit(p.first) | card_bit(p.second); }
+using test_support::board_of;
+using test_support::full_range;
+using test_support::mask_of;
 
 // The inputs and tables of one spot without the card context's strength tables: the isomorphism
 // builder needs only the ranges and the surviving hands, so the oracle tests stay cheap.
@@ -39,7 +27,7 @@ struct Spot {
 
 Spot make_spot(const std::string& text, const std::array<RangeProfile, 2>& ranges, PokerVariant variant) {
   Spot spot;
-  spot.board_ = board(text);
+  spot.board_ = board_of(text);
   spot.ranges_ = ranges;
   spot.deck_mask_ = deck_mask(variant);
   for (const Card c : spot.board_.flop) spot.board_mask_ |= card_bit(c);
@@ -368,7 +356,7 @@ TEST(SuitIsomorphism, SkippedTurnsAddUpThroughTheirRepresentatives) {
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.name);
-    const CardContext ctx(board(row.board), row.ranges, PokerVariant::Holdem);
+    const CardContext ctx(board_of(row.board), row.ranges, PokerVariant::Holdem);
     ASSERT_FALSE(ctx.iso_.turn_cards.empty());
     expect_turn_invariant(ctx);
     // One turn card per suit for the river deal.
@@ -379,7 +367,7 @@ TEST(SuitIsomorphism, SkippedTurnsAddUpThroughTheirRepresentatives) {
   }
   // A dealt turn: only the river deal is folded.
   const RangeProfile sym = RangeProfile::from_text("88+:0.5,AJs+,KJs+,AKo,JTs,76s");
-  const CardContext turn_board(board("KhKs2c2d"), {sym, sym}, PokerVariant::Holdem);
+  const CardContext turn_board(board_of("KhKs2c2d"), {sym, sym}, PokerVariant::Holdem);
   ASSERT_FALSE(turn_board.iso_.river_cards[turn_board.board_.turn % 4].empty());
   expect_river_invariant(turn_board, turn_board.board_.turn);
 }

@@ -14,23 +14,12 @@
 
 #include "solver_engine/game.hpp"
 #include "solver_engine/range_profile.hpp"
+#include "support/spots.hpp"
 
 namespace pellion {
 namespace {
 
-BoardConfig board_of(std::string_view text) {
-  BoardConfig board;
-  for (std::size_t i = 0; i * 2 < text.size(); ++i) {
-    const Card c = parse_card(text.substr(i * 2, 2));
-    if (i < 3)
-      board.flop[i] = c;
-    else if (i == 3)
-      board.turn = c;
-    else
-      board.river = c;
-  }
-  return board;
-}
+using test_support::board_of;
 
 TreeRules rules_of(std::string_view bets) {
   TreeRules rules;
