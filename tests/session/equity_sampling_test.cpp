@@ -12,6 +12,7 @@
 
 #include "solver_engine/cards.hpp"
 #include "solver_engine/hand_strength.hpp"
+#include "support/spots.hpp"
 
 namespace pellion_app {
 namespace {
@@ -20,16 +21,21 @@ using pellion::Card;
 using pellion::kNoCard;
 using pellion::parse_card;
 using pellion::Pocket;
-
-std::vector<Card> cards_of(std::string_view text) {
-  std::vector<Card> cards;
-  for (std::size_t i = 0; i + 1 < text.size(); i += 2) cards.push_back(parse_card(text.substr(i, 2)));
-  return cards;
-}
+using test_support::cards_of;
 
 Pocket pocket_of(std::string_view text) {
   const auto c = cards_of(text);
   return {std::min(c[0], c[1]), std::max(c[0], c[1])};
+}
+
+// A hold'em flop node to sample; the spot views `flop`, which must outlive it.
+SamplingSpot holdem_flop_spot(const std::vector<Card>& flop, std::uint64_t node_index, std::uint32_t samples) {
+  SamplingSpot spot;
+  spot.flop = flop;
+  spot.node_index = node_index;
+  spot.deck_mask = pellion::kHoldemDeckMask;
+  spot.samples = samples;
+  return spot;
 }
 
 // Bit-for-bit equality, NaN included.
@@ -221,11 +227,7 @@ TEST(ClassEquities, OneEstimatePerLiveClass) {
   const std::vector<float> hero_reach{1.0f, 0.5f, 0.0f};
   const std::vector<Pocket> villain{pocket_of("KsKc")};
   const std::vector<float> villain_reach{1.0f};
-  SamplingSpot spot;
-  spot.flop = flop;
-  spot.node_index = 17;
-  spot.deck_mask = pellion::kHoldemDeckMask;
-  spot.samples = distribution_sample_count(kNoCard, kNoCard);
+  SamplingSpot spot = holdem_flop_spot(flop, 17, distribution_sample_count(kNoCard, kNoCard));
   ASSERT_EQ(spot.samples, 2200u);
 
   const auto equities = class_equities_169(spot, hero, hero_reach, villain, villain_reach, kOopSeedConstant);
@@ -245,11 +247,7 @@ TEST(ComboEquities, ScoresEveryLivePocket) {
   const std::vector<float> hero_reach{1.0f, 1.0f, 0.0f, 1.0f};
   const std::vector<Pocket> villain{pocket_of("KsKc")};
   const std::vector<float> villain_reach{1.0f};
-  SamplingSpot spot;
-  spot.flop = flop;
-  spot.node_index = 3;
-  spot.deck_mask = pellion::kHoldemDeckMask;
-  spot.samples = 2200;
+  SamplingSpot spot = holdem_flop_spot(flop, 3, 2200);
 
   const auto equities = combo_equities(spot, hero, hero_reach, villain, villain_reach, kIpSeedConstant);
   ASSERT_EQ(equities.size(), hero.size());
@@ -287,11 +285,7 @@ TEST(ComboEquities, EachPocketScoresAsIfAlone) {
   const std::vector<float> all(hero.size(), 1.0f);
   const std::vector<Pocket> villain{pocket_of("KsKc"), pocket_of("AhQh"), pocket_of("8s8d")};
   const std::vector<float> villain_reach{1.0f, 0.5f, 0.25f};
-  SamplingSpot spot;
-  spot.flop = flop;
-  spot.node_index = 1234;
-  spot.deck_mask = pellion::kHoldemDeckMask;
-  spot.samples = 300;
+  const SamplingSpot spot = holdem_flop_spot(flop, 1234, 300);
   const auto together = combo_equities(spot, hero, all, villain, villain_reach, kOopSeedConstant);
   for (std::size_t i : {std::size_t{0}, std::size_t{70}, hero.size() - 1}) {
     std::vector<float> one(hero.size(), 0.0f);
@@ -306,10 +300,7 @@ TEST(ComboEquities, EmptyWhenNothingCanBeEstimated) {
   const std::vector<Pocket> hero{pocket_of("AhAd")};
   const std::vector<Pocket> villain{pocket_of("KsKc")};
   const std::vector<float> one{1.0f}, zero{0.0f}, two{1.0f, 1.0f};
-  SamplingSpot spot;
-  spot.flop = flop;
-  spot.deck_mask = pellion::kHoldemDeckMask;
-  spot.samples = 100;
+  SamplingSpot spot = holdem_flop_spot(flop, 0, 100);
   EXPECT_TRUE(combo_equities(spot, hero, zero, villain, one, kOopSeedConstant).empty()) << "no live pocket";
   EXPECT_TRUE(combo_equities(spot, hero, one, villain, zero, kOopSeedConstant).empty()) << "no opponent weight";
   EXPECT_TRUE(combo_equities(spot, hero, two, villain, one, kOopSeedConstant).empty()) << "mismatched reach";

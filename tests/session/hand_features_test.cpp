@@ -11,6 +11,7 @@
 
 #include "solver_engine/action_plan.hpp"
 #include "solver_engine/cards.hpp"
+#include "support/spots.hpp"
 
 namespace pellion_app {
 namespace {
@@ -18,12 +19,7 @@ namespace {
 using pellion::Card;
 using pellion::kNoCard;
 using pellion::parse_card;
-
-std::vector<Card> cards_of(std::string_view text) {
-  std::vector<Card> cards;
-  for (std::size_t i = 0; i + 1 < text.size(); i += 2) cards.push_back(parse_card(text.substr(i, 2)));
-  return cards;
-}
+using test_support::cards_of;
 
 Card card_or_none(std::string_view text) { return text.empty() ? kNoCard : parse_card(text); }
 

@@ -9,24 +9,14 @@
 #include "session/solve_session.hpp"
 #include "solver_engine/discounted_cfr.hpp"
 #include "solver_engine/game.hpp"
+#include "support/session_spots.hpp"
 
 namespace {
 
 using pellion_app::MemoryEstimate;
 using pellion_app::SolveConfig;
 using pellion_app::SolveSession;
-
-SolveConfig toy_river() {
-  SolveConfig config;
-  config.board = "Ks9h4c7d2s";
-  config.starting_street = "river";
-  config.starting_pot = 10000;
-  config.effective_stack = 100000;
-  config.oop_range = "KK,65s";
-  config.ip_range = "QQ";
-  config.oop_streets[pellion_app::kRiverSizing].bet_sizes = "100";
-  return config;
-}
+using test_support::toy_river_spot;
 
 SolveConfig small_turn() {
   SolveConfig config;
@@ -52,7 +42,7 @@ std::uint64_t expected_total(const MemoryEstimate& e) {
 
 TEST(EstimateMemory, ToyRiverFields) {
   std::string error = "stale";
-  const auto estimate = SolveSession::estimate_memory(toy_river(), &error);
+  const auto estimate = SolveSession::estimate_memory(toy_river_spot(), &error);
   ASSERT_TRUE(estimate) << error;
   EXPECT_EQ(estimate->node_count, 6u);
   EXPECT_EQ(estimate->decision_node_count, 3u);
@@ -64,7 +54,7 @@ TEST(EstimateMemory, ToyRiverFields) {
   EXPECT_GE(estimate->tree_bytes, 6 * sizeof(pellion::PlanNode));
   EXPECT_EQ(estimate->total_bytes, expected_total(*estimate));
 
-  SolveConfig compressed = toy_river();
+  SolveConfig compressed = toy_river_spot();
   compressed.compress = true;
   const auto half = SolveSession::estimate_memory(compressed);
   ASSERT_TRUE(half);
@@ -76,7 +66,7 @@ TEST(EstimateMemory, ToyRiverFields) {
 // The estimate measures the card context and tree the solve builds, and the solver state it
 // allocates.
 TEST(EstimateMemory, MatchesWhatTheSolveBuilds) {
-  for (const SolveConfig& base : {toy_river(), small_turn()}) {
+  for (const SolveConfig& base : {toy_river_spot(), small_turn()}) {
     SolveConfig config = base;
     config.max_iterations = 1;
     const auto estimate = SolveSession::estimate_memory(config);
@@ -123,7 +113,7 @@ TEST(EstimateMemory, BadRequestsGiveNoEstimate) {
        "Player range empty after filtering board cards"},
   };
   for (const Case& c : cases) {
-    SolveConfig config = toy_river();
+    SolveConfig config = toy_river_spot();
     c.edit(config);
     std::string error = "stale";
     EXPECT_FALSE(SolveSession::estimate_memory(config, &error)) << c.name;
@@ -133,10 +123,10 @@ TEST(EstimateMemory, BadRequestsGiveNoEstimate) {
 }
 
 TEST(EstimateMemory, IcmRequestGetsTheCashTree) {
-  SolveConfig config = toy_river();
+  SolveConfig config = toy_river_spot();
   config.utility_model = "icm";  // no stacks, no payouts: only the solve rejects that
   const auto icm = SolveSession::estimate_memory(config);
-  const auto cash = SolveSession::estimate_memory(toy_river());
+  const auto cash = SolveSession::estimate_memory(toy_river_spot());
   ASSERT_TRUE(icm && cash);
   EXPECT_EQ(icm->node_count, cash->node_count);
   EXPECT_EQ(icm->total_bytes, cash->total_bytes);

@@ -18,6 +18,7 @@
 #include "solver_engine/discounted_cfr.hpp"
 #include "solver_engine/game.hpp"
 #include "support/expect_throw.hpp"
+#include "support/session_spots.hpp"
 
 namespace pellion_app {
 namespace {
@@ -40,19 +41,10 @@ std::unique_ptr<SolveSession> solved(const SolveConfig& config) {
   return session;
 }
 
-// The river toy game: OOP holds a set (KK) or a missed open-ended draw (65s), IP holds QQ
-// (a bluff catcher), OOP may bet the pot. Equilibrium: KK always bets, 65s bets 3/8 (bluffs a
-// third of the betting range), QQ calls half; KK makes 15000 betting and 10000 checking, the
-// draw 0 either way.
+// The toy river (test_support::toy_river_spot): KK makes 15000 betting and 10000 checking,
+// the draw 0 either way.
 SolveConfig toy_river_config() {
-  SolveConfig config;
-  config.board = "Ks9h4c7d2s";
-  config.starting_street = "river";
-  config.starting_pot = 10000;
-  config.effective_stack = 100000;
-  config.oop_range = "KK,65s";
-  config.ip_range = "QQ";
-  config.oop_streets[kRiverSizing].bet_sizes = "100";
+  SolveConfig config = test_support::toy_river_spot();
   config.max_iterations = 3000;
   config.target_exploitability = 0.5f;
   return config;

@@ -15,6 +15,7 @@
 #include "session/solve_inputs.hpp"
 #include "solver_engine/discounted_cfr.hpp"
 #include "solver_engine/game.hpp"
+#include "support/session_spots.hpp"
 
 namespace {
 
@@ -22,20 +23,11 @@ using pellion_app::SolveConfig;
 using pellion_app::SolveProgress;
 using pellion_app::SolveSession;
 
-// A river spot with a closed-form equilibrium: OOP holds 3 combos of top set (KK) and 4 of
-// air (65s) against IP's 6 combos of QQ and may bet the pot once; IP may only check or
-// fold/call. IP calls P / (P + B) = 1/2; OOP bluffs B / (P + 2B) = 1/3 of its bets, i.e. 1.5
-// of its 4 air combos. Root frequencies over OOP's 7 hands: bet (3 + 1.5) / 7 = 0.643.
-// OOP's EV per dealt pair: (3 x 10000 + 4 x (-5000)) / 7 = +1428.6, IP's the negative.
+// The toy river (test_support::toy_river_spot) solved close to its equilibrium. Root
+// frequencies over OOP's 7 hands: bet (3 + 1.5) / 7 = 0.643. OOP's EV per dealt pair:
+// (3 x 10000 + 4 x (-5000)) / 7 = +1428.6, IP's the negative.
 SolveConfig toy_river() {
-  SolveConfig config;
-  config.board = "Ks9h4c7d2s";
-  config.starting_street = "river";
-  config.starting_pot = 10000;
-  config.effective_stack = 100000;
-  config.oop_range = "KK,65s";
-  config.ip_range = "QQ";
-  config.oop_streets[pellion_app::kRiverSizing].bet_sizes = "100";
+  SolveConfig config = test_support::toy_river_spot();
   config.max_iterations = 3000;
   config.target_exploitability = 0.01f;
   return config;
