@@ -3,35 +3,13 @@
 #include <QtTest>
 
 #include "desktop/app_controller.hpp"
+#include "tests/desktop/controller_fixtures.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
 
 namespace {
 
-// A river spot small enough to solve in well under a second.
-QVariantMap riverSpot() {
-  QVariantMap m{{"variant", "holdem"},      {"board", "Ks9h4c7d2s"},     {"starting_street", "river"},
-                {"starting_pot", 100},      {"effective_stack", 1000},   {"oop_range", "KK,65s"},
-                {"ip_range", "QQ"},         {"max_iterations", 200},     {"target_exploitability", 0.0},
-                {"thread_count", 1}};
-  for (const char* seat : {"oop", "ip"}) {
-    for (const char* street : {"flop", "turn", "river"}) {
-      m.insert(QStringLiteral("%1_%2_bet_sizes").arg(seat, street), "100");
-      m.insert(QStringLiteral("%1_%2_raise_sizes").arg(seat, street), "60");
-    }
-  }
-  return m;
-}
-
-// A flop spot that runs long enough to be cancelled or abandoned.
-QVariantMap longFlopSpot() {
-  QVariantMap m = riverSpot();
-  m.insert("board", "Ks9h4c");
-  m.insert("starting_street", "flop");
-  m.insert("oop_range", "22+,A2s+,K9s+,ATo+");
-  m.insert("ip_range", "22+,A2s+,K5s+,A8o+");
-  m.insert("max_iterations", 100000);
-  m.insert("thread_count", 2);
-  return m;
-}
+using fixtures::longFlopSpot;
+using fixtures::riverSpot;
 
 // Records the order of the controller's change signals.
 struct SignalLog : QObject {
@@ -53,11 +31,7 @@ class AppControllerTest : public QObject {
   QTemporaryDir settings_dir_;
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setOrganizationName("VarnholtTest");
-    QCoreApplication::setApplicationName("AppControllerTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir_.path());
-  }
+  void initTestCase() { fixtures::isolateSettings("AppControllerTest", settings_dir_.path()); }
 
   void freshControllerIsReady() {
     AppController c;

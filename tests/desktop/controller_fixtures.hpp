@@ -1,9 +1,16 @@
 #pragma once
 // Shared fixtures of the controller tests: small solvable spots, a hand-written project file
-// (a tree without the engine) and JSON helpers.
+// (a tree without the engine), JSON and file helpers.
 
 #include <QtTest>
+#include <chrono>
 #include <cmath>
+#include <csignal>
+#include <fcntl.h>
+#include <future>
+#include <optional>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "desktop/app_controller.hpp"
 
@@ -160,6 +167,38 @@ inline bool sameValue(const QVariant& a, const QVariant& b, QString* where = nul
   }
   return a.toString() == b.toString() ? true : fail(a.toString() + " != " + b.toString());
 }
+
+// Runs `work` on another thread. If it is still blocked after a few seconds on the FIFO at
+// `fifo`, a writer opens and closes the FIFO to release it and the answer is empty.
+template <class Work>
+std::optional<QVariantMap> withoutHanging(const QString& fifo, Work work) {
+  auto answer = std::async(std::launch::async, work);
+  if (answer.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return answer.get();
+  const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+  if (fd >= 0) ::close(fd);
+  answer.wait();
+  return std::nullopt;
+}
+
+// Lowers the file size limit of this process so that a save fails half-way through its write.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_handler_)(int) = nullptr;
+};
 
 // Locks of a node keyed by hand (their listing order is the hash map's).
 inline QVariantMap locksByHand(const AppController& c, int node) {

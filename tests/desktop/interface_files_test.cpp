@@ -2,63 +2,19 @@
 // byte, line ends, hostile paths (devices, FIFOs, directories) that must neither hang nor be
 // replaced, and saves that leave the old file whole when they cannot finish.
 #include <QtTest>
-#include <csignal>
-#include <fcntl.h>
-#include <future>
-#include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "desktop/app_controller.hpp"
 #include "desktop/interface_files.hpp"
-
-using namespace std::chrono_literals;
+#include "tests/desktop/controller_fixtures.hpp"
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QByteArray readBytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
-
-// Runs `work` on another thread. If it is still blocked after a few seconds on the FIFO at
-// `fifo`, a writer opens and closes the FIFO to release it and the answer is empty.
-template <class Work>
-std::optional<QVariantMap> withoutHanging(const QString& fifo, Work work) {
-  auto answer = std::async(std::launch::async, work);
-  if (answer.wait_for(5s) == std::future_status::ready) return answer.get();
-  const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-  if (fd >= 0) ::close(fd);
-  answer.wait();
-  return std::nullopt;
-}
-
-// Lowers the file size limit of this process so that a save fails half-way through its write.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &saved_);
-    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit lowered = saved_;
-    lowered.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, previous_handler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*previous_handler_)(int) = nullptr;
-};
 
 QString firstResource() {
   QDirIterator it(":/Varnholt", QDir::Files, QDirIterator::Subdirectories);
@@ -97,7 +53,7 @@ class InterfaceFilesTest : public QObject {
       QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       QVERIFY(f.resize(size));
     } else {
-      writeBytes(path("sized.txt"), QByteArray(size, 'x'));
+      fixtures::writeFile(path("sized.txt"), QByteArray(size, 'x'));
     }
     AppController c;
     const QVariantMap r = c.readTextFile(url("sized.txt"));
@@ -119,7 +75,7 @@ class InterfaceFilesTest : public QObject {
   void readDecodesAndDropsCarriageReturns() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
-    writeBytes(path("t.txt"), bytes);
+    fixtures::writeFile(path("t.txt"), bytes);
     const QVariantMap r = varnholt::readTextFile(url("t.txt"));
     QVERIFY(r.value("ok").toBool());
     QCOMPARE(r.value("text").toString(), text);
@@ -130,11 +86,11 @@ class InterfaceFilesTest : public QObject {
     QByteArray crlf;
     while (crlf.size() + 9 <= 2097152) crlf += "abcdefg\r\n";
     crlf += QByteArray(2097152 - crlf.size(), 'x');
-    writeBytes(path("crlf.txt"), crlf);
+    fixtures::writeFile(path("crlf.txt"), crlf);
     QVariantMap r = varnholt::readTextFile(url("crlf.txt"));
     QVERIFY(r.value("ok").toBool());
     QCOMPARE(r.value("text").toString().size(), crlf.size() - crlf.count('\r'));
-    writeBytes(path("crlf.txt"), crlf + "\r");
+    fixtures::writeFile(path("crlf.txt"), crlf + "\r");
     r = varnholt::readTextFile(url("crlf.txt"));
     QCOMPARE(r.value("error").toString(), QStringLiteral("File is too large (2097153 bytes)."));
   }
@@ -165,14 +121,14 @@ class InterfaceFilesTest : public QObject {
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QVERIFY(QFile::link("/dev/zero", path("zero-link")));
     for (const QString& target : {QStringLiteral("/dev/zero"), path("zero-link"), fifo, dir_.path()}) {
-      const auto r = withoutHanging(fifo, [target] { return varnholt::readTextFile(QUrl::fromLocalFile(target)); });
+      const auto r = fixtures::withoutHanging(fifo, [target] { return varnholt::readTextFile(QUrl::fromLocalFile(target)); });
       QVERIFY2(r.has_value(), qPrintable("read blocked on " + target));
       QCOMPARE(r->value("ok").toBool(), false);
       QVERIFY2(r->value("error").toString().startsWith("Failed to open file: "), qPrintable(r->value("error").toString()));
     }
     // Saving over them must not replace them (a save renames a finished temporary file).
     for (const QString& target : {fifo, dir_.path()}) {
-      const auto r = withoutHanging(fifo, [target] { return varnholt::saveTextFile(QUrl::fromLocalFile(target), "x"); });
+      const auto r = fixtures::withoutHanging(fifo, [target] { return varnholt::saveTextFile(QUrl::fromLocalFile(target), "x"); });
       QVERIFY2(r.has_value(), qPrintable("save blocked on " + target));
       QCOMPARE(r->value("ok").toBool(), false);
       QVERIFY(r->value("error").toString().startsWith("Failed to open file: "));
@@ -191,7 +147,7 @@ class InterfaceFilesTest : public QObject {
   void saveWritesUtf8AsGiven() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
-    writeBytes(path("out.json"), QByteArray(5000, 'o'));
+    fixtures::writeFile(path("out.json"), QByteArray(5000, 'o'));
     AppController c;
     const QVariantMap r = c.saveTextFile(url("out.json"), text);
     QCOMPARE(r, (QVariantMap{{"ok", true}, {"error", QString()}}));
@@ -226,10 +182,10 @@ class InterfaceFilesTest : public QObject {
   void failedSaveLeavesTheOldFileWhole() {
     QTemporaryDir folder;
     const QString target = folder.filePath("ranges.json");
-    writeBytes(target, "old content");
+    fixtures::writeFile(target, "old content");
     QVariantMap r;
     {
-      FileSizeLimit limit(4096);
+      fixtures::FileSizeLimit limit(4096);
       r = varnholt::saveTextFile(QUrl::fromLocalFile(target), QString(100000, 'n'));
     }
     QCOMPARE(r.value("ok").toBool(), false);
@@ -290,7 +246,7 @@ class InterfaceFilesTest : public QObject {
     QCOMPARE(varnholt::licensesFolder(app), linux_form);
     // A file of that name is not a folder.
     QVERIFY(QDir(linux_form).removeRecursively());
-    writeBytes(linux_form, "not a folder");
+    fixtures::writeFile(linux_form, "not a folder");
     QCOMPARE(varnholt::licensesFolder(app), beside);
   }
 

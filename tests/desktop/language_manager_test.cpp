@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "desktop/language_manager.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
 
 class LanguageManagerTest : public QObject {
   Q_OBJECT
@@ -12,9 +13,7 @@ class LanguageManagerTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QCoreApplication::setOrganizationName("VarnholtTest");
-    QCoreApplication::setApplicationName("LanguageManagerTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir_.path());
+    fixtures::isolateSettings("LanguageManagerTest", settings_dir_.path());
     QLocale::setDefault(QLocale(QLocale::English));
   }
   void init() { QSettings().clear(); }

@@ -5,6 +5,7 @@
 
 #include "desktop/app_controller.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
 
 using fixtures::locksByHand;
 
@@ -47,11 +48,7 @@ class NodeLocksTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setOrganizationName("VarnholtTest");
-    QCoreApplication::setApplicationName("NodeLocksTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-  }
+  void initTestCase() { fixtures::isolateSettings("NodeLocksTest", dir_.path()); }
 
   void lockFromAList_data() {
     QTest::addColumn<int>("node");

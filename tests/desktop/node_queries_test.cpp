@@ -10,6 +10,7 @@
 
 #include "desktop/app_controller.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
 
 namespace {
 
@@ -62,9 +63,7 @@ class NodeQueriesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QCoreApplication::setOrganizationName("VarnholtTest");
-    QCoreApplication::setApplicationName("NodeQueriesTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    fixtures::isolateSettings("NodeQueriesTest", dir_.path());
     live_ = std::make_unique<AppController>();
     QVERIFY(fixtures::solve(*live_, fixtures::riverSpot()));
     for (int i = 0; i < live_->treeNodeCount(); ++i) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "desktop/app_controller.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
 
 namespace {
 
@@ -36,11 +37,7 @@ class PracticeStatsTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setOrganizationName("VarnholtTest");
-    QCoreApplication::setApplicationName("PracticeStatsTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir_.path());
-  }
+  void initTestCase() { fixtures::isolateSettings("PracticeStatsTest", settings_dir_.path()); }
   void init() { QSettings().clear(); }
 
   void oneHandCountsInTotalAndToday_data() {

@@ -3,19 +3,17 @@
 // save killed half-way and a load that interrupts a running solve.
 #include <QtTest>
 #include <csignal>
-#include <fcntl.h>
-#include <future>
 #include <limits>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "desktop/app_controller.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
 
-using namespace std::chrono_literals;
 using fixtures::locksByHand;
+using fixtures::withoutHanging;
 
 namespace {
 
@@ -52,18 +50,6 @@ QStringList topLevelKeys(const QByteArray& text) {
 QByteArray readAll(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Runs `work` on another thread; a load blocked on the FIFO at `fifo` is released by opening
-// it for writing, and the answer is then empty.
-template <class Work>
-std::optional<QVariantMap> withoutHanging(const QString& fifo, Work work) {
-  auto answer = std::async(std::launch::async, work);
-  if (answer.wait_for(5s) == std::future_status::ready) return answer.get();
-  const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
-  if (fd >= 0) ::close(fd);
-  answer.wait();
-  return std::nullopt;
 }
 
 // A tree of `nodes` decision nodes with three actions each: a big project without an engine.
@@ -106,11 +92,7 @@ class ProjectFileTest : public QObject {
   }
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setOrganizationName("VarnholtTest");
-    QCoreApplication::setApplicationName("ProjectFileTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-  }
+  void initTestCase() { fixtures::isolateSettings("ProjectFileTest", dir_.path()); }
 
   void realSolveRoundTrips() {
     AppController a;
@@ -279,16 +261,9 @@ class ProjectFileTest : public QObject {
     const QByteArray before = readAll(file);
     bool saved = true;
     {
-      rlimit saved_limit{};
-      ::getrlimit(RLIMIT_FSIZE, &saved_limit);
-      const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-      rlimit lowered = saved_limit;
-      lowered.rlim_cur = 512;
-      ::setrlimit(RLIMIT_FSIZE, &lowered);
+      const fixtures::FileSizeLimit limit(512);
       QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: commit failed: "));
       saved = c->saveProject(QUrl::fromLocalFile(file), QVariantMap{{"generation", 2}, {"padding", QString(4096, 'p')}});
-      ::setrlimit(RLIMIT_FSIZE, &saved_limit);
-      std::signal(SIGXFSZ, previous);
     }
     QVERIFY(!saved);
     QCOMPARE(readAll(file), before);

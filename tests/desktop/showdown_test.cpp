@@ -7,17 +7,14 @@
 #include "desktop/showdown.hpp"
 #include "solver_engine/cards.hpp"
 #include "solver_engine/hand_strength.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
 
 class ShowdownTest : public QObject {
   Q_OBJECT
   QTemporaryDir settings_dir_;
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setOrganizationName("VarnholtTest");
-    QCoreApplication::setApplicationName("ShowdownTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir_.path());
-  }
+  void initTestCase() { fixtures::isolateSettings("ShowdownTest", settings_dir_.path()); }
 
   void winners_data() {
     QTest::addColumn<QString>("board");

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "desktop/solve_activity.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
 
 using namespace varnholt;
 
@@ -12,11 +13,7 @@ class SolveActivityTest : public QObject {
   static QSettings store() { return QSettings(); }
 
  private slots:
-  void initTestCase() {
-    QCoreApplication::setOrganizationName("VarnholtTest");
-    QCoreApplication::setApplicationName("SolveActivityTest");
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir_.path());
-  }
+  void initTestCase() { fixtures::isolateSettings("SolveActivityTest", settings_dir_.path()); }
   void init() { QSettings().clear(); }
 
   void gridsEndOnTheSundayOfThisWeek_data() {

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "desktop/update_manager.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
 
 namespace {
 
@@ -75,12 +76,10 @@ class UpdateManagerTest : public QObject {
 
  private slots:
   void initTestCase() {
-    QCoreApplication::setOrganizationName("VarnholtTest");
-    QCoreApplication::setApplicationName("UpdateManagerTest");
+    fixtures::isolateSettings("UpdateManagerTest", home_.filePath("settings"));
     QCoreApplication::setApplicationVersion("1.0.3");
     qputenv("HOME", home_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home_.filePath(".config").toUtf8());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_.filePath("settings"));
     QVERIFY(server_.isListening());
     QDesktopServices::setUrlHandler("http", &catcher_, "open");
     QDesktopServices::setUrlHandler("https", &catcher_, "open");
