@@ -252,6 +252,16 @@ std::vector<PlanAction> ActionPlan::terminal_chance_actions(const BuildContext& 
 
 std::vector<ActionPlan::ChildRecord> ActionPlan::enumerate_chance_children(const PlanNode& node,
                                                                            const BuildContext& context) const {
+  return deal_children(node, context, PlanNodeKind::Player);
+}
+
+std::vector<ActionPlan::ChildRecord> ActionPlan::enumerate_terminal_chance_children(
+    const PlanNode& node, const BuildContext& context) const {
+  return deal_children(node, context, PlanNodeKind::Terminal);
+}
+
+std::vector<ActionPlan::ChildRecord> ActionPlan::deal_children(const PlanNode& node, const BuildContext& context,
+                                                               PlanNodeKind child_kind) const {
   if (context.turn != kNoCard && context.river != kNoCard) return {};
   const bool dealing_turn = context.turn == kNoCard;
   std::vector<ChildRecord> records;
@@ -264,39 +274,11 @@ std::vector<ActionPlan::ChildRecord> ActionPlan::enumerate_chance_children(const
     (dealing_turn ? record.context.turn : record.context.river) = c;
 
     PlanNode& child = record.node;
-    child.kind = PlanNodeKind::Player;
+    child.kind = child_kind;
     child.seat = Seat::OOP;
     child.street = dealing_turn ? BoardStreet::Turn : BoardStreet::River;
-    child.amount = node.amount;
-    child.pot = context.pot;
-    child.invested = context.invested;
-    child.last_action = context.last_action;
-    child.last_actor = context.last_actor;
-    child.turn = record.context.turn;
-    child.river = record.context.river;
-  }
-  return records;
-}
-
-std::vector<ActionPlan::ChildRecord> ActionPlan::enumerate_terminal_chance_children(
-    const PlanNode& node, const BuildContext& context) const {
-  if (context.turn != kNoCard && context.river != kNoCard) return {};
-  const bool dealing_turn = context.turn == kNoCard;
-  std::vector<ChildRecord> records;
-  for (const PlanAction& action : terminal_chance_actions(context, dealing_turn)) {
-    const auto c = static_cast<Card>(action.amount);
-    ChildRecord& record = records.emplace_back();
-    record.action = action;
-    record.context = context;
-    record.context.previous = ActionKind::Chance;
-    record.context.dead_cards |= card_bit(c);
-    (dealing_turn ? record.context.turn : record.context.river) = c;
-
-    PlanNode& child = record.node;
-    child.kind = PlanNodeKind::Terminal;
-    child.seat = Seat::OOP;
-    child.street = dealing_turn ? BoardStreet::Turn : BoardStreet::River;
-    child.runout = (dealing_turn && record.context.river == kNoCard) ? 1 : 0;
+    // An all-in run-out that deals the turn still has the river to deal below.
+    if (child_kind == PlanNodeKind::Terminal) child.runout = (dealing_turn && record.context.river == kNoCard) ? 1 : 0;
     child.amount = node.amount;
     child.pot = context.pot;
     child.invested = context.invested;

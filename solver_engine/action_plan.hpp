@@ -176,6 +176,10 @@ class ActionPlan {
   ActionPlan(TreeRules rules, const BoardConfig& board, const CardContext* cards, std::size_t max_nodes);
   // Cards dealt for the street: available_cards minus the suit-isomorphic ones.
   std::vector<Card> dealt_cards(const BuildContext& context, bool dealing_turn) const;
+  // One child per dealt card, of `child_kind`: a player node below a chance node, a terminal
+  // below an all-in terminal that runs the board out.
+  std::vector<ChildRecord> deal_children(const PlanNode& node, const BuildContext& context,
+                                         PlanNodeKind child_kind) const;
   // The subtree of `root` in pre-order, indices relative to root (0).
   std::vector<PlanNode> build_subtree(PlanNode root, const BuildContext& context, std::size_t depth);
   // Number of nodes below `node`; enforces the node and depth limits.
