@@ -64,12 +64,9 @@ std::optional<std::vector<HandComboRow>> hand_combo_strategy(const PublishedSolv
     }
   }
 
-  // The opponent's reach at each child is its reach here: the step between is this seat's.
-  std::vector<std::shared_ptr<const SeatValues>> child_values(A);
-  for (std::size_t a = 0; a < A; ++a) {
-    child_values[a] = frame->seat_values(n.children[a], seat);
-    if (!child_values[a] || child_values[a]->values.size() != H) return std::nullopt;
-  }
+  const auto children = frame->child_seat_values(seat);
+  if (!children) return std::nullopt;
+  const auto& child_values = *children;
   // The seat's value at its own node is its strategy's mix of the child values, summed in
   // double in action order and rounded to float exactly as the solver's recursion does it, so
   // the node need not be traversed a second time.

@@ -45,6 +45,18 @@ std::shared_ptr<const SeatValues> QueryFrame::seat_values(std::uint64_t at, int 
   return result;
 }
 
+std::optional<std::vector<std::shared_ptr<const SeatValues>>> QueryFrame::child_seat_values(int seat) const {
+  const PlanNode& n = plan_node();
+  const std::size_t hands = game->cards().hands_[static_cast<std::size_t>(seat)].size();
+  if (n.children.size() < n.actions.size()) return std::nullopt;
+  std::vector<std::shared_ptr<const SeatValues>> values(n.actions.size());
+  for (std::size_t a = 0; a < values.size(); ++a) {
+    values[a] = seat_values(n.children[a], seat);
+    if (!values[a] || values[a]->values.size() != hands) return std::nullopt;
+  }
+  return values;
+}
+
 const ParentTable& GameQueryCache::parents() const {
   // Every caller holds the Game, so it is alive here.
   std::call_once(parents_built_, [this] {

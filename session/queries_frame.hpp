@@ -80,6 +80,10 @@ struct QueryFrame {
   // SeatValues of `seat` at node `at` (any node of the frame's Game); null when its path breaks,
   // a reach is empty or the solver's vector has an unexpected size. Needs the solver.
   std::shared_ptr<const SeatValues> seat_values(std::uint64_t at, int seat) const;
+  // seat_values of `seat` at each child of the frame's node, in action order; empty when one of
+  // them is missing. The opponent's reach at each child is its reach here: the step between is
+  // this seat's.
+  std::optional<std::vector<std::shared_ptr<const SeatValues>>> child_seat_values(int seat) const;
 };
 
 // seat_hand_evs from values already computed.

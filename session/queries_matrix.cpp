@@ -154,12 +154,9 @@ std::optional<ActionStats> action_stats(const PublishedSolve& solve, std::uint64
   const std::vector<float> opponent_reach = seat_reach(game, solver, *path, opponent, dead);
   if (opponent_reach.size() != cards.hands_[1 - s].size() || opponent_reach.empty()) return std::nullopt;
 
-  // The opponent's reach at each child is its reach here: the step between is this seat's.
-  std::vector<std::shared_ptr<const SeatValues>> child_values(A);
-  for (std::size_t a = 0; a < A; ++a) {
-    child_values[a] = frame->seat_values(n.children[a], seat);
-    if (!child_values[a] || child_values[a]->values.size() != H) return std::nullopt;
-  }
+  const auto children = frame->child_seat_values(seat);
+  if (!children) return std::nullopt;
+  const auto& child_values = *children;
   const std::vector<double> unblocked = unblocked_weights(cards, seat, opponent_reach);
   const double N = cards.num_combinations_;
 
