@@ -2,6 +2,24 @@
 
 namespace pellion {
 
+void ThreadPool::TaskRing::push(const Task& task) {
+  if (count_ == slots_.size()) {
+    std::vector<Task> grown(std::max<std::size_t>(64, slots_.size() * 2));
+    for (std::size_t i = 0; i < count_; ++i) grown[i] = slots_[(head_ + i) % slots_.size()];
+    slots_ = std::move(grown);
+    head_ = 0;
+  }
+  slots_[(head_ + count_) % slots_.size()] = task;
+  ++count_;
+}
+
+ThreadPool::Task ThreadPool::TaskRing::pop() {
+  const Task task = slots_[head_];
+  head_ = (head_ + 1) % slots_.size();
+  --count_;
+  return task;
+}
+
 ThreadPool::ThreadPool(std::size_t workers) {
   workers_.reserve(workers);
   try {
@@ -31,7 +49,7 @@ ThreadPool::~ThreadPool() {
 void ThreadPool::enqueue(Task task) {
   {
     std::lock_guard lock(mutex_);
-    tasks_.push_back(task);
+    tasks_.push(task);
   }
   wake_.notify_one();
 }
@@ -39,8 +57,7 @@ void ThreadPool::enqueue(Task task) {
 bool ThreadPool::try_pop(Task& task) {
   std::lock_guard lock(mutex_);
   if (tasks_.empty()) return false;
-  task = tasks_.front();
-  tasks_.pop_front();
+  task = tasks_.pop();
   return true;
 }
 
@@ -66,8 +83,7 @@ void ThreadPool::worker_loop() {
       // The queue is drained before a stopping pool lets its workers go.
       wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
       if (tasks_.empty()) return;
-      task = tasks_.front();
-      tasks_.pop_front();
+      task = tasks_.pop();
     }
     try {
       task();

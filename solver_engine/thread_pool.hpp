@@ -11,7 +11,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -52,14 +51,29 @@ class ThreadPool {
   void help_until_done(const std::atomic<std::uint64_t>* pending);
 
  private:
+  // FIFO ring of tasks. It only grows (doubling) and never gives memory back, so once the
+  // deepest burst of an iteration has been seen, queueing allocates nothing; a std::deque
+  // would allocate and free blocks as it cycles.
+  class TaskRing {
+   public:
+    bool empty() const { return count_ == 0; }
+    void push(const Task& task);
+    Task pop();
+
+   private:
+    std::vector<Task> slots_;
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+  };
+
   void worker_loop();
   bool try_pop(Task& task);
 
   std::vector<std::thread> workers_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<Task> tasks_;  // guarded by mutex_
-  bool stopping_ = false;   // guarded by mutex_
+  TaskRing tasks_;         // guarded by mutex_
+  bool stopping_ = false;  // guarded by mutex_
 };
 
 namespace detail {
