@@ -26,6 +26,32 @@ bool fully_locked(std::span<const float> lock, std::size_t hands) {
 
 }  // namespace
 
+void DiscountedCfr::sum_chance_rows(const Game& game, const PlanNode& pn, Seat seat, std::span<const float> rows,
+                                    std::size_t actions, std::size_t hands, ScratchFrame& frame,
+                                    std::span<float> out) {
+  {
+    ProfileScope profile(ProfileSlot::SumRowsInto);
+    cfr::sum_rows_into(rows.data(), actions, hands, out.data());
+  }
+  const std::vector<std::uint8_t>& skipped = game.isomorphic_chances(pn);
+  for (std::size_t k = 0; k < skipped.size(); ++k) {
+    const std::size_t r = skipped[k];
+    if (r >= actions) continue;
+    const auto& swaps = game.isomorphic_swap(pn, k)[seat_index(seat)];
+    const float* row = rows.data() + r * hands;
+    if (swaps.empty()) {
+      cfr::add_row(row, hands, out.data());
+      continue;
+    }
+    const std::span<float> iso = frame.iso_row.take(hands);
+    std::copy_n(row, hands, iso.data());
+    for (const auto& [i, j] : swaps) {
+      if (i < hands && j < hands) std::swap(iso[i], iso[j]);
+    }
+    cfr::add_row(iso.data(), hands, out.data());
+  }
+}
+
 void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
                                     std::span<float> out, std::uint64_t depth, ScratchStack& scratch) {
   const PlanNode& pn = game.node(node);
@@ -98,27 +124,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
       }
     }
 
-    {
-      ProfileScope profile(ProfileSlot::SumRowsInto);
-      cfr::sum_rows_into(rows.data(), actions, hands, out.data());
-    }
-    const std::vector<std::uint8_t>& skipped = game.isomorphic_chances(pn);
-    for (std::size_t k = 0; k < skipped.size(); ++k) {
-      const std::size_t r = skipped[k];
-      if (r >= actions) continue;
-      const auto& swaps = game.isomorphic_swap(pn, k)[seat_index(seat)];
-      const float* row = rows.data() + r * hands;
-      if (swaps.empty()) {
-        cfr::add_row(row, hands, out.data());
-        continue;
-      }
-      const std::span<float> iso = frame.iso_row.take(hands);
-      std::copy_n(row, hands, iso.data());
-      for (const auto& [i, j] : swaps) {
-        if (i < hands && j < hands) std::swap(iso[i], iso[j]);
-      }
-      cfr::add_row(iso.data(), hands, out.data());
-    }
+    sum_chance_rows(game, pn, seat, rows, actions, hands, frame, out);
     return;
   }
 

@@ -75,27 +75,7 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
     } else {
       run_children(0, actions, scratch);
     }
-    {
-      ProfileScope profile(ProfileSlot::SumRowsInto);
-      cfr::sum_rows_into(rows.data(), actions, hands, out.data());
-    }
-    const std::vector<std::uint8_t>& skipped = game.isomorphic_chances(pn);
-    for (std::size_t k = 0; k < skipped.size(); ++k) {
-      const std::size_t c = skipped[k];
-      if (c >= actions) continue;
-      const auto& swaps = game.isomorphic_swap(pn, k)[seat_index(seat)];
-      const float* row = rows.data() + c * hands;
-      if (swaps.empty()) {
-        cfr::add_row(row, hands, out.data());
-        continue;
-      }
-      const std::span<float> iso = frame.iso_row.take(hands);
-      std::copy_n(row, hands, iso.data());
-      for (const auto& [i, j] : swaps) {
-        if (i < hands && j < hands) std::swap(iso[i], iso[j]);
-      }
-      cfr::add_row(iso.data(), hands, out.data());
-    }
+    sum_chance_rows(game, pn, seat, rows, actions, hands, frame, out);
     store();
     return;
   }

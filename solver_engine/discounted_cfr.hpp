@@ -125,6 +125,11 @@ class DiscountedCfr {
 
   void solve_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
                        std::span<float> out, std::uint64_t depth, ScratchStack& scratch);
+  // A chance node's value from its branch rows (branch-major, `hands` wide): the dealt cards'
+  // rows summed, plus every skipped card counted through its suit-isomorphic representative
+  // with the seat's hands exchanged. Shared by the traversal and the value recursion.
+  static void sum_chance_rows(const Game& game, const PlanNode& pn, Seat seat, std::span<const float> rows,
+                              std::size_t actions, std::size_t hands, ScratchFrame& frame, std::span<float> out);
 
   // Average strategy of a decision node: A x H action-major, or A overall (mean over hands).
   // Empty for anything but a prepared decision node.
