@@ -128,7 +128,7 @@ TEST(CfrIdentities, SpotWithoutDecisionsHasNoExploitabilityInCashAndTournament) 
   spot.oop_range = "AA,KK,QQ,AK,98s";
   spot.ip_range = "KK,JJ,AK,KQ,76s";
   for (const bool tournament : {false, true}) {
-    const BoardConfig board = testing_spots::board_from_text(spot.board);
+    const BoardConfig board = testing_spots::board_of(spot.board);
     TreeRules rules = testing_spots::rules_for(spot, board);
     if (tournament) {
       rules.icm = true;

@@ -12,17 +12,12 @@
 #include "solver_engine/discounted_cfr.hpp"
 #include "solver_engine/game.hpp"
 #include "solver_engine/range_profile.hpp"
+#include "tests/support/spots.hpp"
 
 namespace pellion::testing_spots {
 
 // Board text of 3 to 5 cards ("Ks9d6c3h2s").
-inline BoardConfig board_from_text(std::string_view text) {
-  BoardConfig board;
-  for (std::size_t i = 0; i < 3; ++i) board.flop[i] = parse_card(text.substr(2 * i, 2));
-  if (text.size() >= 8) board.turn = parse_card(text.substr(6, 2));
-  if (text.size() >= 10) board.river = parse_card(text.substr(8, 2));
-  return board;
-}
+using test_support::board_of;
 
 inline BetChoiceSet sizes(std::vector<BetBlueprint> bets, std::vector<BetBlueprint> raises = {}) {
   return BetChoiceSet{std::move(bets), std::move(raises)};
@@ -61,7 +56,7 @@ inline TreeRules rules_for(const Spot& spot, const BoardConfig& board) {
 }
 
 inline std::unique_ptr<Game> make_game(const Spot& spot, TreeRules* rules_out = nullptr) {
-  const BoardConfig board = board_from_text(spot.board);
+  const BoardConfig board = board_of(spot.board);
   TreeRules rules = rules_for(spot, board);
   if (rules_out) rules = *rules_out;
   CardContext cards(board, {RangeProfile::from_text(spot.oop_range), RangeProfile::from_text(spot.ip_range)},
