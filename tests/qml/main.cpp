@@ -1,11 +1,66 @@
+#include <QCoreApplication>
+#include <algorithm>
+#include <QDir>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickStyle>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 
+#include "desktop/app_controller.hpp"
+#include "desktop/language_manager.hpp"
+#include "desktop/update_manager.hpp"
+
 Q_IMPORT_QML_PLUGIN(VarnholtPlugin)
+
+namespace {
+
+const char* const kContextObjects[] = {"appController", "languageManager", "updates"};
+
+}  // namespace
+
+// What a test file reaches as `testHarness`: it puts objects in place of the application's
+// context objects (a test double, or a real controller it asks for) and resets the private
+// settings store. Every test file starts with the three context objects null.
+class TestHarness : public QObject {
+  Q_OBJECT
+  Q_PROPERTY(QString settingsDirectory READ settingsDirectory CONSTANT)
+
+ public:
+  TestHarness(QQmlEngine* engine, QString settingsDirectory)
+      : QObject(engine), engine_(engine), settingsDirectory_(std::move(settingsDirectory)) {}
+
+  QString settingsDirectory() const { return settingsDirectory_; }
+
+  // name is "appController", "languageManager" or "updates"; null puts the missing object back.
+  Q_INVOKABLE bool inject(const QString& name, QObject* object) {
+    const bool known = std::any_of(std::begin(kContextObjects), std::end(kContextObjects),
+                                   [&name](const char* n) { return name == QLatin1String(n); });
+    if (!known) return false;
+    engine_->rootContext()->setContextProperty(name, object);
+    return true;
+  }
+
+  // The application's own objects, owned by the harness and gone with the test file's engine.
+  Q_INVOKABLE QObject* createRealController() { return new AppController(this); }
+  Q_INVOKABLE QObject* createLanguageManager() { return new LanguageManager(engine_, this); }
+  Q_INVOKABLE QObject* createUpdateManager() { return new UpdateManager(this); }
+
+  Q_INVOKABLE void clearSettings() {
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+  }
+
+ private:
+  QQmlEngine* engine_;
+  QString settingsDirectory_;
+};
 
 class Setup : public QObject {
   Q_OBJECT
@@ -17,12 +72,27 @@ class Setup : public QObject {
   }
 
  public slots:
+  void applicationAvailable() {
+    // Qt Labs Settings refuses to start without an organisation; the store lives in a folder of
+    // this run only, never in the user's settings.
+    QCoreApplication::setOrganizationName(QStringLiteral("VarnholtTest"));
+    QCoreApplication::setApplicationName(QStringLiteral("qml_tests"));
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+  }
+
   void qmlEngineAvailable(QQmlEngine* engine) {
     // The module is compiled into resources; without this its types are "not a type".
     engine->addImportPath(QStringLiteral("qrc:/"));
-    engine->rootContext()->setContextProperty(QStringLiteral("openGlRun"),
-                                              qEnvironmentVariableIsSet("VARNHOLT_QML_OPENGL"));
+    QQmlContext* context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("openGlRun"), qEnvironmentVariableIsSet("VARNHOLT_QML_OPENGL"));
+    for (const char* name : kContextObjects) context->setContextProperty(QLatin1String(name), static_cast<QObject*>(nullptr));
+    context->setContextProperty(QStringLiteral("testHarness"), new TestHarness(engine, settingsDir_.path()));
   }
+
+ private:
+  QTemporaryDir settingsDir_;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(varnholt_qml, Setup)

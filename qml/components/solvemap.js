@@ -1,0 +1,345 @@
+.pragma library
+
+// The project state as the shell holds it, the test that decides whether it may be solved, and the
+// snake_case map the controller reads for an estimate and for a solve. Pure functions of a state
+// record (the 43 camelCase keys below), so the shell and the solve page build the same map.
+
+// The record's keys in the order a saved project lists them, with the type each is held as.
+var projectStateFields = [
+    ["gameVariant", "string"], ["boardText", "string"], ["oopRangeText", "string"], ["ipRangeText", "string"],
+    ["betSizesText", "string"], ["maxIterations", "int"], ["startingPot", "real"], ["effectiveStack", "real"],
+    ["utilityModel", "string"], ["oopStack", "real"], ["ipStack", "real"], ["icmPayoutsText", "string"],
+    ["icmOtherStacksText", "string"], ["threadCount", "int"], ["startingStreet", "string"],
+    ["targetExploitability", "real"], ["rakePercent", "real"], ["rakeCap", "int"],
+    ["oopFlopBetSizesText", "string"], ["oopTurnBetSizesText", "string"], ["oopRiverBetSizesText", "string"],
+    ["oopFlopRaiseSizesText", "string"], ["oopTurnRaiseSizesText", "string"], ["oopRiverRaiseSizesText", "string"],
+    ["oopFlopAddAllIn", "bool"], ["oopTurnAddAllIn", "bool"], ["oopRiverAddAllIn", "bool"],
+    ["oopFlopDontDonk", "bool"], ["oopTurnDontDonk", "bool"], ["oopRiverDontDonk", "bool"],
+    ["ipFlopBetSizesText", "string"], ["ipTurnBetSizesText", "string"], ["ipRiverBetSizesText", "string"],
+    ["ipFlopRaiseSizesText", "string"], ["ipTurnRaiseSizesText", "string"], ["ipRiverRaiseSizesText", "string"],
+    ["ipFlopAddAllIn", "bool"], ["ipTurnAddAllIn", "bool"], ["ipRiverAddAllIn", "bool"],
+    ["oopAddAllInIfJamLtEnabled", "bool"], ["oopAddAllInIfJamLtPct", "real"],
+    ["ipAddAllInIfJamLtEnabled", "bool"], ["ipAddAllInIfJamLtPct", "real"]
+]
+
+var projectStateKeys = projectStateFields.map(function (f) { return f[0] })
+
+// Every key but the thread count, which the solve page owns once the user has picked one.
+var pageSyncKeys = projectStateKeys.filter(function (k) { return k !== "threadCount" })
+
+// Changes that alter the tree or the memory it needs. The ranges, the variant and the utility
+// model reschedule through their own handlers; the iteration limit, the target and the legacy
+// sizing text never do.
+var estimateKeys = projectStateKeys.filter(function (k) {
+    return ["gameVariant", "oopRangeText", "ipRangeText", "utilityModel", "maxIterations",
+            "targetExploitability", "betSizesText"].indexOf(k) < 0
+})
+
+// In the order the gate tests them: OOP flop, turn, river (bet, raise), then IP.
+var sizingKeys = ["oopFlopBetSizesText", "oopFlopRaiseSizesText", "oopTurnBetSizesText", "oopTurnRaiseSizesText",
+                  "oopRiverBetSizesText", "oopRiverRaiseSizesText", "ipFlopBetSizesText", "ipFlopRaiseSizesText",
+                  "ipTurnBetSizesText", "ipTurnRaiseSizesText", "ipRiverBetSizesText", "ipRiverRaiseSizesText"]
+
+// The engine keeps chips as 32-bit hundredths: whole chips above this are clamped, not kept.
+var maxChips = 21474836
+
+var holdemRanks = ["A", "K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2"]
+var shortDeckRanks = ["A", "K", "Q", "J", "T", "9", "8", "7", "6"]
+
+function _text(v) {
+    return v === undefined || v === null ? "" : String(v)
+}
+
+// "shortdeck" for the engine's short-deck names in any case and with blanks around, else "holdem".
+function normVariant(v) {
+    const t = _text(v).trim().toLowerCase()
+    return t === "shortdeck" || t === "short_deck" || t === "6+" || t === "6plus" ? "shortdeck" : "holdem"
+}
+
+function isShortDeck(v) {
+    return normVariant(v) === "shortdeck"
+}
+
+function variantRanks(v) {
+    return isShortDeck(v) ? shortDeckRanks.slice() : holdemRanks.slice()
+}
+
+function rankAlphabet(v) {
+    return variantRanks(v).join("")
+}
+
+function utilityOf(u) {
+    const t = _text(u).trim().toLowerCase()
+    return t === "" ? "cash" : t
+}
+
+function isIcm(u) {
+    return utilityOf(u) === "icm"
+}
+
+function _number(v) {
+    if (v === undefined || v === null)
+        return 0
+    const n = Number(v)
+    return isNaN(n) ? 0 : n
+}
+
+// The target is kept in percent of the starting pot and sent in chips.
+function targetExploitabilityAmount(startingPot, targetPct) {
+    const pot = Number(startingPot)
+    const pct = Number(targetPct)
+    if (!isFinite(pot) || !isFinite(pct) || pot <= 0)
+        return 0.0
+    return pot * pct / 100
+}
+
+function normalizeBoardText(s, alphabet) {
+    const raw = _text(s).replace(/\s+/g, "")
+    let out = ""
+    for (let i = 0; i + 1 < raw.length; i += 2) {
+        const rank = raw[i].toUpperCase()
+        const suit = raw[i + 1].toLowerCase()
+        if (alphabet.indexOf(rank) >= 0 && "shdc".indexOf(suit) >= 0)
+            out += rank + suit
+    }
+    return out
+}
+
+function isStrictBoardReady(boardText, alphabet) {
+    const raw = _text(boardText).replace(/\s+/g, "")
+    const n = raw.length
+    return normalizeBoardText(raw, alphabet).length === n && (n === 6 || n === 8 || n === 10)
+}
+
+// The engine's percent shortcut: every pocket at p / 100. Only 0 < p <= 100 selects a hand;
+// like the engine, the longest number prefix counts ("12.5.3%" is 12.5 %).
+function isPercentRange(text) {
+    const t = _text(text).trim()
+    if (!/^[0-9.]+%$/.test(t))
+        return false
+    const p = parseFloat(t)
+    return isFinite(p) && p > 0 && p <= 100
+}
+
+// A cheap test that the text names some hand: two rank characters side by side ("AA", "AKo",
+// "98"), or a percent range.
+function hasAnyHand(rangeText, alphabet) {
+    const t = _text(rangeText).trim()
+    if (t === "")
+        return false
+    if (isPercentRange(t))
+        return true
+    const ranks = alphabet ? String(alphabet) : holdemRanks.join("")
+    const upper = t.toUpperCase()
+    for (let i = 0; i + 1 < upper.length; ++i) {
+        if (ranks.indexOf(upper[i]) >= 0 && ranks.indexOf(upper[i + 1]) >= 0)
+            return true
+    }
+    return false
+}
+
+function hasSizingFilled(state) {
+    for (let i = 0; i < sizingKeys.length; ++i) {
+        if (_text(state[sizingKeys[i]]).trim() === "")
+            return false
+    }
+    return true
+}
+
+function isPositiveFiniteNumber(value) {
+    if (value === undefined || value === null || value === "")
+        return false
+    const n = Number(value)
+    return isFinite(n) && n > 0
+}
+
+// "50, 30,,20" → [50, 30, 20]; no pieces → []; one piece that is not a positive number → null.
+function parsePositiveCsvNumbers(text) {
+    const pieces = _text(text).split(",").map(function (p) { return p.trim() }).filter(function (p) { return p !== "" })
+    const out = []
+    for (let i = 0; i < pieces.length; ++i) {
+        if (!isPositiveFiniteNumber(pieces[i]))
+            return null
+        out.push(Number(pieces[i]))
+    }
+    return out
+}
+
+// The tournament lists as the controller reads them: whole chips only, each within the engine's
+// range. Anything it would drop or clamp makes the whole list invalid (null) instead.
+function parseChipList(text) {
+    const pieces = _text(text).split(",").map(function (p) { return p.trim() }).filter(function (p) { return p !== "" })
+    const out = []
+    for (let i = 0; i < pieces.length; ++i) {
+        if (!/^\+?[0-9]+$/.test(pieces[i]))
+            return null
+        const n = Number(pieces[i])
+        if (!(n >= 1 && n <= maxChips))
+            return null
+        out.push(n)
+    }
+    return out
+}
+
+function _wholeStack(v) {
+    return Math.max(0, Math.floor(_number(v)))
+}
+
+// A tournament stack is sent as whole chips: it must stay at least one chip after flooring and
+// within the engine's range.
+function isChipStack(value) {
+    if (!isPositiveFiniteNumber(value))
+        return false
+    const n = Number(value)
+    return Math.floor(n) >= 1 && n <= maxChips
+}
+
+function _cashFailure(s) {
+    if (!isPositiveFiniteNumber(s.startingPot))
+        return "startingPot"
+    if (!isPositiveFiniteNumber(s.effectiveStack))
+        return "effectiveStack"
+    return ""
+}
+
+function _icmFailure(s) {
+    if (!isPositiveFiniteNumber(s.startingPot))
+        return "startingPot"
+    if (!isChipStack(s.oopStack))
+        return "oopStack"
+    if (!isChipStack(s.ipStack))
+        return "ipStack"
+    const payouts = parseChipList(s.icmPayoutsText)
+    if (payouts === null || payouts.length === 0)
+        return "icmPayoutsText"
+    const others = parseChipList(s.icmOtherStacksText)
+    if (others === null)
+        return "icmOtherStacksText"
+    if (payouts.length > 2 + others.length)
+        return "icmPayoutsText"
+    return ""
+}
+
+// The first input that keeps the state from being solved, by its projectState key ("sizing" for
+// any of the twelve sizing texts), or "" when the inputs pass. Memory is tested apart.
+function solveGateFailure(state) {
+    const s = state || {}
+    const alphabet = rankAlphabet(s.gameVariant)
+    if (!isStrictBoardReady(s.boardText, alphabet))
+        return "boardText"
+    if (!hasSizingFilled(s))
+        return "sizing"
+    if (!hasAnyHand(s.oopRangeText, alphabet))
+        return "oopRangeText"
+    if (!hasAnyHand(s.ipRangeText, alphabet))
+        return "ipRangeText"
+    return isIcm(s.utilityModel) ? _icmFailure(s) : _cashFailure(s)
+}
+
+function canSolveBase(state) {
+    return solveGateFailure(state) === ""
+}
+
+// Memory a new solve may use: what the system has free plus what clearing the current results
+// frees. Equal is not enough.
+function hasEnoughRamToSolve(requiredBytes, availableBytes, reclaimableBytes) {
+    const req = _number(requiredBytes)
+    const avail = _number(availableBytes)
+    const reclaim = _number(reclaimableBytes)
+    if (!isFinite(req) || !isFinite(avail) || req <= 0 || avail <= 0)
+        return false
+    const effective = avail + (isFinite(reclaim) && reclaim > 0 ? reclaim : 0)
+    return effective > req
+}
+
+// The 42-key request in the controller's order. The variant goes out normalised, so the deck the
+// interface shows is the deck the engine solves.
+function buildSolveConfigMap(state) {
+    const s = state || {}
+    const util = utilityOf(s.utilityModel)
+    const oopS = _wholeStack(s.oopStack)
+    const ipS = _wholeStack(s.ipStack)
+    const m = {}
+    m.variant = normVariant(s.gameVariant)
+    m.board = _text(s.boardText)
+    m.oop_range = _text(s.oopRangeText)
+    m.ip_range = _text(s.ipRangeText)
+    m.max_iterations = s.maxIterations
+    m.target_exploitability = targetExploitabilityAmount(s.startingPot, s.targetExploitability)
+    m.starting_pot = s.startingPot
+    m.effective_stack = util === "icm" ? Math.max(0, Math.min(oopS, ipS)) : _number(s.effectiveStack)
+    m.rake_percent = s.rakePercent
+    m.rake_cap = s.rakeCap
+    m.starting_street = s.startingStreet
+    m.thread_count = s.threadCount
+    m.utility_model = util
+    m.oop_stack = oopS
+    m.ip_stack = ipS
+    m.icm_payouts = _text(s.icmPayoutsText)
+    m.icm_other_stacks = _text(s.icmOtherStacksText)
+    const streets = ["Flop", "Turn", "River"]
+    for (let i = 0; i < 3; ++i) {
+        const st = streets[i]
+        const key = "oop_" + st.toLowerCase()
+        m[key + "_bet_sizes"] = _text(s["oop" + st + "BetSizesText"])
+        m[key + "_raise_sizes"] = _text(s["oop" + st + "RaiseSizesText"])
+        m[key + "_add_all_in"] = !!s["oop" + st + "AddAllIn"]
+        m[key + "_dont_donk"] = !!s["oop" + st + "DontDonk"]
+    }
+    for (let i = 0; i < 3; ++i) {
+        const st = streets[i]
+        const key = "ip_" + st.toLowerCase()
+        m[key + "_bet_sizes"] = _text(s["ip" + st + "BetSizesText"])
+        m[key + "_raise_sizes"] = _text(s["ip" + st + "RaiseSizesText"])
+        m[key + "_add_all_in"] = !!s["ip" + st + "AddAllIn"]
+    }
+    m.oop_add_all_in_jam_threshold_enabled = !!s.oopAddAllInIfJamLtEnabled
+    m.oop_add_all_in_jam_threshold_pct = s.oopAddAllInIfJamLtPct
+    m.ip_add_all_in_jam_threshold_enabled = !!s.ipAddAllInIfJamLtEnabled
+    m.ip_add_all_in_jam_threshold_pct = s.ipAddAllInIfJamLtPct
+    return m
+}
+
+function fieldType(key) {
+    for (let i = 0; i < projectStateFields.length; ++i) {
+        if (projectStateFields[i][0] === key)
+            return projectStateFields[i][1]
+    }
+    return ""
+}
+
+// A stored record's value made fit for the key's property, or undefined when it cannot be read
+// (missing, null, not finite, the wrong kind): the caller then keeps its current value. Whole
+// numbers truncate toward zero within the 32-bit range, so NaN or 1e12 never reach an int.
+function coerceValue(key, value) {
+    if (value === undefined || value === null)
+        return undefined
+    const kind = fieldType(key)
+    if (kind === "string") {
+        if (typeof value !== "string" && typeof value !== "number" && typeof value !== "boolean")
+            return undefined
+        return key === "gameVariant" ? normVariant(value) : String(value)
+    }
+    if (kind === "bool") {
+        if (typeof value === "boolean")
+            return value
+        if (typeof value === "number")
+            return isFinite(value) ? value !== 0 : undefined
+        if (typeof value === "string") {
+            const t = value.trim().toLowerCase()
+            return t === "true" ? true : t === "false" ? false : undefined
+        }
+        return undefined
+    }
+    if (kind === "int" || kind === "real") {
+        if (typeof value === "string" && value.trim() === "")
+            return undefined
+        if (typeof value !== "number" && typeof value !== "string")
+            return undefined
+        const n = Number(value)
+        if (!isFinite(n))
+            return undefined
+        return kind === "int" ? Math.max(-2147483647, Math.min(2147483647, Math.trunc(n))) : n
+    }
+    return undefined
+}

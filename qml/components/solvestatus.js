@@ -1,0 +1,74 @@
+.pragma library
+
+// How a running solve reads from the controller's status text and progress: the phase, the
+// iteration reached and the percentage. The top bar's chip and the solve page's ring share it,
+// so both show the same figure.
+
+// The iteration count that counts as 100 %: a loose target is usually met long before the
+// iteration limit, so the scale shrinks with it.
+function progressWheelTotalIterations(maxIterations, targetPct) {
+    const limit = Number(maxIterations)
+    const m = Math.max(1, isFinite(limit) ? Math.floor(limit) : 0)
+    const t = Number(targetPct)
+    if (targetPct === undefined || targetPct === null || !isFinite(t) || t <= 0)
+        return m
+    if (t >= 1.0)
+        return Math.min(m, 75)
+    if (t >= 0.5)
+        return Math.min(m, 125)
+    if (t >= 0.1)
+        return Math.min(m, 300)
+    return m
+}
+
+// "Iter 120 | exploitability≈0.41" → 120; anything without an iteration → 0.
+function parseIterationFromStatusText(t) {
+    if (t === undefined || t === null || t === "")
+        return 0
+    const match = /Iter\s+(\d+)/.exec(String(t))
+    return match ? Number(match[1]) : 0
+}
+
+function _startsWith(text, prefix) {
+    const t = text === undefined || text === null ? "" : String(text)
+    return t !== "" && t.indexOf(prefix) === 0
+}
+
+// The chip's phase while running, tested in this order: "finalizing", "starting", "initializing",
+// else "solving"; "idle" when not running.
+function solvePhase(running, statusText) {
+    if (!running)
+        return "idle"
+    if (_startsWith(statusText, "Finalizing:"))
+        return "finalizing"
+    if (_startsWith(statusText, "Starting"))
+        return "starting"
+    if (_startsWith(statusText, "Init:"))
+        return "initializing"
+    return "solving"
+}
+
+// The iteration reached. While finalising the texts carry no number, so the last one read holds;
+// a text without one falls back to the progress fraction of the iteration limit.
+function currentIteration(hasController, statusText, finalizing, lastIterFromStatusText, progress, maxIterations) {
+    if (!hasController)
+        return 0
+    if (finalizing && lastIterFromStatusText > 0)
+        return lastIterFromStatusText
+    const parsed = parseIterationFromStatusText(statusText)
+    if (isFinite(parsed) && parsed > 0)
+        return Math.floor(parsed)
+    const p = Number(progress)
+    const limit = Number(maxIterations)
+    return Math.max(0, Math.floor((isFinite(p) ? p : 0) * Math.max(1, isFinite(limit) ? limit : 0)))
+}
+
+function progressWheelValue(iteration, totalIterations) {
+    const value = Math.max(0, Number(iteration) || 0) / Math.max(1, Number(totalIterations) || 0)
+    return Math.max(0, Math.min(1, value))
+}
+
+// Whole percent, halves upward.
+function percentText(value) {
+    return Math.floor(Number(value) * 100 + 0.5) + "%"
+}

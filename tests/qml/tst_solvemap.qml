@@ -1,0 +1,227 @@
+import QtQuick
+import QtTest
+import "../../qml/components/solvemap.js" as SolveMap
+
+// The solve gate and the configuration map, as pure functions of a state record.
+TestCase {
+    name: "SolveMap"
+
+    // A state that passes the gate: the hold'em Quick Solve spot.
+    function readyState(overrides) {
+        const s = {
+            gameVariant: "holdem", boardText: "AdJd8s", oopRangeText: "88+,A8s+", ipRangeText: "99-22,AJs-A2s",
+            betSizesText: "50", maxIterations: 400, startingPot: 18, effectiveStack: 91, utilityModel: "cash",
+            oopStack: 0, ipStack: 0, icmPayoutsText: "", icmOtherStacksText: "", threadCount: 4,
+            startingStreet: "flop", targetExploitability: 0.5, rakePercent: 5, rakeCap: 3,
+            oopAddAllInIfJamLtEnabled: false, oopAddAllInIfJamLtPct: 0, ipAddAllInIfJamLtEnabled: true,
+            ipAddAllInIfJamLtPct: 12.5
+        }
+        for (const key of SolveMap.sizingKeys)
+            s[key] = "50"
+        for (const key in overrides)
+            s[key] = overrides[key]
+        return s
+    }
+
+    function test_recordKeys() {
+        compare(SolveMap.projectStateKeys.length, 43)
+        compare(SolveMap.projectStateKeys[0], "gameVariant")
+        compare(SolveMap.projectStateKeys[13], "threadCount")
+        compare(SolveMap.projectStateKeys[42], "ipAddAllInIfJamLtPct")
+        compare(SolveMap.pageSyncKeys.length, 42)
+        verify(SolveMap.pageSyncKeys.indexOf("threadCount") < 0)
+        for (const quiet of ["maxIterations", "targetExploitability", "betSizesText"])
+            verify(SolveMap.estimateKeys.indexOf(quiet) < 0, quiet)
+        compare(SolveMap.estimateKeys.length, 36)
+    }
+
+    function test_mapKeysInOrder() {
+        const keys = Object.keys(SolveMap.buildSolveConfigMap(readyState({})))
+        compare(keys, ["variant", "board", "oop_range", "ip_range", "max_iterations", "target_exploitability",
+                       "starting_pot", "effective_stack", "rake_percent", "rake_cap", "starting_street",
+                       "thread_count", "utility_model", "oop_stack", "ip_stack", "icm_payouts", "icm_other_stacks",
+                       "oop_flop_bet_sizes", "oop_flop_raise_sizes", "oop_flop_add_all_in", "oop_flop_dont_donk",
+                       "oop_turn_bet_sizes", "oop_turn_raise_sizes", "oop_turn_add_all_in", "oop_turn_dont_donk",
+                       "oop_river_bet_sizes", "oop_river_raise_sizes", "oop_river_add_all_in", "oop_river_dont_donk",
+                       "ip_flop_bet_sizes", "ip_flop_raise_sizes", "ip_flop_add_all_in",
+                       "ip_turn_bet_sizes", "ip_turn_raise_sizes", "ip_turn_add_all_in",
+                       "ip_river_bet_sizes", "ip_river_raise_sizes", "ip_river_add_all_in",
+                       "oop_add_all_in_jam_threshold_enabled", "oop_add_all_in_jam_threshold_pct",
+                       "ip_add_all_in_jam_threshold_enabled", "ip_add_all_in_jam_threshold_pct"])
+    }
+
+    function test_mapValues() {
+        const cash = SolveMap.buildSolveConfigMap(readyState({ boardText: "ad jd 8s", oopTurnDontDonk: true }))
+        compare(cash.board, "ad jd 8s")
+        compare(cash.effective_stack, 91)
+        compare(cash.utility_model, "cash")
+        compare(cash.oop_turn_dont_donk, true)
+        compare(cash.ip_add_all_in_jam_threshold_pct, 12.5)
+        fuzzyCompare(cash.target_exploitability, 18 * 0.5 / 100, 1e-12)
+        compare(SolveMap.buildSolveConfigMap(readyState({ startingPot: 0 })).target_exploitability, 0)
+
+        const icm = SolveMap.buildSolveConfigMap(readyState({ utilityModel: " ICM ", oopStack: 1500.7, ipStack: 900.2,
+                                                             effectiveStack: 5000, icmPayoutsText: " 50, 30" }))
+        compare([icm.utility_model, icm.oop_stack, icm.ip_stack, icm.effective_stack], ["icm", 1500, 900, 900])
+        compare(icm.icm_payouts, " 50, 30")
+        compare(SolveMap.buildSolveConfigMap(readyState({ utilityModel: "" })).utility_model, "cash")
+        // The deck goes out as the shell shows it.
+        compare(SolveMap.buildSolveConfigMap(readyState({ gameVariant: " 6+ " })).variant, "shortdeck")
+    }
+
+    function test_board_data() {
+        return [
+            { tag: "flop", board: "AdJd8s", variant: "holdem", ready: true },
+            { tag: "blanks and case", board: "ad jd 8s", variant: "holdem", ready: true },
+            { tag: "turn", board: "AdJd8sKc", variant: "holdem", ready: true },
+            { tag: "river", board: "AdJd8sKc2h", variant: "holdem", ready: true },
+            { tag: "odd length", board: "AdJd8", variant: "holdem", ready: false },
+            { tag: "bad suit", board: "AdJd8x", variant: "holdem", ready: false },
+            { tag: "placeholder", board: "AdJd?s", variant: "holdem", ready: false },
+            { tag: "gap", board: "AdJd__Kc", variant: "holdem", ready: false },
+            { tag: "empty", board: "", variant: "holdem", ready: false },
+            { tag: "deuce in short deck", board: "Ad2c5h", variant: "shortdeck", ready: false },
+            { tag: "short deck flop", board: "Ad6c9h", variant: "shortdeck", ready: true },
+        ]
+    }
+
+    function test_board(data) {
+        compare(SolveMap.isStrictBoardReady(data.board, SolveMap.rankAlphabet(data.variant)), data.ready)
+    }
+
+    function test_hand_data() {
+        return [
+            { tag: "suited hand", text: "AKs", variant: "holdem", hand: true },
+            { tag: "lower case", text: "a5s", variant: "holdem", hand: true },
+            { tag: "weight only", text: "0.5", variant: "holdem", hand: false },
+            { tag: "colon", text: ":", variant: "holdem", hand: false },
+            { tag: "empty", text: "  ", variant: "holdem", hand: false },
+            { tag: "deuces in short deck", text: "22", variant: "shortdeck", hand: false },
+            { tag: "50 %", text: "50%", variant: "holdem", hand: true },
+            { tag: "100 %", text: " 100% ", variant: "holdem", hand: true },
+            { tag: "12.5 %", text: "12.5%", variant: "holdem", hand: true },
+            { tag: "20 % short deck", text: "20%", variant: "shortdeck", hand: true },
+            { tag: "0 %", text: "0%", variant: "holdem", hand: false },
+            { tag: "above 100 %", text: "100.5%", variant: "holdem", hand: false },
+            { tag: "lone percent", text: "%", variant: "holdem", hand: false },
+            { tag: "percent in a list", text: "50%,AA", variant: "holdem", hand: true },
+        ]
+    }
+
+    function test_hand(data) {
+        compare(SolveMap.hasAnyHand(data.text, SolveMap.rankAlphabet(data.variant)), data.hand)
+    }
+
+    function test_gate_data() {
+        return [
+            { tag: "ready cash", o: {}, failure: "" },
+            { tag: "board first", o: { boardText: "Ad", oopRangeText: "" }, failure: "boardText" },
+            { tag: "sizing before ranges", o: { ipRiverRaiseSizesText: " ", oopRangeText: "" }, failure: "sizing" },
+            { tag: "oop range", o: { oopRangeText: "0.5" }, failure: "oopRangeText" },
+            { tag: "ip range", o: { ipRangeText: "" }, failure: "ipRangeText" },
+            { tag: "percent ranges", o: { oopRangeText: "50%", ipRangeText: "100%" }, failure: "" },
+            { tag: "no pot", o: { startingPot: 0 }, failure: "startingPot" },
+            { tag: "NaN stack", o: { effectiveStack: NaN }, failure: "effectiveStack" },
+            { tag: "rake and iterations ignored", o: { rakePercent: -5, maxIterations: 0, threadCount: 0 }, failure: "" },
+            { tag: "icm three places two players", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
+                icmPayoutsText: "50,30,20" }, failure: "icmPayoutsText" },
+            { tag: "icm with a third player", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
+                icmPayoutsText: "50,30,20", icmOtherStacksText: "1000" }, failure: "" },
+            { tag: "icm negative payout", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
+                icmPayoutsText: "50,-1" }, failure: "icmPayoutsText" },
+            { tag: "icm unreadable payout", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
+                icmPayoutsText: "50,x" }, failure: "icmPayoutsText" },
+            { tag: "icm decimal payout", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
+                icmPayoutsText: "50.5, 30, 20", icmOtherStacksText: "500" }, failure: "icmPayoutsText" },
+            { tag: "icm no payouts", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
+                icmPayoutsText: " , " }, failure: "icmPayoutsText" },
+            { tag: "icm others comma only", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
+                icmPayoutsText: "60,40", icmOtherStacksText: "," }, failure: "" },
+            { tag: "icm other stack above chip range", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
+                icmPayoutsText: "60,40", icmOtherStacksText: "21474837" }, failure: "icmOtherStacksText" },
+            { tag: "icm other stack at chip range", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
+                icmPayoutsText: "60,40", icmOtherStacksText: "21474836" }, failure: "" },
+            { tag: "icm stack above chip range", o: { utilityModel: "icm", oopStack: 1e9, ipStack: 800,
+                icmPayoutsText: "60,40" }, failure: "oopStack" },
+            { tag: "icm stack below one chip", o: { utilityModel: "icm", oopStack: 1000, ipStack: 0.5,
+                icmPayoutsText: "60,40" }, failure: "ipStack" },
+        ]
+    }
+
+    function test_gate(data) {
+        const state = readyState(data.o)
+        compare(SolveMap.solveGateFailure(state), data.failure)
+        compare(SolveMap.canSolveBase(state), data.failure === "")
+    }
+
+    function test_memory_data() {
+        const gb = 1073741824
+        return [
+            { tag: "equal is not enough", req: 2 * gb, avail: gb, reclaim: gb, ok: false },
+            { tag: "one byte more passes", req: 2 * gb - 1, avail: gb, reclaim: gb, ok: true },
+            { tag: "no estimate yet", req: 0, avail: 8 * gb, reclaim: 0, ok: false },
+            { tag: "no memory figure", req: gb, avail: 0, reclaim: 4 * gb, ok: false },
+            { tag: "reclaim ignored when negative", req: gb, avail: gb, reclaim: -1, ok: false },
+            { tag: "missing figures", req: undefined, avail: undefined, reclaim: undefined, ok: false },
+        ]
+    }
+
+    function test_memory(data) {
+        compare(SolveMap.hasEnoughRamToSolve(data.req, data.avail, data.reclaim), data.ok)
+    }
+
+    function test_variant_data() {
+        return [
+            { tag: "holdem", v: "holdem", norm: "holdem" },
+            { tag: "upper case", v: "HOLDEM", norm: "holdem" },
+            { tag: "blanks and case", v: " ShortDeck ", norm: "shortdeck" },
+            { tag: "6+", v: "6+", norm: "shortdeck" },
+            { tag: "6plus", v: "6PLUS", norm: "shortdeck" },
+            { tag: "short_deck", v: "short_deck", norm: "shortdeck" },
+            { tag: "empty", v: "", norm: "holdem" },
+            { tag: "missing", v: undefined, norm: "holdem" },
+            { tag: "unknown", v: "omaha", norm: "holdem" },
+        ]
+    }
+
+    function test_variant(data) {
+        compare(SolveMap.normVariant(data.v), data.norm)
+        compare(SolveMap.rankAlphabet(data.v), data.norm === "shortdeck" ? "AKQJT9876" : "AKQJT98765432")
+    }
+
+    function test_coerce_data() {
+        return [
+            { tag: "missing", key: "maxIterations", value: undefined, out: undefined },
+            { tag: "null", key: "boardText", value: null, out: undefined },
+            { tag: "NaN to int", key: "maxIterations", value: NaN, out: undefined },
+            { tag: "infinite real", key: "startingPot", value: Infinity, out: undefined },
+            { tag: "numeric text", key: "maxIterations", value: "400", out: 400 },
+            { tag: "blank text to real", key: "startingPot", value: "  ", out: undefined },
+            { tag: "fraction to int", key: "rakeCap", value: 2.7, out: 2 },
+            { tag: "negative fraction to int", key: "rakeCap", value: -2.7, out: -2 },
+            { tag: "huge int", key: "maxIterations", value: 1e12, out: 2147483647 },
+            { tag: "object to real", key: "startingPot", value: { a: 1 }, out: undefined },
+            { tag: "number to text", key: "boardText", value: 12, out: "12" },
+            { tag: "object to text", key: "boardText", value: [1], out: undefined },
+            { tag: "bool text", key: "oopFlopAddAllIn", value: " TRUE ", out: true },
+            { tag: "bool number", key: "oopFlopAddAllIn", value: 0, out: false },
+            { tag: "bool garbage", key: "oopFlopAddAllIn", value: "yes please", out: undefined },
+            { tag: "variant normalised", key: "gameVariant", value: " 6plus ", out: "shortdeck" },
+            { tag: "unknown key", key: "nothing", value: 1, out: undefined },
+        ]
+    }
+
+    function test_coerce(data) {
+        compare(SolveMap.coerceValue(data.key, data.value), data.out)
+    }
+
+    function test_csvLists() {
+        compare(SolveMap.parsePositiveCsvNumbers("50, 30,,20"), [50, 30, 20])
+        compare(SolveMap.parsePositiveCsvNumbers(" , "), [])
+        compare(SolveMap.parsePositiveCsvNumbers("50.5,x"), null)
+        compare(SolveMap.parseChipList("50, 30,,20"), [50, 30, 20])
+        compare(SolveMap.parseChipList("50.5, 30"), null)
+        compare(SolveMap.parseChipList("0"), null)
+        compare(SolveMap.parseChipList(""), [])
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick
+import QtTest
+import "../../qml/components/solvestatus.js" as SolveStatus
+import "../../qml/components/random.js" as Random
+
+// The solve read-out shared by the top bar and the solve page, and the interface's random source.
+TestCase {
+    name: "SolveStatus"
+
+    function test_scale_data() {
+        return [
+            { tag: "target 0.5 of 2000", max: 2000, t: 0.5, total: 125 },
+            { tag: "target 2 of 50", max: 50, t: 2.0, total: 50 },
+            { tag: "target 1 of 400", max: 400, t: 1.0, total: 75 },
+            { tag: "target 0.1 of 400", max: 400, t: 0.1, total: 300 },
+            { tag: "target 0.3 of 200", max: 200, t: 0.3, total: 200 },
+            { tag: "target 0.05 of 400", max: 400, t: 0.05, total: 400 },
+            { tag: "no target", max: 400, t: 0, total: 400 },
+            { tag: "NaN target", max: 400, t: NaN, total: 400 },
+            { tag: "no limit", max: 0, t: 0, total: 1 },
+            { tag: "negative limit", max: -5, t: 0.5, total: 1 },
+        ]
+    }
+
+    function test_scale(data) {
+        compare(SolveStatus.progressWheelTotalIterations(data.max, data.t), data.total)
+    }
+
+    function test_parse_data() {
+        return [
+            { tag: "progress line", text: "Iter 120 | exploitability\u22480.41", iter: 120 },
+            { tag: "several blanks", text: "Iter   7", iter: 7 },
+            { tag: "inside a text", text: "x Iter 3 y Iter 9", iter: 3 },
+            { tag: "no number", text: "Iter x", iter: 0 },
+            { tag: "init", text: "Init: starting solver...", iter: 0 },
+            { tag: "empty", text: "", iter: 0 },
+            { tag: "missing", text: undefined, iter: 0 },
+        ]
+    }
+
+    function test_parse(data) {
+        compare(SolveStatus.parseIterationFromStatusText(data.text), data.iter)
+    }
+
+    function test_phase_data() {
+        return [
+            { tag: "idle", running: false, text: "Finalizing: computing results...", phase: "idle" },
+            { tag: "finalizing", running: true, text: "Finalizing: computing results...", phase: "finalizing" },
+            { tag: "starting", running: true, text: "Starting...", phase: "starting" },
+            { tag: "initializing", running: true, text: "Init: building game object...", phase: "initializing" },
+            { tag: "solving", running: true, text: "Iter 3 | exploitability\u22481.0", phase: "solving" },
+            { tag: "cancelling", running: true, text: "Cancelling...", phase: "solving" },
+        ]
+    }
+
+    function test_phase(data) {
+        compare(SolveStatus.solvePhase(data.running, data.text), data.phase)
+    }
+
+    function test_iteration_data() {
+        return [
+            { tag: "line of 100 at 2000 and 0.5", text: "Iter 100 | e", fin: false, last: 0, p: 0.05, max: 2000, t: 0.5,
+              iter: 100, pct: "80%" },
+            { tag: "25 of 50 at target 2", text: "Iter 25 | e", fin: false, last: 0, p: 0.5, max: 50, t: 2, iter: 25, pct: "50%" },
+            { tag: "first of 0", text: "Iter 1 | e", fin: false, last: 0, p: 0, max: 0, t: 0, iter: 1, pct: "100%" },
+            { tag: "finalizing holds 350", text: "Finalizing: computing results...", fin: true, last: 350, p: 0.999,
+              max: 2000, t: 0.5, iter: 350, pct: "100%" },
+            { tag: "init at 0", text: "Init: building game object...", fin: false, last: 0, p: 0, max: 400, t: 0.5,
+              iter: 0, pct: "0%" },
+            { tag: "from progress", text: "Cancelling...", fin: false, last: 80, p: 0.25, max: 400, t: 0, iter: 100,
+              pct: "25%" },
+        ]
+    }
+
+    function test_iteration(data) {
+        const iter = SolveStatus.currentIteration(true, data.text, data.fin, data.last, data.p, data.max)
+        compare(iter, data.iter)
+        const value = SolveStatus.progressWheelValue(iter, SolveStatus.progressWheelTotalIterations(data.max, data.t))
+        compare(SolveStatus.percentText(value), data.pct)
+        compare(SolveStatus.currentIteration(false, data.text, data.fin, data.last, data.p, data.max), 0)
+    }
+
+    function test_percentRounding() {
+        compare(SolveStatus.percentText(0.125), "13%")
+        compare(SolveStatus.percentText(0.994), "99%")
+        compare(SolveStatus.percentText(0.995), "100%")
+    }
+
+    function test_random() {
+        Random.setSource(Random.seeded(42))
+        const first = [Random.next(), Random.next(), Random.next()]
+        Random.setSource(Random.seeded(42))
+        compare([Random.next(), Random.next(), Random.next()], first)
+        for (const v of first)
+            verify(v >= 0 && v < 1, v)
+
+        Random.setSource(Random.sequence([0, 0.5, 0.999999]))
+        compare([Random.nextInt(10), Random.nextInt(10), Random.nextInt(10), Random.nextInt(10)], [0, 5, 9, 0])
+        compare(Random.nextInt(0), 0)
+        Random.setSource(function () { return 1 })     // out of range draws never escape [0, 1)
+        compare(Random.next(), 0)
+        Random.reset()
+        const v = Random.next()
+        verify(v >= 0 && v < 1)
+    }
+}
