@@ -1,6 +1,7 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import "cards.js" as Cards
+import "fonts.js" as Fonts
 
 // One playing card: its face, its back, or an empty slot waiting for a card. Draws and reports
 // clicks; its only state is the pointer's hover.
@@ -32,8 +33,8 @@ Item {
     readonly property bool _tracksHover: root.hoverable && !root.disabled
     readonly property bool _hovered: root._tracksHover && pointerArea.containsMouse
     readonly property real _radius: root.theme ? root.theme.radiusSm : 8
-    readonly property string _fontFamily: root.theme ? root.theme.fontFamily
-                                                     : "Segoe UI, system-ui, -apple-system, sans-serif"
+    readonly property string _fontFamily: Fonts.family(root.theme ? root.theme.fontFamily
+                                                                  : "Segoe UI, system-ui, -apple-system, sans-serif")
 
     signal clicked()
 
