@@ -231,4 +231,11 @@
             <translation>Varnholt</translation>
         </message>
     </context>
+    <context>
+        <name>PlayingCard</name>
+        <message>
+            <source>?</source>
+            <translation>?</translation>
+        </message>
+    </context>
 </TS>
