@@ -238,4 +238,78 @@
             <translation>?</translation>
         </message>
     </context>
+    <context>
+        <name>ActionBar</name>
+        <message>
+            <source>%1 · %2 · %3 · %4 · %5</source>
+            <translation>%1 · %2 · %3 · %4 · %5</translation>
+        </message>
+        <message>
+            <source>%1 combos</source>
+            <translation>%1 Kombos</translation>
+        </message>
+        <message>
+            <source>%1% equity</source>
+            <translation>%1 % Equity</translation>
+        </message>
+        <message>
+            <source>%1 EV</source>
+            <translation>%1 EV</translation>
+        </message>
+    </context>
+    <context>
+        <name>TreeNode</name>
+        <message>
+            <source>Bet %1</source>
+            <translation>Setzen %1</translation>
+        </message>
+        <message>
+            <source>Raise %1</source>
+            <translation>Erhöhen %1</translation>
+        </message>
+        <message>
+            <source>Bet</source>
+            <translation>Setzen</translation>
+        </message>
+        <message>
+            <source>Raise</source>
+            <translation>Erhöhen</translation>
+        </message>
+        <message>
+            <source>Check</source>
+            <translation>Checken</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Mitgehen</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Passen</translation>
+        </message>
+        <message>
+            <source>All-in</source>
+            <translation>All-in</translation>
+        </message>
+        <message>
+            <source>Deal</source>
+            <translation>Austeilen</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Endknoten</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pot: %1</translation>
+        </message>
+        <message>
+            <source>Freq: %1%</source>
+            <translation>Häuf.: %1 %</translation>
+        </message>
+        <message>
+            <source>EV: %1%2</source>
+            <translation>EV: %1%2</translation>
+        </message>
+    </context>
 </TS>

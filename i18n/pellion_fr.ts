@@ -238,4 +238,78 @@
             <translation>?</translation>
         </message>
     </context>
+    <context>
+        <name>ActionBar</name>
+        <message>
+            <source>%1 · %2 · %3 · %4 · %5</source>
+            <translation>%1 · %2 · %3 · %4 · %5</translation>
+        </message>
+        <message>
+            <source>%1 combos</source>
+            <translation>%1 combos</translation>
+        </message>
+        <message>
+            <source>%1% equity</source>
+            <translation>%1 % d'équité</translation>
+        </message>
+        <message>
+            <source>%1 EV</source>
+            <translation>%1 EV</translation>
+        </message>
+    </context>
+    <context>
+        <name>TreeNode</name>
+        <message>
+            <source>Bet %1</source>
+            <translation>Miser %1</translation>
+        </message>
+        <message>
+            <source>Raise %1</source>
+            <translation>Relancer %1</translation>
+        </message>
+        <message>
+            <source>Bet</source>
+            <translation>Miser</translation>
+        </message>
+        <message>
+            <source>Raise</source>
+            <translation>Relancer</translation>
+        </message>
+        <message>
+            <source>Check</source>
+            <translation>Parole</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Suivre</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Se coucher</translation>
+        </message>
+        <message>
+            <source>All-in</source>
+            <translation>Tapis</translation>
+        </message>
+        <message>
+            <source>Deal</source>
+            <translation>Donne</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Nœud final</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pot : %1</translation>
+        </message>
+        <message>
+            <source>Freq: %1%</source>
+            <translation>Fréq. : %1 %</translation>
+        </message>
+        <message>
+            <source>EV: %1%2</source>
+            <translation>EV : %1%2</translation>
+        </message>
+    </context>
 </TS>

@@ -238,4 +238,78 @@
             <translation>?</translation>
         </message>
     </context>
+    <context>
+        <name>ActionBar</name>
+        <message>
+            <source>%1 · %2 · %3 · %4 · %5</source>
+            <translation>%1 · %2 · %3 · %4 · %5</translation>
+        </message>
+        <message>
+            <source>%1 combos</source>
+            <translation>%1 combo</translation>
+        </message>
+        <message>
+            <source>%1% equity</source>
+            <translation>%1% di equity</translation>
+        </message>
+        <message>
+            <source>%1 EV</source>
+            <translation>%1 EV</translation>
+        </message>
+    </context>
+    <context>
+        <name>TreeNode</name>
+        <message>
+            <source>Bet %1</source>
+            <translation>Punta %1</translation>
+        </message>
+        <message>
+            <source>Raise %1</source>
+            <translation>Rilancia %1</translation>
+        </message>
+        <message>
+            <source>Bet</source>
+            <translation>Punta</translation>
+        </message>
+        <message>
+            <source>Raise</source>
+            <translation>Rilancia</translation>
+        </message>
+        <message>
+            <source>Check</source>
+            <translation>Check</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Chiama</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Passa</translation>
+        </message>
+        <message>
+            <source>All-in</source>
+            <translation>All-in</translation>
+        </message>
+        <message>
+            <source>Deal</source>
+            <translation>Distribuzione</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Nodo finale</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Piatto: %1</translation>
+        </message>
+        <message>
+            <source>Freq: %1%</source>
+            <translation>Freq.: %1%</translation>
+        </message>
+        <message>
+            <source>EV: %1%2</source>
+            <translation>EV: %1%2</translation>
+        </message>
+    </context>
 </TS>

@@ -238,4 +238,78 @@
             <translation>?</translation>
         </message>
     </context>
+    <context>
+        <name>ActionBar</name>
+        <message>
+            <source>%1 · %2 · %3 · %4 · %5</source>
+            <translation>%1 · %2 · %3 · %4 · %5</translation>
+        </message>
+        <message>
+            <source>%1 combos</source>
+            <translation>%1 kombinacji</translation>
+        </message>
+        <message>
+            <source>%1% equity</source>
+            <translation>%1% equity</translation>
+        </message>
+        <message>
+            <source>%1 EV</source>
+            <translation>%1 EV</translation>
+        </message>
+    </context>
+    <context>
+        <name>TreeNode</name>
+        <message>
+            <source>Bet %1</source>
+            <translation>Zakład %1</translation>
+        </message>
+        <message>
+            <source>Raise %1</source>
+            <translation>Przebicie %1</translation>
+        </message>
+        <message>
+            <source>Bet</source>
+            <translation>Zakład</translation>
+        </message>
+        <message>
+            <source>Raise</source>
+            <translation>Przebicie</translation>
+        </message>
+        <message>
+            <source>Check</source>
+            <translation>Czekanie</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Sprawdzenie</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Pas</translation>
+        </message>
+        <message>
+            <source>All-in</source>
+            <translation>All-in</translation>
+        </message>
+        <message>
+            <source>Deal</source>
+            <translation>Rozdanie</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Węzeł końcowy</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pula: %1</translation>
+        </message>
+        <message>
+            <source>Freq: %1%</source>
+            <translation>Częst.: %1%</translation>
+        </message>
+        <message>
+            <source>EV: %1%2</source>
+            <translation>EV: %1%2</translation>
+        </message>
+    </context>
 </TS>

@@ -238,4 +238,78 @@
             <translation>?</translation>
         </message>
     </context>
+    <context>
+        <name>ActionBar</name>
+        <message>
+            <source>%1 · %2 · %3 · %4 · %5</source>
+            <translation>%1 · %2 · %3 · %4 · %5</translation>
+        </message>
+        <message>
+            <source>%1 combos</source>
+            <translation>%1 combos</translation>
+        </message>
+        <message>
+            <source>%1% equity</source>
+            <translation>%1% de equity</translation>
+        </message>
+        <message>
+            <source>%1 EV</source>
+            <translation>%1 EV</translation>
+        </message>
+    </context>
+    <context>
+        <name>TreeNode</name>
+        <message>
+            <source>Bet %1</source>
+            <translation>Apostar %1</translation>
+        </message>
+        <message>
+            <source>Raise %1</source>
+            <translation>Aumentar %1</translation>
+        </message>
+        <message>
+            <source>Bet</source>
+            <translation>Apostar</translation>
+        </message>
+        <message>
+            <source>Raise</source>
+            <translation>Aumentar</translation>
+        </message>
+        <message>
+            <source>Check</source>
+            <translation>Passar</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Pagar</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Desistir</translation>
+        </message>
+        <message>
+            <source>All-in</source>
+            <translation>All-in</translation>
+        </message>
+        <message>
+            <source>Deal</source>
+            <translation>Distribuição</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Nó final</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pote: %1</translation>
+        </message>
+        <message>
+            <source>Freq: %1%</source>
+            <translation>Freq.: %1%</translation>
+        </message>
+        <message>
+            <source>EV: %1%2</source>
+            <translation>EV: %1%2</translation>
+        </message>
+    </context>
 </TS>

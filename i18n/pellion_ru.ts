@@ -238,4 +238,78 @@
             <translation>?</translation>
         </message>
     </context>
+    <context>
+        <name>ActionBar</name>
+        <message>
+            <source>%1 · %2 · %3 · %4 · %5</source>
+            <translation>%1 · %2 · %3 · %4 · %5</translation>
+        </message>
+        <message>
+            <source>%1 combos</source>
+            <translation>%1 комбо</translation>
+        </message>
+        <message>
+            <source>%1% equity</source>
+            <translation>%1% эквити</translation>
+        </message>
+        <message>
+            <source>%1 EV</source>
+            <translation>%1 EV</translation>
+        </message>
+    </context>
+    <context>
+        <name>TreeNode</name>
+        <message>
+            <source>Bet %1</source>
+            <translation>Ставка %1</translation>
+        </message>
+        <message>
+            <source>Raise %1</source>
+            <translation>Рейз %1</translation>
+        </message>
+        <message>
+            <source>Bet</source>
+            <translation>Ставка</translation>
+        </message>
+        <message>
+            <source>Raise</source>
+            <translation>Рейз</translation>
+        </message>
+        <message>
+            <source>Check</source>
+            <translation>Чек</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Колл</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Фолд</translation>
+        </message>
+        <message>
+            <source>All-in</source>
+            <translation>Олл-ин</translation>
+        </message>
+        <message>
+            <source>Deal</source>
+            <translation>Раздача</translation>
+        </message>
+        <message>
+            <source>Terminal</source>
+            <translation>Конечный узел</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Банк: %1</translation>
+        </message>
+        <message>
+            <source>Freq: %1%</source>
+            <translation>Част.: %1%</translation>
+        </message>
+        <message>
+            <source>EV: %1%2</source>
+            <translation>EV: %1%2</translation>
+        </message>
+    </context>
 </TS>

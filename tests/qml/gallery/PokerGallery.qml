@@ -103,11 +103,94 @@ Rectangle {
         }
 
         ColumnLayout {
-            id: thirdColumn
-
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
+            Layout.preferredWidth: 420
             spacing: 10
+
+            Caption { text: "Action bar, five actions with legend (sized bets coloured by their names)" }
+            ActionBar {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 60
+                theme: appTheme
+                actions: [
+                    { name: "Check", actionType: "check", frequency: 0.42, combos: 120.5, equity: 0.41, ev: 1.12 },
+                    { name: "Bet 33%", frequency: 0.25, combos: 71, equity: 0.55, ev: 2.4 },
+                    { name: "Bet 75%", frequency: 0.18, combos: 51.25, equity: 0.62, ev: 3.05 },
+                    { name: "Bet 150%", frequency: 0.1, combos: 28 },
+                    { name: "All-in", actionType: "allin", frequency: 0.05, combos: 14, equity: 0.8, ev: 6.5 },
+                ]
+            }
+            Caption { text: "Thin bars: facing a bet; a sliver at the end" }
+            ActionBar {
+                Layout.fillWidth: true
+                theme: appTheme
+                showLabels: false
+                actions: [
+                    { name: "Fold", actionType: "fold", frequency: 0.3 },
+                    { name: "Call", actionType: "call", frequency: 0.5 },
+                    { name: "Raise 50%", actionType: "raise", frequency: 0.2 },
+                ]
+            }
+            ActionBar {
+                Layout.fillWidth: true
+                theme: appTheme
+                showLabels: false
+                actions: [
+                    { name: "Check", actionType: "check", frequency: 0.998 },
+                    { name: "Bet", actionType: "bet", frequency: 0.002 },
+                ]
+            }
+            Caption { text: "Tree rows: decision, selected and locked, chance, terminal" }
+            TreeNode {
+                Layout.fillWidth: true
+                theme: appTheme
+                player: "OOP"
+                action: "Check"
+                actionType: "check"
+                pot: 10
+                frequency: 0.42
+                ev: 1.12
+            }
+            TreeNode {
+                Layout.fillWidth: true
+                theme: appTheme
+                player: "IP"
+                action: "Bet 75%"
+                actionType: "bet"
+                pot: 10
+                frequency: 0.18
+                ev: -0.35
+                selected: true
+                locked: true
+                expanded: true
+            }
+            TreeNode {
+                Layout.fillWidth: true
+                theme: appTheme
+                player: "OOP"
+                action: "Raise 200%"
+                actionType: "raise"
+                hasChildren: false
+                frequency: 0.05
+            }
+            TreeNode {
+                Layout.fillWidth: true
+                theme: appTheme
+                nodeType: "chance"
+                player: "Deal Turn"
+                action: "Kd"
+                actionType: "chance"
+                pot: 25
+            }
+            TreeNode {
+                Layout.fillWidth: true
+                theme: appTheme
+                nodeType: "terminal"
+                action: "Fold"
+                actionType: "fold"
+                hasChildren: false
+            }
         }
     }
 }
