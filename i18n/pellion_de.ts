@@ -312,4 +312,23 @@
             <translation>EV: %1%2</translation>
         </message>
     </context>
+    <context>
+        <name>RangeEditor</name>
+        <message>
+            <source>Range</source>
+            <translation>Range</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>%1 Hände</translation>
+        </message>
+    </context>
 </TS>

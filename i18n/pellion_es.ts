@@ -312,4 +312,23 @@
             <translation>EV: %1%2</translation>
         </message>
     </context>
+    <context>
+        <name>RangeEditor</name>
+        <message>
+            <source>Range</source>
+            <translation>Rango</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>p. ej., AA, KK, AKs, QQ+ o 50%</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>%1 manos</translation>
+        </message>
+    </context>
 </TS>

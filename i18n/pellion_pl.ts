@@ -312,4 +312,23 @@
             <translation>EV: %1%2</translation>
         </message>
     </context>
+    <context>
+        <name>RangeEditor</name>
+        <message>
+            <source>Range</source>
+            <translation>Zakres</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Wyczyść</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>np. AA, KK, AKs, QQ+ lub 50%</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>%1 rąk</translation>
+        </message>
+    </context>
 </TS>

@@ -312,4 +312,23 @@
             <translation>EV: %1%2</translation>
         </message>
     </context>
+    <context>
+        <name>RangeEditor</name>
+        <message>
+            <source>Range</source>
+            <translation>Range</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Limpar</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>ex.: AA, KK, AKs, QQ+ ou 50%</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>%1 mãos</translation>
+        </message>
+    </context>
 </TS>

@@ -312,4 +312,23 @@
             <translation>EV: %1%2</translation>
         </message>
     </context>
+    <context>
+        <name>RangeEditor</name>
+        <message>
+            <source>Range</source>
+            <translation>Диапазон</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Очистить</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>напр., AA, KK, AKs, QQ+ или 50%</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>Рук: %1</translation>
+        </message>
+    </context>
 </TS>

@@ -191,6 +191,15 @@ Rectangle {
                 actionType: "fold"
                 hasChildren: false
             }
+            Caption { text: "Range editor" }
+            RangeEditor {
+                id: editor
+
+                theme: appTheme
+                ranks: ["A", "K", "Q", "J", "T", "9", "8", "7", "6"]
+                rangeText: "TT+, AKs, AQs:0.5, KQs, AKo:0.75, 98s:0.25"
+                onRangeChanged: newRange => editor.rangeText = newRange
+            }
         }
     }
 }
