@@ -76,11 +76,10 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: root.compact ? 4 : 8
 
-            // End paddings: a zero-wide item would still add the row's spacing.
+            // End paddings; a Row passes over them while they are 0 wide, spacing included.
             Item {
                 width: root.horizontalPadding
                 height: 1
-                visible: root.horizontalPadding > 0
             }
 
             Rectangle {
@@ -127,7 +126,6 @@ Item {
             Item {
                 width: root.horizontalPadding
                 height: 1
-                visible: root.horizontalPadding > 0
             }
         }
     }

@@ -15,7 +15,7 @@ Item {
     property var ranks: ["A", "K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2"]
 
     readonly property var suits: ["s", "h", "d", "c"]
-    readonly property var suitSymbols: ({ "s": "\u2660", "h": "\u2665", "d": "\u2666", "c": "\u2663" })
+    readonly property var suitSymbols: Cards.SUIT_SYMBOLS
 
     signal cardSelected(string card)
 

@@ -4,11 +4,11 @@
 var RANKS = "AKQJT98765432"
 var SUITS = "shdc"
 
-var _symbols = { "s": "\u2660", "h": "\u2665", "d": "\u2666", "c": "\u2663" }
+var SUIT_SYMBOLS = { "s": "\u2660", "h": "\u2665", "d": "\u2666", "c": "\u2663" }
 
 function suitSymbol(suit) {
     const key = String(suit === undefined || suit === null ? "" : suit).toLowerCase()
-    return _symbols.hasOwnProperty(key) ? _symbols[key] : ""
+    return SUIT_SYMBOLS.hasOwnProperty(key) ? SUIT_SYMBOLS[key] : ""
 }
 
 function _isOneOf(ch, alphabet) {

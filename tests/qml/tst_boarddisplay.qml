@@ -123,11 +123,16 @@ Item {
                 { tag: "wide", compact: false, label: true, width: 336, row: 84 },
                 // mini cards, spacing 4, no paddings: tray (3·32 + 2·2 + 8) + 4 + 32 + 4 + 32
                 { tag: "compact editable", compact: true, editable: true, label: false, width: 180, row: 52 },
+                { tag: "compact flop only", compact: true, label: false, width: 108, row: 52 },
+                { tag: "compact with paddings", compact: true, padding: 20, label: false, width: 20 + 4 + 108 + 4 + 20, row: 52 },
             ]
         }
 
         function test_sizes(data) {
-            const board = makeBoard({ boardText: "AhKsQd", compact: data.compact, editable: !!data.editable })
+            const props = { boardText: "AhKsQd", compact: data.compact, editable: !!data.editable }
+            if (data.padding !== undefined)
+                props.horizontalPadding = data.padding
+            const board = makeBoard(props)
             compare(findChild(board, "cardRow").implicitWidth, data.width)
             compare(board.implicitWidth, data.width)
             const label = findChild(board, "streetLabel")

@@ -41,6 +41,7 @@ Item {
                 id: inner
 
                 y: 20
+                theme: appTheme
                 editable: true
             }
         }
@@ -576,7 +577,7 @@ Item {
         }
 
         function test_dragKeepsGrabInFlickable() {
-            const flick = createTemporaryObject(flickableComponent, stage, { theme: appTheme })
+            const flick = createTemporaryObject(flickableComponent, stage)
             const matrix = flick.matrix
             const reports = attachOwner(matrix)
             const g = grid(matrix)
