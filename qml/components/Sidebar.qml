@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import "fonts.js" as Fonts
 
 // A vertical page navigator: brand, one item per page, version line. It has no enabling rules and
 // never selects by itself; its owner sets `currentIndex` and handles `navigate`.
@@ -12,6 +13,8 @@ Rectangle {
 
     property var theme
     property int currentIndex: 0
+
+    readonly property string _font: Fonts.family(root.theme ? root.theme.fontFamily : "sans-serif")
 
     signal navigate(int index)
 
@@ -66,7 +69,7 @@ Rectangle {
             Column {
                 Text {
                     text: qsTr("Varnholt")
-                    font.family: root.theme ? root.theme.fontFamily : "sans-serif"
+                    font.family: root._font
                     font.pixelSize: 18
                     font.bold: true
                     font.letterSpacing: -0.5
@@ -75,7 +78,7 @@ Rectangle {
 
                 Text {
                     text: qsTr("Poker Solver")
-                    font.family: root.theme ? root.theme.fontFamily : "sans-serif"
+                    font.family: root._font
                     font.pixelSize: 11
                     color: root.theme ? root.theme.textMuted : "#8B949E"
                 }
@@ -148,7 +151,7 @@ Rectangle {
 
                                 Text {
                                     text: item.modelData.title
-                                    font.family: root.theme ? root.theme.fontFamily : "sans-serif"
+                                    font.family: root._font
                                     font.pixelSize: 14
                                     font.weight: item.selected ? Font.DemiBold : Font.Normal
                                     color: item.selected ? (root.theme ? root.theme.text : "#F0F6FC") : (root.theme ? root.theme.textMuted : "#8B949E")
@@ -158,7 +161,7 @@ Rectangle {
                                     objectName: "subtitle"
                                     visible: item.selected
                                     text: item.modelData.subtitle
-                                    font.family: root.theme ? root.theme.fontFamily : "sans-serif"
+                                    font.family: root._font
                                     font.pixelSize: 11
                                     color: root.theme ? root.theme.textFaint : "#6E7681"
                                 }
@@ -193,7 +196,7 @@ Rectangle {
             // A fixed build tag, not translated.
             Text {
                 text: "v0.1.0 dev"
-                font.family: root.theme ? root.theme.fontFamily : "sans-serif"
+                font.family: root._font
                 font.pixelSize: 11
                 color: root.theme ? root.theme.textFaint : "#6E7681"
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "fonts.js" as Fonts
 import "solvestatus.js" as SolveStatus
 
 // The window's header: page tabs on the left, the solve status chip on the right. It only reports
@@ -43,6 +44,8 @@ ToolBar {
     property int _lastIterFromStatusText: 0
 
     readonly property color _success: root.theme ? root.theme.success : "#3FB950"
+
+    readonly property string _font: Fonts.family(root.theme ? root.theme.fontFamily : "sans-serif")
 
     signal navigate(int index)
 
@@ -98,7 +101,7 @@ ToolBar {
 
         readonly property bool current: root.currentPage === tab.index
         readonly property bool usable: root.tabEnabled(tab.index)
-        readonly property bool hintShown: tab.ToolTip.visible
+        readonly property bool hintShown: hintTip.visible
 
         objectName: "tab" + tab.index
         implicitWidth: tabContent.implicitWidth + 24
@@ -136,7 +139,7 @@ ToolBar {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: tab.title
-                font.family: root.theme ? root.theme.fontFamily : "sans-serif"
+                font.family: root._font
                 font.pixelSize: 13
                 font.weight: tab.current ? Font.DemiBold : Font.Normal
                 color: tab.current ? (root.theme ? root.theme.text : "#F0F6FC") : (root.theme ? root.theme.textMuted : "#8B949E")
@@ -156,9 +159,29 @@ ToolBar {
             }
         }
 
-        ToolTip.visible: tab.hint !== "" && !tab.usable && tabMouse.containsMouse
-        ToolTip.text: tab.hint
-        ToolTip.delay: 400
+        ToolTip {
+            id: hintTip
+
+            y: tab.height + 6
+            visible: tab.hint !== "" && !tab.usable && tabMouse.containsMouse
+            delay: 400
+            text: tab.hint
+            padding: 8
+
+            contentItem: Text {
+                text: hintTip.text
+                font.family: root._font
+                font.pixelSize: 12
+                color: root.theme ? root.theme.text : "#F0F6FC"
+            }
+
+            background: Rectangle {
+                radius: root.theme ? root.theme.radiusXs : 4
+                color: root.theme ? root.theme.surface3 : "#2D333B"
+                border.width: 1
+                border.color: root.theme ? root.theme.stroke : "#30363D"
+            }
+        }
     }
 
     Item {
@@ -260,7 +283,7 @@ ToolBar {
                         objectName: "statusLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         text: statusChip.label
-                        font.family: root.theme ? root.theme.fontFamily : "sans-serif"
+                        font.family: root._font
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
                         color: statusChip.lit ? root._success : (root.theme ? root.theme.textMuted : "#8B949E")
@@ -271,7 +294,7 @@ ToolBar {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: root._running
                         text: SolveStatus.percentText(root.progressWheelValue)
-                        font.family: root.theme ? root.theme.fontFamily : "sans-serif"
+                        font.family: root._font
                         font.pixelSize: 12
                         font.bold: true
                         color: root.theme ? root.theme.text : "#F0F6FC"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../components"
+import "../components/fonts.js" as Fonts
 
 // Stand-in for the set-up page until the real one lands: the state the shell binds both ways, the
 // solve gate, the recommended width and the import entry point. It shows the bound state as text.
@@ -87,7 +88,7 @@ Item {
                 Layout.maximumWidth: 900
                 elide: Text.ElideRight
                 text: modelData
-                font.family: root.theme ? root.theme.fontMono : "monospace"
+                font.family: Fonts.family(root.theme ? root.theme.fontMono : "monospace")
                 font.pixelSize: 13
                 color: root.theme ? root.theme.textMuted : "#8B949E"
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../components"
+import "../components/fonts.js" as Fonts
 
 // Stand-in for the results page until the real one lands: the members the shell sets and its signal.
 Item {
@@ -32,7 +33,7 @@ Item {
         Text {
             Layout.alignment: Qt.AlignHCenter
             text: root.controller ? String(root.controller.resultsSummary || "") : ""
-            font.family: root.theme ? root.theme.fontMono : "monospace"
+            font.family: Fonts.family(root.theme ? root.theme.fontMono : "monospace")
             font.pixelSize: 13
             color: root.theme ? root.theme.textMuted : "#8B949E"
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../components"
+import "../components/fonts.js" as Fonts
 import "../components/solvestatus.js" as SolveStatus
 
 // Stand-in for the solve page until the real one lands: the state the shell binds one way, the
@@ -86,7 +87,7 @@ Item {
         Text {
             Layout.alignment: Qt.AlignHCenter
             text: root.controller ? String(root.controller.statusText || "") : ""
-            font.family: root.theme ? root.theme.fontMono : "monospace"
+            font.family: Fonts.family(root.theme ? root.theme.fontMono : "monospace")
             font.pixelSize: 13
             color: root.theme ? root.theme.textMuted : "#8B949E"
         }
