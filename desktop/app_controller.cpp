@@ -297,8 +297,8 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
     setStatusText(tr("Not ready: enter a valid board first"));
     return;
   }
-  if (!varnholt::hasAdjacentRankPair(rank_chars, QString::fromStdString(config.oop_range)) ||
-      !varnholt::hasAdjacentRankPair(rank_chars, QString::fromStdString(config.ip_range))) {
+  if (!varnholt::selectsAnyHand(rank_chars, QString::fromStdString(config.oop_range)) ||
+      !varnholt::selectsAnyHand(rank_chars, QString::fromStdString(config.ip_range))) {
     setStatusText(tr("Not ready: select at least one hand in both ranges"));
     return;
   }

@@ -1,7 +1,10 @@
 #include "desktop/solve_request_map.hpp"
 
 #include <QStringList>
+#include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 
 namespace varnholt {
 namespace {
@@ -88,6 +91,26 @@ bool hasAdjacentRankPair(const QString& rank_chars, const QString& text) {
     }
   }
   return false;
+}
+
+std::optional<double> percentRangeValue(const QString& text) {
+  const QString t = text.trimmed();
+  if (t.size() < 2 || !t.endsWith(u'%')) return std::nullopt;
+  std::string number;
+  for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+    const QChar c = t[i];
+    if (!((c >= u'0' && c <= u'9') || c == u'.')) return std::nullopt;
+    number.push_back(static_cast<char>(c.unicode()));
+  }
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end == number.data()) return std::numeric_limits<double>::quiet_NaN();
+  return value;
+}
+
+bool selectsAnyHand(const QString& rank_chars, const QString& text) {
+  if (const std::optional<double> percent = percentRangeValue(text)) return *percent > 0.0 && *percent <= 100.0;
+  return hasAdjacentRankPair(rank_chars, text);
 }
 
 bool hasNonEmptyText(const QVariantMap& map, const QString& key) {

@@ -9,6 +9,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "session/solve_config.hpp"
@@ -40,9 +41,17 @@ std::int32_t chipsToRoundedHundredths(double chips, double fallback);
 // "50, 30,,20" → {5000, 3000, 2000}: whole chip amounts, unreadable items skipped.
 std::vector<std::int32_t> parseChipList(const QString& text);
 
-// True when two neighbouring characters of the trimmed text are both rank characters: the
-// controller's whole test that a range selects some hand.
+// True when two neighbouring characters of the trimmed text are both rank characters.
 bool hasAdjacentRankPair(const QString& rank_chars, const QString& text);
+
+// The engine's percent shortcut ("50%": every pocket at that weight): the trimmed text is digits
+// and full stops with one trailing "%". Gives the number (its longest readable prefix, as the
+// engine reads it), or nullopt for any other text.
+std::optional<double> percentRangeValue(const QString& text);
+
+// The start check's test that a range selects some hand: a percent shortcut of 0 < p <= 100, or,
+// for any other text, two neighbouring rank characters.
+bool selectsAnyHand(const QString& rank_chars, const QString& text);
 bool hasNonEmptyText(const QVariantMap& map, const QString& key);
 
 // With apply_node_locks the table travels as whole-list locks; otherwise no locks.

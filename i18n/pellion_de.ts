@@ -331,4 +331,125 @@
             <translation>%1 Hände</translation>
         </message>
     </context>
+    <context>
+        <name>TopBar</name>
+        <message>
+            <source>Home</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Einrichtung</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Lösen</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Ergebnisse</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Start a new project (or load one) from Home to enable Project</source>
+            <translation>Starte auf der Startseite ein neues Projekt (oder lade eines), um das Projekt zu aktivieren</translation>
+        </message>
+        <message>
+            <source>Fill board, ranges, and sizings to enable Solve</source>
+            <translation>Board, Ranges und Einsatzgrößen ausfüllen, um Lösen zu aktivieren</translation>
+        </message>
+        <message>
+            <source>Run a solve to enable Results</source>
+            <translation>Führe eine Lösung aus, um Ergebnisse zu aktivieren</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Abschließen</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>Startet</translation>
+        </message>
+        <message>
+            <source>Initializing</source>
+            <translation>Initialisierung</translation>
+        </message>
+        <message>
+            <source>Solving</source>
+            <translation>Löst</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Bereit</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Home</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Einrichtung</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Lösen</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Ergebnisse</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Overview &amp; quick actions</source>
+            <translation>Übersicht &amp; Schnellaktionen</translation>
+        </message>
+        <message>
+            <source>Board, ranges, tree</source>
+            <translation>Board, Ranges, Baum</translation>
+        </message>
+        <message>
+            <source>Run solver</source>
+            <translation>Solver starten</translation>
+        </message>
+        <message>
+            <source>Browse strategies</source>
+            <translation>Strategien ansehen</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>Poker Solver</source>
+            <translation>Poker-Solver</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomePage</name>
+        <message>
+            <source>New Solve</source>
+            <translation>Neue Lösung</translation>
+        </message>
+        <message>
+            <source>Quick Solve</source>
+            <translation>Schnelllösung</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Range importieren</translation>
+        </message>
+    </context>
 </TS>

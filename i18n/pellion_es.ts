@@ -331,4 +331,125 @@
             <translation>%1 manos</translation>
         </message>
     </context>
+    <context>
+        <name>TopBar</name>
+        <message>
+            <source>Home</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Resolver</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Resultados</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Start a new project (or load one) from Home to enable Project</source>
+            <translation>Inicia un proyecto nuevo (o carga uno) desde Inicio para activar Proyecto</translation>
+        </message>
+        <message>
+            <source>Fill board, ranges, and sizings to enable Solve</source>
+            <translation>Completa el board, los rangos y los tamaños para activar Resolver</translation>
+        </message>
+        <message>
+            <source>Run a solve to enable Results</source>
+            <translation>Ejecuta una resolución para activar Resultados</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Finalizando</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>Iniciando</translation>
+        </message>
+        <message>
+            <source>Initializing</source>
+            <translation>Inicializando</translation>
+        </message>
+        <message>
+            <source>Solving</source>
+            <translation>Resolviendo</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Listo</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Home</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Resolver</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Resultados</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Overview &amp; quick actions</source>
+            <translation>Resumen y acciones rápidas</translation>
+        </message>
+        <message>
+            <source>Board, ranges, tree</source>
+            <translation>Board, rangos, árbol</translation>
+        </message>
+        <message>
+            <source>Run solver</source>
+            <translation>Ejecutar el solver</translation>
+        </message>
+        <message>
+            <source>Browse strategies</source>
+            <translation>Explorar estrategias</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferencias</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>Poker Solver</source>
+            <translation>Solver de póker</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomePage</name>
+        <message>
+            <source>New Solve</source>
+            <translation>Nueva resolución</translation>
+        </message>
+        <message>
+            <source>Quick Solve</source>
+            <translation>Resolución rápida</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Importar rango</translation>
+        </message>
+    </context>
 </TS>

@@ -331,4 +331,125 @@
             <translation>%1 mains</translation>
         </message>
     </context>
+    <context>
+        <name>TopBar</name>
+        <message>
+            <source>Home</source>
+            <translation>Accueil</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Résoudre</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Résultats</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Start a new project (or load one) from Home to enable Project</source>
+            <translation>Démarrez un nouveau projet (ou chargez-en un) depuis l’accueil pour activer Projet</translation>
+        </message>
+        <message>
+            <source>Fill board, ranges, and sizings to enable Solve</source>
+            <translation>Renseignez le board, les ranges et les tailles de mise pour activer Résoudre</translation>
+        </message>
+        <message>
+            <source>Run a solve to enable Results</source>
+            <translation>Lancez une résolution pour activer Résultats</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Finalisation</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>Démarrage</translation>
+        </message>
+        <message>
+            <source>Initializing</source>
+            <translation>Initialisation</translation>
+        </message>
+        <message>
+            <source>Solving</source>
+            <translation>Résolution</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Prêt</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Home</source>
+            <translation>Accueil</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Résoudre</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Résultats</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Overview &amp; quick actions</source>
+            <translation>Vue d’ensemble et actions rapides</translation>
+        </message>
+        <message>
+            <source>Board, ranges, tree</source>
+            <translation>Board, ranges, arbre</translation>
+        </message>
+        <message>
+            <source>Run solver</source>
+            <translation>Lancer le solveur</translation>
+        </message>
+        <message>
+            <source>Browse strategies</source>
+            <translation>Parcourir les stratégies</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Préférences</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>Poker Solver</source>
+            <translation>Solveur de poker</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomePage</name>
+        <message>
+            <source>New Solve</source>
+            <translation>Nouvelle résolution</translation>
+        </message>
+        <message>
+            <source>Quick Solve</source>
+            <translation>Résolution rapide</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Importer une range</translation>
+        </message>
+    </context>
 </TS>

@@ -331,4 +331,125 @@
             <translation>%1 mani</translation>
         </message>
     </context>
+    <context>
+        <name>TopBar</name>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Impostazione</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Risolvi</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Risultati</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Start a new project (or load one) from Home to enable Project</source>
+            <translation>Avvia un nuovo progetto (o caricane uno) dalla Home per abilitare Progetto</translation>
+        </message>
+        <message>
+            <source>Fill board, ranges, and sizings to enable Solve</source>
+            <translation>Compila board, range e dimensioni delle puntate per abilitare Risolvi</translation>
+        </message>
+        <message>
+            <source>Run a solve to enable Results</source>
+            <translation>Esegui una risoluzione per abilitare Risultati</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Finalizzazione</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>Avvio</translation>
+        </message>
+        <message>
+            <source>Initializing</source>
+            <translation>Inizializzazione</translation>
+        </message>
+        <message>
+            <source>Solving</source>
+            <translation>Risoluzione</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Impostazione</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Risolvi</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Risultati</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Overview &amp; quick actions</source>
+            <translation>Panoramica e azioni rapide</translation>
+        </message>
+        <message>
+            <source>Board, ranges, tree</source>
+            <translation>Board, range, albero</translation>
+        </message>
+        <message>
+            <source>Run solver</source>
+            <translation>Avvia il solver</translation>
+        </message>
+        <message>
+            <source>Browse strategies</source>
+            <translation>Esplora le strategie</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferenze</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>Poker Solver</source>
+            <translation>Solver di poker</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomePage</name>
+        <message>
+            <source>New Solve</source>
+            <translation>Nuova risoluzione</translation>
+        </message>
+        <message>
+            <source>Quick Solve</source>
+            <translation>Risoluzione rapida</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Importa range</translation>
+        </message>
+    </context>
 </TS>

@@ -331,4 +331,125 @@
             <translation>%1 rąk</translation>
         </message>
     </context>
+    <context>
+        <name>TopBar</name>
+        <message>
+            <source>Home</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Konfiguracja</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Rozwiąż</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Wyniki</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
+        </message>
+        <message>
+            <source>Start a new project (or load one) from Home to enable Project</source>
+            <translation>Rozpocznij nowy projekt (lub wczytaj istniejący) na stronie Start, aby włączyć Projekt</translation>
+        </message>
+        <message>
+            <source>Fill board, ranges, and sizings to enable Solve</source>
+            <translation>Uzupełnij board, zakresy i wielkości zakładów, aby włączyć Rozwiąż</translation>
+        </message>
+        <message>
+            <source>Run a solve to enable Results</source>
+            <translation>Uruchom rozwiązywanie, aby włączyć Wyniki</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Kończenie</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>Uruchamianie</translation>
+        </message>
+        <message>
+            <source>Initializing</source>
+            <translation>Inicjalizacja</translation>
+        </message>
+        <message>
+            <source>Solving</source>
+            <translation>Rozwiązywanie</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Gotowe</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Home</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Konfiguracja</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Rozwiąż</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Wyniki</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
+        </message>
+        <message>
+            <source>Overview &amp; quick actions</source>
+            <translation>Przegląd i szybkie akcje</translation>
+        </message>
+        <message>
+            <source>Board, ranges, tree</source>
+            <translation>Board, zakresy, drzewo</translation>
+        </message>
+        <message>
+            <source>Run solver</source>
+            <translation>Uruchom solver</translation>
+        </message>
+        <message>
+            <source>Browse strategies</source>
+            <translation>Przeglądaj strategie</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferencje</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>Poker Solver</source>
+            <translation>Solver pokerowy</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomePage</name>
+        <message>
+            <source>New Solve</source>
+            <translation>Nowe rozwiązanie</translation>
+        </message>
+        <message>
+            <source>Quick Solve</source>
+            <translation>Szybkie rozwiązanie</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Importuj zakres</translation>
+        </message>
+    </context>
 </TS>

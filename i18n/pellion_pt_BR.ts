@@ -331,4 +331,125 @@
             <translation>%1 mãos</translation>
         </message>
     </context>
+    <context>
+        <name>TopBar</name>
+        <message>
+            <source>Home</source>
+            <translation>Início</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Configuração</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Resolver</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Resultados</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>Start a new project (or load one) from Home to enable Project</source>
+            <translation>Inicie um novo projeto (ou carregue um) no Início para habilitar Projeto</translation>
+        </message>
+        <message>
+            <source>Fill board, ranges, and sizings to enable Solve</source>
+            <translation>Preencha o board, os ranges e os tamanhos de aposta para habilitar Resolver</translation>
+        </message>
+        <message>
+            <source>Run a solve to enable Results</source>
+            <translation>Execute uma resolução para habilitar Resultados</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Finalizando</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>Iniciando</translation>
+        </message>
+        <message>
+            <source>Initializing</source>
+            <translation>Inicializando</translation>
+        </message>
+        <message>
+            <source>Solving</source>
+            <translation>Resolvendo</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Home</source>
+            <translation>Início</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Configuração</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Resolver</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Resultados</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>Overview &amp; quick actions</source>
+            <translation>Visão geral e ações rápidas</translation>
+        </message>
+        <message>
+            <source>Board, ranges, tree</source>
+            <translation>Board, ranges, árvore</translation>
+        </message>
+        <message>
+            <source>Run solver</source>
+            <translation>Executar o solver</translation>
+        </message>
+        <message>
+            <source>Browse strategies</source>
+            <translation>Explorar estratégias</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferências</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>Poker Solver</source>
+            <translation>Solver de pôquer</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomePage</name>
+        <message>
+            <source>New Solve</source>
+            <translation>Nova resolução</translation>
+        </message>
+        <message>
+            <source>Quick Solve</source>
+            <translation>Resolução rápida</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Importar range</translation>
+        </message>
+    </context>
 </TS>

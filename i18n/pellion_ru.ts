@@ -331,4 +331,125 @@
             <translation>Рук: %1</translation>
         </message>
     </context>
+    <context>
+        <name>TopBar</name>
+        <message>
+            <source>Home</source>
+            <translation>Главная</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Настройка</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Решение</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Результаты</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Start a new project (or load one) from Home to enable Project</source>
+            <translation>Создайте новый проект (или загрузите существующий) на главной, чтобы открыть «Проект»</translation>
+        </message>
+        <message>
+            <source>Fill board, ranges, and sizings to enable Solve</source>
+            <translation>Заполните борд, диапазоны и размеры ставок, чтобы открыть «Решение»</translation>
+        </message>
+        <message>
+            <source>Run a solve to enable Results</source>
+            <translation>Запустите решение, чтобы открыть «Результаты»</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Завершение</translation>
+        </message>
+        <message>
+            <source>Starting</source>
+            <translation>Запуск</translation>
+        </message>
+        <message>
+            <source>Initializing</source>
+            <translation>Инициализация</translation>
+        </message>
+        <message>
+            <source>Solving</source>
+            <translation>Решение</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Готово</translation>
+        </message>
+    </context>
+    <context>
+        <name>Sidebar</name>
+        <message>
+            <source>Home</source>
+            <translation>Главная</translation>
+        </message>
+        <message>
+            <source>Setup</source>
+            <translation>Настройка</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Решение</translation>
+        </message>
+        <message>
+            <source>Results</source>
+            <translation>Результаты</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Overview &amp; quick actions</source>
+            <translation>Обзор и быстрые действия</translation>
+        </message>
+        <message>
+            <source>Board, ranges, tree</source>
+            <translation>Борд, диапазоны, дерево</translation>
+        </message>
+        <message>
+            <source>Run solver</source>
+            <translation>Запуск солвера</translation>
+        </message>
+        <message>
+            <source>Browse strategies</source>
+            <translation>Просмотр стратегий</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Параметры</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>Poker Solver</source>
+            <translation>Покерный солвер</translation>
+        </message>
+    </context>
+    <context>
+        <name>HomePage</name>
+        <message>
+            <source>New Solve</source>
+            <translation>Новое решение</translation>
+        </message>
+        <message>
+            <source>Quick Solve</source>
+            <translation>Быстрое решение</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Импорт диапазона</translation>
+        </message>
+    </context>
 </TS>

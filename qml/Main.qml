@@ -1,28 +1,53 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
+import Varnholt
+import "components/windowgeometry.js" as WindowGeometry
 
-// The application window. It owns the one Theme and Typography that every page and widget
-// reads; the pages themselves hang below it.
+// The application window. It sizes and centres itself on the screen's available area at every
+// launch, keeps minimums that respect the set-up page's width without outgrowing the screen, and
+// hosts the shell. Nothing of its geometry is stored.
 ApplicationWindow {
     id: window
 
-    width: 1280
+    width: 1200
     height: 800
+    minimumWidth: WindowGeometry.minimumWidth(window._avail, shell.projectRecommendedWidth)
+    minimumHeight: WindowGeometry.minimumHeight(window._avail)
     visible: true
     title: qsTr("Varnholt")
     color: "#080B12"
+    flags: Qt.Window | Qt.WindowTitleHint | Qt.WindowSystemMenuHint | Qt.WindowMinMaxButtonsHint
+           | Qt.WindowCloseButtonHint
 
-    readonly property Theme theme: Theme {}
-    readonly property Typography type: Typography {}
+    readonly property rect _avail: WindowGeometry.availableArea(screenArea.availableGeometry,
+                                                                screenArea.screenSize.width,
+                                                                screenArea.screenSize.height)
 
-    Component.onCompleted: {
-        const area = Screen.desktopAvailableWidth > 0
-                   ? Qt.rect(0, 0, Screen.desktopAvailableWidth, Screen.desktopAvailableHeight)
-                   : Qt.rect(0, 0, width, height)
-        window.width = Math.min(window.width, area.width)
-        window.height = Math.min(window.height, area.height)
-        window.x = area.x + (area.width - window.width) / 2
-        window.y = area.y + (area.height - window.height) / 2
+    function _clamp(v, lo, hi) {
+        return WindowGeometry.clamp(v, lo, hi)
     }
+
+    function _applyStartupGeometry() {
+        const g = WindowGeometry.startupGeometry(window._avail, shell.projectRecommendedWidth)
+        window.width = g.width
+        window.height = g.height
+        window.x = g.x
+        window.y = g.y
+        window.visibility = Window.Windowed
+    }
+
+    ScreenArea {
+        id: screenArea
+
+        window: window
+    }
+
+    AppShell {
+        id: shell
+
+        anchors.fill: parent
+        controller: typeof appController === "undefined" ? null : appController
+    }
+
+    Component.onCompleted: window._applyStartupGeometry()
 }

@@ -111,24 +111,29 @@ function isStrictBoardReady(boardText, alphabet) {
     return normalizeBoardText(raw, alphabet).length === n && (n === 6 || n === 8 || n === 10)
 }
 
-// The engine's percent shortcut: every pocket at p / 100. Only 0 < p <= 100 selects a hand;
-// like the engine, the longest number prefix counts ("12.5.3%" is 12.5 %).
-function isPercentRange(text) {
+// The engine's percent shortcut ("50%": every pocket at p / 100): the trimmed text is digits and
+// full stops with one trailing "%". Gives p as the engine reads it (the longest number prefix,
+// "12.5.3%" is 12.5; NaN when there is none), or null for any other text.
+function percentRangeValue(text) {
     const t = _text(text).trim()
     if (!/^[0-9.]+%$/.test(t))
-        return false
-    const p = parseFloat(t)
-    return isFinite(p) && p > 0 && p <= 100
+        return null
+    return parseFloat(t)
 }
 
-// A cheap test that the text names some hand: two rank characters side by side ("AA", "AKo",
-// "98"), or a percent range.
+function isPercentRange(text) {
+    const p = percentRangeValue(text)
+    return p !== null && isFinite(p) && p > 0 && p <= 100
+}
+
+// A cheap test that the text names some hand: a percent shortcut of 0 < p <= 100, or, for any
+// other text, two rank characters side by side ("AA", "AKo", "98").
 function hasAnyHand(rangeText, alphabet) {
     const t = _text(rangeText).trim()
     if (t === "")
         return false
-    if (isPercentRange(t))
-        return true
+    if (percentRangeValue(t) !== null)
+        return isPercentRange(t)
     const ranks = alphabet ? String(alphabet) : holdemRanks.join("")
     const upper = t.toUpperCase()
     for (let i = 0; i + 1 < upper.length; ++i) {

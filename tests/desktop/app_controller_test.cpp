@@ -63,7 +63,7 @@ class AppControllerTest : public QObject {
     six_cards.insert("board", "AhKsQdJc2d3h");
     QVariantMap bad_pair = riverSpot();
     bad_pair.insert("board", "AhKsQdXx");
-    bad_pair.insert("oop_range", "50%");
+    bad_pair.insert("oop_range", "0%");
     QVariantMap short_deck = riverSpot();
     short_deck.insert("variant", "shortdeck");
     short_deck.insert("board", "Ks9h6c7d8s");
@@ -74,7 +74,7 @@ class AppControllerTest : public QObject {
     missing_sizing.remove("ip_river_raise_sizes");
     QTest::newRow("empty map") << QVariantMap() << "Not ready: enter a valid board first";
     QTest::newRow("six cards") << six_cards << "Not ready: enter a valid board first";
-    QTest::newRow("board passes, percentage range fails") << bad_pair
+    QTest::newRow("board passes, empty percentage range fails") << bad_pair
                                                           << "Not ready: select at least one hand in both ranges";
     QTest::newRow("short deck has no deuces") << short_deck << "Not ready: select at least one hand in both ranges";
     QTest::newRow("blank sizing") << blank_sizing << "Not ready: fill out both OOP and IP sizing";
@@ -98,6 +98,18 @@ class AppControllerTest : public QObject {
     c.startSolveWithConfig(riverSpot());
     QCOMPARE(c.statusText(), QStringLiteral("Not enough RAM to solve (after clearing previous results)"));
     QVERIFY(!c.running());
+  }
+
+  // "50%" names every pocket at half weight: the start goes past the hand check (and stops here
+  // at the memory check, before any solve).
+  void percentRangesPassTheHandCheck() {
+    AppController c;
+    c.applyMemoryEstimate(c.memoryEstimateGeneration(), c.systemAvailableMemoryBytes() * 4, "huge");
+    QVariantMap cfg = riverSpot();
+    cfg.insert("oop_range", "50%");
+    cfg.insert("ip_range", " 100% ");
+    c.startSolveWithConfig(cfg);
+    QCOMPARE(c.statusText(), QStringLiteral("Not enough RAM to solve (after clearing previous results)"));
   }
 
   void realSolvePublishesResultsInOrder() {

@@ -146,8 +146,19 @@ class RequestMapTest : public QObject {
     QTest::addColumn<QString>("variant");
     QTest::addColumn<QString>("range");
     QTest::addColumn<bool>("passes");
-    QTest::newRow("percentage only") << "holdem" << "50%" << false;
-    QTest::newRow("55 percent reads as a pair") << "holdem" << "55%" << true;
+    // The engine's percent shortcut selects every pocket at p / 100: a hand exactly when 0 < p <= 100,
+    // whatever digits it is written with.
+    QTest::newRow("50 percent") << "holdem" << "50%" << true;
+    QTest::newRow("100 percent, blanks around") << "holdem" << " 100% " << true;
+    QTest::newRow("12.5 percent") << "holdem" << "12.5%" << true;
+    QTest::newRow("20 percent in short deck") << "shortdeck" << "20%" << true;
+    QTest::newRow("25 percent") << "holdem" << "25%" << true;
+    QTest::newRow("longest readable prefix") << "holdem" << "12.5.3%" << true;
+    QTest::newRow("0 percent") << "holdem" << "0%" << false;
+    QTest::newRow("above 100 percent") << "holdem" << "250%" << false;
+    QTest::newRow("no number") << "holdem" << "..%" << false;
+    QTest::newRow("lone percent") << "holdem" << "%" << false;
+    QTest::newRow("percent inside a list is range text") << "holdem" << "25%,x" << true;
     QTest::newRow("short deck has no deuces") << "shortdeck" << "22+" << false;
     QTest::newRow("lower-case hand") << "holdem" << " t9s" << true;
     QTest::newRow("single character") << "holdem" << "A" << false;
@@ -156,7 +167,7 @@ class RequestMapTest : public QObject {
     QFETCH(QString, variant);
     QFETCH(QString, range);
     QFETCH(bool, passes);
-    QCOMPARE(hasAdjacentRankPair(rankChars(variant), range), passes);
+    QCOMPARE(selectsAnyHand(rankChars(variant), range), passes);
   }
 
   void nonEmptyText() {

@@ -103,6 +103,10 @@ TestCase {
             { tag: "20 % short deck", text: "20%", variant: "shortdeck", hand: true },
             { tag: "0 %", text: "0%", variant: "holdem", hand: false },
             { tag: "above 100 %", text: "100.5%", variant: "holdem", hand: false },
+            { tag: "250 % is no pair of ranks", text: "250%", variant: "holdem", hand: false },
+            { tag: "25 %", text: "25%", variant: "holdem", hand: true },
+            { tag: "longest number prefix", text: "12.5.3%", variant: "holdem", hand: true },
+            { tag: "dots only", text: "..%", variant: "holdem", hand: false },
             { tag: "lone percent", text: "%", variant: "holdem", hand: false },
             { tag: "percent in a list", text: "50%,AA", variant: "holdem", hand: true },
         ]

@@ -1,0 +1,548 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt.labs.settings
+import "../pages"
+import "../theme"
+import "solvemap.js" as SolveMap
+import "presets.js" as Presets
+
+// The interface's one owner of the spot being set up. It holds the project state with its presets
+// and a pair of ranges per deck variant, decides whether a solve may start, builds the solve
+// request, and hosts the five pages under the top bar with the navigation rules and shortcuts.
+// The set-up page edits the state through two-way bindings; the other pages only read it.
+Item {
+    id: shell
+
+    property var controller: null
+
+    // The one Theme and Typography of the interface, handed to every page.
+    readonly property alias theme: theme
+    readonly property alias type: type
+
+    // ---- project state (the projectState record, in its order) --------------------------------------
+    property string gameVariant: "holdem"
+    property string boardText: ""
+    property string oopRangeText: ""
+    property string ipRangeText: ""
+    // Stored and shown to the pages, never sent to a solve.
+    property string betSizesText: ""
+    property int maxIterations: 0
+    property real startingPot: 0
+    property real effectiveStack: 0
+    property string utilityModel: "cash"
+    property real oopStack: 0
+    property real ipStack: 0
+    property string icmPayoutsText: ""
+    property string icmOtherStacksText: ""
+    property int threadCount: shell._machineThreads(1)
+    property string startingStreet: "flop"
+    // Percent of the starting pot.
+    property real targetExploitability: 0.0
+    property real rakePercent: 0.0
+    property int rakeCap: 0
+    property string oopFlopBetSizesText: ""
+    property string oopTurnBetSizesText: ""
+    property string oopRiverBetSizesText: ""
+    property string oopFlopRaiseSizesText: ""
+    property string oopTurnRaiseSizesText: ""
+    property string oopRiverRaiseSizesText: ""
+    property bool oopFlopAddAllIn: false
+    property bool oopTurnAddAllIn: false
+    property bool oopRiverAddAllIn: false
+    property bool oopFlopDontDonk: false
+    property bool oopTurnDontDonk: false
+    property bool oopRiverDontDonk: false
+    property string ipFlopBetSizesText: ""
+    property string ipTurnBetSizesText: ""
+    property string ipRiverBetSizesText: ""
+    property string ipFlopRaiseSizesText: ""
+    property string ipTurnRaiseSizesText: ""
+    property string ipRiverRaiseSizesText: ""
+    property bool ipFlopAddAllIn: false
+    property bool ipTurnAddAllIn: false
+    property bool ipRiverAddAllIn: false
+    property bool oopAddAllInIfJamLtEnabled: false
+    property real oopAddAllInIfJamLtPct: 0.0
+    property bool ipAddAllInIfJamLtEnabled: false
+    property real ipAddAllInIfJamLtPct: 0.0
+
+    readonly property bool isShortDeck: SolveMap.isShortDeck(shell.gameVariant)
+    readonly property var variantRanks: SolveMap.variantRanks(shell.gameVariant)
+    readonly property string rankAlphabet: shell.variantRanks.join("")
+    readonly property bool developerMode: !!(shell.controller && shell.controller.developerMode)
+
+    // ---- navigation ------------------------------------------------------------------------------
+    property int navIndex: 0
+    // A project was started, loaded or quick-solved; the Setup page is reachable only then.
+    property bool hasProject: false
+    readonly property int projectRecommendedWidth: projectPage.recommendedWindowWidth > 0
+                                                   ? projectPage.recommendedWindowWidth : 1540
+
+    // ---- presets (constant for a run: their only inputs are the controller's constants) -------------
+    readonly property var startupBlankPreset: Presets.startupBlankPreset(shell._machineThreadCount)
+    readonly property var defaultPreset: Presets.defaultPreset(shell._machineThreadCount)
+    readonly property var defaultPresetShortDeck: Presets.defaultPresetShortDeck(shell._machineThreadCount)
+    readonly property var customerQuickSolvePreset: Presets.customerQuickSolvePreset(shell._machineThreadCount)
+    readonly property var customerQuickSolvePresetShortDeck: Presets.customerQuickSolvePresetShortDeck(
+                                                                 shell._machineThreadCount)
+    readonly property var newProjectPreset: Presets.newProjectPreset(shell._machineThreadCount)
+
+    // ---- per-variant range memory ------------------------------------------------------------------
+    // The normalised variant whose ranges the range properties hold.
+    property string _lastGameVariant: "holdem"
+    property bool _variantSwapInProgress: false
+    property bool _holdemRangesInitialized: false
+    property string _holdemOopRangeText: ""
+    property string _holdemIpRangeText: ""
+    property bool _shortDeckRangesInitialized: false
+    property string _shortDeckOopRangeText: ""
+    property string _shortDeckIpRangeText: ""
+
+    // ---- solve gate ------------------------------------------------------------------------------
+    readonly property bool _canSolveBase: SolveMap.canSolveBase(shell.exportProjectState())
+    readonly property bool canSolve: shell._canSolveBase && shell._hasEnoughRamToSolve()
+
+    readonly property bool _running: !!(shell.controller && shell.controller.running)
+    // While a solve runs on the Solve page, the user stays there.
+    readonly property bool _navigationLocked: shell.navIndex === 2 && shell._running
+    readonly property int _machineThreadCount: shell.controller && shell.controller.systemThreadCount > 0
+                                               ? shell.controller.systemThreadCount : 0
+
+    // ---- project record ----------------------------------------------------------------------------
+    function exportProjectState() {
+        const record = {}
+        for (const key of SolveMap.projectStateKeys)
+            record[key] = shell[key]
+        return record
+    }
+
+    // Keys the record lacks, and values that cannot be read as the key's type, keep the current
+    // value; one bad value never stops the rest. The variant comes first, so a record of the other
+    // deck swaps the range memory before its own ranges land.
+    function applyProjectState(p) {
+        if (!p)
+            return
+        for (const key of SolveMap.projectStateKeys) {
+            const value = SolveMap.coerceValue(key, p[key])
+            if (value === undefined)
+                continue
+            try {
+                shell[key] = value
+            } catch (error) {
+                console.warn("applyProjectState: kept", key, "-", error)
+            }
+        }
+    }
+
+    function quickSolvePresetForVariant(variant) {
+        const v = String(variant === undefined || variant === null ? "holdem" : variant).trim().toLowerCase()
+        return v === "shortdeck" ? shell.customerQuickSolvePresetShortDeck : shell.customerQuickSolvePreset
+    }
+
+    function _machineThreads(fallback) {
+        return shell.controller && shell.controller.systemThreadCount > 0 ? shell.controller.systemThreadCount : fallback
+    }
+
+    // ---- range memory ------------------------------------------------------------------------------
+    function _normVariant(v) {
+        return SolveMap.normVariant(v)
+    }
+
+    function _saveRangesForVariant(v) {
+        if (shell._normVariant(v) === "shortdeck") {
+            shell._shortDeckOopRangeText = shell.oopRangeText
+            shell._shortDeckIpRangeText = shell.ipRangeText
+            shell._shortDeckRangesInitialized = true
+        } else {
+            shell._holdemOopRangeText = shell.oopRangeText
+            shell._holdemIpRangeText = shell.ipRangeText
+            shell._holdemRangesInitialized = true
+        }
+    }
+
+    function _ensureRangesInitialized(v) {
+        const variant = shell._normVariant(v)
+        const preset = shell.quickSolvePresetForVariant(variant)
+        if (variant === "shortdeck" && !shell._shortDeckRangesInitialized) {
+            shell._shortDeckOopRangeText = preset.oopRangeText || ""
+            shell._shortDeckIpRangeText = preset.ipRangeText || ""
+            shell._shortDeckRangesInitialized = true
+        } else if (variant === "holdem" && !shell._holdemRangesInitialized) {
+            shell._holdemOopRangeText = preset.oopRangeText || ""
+            shell._holdemIpRangeText = preset.ipRangeText || ""
+            shell._holdemRangesInitialized = true
+        }
+    }
+
+    function _restoreRangesForVariant(v) {
+        const shortDeck = shell._normVariant(v) === "shortdeck"
+        shell.oopRangeText = shortDeck ? shell._shortDeckOopRangeText : shell._holdemOopRangeText
+        shell.ipRangeText = shortDeck ? shell._shortDeckIpRangeText : shell._holdemIpRangeText
+    }
+
+    function _onRangeTextChanged() {
+        if (shell._variantSwapInProgress)
+            return
+        shell._saveRangesForVariant(shell.gameVariant)
+        shell._scheduleSolveMemEstimate()
+    }
+
+    onOopRangeTextChanged: shell._onRangeTextChanged()
+    onIpRangeTextChanged: shell._onRangeTextChanged()
+    onUtilityModelChanged: shell._scheduleSolveMemEstimate()
+
+    onGameVariantChanged: {
+        const next = shell._normVariant(shell.gameVariant)
+        const prev = shell._normVariant(shell._lastGameVariant)
+        if (next === prev)
+            return
+        shell._variantSwapInProgress = true
+        shell._saveRangesForVariant(prev)
+        shell._ensureRangesInitialized(next)
+        shell._restoreRangesForVariant(next)
+        shell._lastGameVariant = next
+        shell._variantSwapInProgress = false
+        // A page whose range fields the user edited holds plain values: point it at the incoming
+        // variant's ranges again, so it never shows or writes back the other deck's range.
+        shell._bindPages(["oopRangeText", "ipRangeText"])
+        shell._scheduleSolveMemEstimate()
+    }
+
+    // ---- resets ------------------------------------------------------------------------------------
+    // The variant switches before the preset applies, so a reset under short deck keeps the short-deck
+    // ranges in their slot and starts from the preset's own (blank) ranges.
+    function resetToStartupBlank() {
+        shell.gameVariant = "holdem"
+        shell.applyProjectState(shell.startupBlankPreset)
+        shell.hasProject = false
+        shell._clearControllerResults()
+        shell.syncPagesFromRoot()
+    }
+
+    function resetToNewProject() {
+        shell.gameVariant = "holdem"
+        shell.applyProjectState(shell.newProjectPreset)
+        shell.hasProject = true
+        shell._clearControllerResults()
+        shell.syncPagesFromRoot()
+    }
+
+    // Quick Solve, on the current deck.
+    function resetToDefaults() {
+        const v = String(shell.gameVariant || "holdem").trim().toLowerCase()
+        shell.applyProjectState(shell.quickSolvePresetForVariant(v))
+        shell.gameVariant = v === "shortdeck" ? "shortdeck" : "holdem"
+        shell.hasProject = true
+        shell._clearControllerResults()
+        shell.syncPagesFromRoot()
+    }
+
+    function _clearControllerResults() {
+        if (shell.controller && typeof shell.controller.clearResults === "function")
+            shell.controller.clearResults()
+    }
+
+    // ---- page wiring -------------------------------------------------------------------------------
+    // A page's own assignment replaces the binding from the shell; this restores live bindings on
+    // both state pages. The solve page keeps its thread choice.
+    function syncPagesFromRoot() {
+        shell._bindPages(SolveMap.pageSyncKeys)
+    }
+
+    function _bindPages(keys) {
+        for (const page of [projectPage, solvePage]) {
+            for (const key of keys) {
+                if (key in page)
+                    page[key] = Qt.binding(function () { return shell[key] })
+            }
+        }
+    }
+
+    // The set-up page writes every edit straight back; the solve page only its thread count.
+    function _wirePageWriteBacks() {
+        for (const key of SolveMap.pageSyncKeys) {
+            const signal = projectPage[key + "Changed"]
+            if (signal)
+                signal.connect(function () { shell[key] = projectPage[key] })
+        }
+        solvePage.threadCount = Qt.binding(function () { return shell.threadCount })
+        solvePage.threadCountChanged.connect(function () { shell.threadCount = solvePage.threadCount })
+    }
+
+    // ---- solve gate, estimate and start ------------------------------------------------------------
+    function targetExploitabilityAmount() {
+        return SolveMap.targetExploitabilityAmount(shell.startingPot, shell.targetExploitability)
+    }
+
+    function _normalizeBoardText(s) {
+        return SolveMap.normalizeBoardText(s, shell.rankAlphabet)
+    }
+
+    function _isStrictBoardReady() {
+        return SolveMap.isStrictBoardReady(shell.boardText, shell.rankAlphabet)
+    }
+
+    function _hasAnyHand(rangeText) {
+        return SolveMap.hasAnyHand(rangeText, shell.rankAlphabet)
+    }
+
+    function _hasSizingFilled() {
+        return SolveMap.hasSizingFilled(shell.exportProjectState())
+    }
+
+    function _hasEnoughRamToSolve() {
+        if (!shell.controller)
+            return false
+        return SolveMap.hasEnoughRamToSolve(shell.controller.solveRequiredMemoryBytes,
+                                            shell.controller.systemAvailableMemoryBytes,
+                                            shell.controller.resultsReclaimableMemoryBytes)
+    }
+
+    function _solveMemCfg() {
+        return SolveMap.buildSolveConfigMap(shell.exportProjectState())
+    }
+
+    function _scheduleSolveMemEstimate() {
+        solveMemEstimateTimer.restart()
+    }
+
+    function _requestSolveMemEstimate() {
+        if (!shell._canSolveBase)
+            return
+        if (!shell.controller || typeof shell.controller.requestSolveMemoryEstimate !== "function")
+            return
+        shell.controller.requestSolveMemoryEstimate(shell._solveMemCfg())
+    }
+
+    // F5: shows the Solve page and starts; the controller reports a refusal in its status text.
+    function startSolve() {
+        if (!shell.canSolve || !shell.controller || shell._running)
+            return
+        shell.navIndex = 2
+        shell.controller.startSolveWithConfig(shell._solveMemCfg())
+    }
+
+    // ---- navigation --------------------------------------------------------------------------------
+    function navigate(i) {
+        if (shell._navigationLocked && i !== 2)
+            return
+        if (i === 3 && !shell._hasResults())
+            return
+        if (i === 1 && !shell.hasProject)
+            return
+        if (i === 2 && !shell.canSolve)
+            return
+        shell.navIndex = i
+    }
+
+    function _hasResults() {
+        return !!shell.controller && Number(shell.controller.resultIterations) > 0
+    }
+
+    function _shortcutNavigate(i) {
+        if (shell._navigationLocked)
+            return
+        if ((i === 1 && !shell.hasProject) || (i === 2 && !shell.canSolve) || (i === 3 && !shell._hasResults()))
+            return
+        shell.navIndex = i
+    }
+
+    // ---- objects -----------------------------------------------------------------------------------
+    Theme {
+        id: theme
+    }
+
+    Typography {
+        id: type
+    }
+
+    Settings {
+        id: uiSettings
+
+        category: "ui"
+        property string accentHex: ""
+        property bool darkMode: true
+    }
+
+    Timer {
+        id: solveMemEstimateTimer
+
+        interval: 450
+        repeat: false
+        onTriggered: shell._requestSolveMemEstimate()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: theme.bg0
+
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Qt.rgba(theme.accent.r, theme.accent.g, theme.accent.b, 0.02) }
+                GradientStop { position: 1.0; color: "transparent" }
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        TopBar {
+            id: topBar
+
+            objectName: "topBar"
+
+            Layout.fillWidth: true
+            theme: theme
+            controller: shell.controller
+            canSolve: shell.canSolve
+            projectEnabled: shell.hasProject
+            currentPage: shell.navIndex
+            maxIterations: shell.maxIterations
+            targetExploitability: shell.targetExploitability
+            onNavigate: index => shell.navigate(index)
+        }
+
+        StackLayout {
+            id: pageStack
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: shell.navIndex
+
+            HomePage {
+                id: homePage
+
+                objectName: "homePage"
+
+                theme: theme
+                type: type
+                projectStateProvider: shell.exportProjectState
+                onNewProject: {
+                    shell.resetToNewProject()
+                    shell.navIndex = 1
+                }
+                onQuickSolve: {
+                    shell.resetToDefaults()
+                    shell.hasProject = true
+                    shell.navIndex = 1
+                }
+                onImportRange: {
+                    if (!shell.hasProject)
+                        shell.resetToNewProject()
+                    shell.hasProject = true
+                    shell.navIndex = 1
+                    if (typeof projectPage.openImportRangeDialog === "function")
+                        projectPage.openImportRangeDialog("oop")
+                }
+                // The controller has just restored the project's results: no reset, no clearing.
+                onProjectLoaded: (projectState, hasResults) => {
+                    shell.applyProjectState(projectState)
+                    shell.syncPagesFromRoot()
+                    shell.hasProject = true
+                    shell.navIndex = hasResults ? 3 : 1
+                }
+            }
+
+            ProjectPage {
+                id: projectPage
+
+                objectName: "projectPage"
+
+                theme: theme
+                type: type
+                canSolve: shell.canSolve
+                onGoToSolve: shell.navIndex = 2
+            }
+
+            SolvePage {
+                id: solvePage
+
+                objectName: "solvePage"
+
+                theme: theme
+                type: type
+                controller: shell.controller
+                canSolve: shell.canSolve
+                onGoToResults: shell.navIndex = 3
+            }
+
+            ResultsPage {
+                objectName: "resultsPage"
+                theme: theme
+                type: type
+                controller: shell.controller
+                gameVariant: shell.gameVariant
+                utilityModel: shell.utilityModel
+                boardText: shell.boardText
+                rakePercent: shell.rakePercent
+                rakeCap: shell.rakeCap
+                onGoToSolve: shell.navIndex = 2
+            }
+
+            SettingsPage {
+                id: settingsPage
+
+                objectName: "settingsPage"
+
+                theme: theme
+                type: type
+                darkMode: theme.dark
+                onDarkModeChanged: theme.dark = settingsPage.darkMode
+            }
+        }
+    }
+
+    // Window-wide keys. Escape is taken only while a solve runs, so dialogs keep it otherwise.
+    Shortcut {
+        sequence: "Ctrl+1"
+        onActivated: shell._shortcutNavigate(0)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+2"
+        onActivated: shell._shortcutNavigate(1)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+3"
+        onActivated: shell._shortcutNavigate(2)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+4"
+        onActivated: shell._shortcutNavigate(3)
+    }
+
+    Shortcut {
+        sequence: "Ctrl+,"
+        onActivated: shell._shortcutNavigate(4)
+    }
+
+    Shortcut {
+        sequence: "F5"
+        onActivated: shell.startSolve()
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: shell._running
+        onActivated: shell.controller.cancelSolve()
+    }
+
+    Component.onCompleted: {
+        theme.dark = uiSettings.darkMode
+        const accent = String(uiSettings.accentHex || "").trim()
+        theme.useAccentOverride = accent !== ""
+        if (accent !== "")
+            theme.accentOverride = accent
+        for (const key of SolveMap.estimateKeys)
+            shell[key + "Changed"].connect(shell._scheduleSolveMemEstimate)
+        shell._wirePageWriteBacks()
+        shell.resetToStartupBlank()
+        shell._lastGameVariant = shell._normVariant(shell.gameVariant)
+    }
+}

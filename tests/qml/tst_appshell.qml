@@ -1,0 +1,467 @@
+import QtQuick
+import QtTest
+import Qt.labs.settings
+import Varnholt
+import "support"
+import "../../qml/components/solvemap.js" as SolveMap
+
+// The shell: project record and presets, range memory per deck, page bindings, the gate with its
+// estimate timer, navigation rules and shortcuts, on the controller double; one road on the real
+// controller.
+Item {
+    id: stage
+
+    width: 1400
+    height: 900
+
+    readonly property string quickOop: "88+,A8s+,A5s,A4s,A3s-A2s:0.5,AJo+,ATo,K9s+,KQo,KJo:0.75,KTo:0.25,Q9s+,QJo:0.5,"
+                                       + "J8s+,JTo:0.25,T8s+,T7s:0.45,97s+,96s:0.45,87s,86s:0.75,85s:0.45,75s+:0.75,"
+                                       + "65s:0.75,64s:0.5,54s:0.75,53s:0.5,43s:0.5,32s:0.45,A9o:0.5,K8s:0.5,Q8s:0.5,"
+                                       + "77:0.5,66:0.5,55:0.25"
+    readonly property string quickIp: "AA:0.25,99-22,AJs-A6s,A5s-A4s:0.5,A3s-A2s,AQo-A7o,K2s+,K9o+,Q4s+,Q3s-Q2s:0.5,"
+                                      + "Q9o+,J6s+,J9o+,T6s+,T9o,96s+,95s:0.5,98o,86s+,85s:0.5,75s+,74s:0.5,64s+,"
+                                      + "63s:0.5,54s,53s:0.5,43s,QQ:0.25,JJ:0.25,TT:0.5,A5o:0.5,A4o:0.5,J5s:0.5,T5s:0.5"
+    readonly property string shortOop: "AA-66,AKs-A6s,AKo,AQo,AJo,ATo:0.5,KQs-K9s,KQo,KJo:0.5,QJs-Q9s,QJo:0.5,"
+                                       + "JTs-J9s,JTo:0.5,T9s,T8s:0.5,98s,87s,76s,97s:0.5,86s:0.5"
+
+    Component {
+        id: fakeComponent
+
+        FakeController {}
+    }
+
+    Component {
+        id: shellComponent
+
+        AppShell {
+            width: stage.width
+            height: stage.height
+        }
+    }
+
+    Component {
+        id: uiSettingsComponent
+
+        Settings {
+            category: "ui"
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "AppShell"
+        when: windowShown
+
+        property var fake
+        property var shell
+
+        function init() {
+            testHarness.clearSettings()
+            fake = createTemporaryObject(fakeComponent, stage)
+            testHarness.inject("appController", fake)
+            shell = createTemporaryObject(shellComponent, stage, { controller: fake })
+            fake.clearCalls()
+        }
+
+        function cleanup() {
+            testHarness.inject("appController", null)
+        }
+
+        function findPage(name) {
+            return findChild(shell, name.charAt(0).toLowerCase() + name.slice(1))
+        }
+
+        function projectPage() {
+            return findPage("ProjectPage")
+        }
+
+        function solvePage() {
+            return findPage("SolvePage")
+        }
+
+        // The quick-solve spot with an estimate that fits.
+        function makeReady() {
+            shell.resetToDefaults()
+            fake.answerEstimate(2 * 1073741824)
+            verify(shell.canSolve)
+        }
+
+        // ---- record and presets ----------------------------------------------------------------
+        function test_freshRecord() {
+            const record = shell.exportProjectState()
+            compare(Object.keys(record), SolveMap.projectStateKeys)
+            compare(record.gameVariant, "holdem")
+            compare(record.threadCount, 8)
+            compare(record.startingStreet, "flop")
+            compare(record.utilityModel, "cash")
+            for (const key of SolveMap.projectStateKeys) {
+                const kind = SolveMap.fieldType(key)
+                if (kind === "bool")
+                    compare(record[key], false, key)
+                else if (kind === "string" && ["gameVariant", "startingStreet", "utilityModel"].indexOf(key) < 0)
+                    compare(record[key], "", key)
+                else if (kind !== "string" && key !== "threadCount")
+                    compare(record[key], 0, key)
+            }
+            compare(shell.navIndex, 0)
+            compare(shell.hasProject, false)
+            compare(shell.canSolve, false)
+            compare(fake.callsTo("clearResults").length, 0)     // counted from after creation
+        }
+
+        function test_presets() {
+            compare(shell.customerQuickSolvePreset.oopRangeText, stage.quickOop)
+            compare(shell.customerQuickSolvePreset.ipRangeText, stage.quickIp)
+            compare(Object.keys(shell.startupBlankPreset).length, 37)
+            compare(Object.keys(shell.newProjectPreset).length, 37)
+            for (const p of [shell.defaultPreset, shell.defaultPresetShortDeck, shell.customerQuickSolvePreset,
+                             shell.customerQuickSolvePresetShortDeck])
+                compare(Object.keys(p).length, 38)
+            const sd = shell.customerQuickSolvePresetShortDeck
+            compare([sd.gameVariant, sd.boardText, sd.startingPot, sd.effectiveStack, sd.rakeCap, sd.oopRangeText],
+                    ["shortdeck", "AdJd8s", 18, 91, 3, stage.shortOop])
+            compare([shell.defaultPreset.threadCount, shell.startupBlankPreset.threadCount], [8, 8])
+            compare(shell.quickSolvePresetForVariant(" ShortDeck ").gameVariant, "shortdeck")
+            compare(shell.quickSolvePresetForVariant("6+").gameVariant, "holdem")
+            compare(shell.quickSolvePresetForVariant("").gameVariant, "holdem")
+            const np = shell.newProjectPreset
+            compare([np.maxIterations, np.startingPot, np.effectiveStack, np.rakeCap, np.targetExploitability, np.boardText],
+                    [400, 18, 91, 3, 0.5, ""])
+        }
+
+        function test_applyRecord() {
+            shell.resetToDefaults()
+            const before = shell.exportProjectState()
+            shell.applyProjectState({ boardText: "Kh7d2c", somethingElse: 1 })
+            const after = shell.exportProjectState()
+            for (const key of SolveMap.projectStateKeys)
+                compare(after[key], key === "boardText" ? "Kh7d2c" : before[key], key)
+            shell.applyProjectState(null)
+            compare(shell.boardText, "Kh7d2c")
+
+            // A preset never touches the tournament inputs.
+            shell.applyProjectState({ utilityModel: "icm", oopStack: 1500, ipStack: 900, icmPayoutsText: "50,30",
+                                      icmOtherStacksText: "800" })
+            shell.resetToDefaults()
+            compare([shell.utilityModel, shell.oopStack, shell.ipStack, shell.icmPayoutsText, shell.icmOtherStacksText],
+                    ["icm", 1500, 900, "50,30", "800"])
+
+            const round = shell.exportProjectState()
+            shell.resetToNewProject()
+            shell.applyProjectState(round)
+            compare(shell.exportProjectState(), round)
+        }
+
+        // One unreadable value keeps its key and never stops the others.
+        function test_applyRecordWithBadValues() {
+            shell.resetToDefaults()
+            shell.applyProjectState({ gameVariant: " 6+ ", boardText: null, maxIterations: NaN, startingPot: "abc",
+                                      rakeCap: { x: 1 }, effectiveStack: "250", oopRangeText: "AA,KK",
+                                      threadCount: 1e12, oopFlopAddAllIn: "true", ipRiverRaiseSizesText: 75 })
+            compare(shell.gameVariant, "shortdeck")
+            compare(shell.boardText, "AdJd8s")
+            compare(shell.maxIterations, 400)
+            compare(shell.startingPot, 18)
+            compare(shell.rakeCap, 3)
+            compare(shell.effectiveStack, 250)
+            compare(shell.oopRangeText, "AA,KK")
+            compare(shell.threadCount, 2147483647)
+            compare(shell.oopFlopAddAllIn, true)
+            compare(shell.ipRiverRaiseSizesText, "75")
+            verify(shell.isShortDeck)
+        }
+
+        function test_themeFromSettings() {
+            compare(shell.theme.dark, true)
+            compare(shell.theme.useAccentOverride, false)
+            const ui = createTemporaryObject(uiSettingsComponent, stage)
+            ui.setValue("darkMode", false)
+            ui.setValue("accentHex", "  #58A6FF ")
+            ui.sync()
+            const other = createTemporaryObject(shellComponent, stage, { controller: fake })
+            compare(other.theme.dark, false)
+            compare(other.theme.useAccentOverride, true)
+            compare(String(other.theme.accentOverride), "#58A6FF")
+            compare(String(other.theme.accent), "#58a6ff")
+        }
+
+        // ---- range memory per deck ---------------------------------------------------------------
+        function test_variantMemory() {
+            shell.resetToNewProject()
+            compare([shell.oopRangeText, shell.ipRangeText], ["", ""])
+            shell.gameVariant = "shortdeck"
+            compare(shell.oopRangeText, stage.shortOop)
+            shell.oopRangeText = "AA,KK"
+            shell.gameVariant = "holdem"
+            compare([shell.oopRangeText, shell.ipRangeText], ["", ""])
+            shell.gameVariant = "shortdeck"
+            compare(shell.oopRangeText, "AA,KK")
+
+            // Quick Solve keeps the deck.
+            shell.resetToDefaults()
+            compare(shell.gameVariant, "shortdeck")
+            compare(shell.boardText, "AdJd8s")
+            compare(shell.oopRangeText, stage.shortOop)
+            shell.gameVariant = "HOLDEM "
+            shell.resetToDefaults()
+            compare(shell.gameVariant, "holdem")
+            compare(shell.oopRangeText, stage.quickOop)
+        }
+
+        function test_caseChangeNeitherSwapsNorReschedules() {
+            makeReady()
+            wait(500)
+            fake.clearCalls()
+            shell.oopRangeText = "AA"
+            shell.gameVariant = "HOLDEM"
+            compare(shell.oopRangeText, "AA")
+            wait(500)
+            compare(fake.callsTo("requestSolveMemoryEstimate").length, 1)   // the range edit alone
+        }
+
+        // A new project under short deck is blank, and the short-deck ranges stay remembered.
+        function test_newProjectUnderShortDeck() {
+            shell.resetToDefaults()
+            shell.gameVariant = "shortdeck"
+            shell.oopRangeText = "AA,KK"
+            shell.resetToNewProject()
+            compare([shell.gameVariant, shell.oopRangeText, shell.ipRangeText, shell.boardText], ["holdem", "", "", ""])
+            shell.gameVariant = "shortdeck"
+            compare(shell.oopRangeText, "AA,KK")
+        }
+
+        function test_loadShortDeckRecordOnHoldem() {
+            shell.resetToDefaults()
+            shell.oopRangeText = "QQ+"
+            shell.applyProjectState({ gameVariant: "shortdeck", oopRangeText: "AA", ipRangeText: "KK" })
+            compare([shell.oopRangeText, shell.ipRangeText], ["AA", "KK"])
+            shell.gameVariant = "holdem"
+            compare([shell.oopRangeText, shell.ipRangeText], ["QQ+", stage.quickIp])
+            shell.gameVariant = "shortdeck"
+            compare([shell.oopRangeText, shell.ipRangeText], ["AA", "KK"])
+        }
+
+        // ---- page bindings -----------------------------------------------------------------------
+        function test_setupPageTwoWay() {
+            shell.resetToDefaults()
+            const setup = projectPage()
+            compare(setup.boardText, "AdJd8s")
+            compare(setup.maxIterations, 400)
+            setup.boardText = "Kh7d2c"              // the page's own edit
+            compare(shell.boardText, "Kh7d2c")
+            shell.boardText = "2c3d4h"              // the shell moves on; the edited field no longer follows
+            compare(setup.boardText, "Kh7d2c")
+            shell.resetToNewProject()
+            compare(setup.boardText, "")
+            shell.boardText = "9s8s7s"
+            compare(setup.boardText, "9s8s7s")
+            compare(solvePage().boardText, "9s8s7s")
+        }
+
+        // A range typed on the page, then a deck switch: page and shell hold the same text, and
+        // the next edit lands in the right deck's slot.
+        function test_variantSwitchRebindsPageRanges() {
+            shell.resetToDefaults()
+            const setup = projectPage()
+            setup.oopRangeText = "AA,KK,QQ"
+            compare(shell.oopRangeText, "AA,KK,QQ")
+            setup.gameVariant = "shortdeck"
+            compare(shell.gameVariant, "shortdeck")
+            compare(setup.oopRangeText, shell.oopRangeText)
+            compare(setup.oopRangeText, stage.shortOop)
+            compare(solvePage().oopRangeText, stage.shortOop)
+            setup.oopRangeText = "AKs"
+            setup.gameVariant = "holdem"
+            compare([setup.oopRangeText, shell.oopRangeText], ["AA,KK,QQ", "AA,KK,QQ"])
+            shell.gameVariant = "shortdeck"
+            compare([setup.oopRangeText, shell.oopRangeText], ["AKs", "AKs"])
+        }
+
+        function test_solvePageThreadCount() {
+            shell.resetToDefaults()
+            const solve = solvePage()
+            compare(solve.threadCount, 8)
+            solve.threadCount = 3
+            compare(shell.threadCount, 3)
+            shell.resetToNewProject()
+            compare(shell.threadCount, 8)
+            compare(solve.threadCount, 3)       // the page's own choice is never re-bound
+            solve.threadCount = 5
+            compare(shell.threadCount, 5)
+        }
+
+        // ---- gate and estimate -------------------------------------------------------------------
+        function test_tenEditsOneEstimate() {
+            makeReady()
+            wait(500)
+            fake.clearCalls()
+            for (let i = 0; i < 10; ++i) {
+                shell.startingPot = 20 + i
+                wait(30)
+            }
+            compare(fake.callsTo("requestSolveMemoryEstimate").length, 0)
+            tryVerify(function () { return fake.callsTo("requestSolveMemoryEstimate").length === 1 }, 1000)
+            wait(600)
+            const calls = fake.callsTo("requestSolveMemoryEstimate")
+            compare(calls.length, 1)
+            compare(calls[0][0].starting_pot, 29)
+            compare(Object.keys(calls[0][0]).length, 42)
+        }
+
+        function test_quietEditsRequestNothing() {
+            makeReady()
+            wait(500)
+            fake.clearCalls()
+            shell.maxIterations = 1000
+            shell.targetExploitability = 0.2
+            shell.betSizesText = "33"
+            wait(600)
+            compare(fake.callsTo("requestSolveMemoryEstimate").length, 0)
+            shell.boardText = "AdJd8"                // fails the gate: scheduled, not requested
+            wait(600)
+            compare(fake.callsTo("requestSolveMemoryEstimate").length, 0)
+            shell.boardText = "AdJd8c"
+            tryVerify(function () { return fake.callsTo("requestSolveMemoryEstimate").length === 1 }, 1000)
+        }
+
+        function test_memoryGate() {
+            makeReady()
+            const gb = 1073741824
+            fake.systemAvailableMemoryBytes = gb
+            fake.resultsReclaimableMemoryBytes = gb
+            fake.answerEstimate(2 * gb)
+            compare(shell.canSolve, false)
+            fake.answerEstimate(2 * gb - 1)
+            compare(shell.canSolve, true)
+            fake.resultsReclaimableMemoryBytes = 0
+            compare(shell.canSolve, false)
+            fake.answerEstimate(0)
+            compare(shell.canSolve, false)
+        }
+
+        // ---- shortcuts and navigation ------------------------------------------------------------
+        function test_freshShortcuts() {
+            for (const key of [Qt.Key_2, Qt.Key_3, Qt.Key_4]) {
+                keyClick(key, Qt.ControlModifier)
+                compare(shell.navIndex, 0)
+            }
+            keyClick(Qt.Key_Comma, Qt.ControlModifier)
+            compare(shell.navIndex, 4)
+            keyClick(Qt.Key_1, Qt.ControlModifier)
+            compare(shell.navIndex, 0)
+            for (const i of [1, 2, 3]) {
+                shell.navigate(i)
+                compare(shell.navIndex, 0)
+            }
+            keyClick(Qt.Key_F5)
+            compare(shell.navIndex, 0)
+            compare(fake.callsTo("startSolveWithConfig").length, 0)
+            keyClick(Qt.Key_Escape)
+            compare(fake.callsTo("cancelSolve").length, 0)
+        }
+
+        function test_solveWithF5() {
+            makeReady()
+            keyClick(Qt.Key_2, Qt.ControlModifier)
+            compare(shell.navIndex, 1)
+            keyClick(Qt.Key_F5)
+            compare(shell.navIndex, 2)
+            const starts = fake.callsTo("startSolveWithConfig")
+            compare(starts.length, 1)
+            compare(starts[0][0], shell._solveMemCfg())
+            compare(fake.running, true)
+
+            // Running on the Solve page: every move but Solve is refused, F5 does nothing, Escape cancels.
+            keyClick(Qt.Key_1, Qt.ControlModifier)
+            keyClick(Qt.Key_Comma, Qt.ControlModifier)
+            shell.navigate(0)
+            shell.navigate(4)
+            compare(shell.navIndex, 2)
+            keyClick(Qt.Key_F5)
+            compare(fake.callsTo("startSolveWithConfig").length, 1)
+            keyClick(Qt.Key_Escape)
+            compare(fake.callsTo("cancelSolve").length, 1)
+            compare(shell.navIndex, 2)
+
+            fake.playSolve(5)
+            compare(shell.navIndex, 2)               // nothing moves the page by itself
+            keyClick(Qt.Key_4, Qt.ControlModifier)
+            compare(shell.navIndex, 3)
+            shell.navigate(0)
+            compare(shell.navIndex, 0)
+            fake.clearResults()
+            shell.navigate(3)
+            compare(shell.navIndex, 0)
+        }
+
+        function test_runningElsewhereDoesNotLock() {
+            makeReady()
+            fake.startSolveWithConfig(shell._solveMemCfg())
+            compare(shell.navIndex, 0)
+            shell.navigate(4)
+            compare(shell.navIndex, 4)
+            keyClick(Qt.Key_Escape)
+            compare(fake.callsTo("cancelSolve").length, 1)
+        }
+
+        function test_homeRequests() {
+            const home = findPage("HomePage")
+            home.projectLoaded({ gameVariant: "holdem", boardText: "Ks9h4c", oopRangeText: "KK" }, true)
+            compare([shell.navIndex, shell.hasProject, shell.boardText, shell.oopRangeText], [3, true, "Ks9h4c", "KK"])
+            compare(fake.callsTo("clearResults").length, 0)
+            home.projectLoaded({ boardText: "Ks9h4c2d" }, false)
+            compare(shell.navIndex, 1)
+            compare(projectPage().boardText, "Ks9h4c2d")
+
+            shell.navIndex = 0
+            home.quickSolve()
+            compare([shell.navIndex, shell.hasProject, shell.boardText], [1, true, "AdJd8s"])
+            compare(fake.callsTo("clearResults").length, 1)
+            compare(home.projectStateProvider().boardText, "AdJd8s")
+        }
+
+        function test_importRangeStartsAProject() {
+            const home = findPage("HomePage")
+            home.importRange()
+            compare([shell.navIndex, shell.hasProject, shell.boardText, shell.startingPot], [1, true, "", 18])
+            compare(projectPage().importRangePlayer, "oop")
+            shell.boardText = "AdJd8s"
+            shell.navIndex = 0
+            home.importRange()                       // with a project, the project stays
+            compare([shell.navIndex, shell.boardText], [1, "AdJd8s"])
+        }
+
+        function test_darkModeFromSettingsPage() {
+            const settings = findPage("SettingsPage")
+            compare(settings.darkMode, true)
+            settings.darkMode = false
+            compare(shell.theme.dark, false)
+            compare(findPage("HomePage").theme.dark, false)
+        }
+
+        // ---- the real controller -----------------------------------------------------------------
+        function test_realControllerRoad() {
+            shell.destroy()                          // one shell per window, or its shortcuts are ambiguous
+            wait(0)
+            const real = testHarness.createRealController()
+            testHarness.inject("appController", real)
+            const road = createTemporaryObject(shellComponent, stage, { controller: real })
+            const spot = { boardText: "Ks9h4c7d2s", startingStreet: "river", oopRangeText: "KK,65s", ipRangeText: "QQ",
+                           startingPot: 100, effectiveStack: 1000, maxIterations: 50, targetExploitability: 0,
+                           threadCount: 1 }
+            for (const key of SolveMap.sizingKeys)
+                spot[key] = key.indexOf("Raise") >= 0 ? "60" : "100"
+            road.resetToNewProject()
+            road.applyProjectState(spot)
+            tryVerify(function () { return road.canSolve }, 10000, "the estimate answers and fits")
+            road.navIndex = 1
+            keyClick(Qt.Key_F5)
+            compare(road.navIndex, 2)
+            tryVerify(function () { return real.statusText === "Done" && !real.running }, 30000)
+            verify(real.resultIterations > 0)
+            keyClick(Qt.Key_4, Qt.ControlModifier)
+            compare(road.navIndex, 3)
+        }
+    }
+}

@@ -1,0 +1,172 @@
+import QtQuick
+import QtTest
+import Varnholt
+import "support"
+
+// The top bar: the status chip through a solve, the 100 % scale, tab enabling, clicks and tooltips.
+Item {
+    id: stage
+
+    width: 1200
+    height: 100
+
+    Theme {
+        id: appTheme
+    }
+
+    Component {
+        id: fakeComponent
+
+        FakeController {}
+    }
+
+    Component {
+        id: barComponent
+
+        TopBar {
+            width: stage.width
+            theme: appTheme
+        }
+    }
+
+    SignalSpy {
+        id: navigateSpy
+
+        signalName: "navigate"
+    }
+
+    TestCase {
+        name: "TopBar"
+        when: windowShown
+
+        property var fake
+        property var bar
+
+        function init() {
+            fake = createTemporaryObject(fakeComponent, stage)
+            bar = createTemporaryObject(barComponent, stage, { controller: fake })
+            navigateSpy.clear()
+            navigateSpy.target = bar
+        }
+
+        function chip() {
+            return [findChild(bar, "statusLabel").text, findChild(bar, "statusPercent").visible
+                    ? findChild(bar, "statusPercent").text : ""]
+        }
+
+        function test_solveAsTheBarSeesIt() {
+            bar.maxIterations = 2000
+            bar.targetExploitability = 0.5
+            compare(bar.progressWheelTotalIterations, 125)
+            fake.running = true
+            fake.statusText = "Starting..."
+            compare(chip(), ["Starting", "0%"])
+            fake.emitProgress(0, "Init: building game object...")
+            compare(chip(), ["Initializing", "0%"])
+            fake.emitProgress(0.05, "Iter 100 | exploitability\u22480.7")
+            compare(chip(), ["Solving", "80%"])
+            fake.emitProgress(0.175, "Iter 350 | exploitability\u22480.4")
+            fake.emitProgress(0.175, "Finalizing: computing results...")
+            compare(chip(), ["Finalizing", "100%"])
+            compare(bar.currentIteration, 350)
+            fake.finishSolve(350)
+            compare(chip(), ["Ready", ""])
+            compare(bar._lastIterFromStatusText, 0)
+            verify(bar.tabEnabled(3))
+        }
+
+        function test_heldIterationAcrossFinalizing() {
+            bar.maxIterations = 400
+            bar.targetExploitability = 0
+            fake.running = true
+            fake.emitProgress(0.5, "Iter 200 | exploitability\u22480.4")
+            fake.emitProgress(0.999, "Finalizing: building result snapshot...")
+            compare(bar.currentIteration, 200)
+            compare(chip(), ["Finalizing", "50%"])
+        }
+
+        function test_cancellingFollowsProgress() {
+            bar.maxIterations = 400
+            bar.targetExploitability = 0
+            fake.running = true
+            fake.emitProgress(0.25, "Iter 100 | e")
+            fake.cancelSolve()
+            compare(chip(), ["Solving", "25%"])
+            fake.finishCancelled()
+            compare(chip(), ["Ready", ""])
+            verify(!bar.tabEnabled(3))
+        }
+
+        function test_readyColours() {
+            const label = findChild(bar, "statusLabel")
+            bar.canSolve = false
+            compare(String(label.color), String(appTheme.textMuted))
+            compare(String(findChild(bar, "statusDot").color), String(appTheme.textFaint))
+            bar.canSolve = true
+            compare(String(label.color), String(appTheme.success))
+        }
+
+        function test_noController() {
+            bar.controller = null
+            bar.canSolve = false
+            compare(chip(), ["Ready", ""])
+            compare(bar.progressWheelValue, 0)
+            verify(!bar.tabEnabled(3))
+            verify(bar.tabEnabled(0))
+        }
+
+        function test_tabsWhileRunningOnSolvePage() {
+            bar.currentPage = 2
+            fake.running = true
+            compare([0, 1, 2, 3, 4].map(bar.tabEnabled), [false, false, true, false, false])
+            mouseClick(findChild(bar, "tab0"))
+            compare(navigateSpy.count, 0)
+            mouseClick(findChild(bar, "tab2"))
+            compare(navigateSpy.count, 1)
+            compare(navigateSpy.signalArguments[0][0], 2)
+            bar.currentPage = 0
+            compare([0, 1, 2, 3, 4].map(bar.tabEnabled), [true, true, true, false, true])
+        }
+
+        function test_tabRules_data() {
+            return [
+                { tag: "no project", project: false, canSolve: true, results: 0, enabled: [true, false, true, false, true] },
+                { tag: "cannot solve", project: true, canSolve: false, results: 0, enabled: [true, true, false, false, true] },
+                { tag: "with results", project: true, canSolve: true, results: 40, enabled: [true, true, true, true, true] },
+            ]
+        }
+
+        function test_tabRules(data) {
+            bar.projectEnabled = data.project
+            bar.canSolve = data.canSolve
+            if (data.results > 0)
+                fake.loadCannedResults(data.results)
+            compare([0, 1, 2, 3, 4].map(bar.tabEnabled), data.enabled)
+        }
+
+        function test_clickAndTooltip() {
+            bar.projectEnabled = false
+            bar.currentPage = 4
+            mouseClick(findChild(bar, "tab4"))      // the current page emits too
+            compare(navigateSpy.count, 1)
+            const setup = findChild(bar, "tab1")
+            mouseClick(setup)
+            compare(navigateSpy.count, 1)
+            mouseMove(setup, setup.width / 2, setup.height / 2)
+            tryCompare(setup, "hintShown", true, 2000)
+            compare(setup.hint, "Start a new project (or load one) from Home to enable Project")
+            const home = findChild(bar, "tab0")
+            mouseMove(home, home.width / 2, home.height / 2)
+            wait(500)
+            verify(!home.hintShown)
+            verify(!setup.hintShown)
+        }
+
+        function test_chipStaysOnTheBar() {
+            const area = findChild(bar, "statusChip").parent
+            compare(area.x, Math.floor(bar.width - area.width - 20))
+            bar.width = 50
+            compare(area.x, 0)
+        }
+    }
+}
