@@ -166,6 +166,27 @@ void DiscountedCfr::prepare_states(Game& game) {
     }
   });
   install_locks(game);
+
+  const IsomorphismTables& iso = game.cards().iso_;
+  for (int seat = 0; seat < 2; ++seat) {
+    std::array<const std::vector<SwapPair>*, 4> lists{};
+    for (int suit = 0; suit < 4; ++suit) lists[suit] = &iso.turn_swaps[suit][seat];
+    hand_orbits_[0][seat] = hand_orbits(hand_counts[seat], lists);
+    for (int turn_suit = 0; turn_suit < 4; ++turn_suit) {
+      for (int suit = 0; suit < 4; ++suit) lists[suit] = &iso.river_swaps[turn_suit][suit][seat];
+      hand_orbits_[1 + turn_suit][seat] = hand_orbits(hand_counts[seat], lists);
+    }
+  }
+}
+
+const HandOrbits* DiscountedCfr::orbits_at(const PlanNode& node, Seat seat) const {
+  std::size_t slot = 0;
+  if (node.turn != kNoCard) {
+    if (node.river != kNoCard || node.turn >= kNumCards) return nullptr;
+    slot = 1 + static_cast<std::size_t>(card_suit(node.turn));
+  }
+  const HandOrbits& orbits = hand_orbits_[slot][seat_index(seat)];
+  return orbits.empty() ? nullptr : &orbits;
 }
 
 void DiscountedCfr::install_locks(const Game& game) {

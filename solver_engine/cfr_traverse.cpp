@@ -141,6 +141,14 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
       solve_recursive(game, pn.children[a], seat, reach, action_values.subspan(a * hands, hands), depth + 1,
                       scratch);
     }
+    // A chance card skipped by suit isomorphism is valued through its representative with the
+    // hands exchanged, which is exact only while interchangeable hands arrive there with equal
+    // reach, i.e. play the same strategy. Their values agree up to rounding, but regret matching
+    // can blow a last-bit difference up (a regret of 0 against 4e-6 gives different strategies),
+    // so they are made equal here: their regrets, strategies and sums then stay identical.
+    if (const HandOrbits* orbits = orbits_at(pn, seat)) {
+      cfr::equalize_orbits(action_values.data(), actions, hands, *orbits);
+    }
 
     const std::span<float> regrets = edit_regrets(state, frame.regrets);
     const std::span<float> strategy = frame.own_strategy.take(n);
