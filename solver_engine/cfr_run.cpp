@@ -280,16 +280,24 @@ void DiscountedCfr::solve_iteration(Game& game, std::uint32_t t) {
   }
 }
 
+// Discounted CFR with (alpha, beta, gamma) = (1.5, 0, 3), over x = t - 1 (0 at t = 0):
+//   positive regrets  x^alpha / (x^alpha + 1)
+//   negative regrets  x^beta / (x^beta + 1) = 1/2
+//   strategy sum      (d / (d + 1))^gamma, d = t - the power of four at or below t
+// (std::pow gives the same floats as the former sqrt(x) * x and w * w * w for every t.)
+constexpr double kPositiveRegretExponent = 1.5;
+constexpr float kNegativeRegretFactor = 0.5f;
+constexpr double kStrategySumExponent = 3.0;
+
 DiscountParams DiscountedCfr::compute_params(std::uint32_t t) {
   DiscountParams params;
   const double x = t >= 1 ? static_cast<double>(t - 1) : 0.0;
-  const double y = std::sqrt(x) * x;
-  params.positive_regret_factor = static_cast<float>(y + 1.0 > 0.0 ? y / (y + 1.0) : 0.0);
-  params.negative_regret_factor = 0.5f;
+  const double y = std::pow(x, kPositiveRegretExponent);
+  params.positive_regret_factor = static_cast<float>(y / (y + 1.0));
+  params.negative_regret_factor = kNegativeRegretFactor;
   // The average restarts at every power of four (factor 0 at t = 0, 1, 4, 16, ...).
   const double d = static_cast<double>(t - nearest_power_of_four(t));
-  const double w = d + 1.0 > 0.0 ? d / (d + 1.0) : 0.0;
-  params.strategy_sum_factor = static_cast<float>(w * (w * w));
+  params.strategy_sum_factor = static_cast<float>(std::pow(d / (d + 1.0), kStrategySumExponent));
   return params;
 }
 

@@ -1,6 +1,7 @@
 // The regret-matching traversal: one walk of the tree for the traversing seat per iteration.
 
 #include <algorithm>
+#include <cassert>
 
 #include "solver_engine/cfr_kernels.hpp"
 #include "solver_engine/discounted_cfr.hpp"
@@ -132,6 +133,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
   if (pn.seat == seat) {
     const std::size_t hands = state.hands;
     if (hands != out.size()) {
+      assert(!"the traverser's value span must match the node's hand count");
       std::fill(out.begin(), out.end(), 0.0f);
       return;
     }
@@ -192,6 +194,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
 
   const std::size_t opp_hands = state.hands;
   if (opp_hands != reach.size()) {
+    assert(!"the reach span must match the opponent node's hand count");
     std::fill(out.begin(), out.end(), 0.0f);
     return;
   }

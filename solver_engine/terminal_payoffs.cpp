@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -20,10 +21,14 @@ using CardSums = std::array<double, kNumCards>;
 
 bool tournament_mode(const TreeRules& rules) { return rules.icm && !rules.icm_payouts.empty(); }
 
+// Spans of other lengths only come from a programming error: asserted where NDEBUG is off (the
+// sanitizer build), answered with zeros in release builds.
 template <class Value>
 bool sizes_match(const CardContext& cards, int own, std::span<const float> opp_reach, std::span<Value> out) {
-  return !cards.hands_[own].empty() && !cards.hands_[1 - own].empty() &&
-         opp_reach.size() == cards.hands_[1 - own].size() && out.size() == cards.hands_[own].size();
+  const bool match = !cards.hands_[own].empty() && !cards.hands_[1 - own].empty() &&
+                     opp_reach.size() == cards.hands_[1 - own].size() && out.size() == cards.hands_[own].size();
+  assert(match && "terminal spans must match the seats' hand lists");
+  return match;
 }
 
 bool usable(const StrengthTable& table) { return table[0].size() >= 3 && table[1].size() >= 3; }
