@@ -230,6 +230,7 @@ void run_one(const std::string& path, unsigned threads, std::uint32_t interval, 
   double plain_ms = 0.0;  // iterations without an exploitability measurement
   double plain_cpu_s = 0.0;
   std::uint32_t plain_count = 0;
+  std::uint32_t plain_cpu_count = 0;
   double cpu_mark = cpu_seconds();
   double measured_ms = 0.0;
   std::uint32_t measured_count = 0;
@@ -245,8 +246,12 @@ void run_one(const std::string& path, unsigned threads, std::uint32_t interval, 
       ++measured_count;
     } else {
       plain_ms += ms;
-      plain_cpu_s += cpu_seconds() - cpu_mark;
       ++plain_count;
+      // The first call also carries the state preparation.
+      if (n > 1) {
+        plain_cpu_s += cpu_seconds() - cpu_mark;
+        ++plain_cpu_count;
+      }
     }
     cpu_mark = cpu_seconds();
     if (measured && time_to_target_s < 0.0 && exploitability <= config.target_exploitability) {
@@ -290,7 +295,7 @@ void run_one(const std::string& path, unsigned threads, std::uint32_t interval, 
       time_to_target_s < 0 ? "   not reached"
                            : (std::to_string(time_to_target_s).substr(0, 8) + " s").c_str(),
       expl / 100.0, 100.0 * expl / spot.pot, 1000.0 / iteration_ms, iteration_ms,
-      plain_count ? 1000.0 * plain_cpu_s / plain_count : 0.0,
+      plain_cpu_count ? 1000.0 * plain_cpu_s / plain_cpu_count : 0.0,
       measured_count ? measured_ms / measured_count - iteration_ms : 0.0, bandwidth,
       static_cast<unsigned long long>(allocations_after_first), busy, cores);
   if (digest) print_digest(solver, *spot.game);
