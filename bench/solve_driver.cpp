@@ -1,7 +1,8 @@
 // Solves the benchmark spots to a target exploitability and reports speed and memory per spot
 // and thread count.
 //
-//   solve_driver [--threads 1,2,4,8] [--interval N] [--max-iterations N] [--no-memcpy] [spot files...]
+//   solve_driver [--threads 1,2,4,8] [--interval N] [--max-iterations N] [--no-memcpy] [--digest]
+//                [spot files...]
 //
 // Spot files hold one `key = value` per line (chip amounts in chips, sizes as typed); default
 // spots are ../shared/bench/*.spot relative to the repository. Every (spot, threads) run happens
@@ -9,12 +10,16 @@
 // 2.5 x state bytes per iteration (the owner's traversal reads and writes regrets and sums, the
 // opponent's reads the regrets) over the mean iteration time; beside it, a plain memcpy
 // measured with the same thread count, counted the same way (bytes read + bytes written).
+// "cpu" is the process CPU time per plain iteration, steadier than wall time on a busy machine.
+// --digest adds a line with a hash of every regret and strategy sum, the EVs and the last
+// exploitability (hex floats), so two builds can be shown to compute the same bits.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -25,6 +30,7 @@
 #include <fstream>
 #include <map>
 #include <new>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -186,9 +192,30 @@ long peak_rss_kib() {
   return usage.ru_maxrss;
 }
 
+// FNV-1a over the bytes of a span.
+template <class T>
+std::uint64_t fnv(std::uint64_t hash, std::span<const T> values) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(values.data());
+  for (std::size_t i = 0; i < values.size_bytes(); ++i) hash = (hash ^ bytes[i]) * 0x100000001b3ull;
+  return hash;
+}
+
+void print_digest(pellion::DiscountedCfr& solver, pellion::Game& game) {
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const pellion::NodeState& state : solver.states()) {
+    hash = fnv<float>(hash, state.regrets);
+    hash = fnv<float>(hash, state.strategy_sum);
+    hash = fnv<std::int16_t>(hash, state.regrets_q);
+    hash = fnv<std::int16_t>(hash, state.strategy_sum_q);
+  }
+  const std::array<float, 2> ev = solver.current_ev(game);
+  std::printf("digest %016llx | EV %a %a | expl %a\n", static_cast<unsigned long long>(hash), ev[0], ev[1],
+              solver.last_exploitability());
+}
+
 // One solve in this (child) process; prints one result line.
 void run_one(const std::string& path, unsigned threads, std::uint32_t interval, std::uint32_t max_override,
-             double copy_traffic) {
+             double copy_traffic, bool digest) {
   const auto setup_start = Clock::now();
   SpotSetup spot = build_spot(read_spot(path));
   const double setup_s = seconds_since(setup_start);
@@ -201,7 +228,10 @@ void run_one(const std::string& path, unsigned threads, std::uint32_t interval, 
   config.threads = threads;
 
   double plain_ms = 0.0;  // iterations without an exploitability measurement
+  double plain_cpu_s = 0.0;
   std::uint32_t plain_count = 0;
+  std::uint32_t plain_cpu_count = 0;
+  double cpu_mark = cpu_seconds();
   double measured_ms = 0.0;
   std::uint32_t measured_count = 0;
   double elapsed_ms = 0.0;
@@ -217,7 +247,13 @@ void run_one(const std::string& path, unsigned threads, std::uint32_t interval, 
     } else {
       plain_ms += ms;
       ++plain_count;
+      // The first call also carries the state preparation.
+      if (n > 1) {
+        plain_cpu_s += cpu_seconds() - cpu_mark;
+        ++plain_cpu_count;
+      }
     }
+    cpu_mark = cpu_seconds();
     if (measured && time_to_target_s < 0.0 && exploitability <= config.target_exploitability) {
       time_to_target_s = elapsed_ms / 1000.0;
     }
@@ -240,18 +276,29 @@ void run_one(const std::string& path, unsigned threads, std::uint32_t interval, 
   const double state = static_cast<double>(solver.state_bytes());
   const double effective = 2.5 * state / (iteration_ms / 1000.0);
   const double expl = solver.last_exploitability();
+  // The ratio needs both figures; without a copy measurement only the state bandwidth is known.
+  char bandwidth[96];
+  if (copy_traffic > 0.0) {
+    std::snprintf(bandwidth, sizeof bandwidth, "%6.2f GB/s vs memcpy %6.2f GB/s (%3.0f%%)", effective / 1e9,
+                  copy_traffic / 1e9, 100.0 * effective / copy_traffic);
+  } else {
+    std::snprintf(bandwidth, sizeof bandwidth, "%6.2f GB/s", effective / 1e9);
+  }
   std::printf(
       "%-10s %2u thr | nodes %9zu | state %8.1f MiB | peak RSS %8.1f MiB | setup %6.2f s | prepare+run %8.2f s | "
-      "iters %5u | to target %s | expl %.4f chips (%.3f%% pot) | %7.2f it/s (%.1f ms/it, expl %.1f ms) | "
-      "eff. state bw %6.2f GB/s vs memcpy %6.2f GB/s (%3.0f%%) | allocs after warm-up: %llu | "
+      "iters %5u | to target %s | expl %.4f chips (%.3f%% pot) | %7.2f it/s (%.1f ms/it, cpu %.1f ms/it, "
+      "expl %.1f ms) | "
+      "eff. state bw %s | allocs after warm-up: %llu | "
       "cores busy %.1f, available %.1f\n",
       std::filesystem::path(path).stem().c_str(), threads, spot.game->node_count(), state / (1 << 20),
       peak_rss_kib() / 1024.0, setup_s, run_s, solver.iterations_completed(),
       time_to_target_s < 0 ? "   not reached"
                            : (std::to_string(time_to_target_s).substr(0, 8) + " s").c_str(),
       expl / 100.0, 100.0 * expl / spot.pot, 1000.0 / iteration_ms, iteration_ms,
-      measured_count ? measured_ms / measured_count - iteration_ms : 0.0, effective / 1e9, copy_traffic / 1e9,
-      100.0 * effective / copy_traffic, static_cast<unsigned long long>(allocations_after_first), busy, cores);
+      plain_cpu_count ? 1000.0 * plain_cpu_s / plain_cpu_count : 0.0,
+      measured_count ? measured_ms / measured_count - iteration_ms : 0.0, bandwidth,
+      static_cast<unsigned long long>(allocations_after_first), busy, cores);
+  if (digest) print_digest(solver, *spot.game);
   std::fflush(stdout);
 }
 
@@ -271,10 +318,13 @@ int main(int argc, char** argv) {
   std::uint32_t max_override = 0;
   std::vector<std::string> spots;
   bool measure_copy = true;
+  bool digest = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--no-memcpy") {
       measure_copy = false;
+    } else if (arg == "--digest") {
+      digest = true;
     } else if (arg == "--threads" && i + 1 < argc) {
       thread_counts = parse_threads(argv[++i]);
     } else if (arg == "--interval" && i + 1 < argc) {
@@ -296,8 +346,10 @@ int main(int argc, char** argv) {
   std::printf("exploitability every %u iterations; target from each spot (pct of pot)\n", interval);
   std::map<unsigned, double> copy_traffic;
   for (unsigned threads : thread_counts) {
-    copy_traffic[threads] = measure_copy ? memcpy_traffic(threads) : 1.0;
-    std::printf("memcpy traffic (read + write), %u threads: %.2f GB/s\n", threads, copy_traffic[threads] / 1e9);
+    copy_traffic[threads] = measure_copy ? memcpy_traffic(threads) : 0.0;
+    if (measure_copy) {
+      std::printf("memcpy traffic (read + write), %u threads: %.2f GB/s\n", threads, copy_traffic[threads] / 1e9);
+    }
   }
   std::fflush(stdout);
 
@@ -307,7 +359,7 @@ int main(int argc, char** argv) {
       const pid_t child = fork();
       if (child == 0) {
         try {
-          run_one(spot, threads, interval, max_override, copy_traffic[threads]);
+          run_one(spot, threads, interval, max_override, copy_traffic[threads], digest);
           std::_Exit(0);
         } catch (const std::exception& e) {
           std::fprintf(stderr, "%s: %s\n", spot.c_str(), e.what());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -17,6 +19,9 @@ bool is_icm(const std::string& utility_model) {
   for (char& c : lower) c = pellion::to_lower_ascii(c);
   return lower == "icm";
 }
+
+// The largest chip amount, the tree builder's bound for a pot with both stacks in.
+constexpr std::int64_t kMaxChips = std::numeric_limits<std::int32_t>::max();
 
 // A threshold in force is a non-negative pot fraction; NaN counts as off.
 double jam_threshold(bool enabled, double percent) {
@@ -48,6 +53,8 @@ void read_cards_and_ranges(const SolveConfig& config, SolveInputs& inputs) {
 }
 
 void read_money(const SolveConfig& config, SolveInputs& inputs, InputMode mode) {
+  // A tree without a pot has nothing to win: every payoff and every pot-sized bet would be 0.
+  if (config.starting_pot <= 0) throw std::invalid_argument("Starting pot must be above zero");
   pellion::TreeRules& rules = inputs.rules;
   rules.starting_pot = config.starting_pot;
   rules.effective_stack = config.effective_stack;
@@ -65,6 +72,17 @@ void read_money(const SolveConfig& config, SolveInputs& inputs, InputMode mode) 
     if (config.icm_payouts.size() > config.icm_other_stacks.size() + 2) {
       throw std::invalid_argument("ICM mode requires stack sizes for all payout places");
     }
+    std::int64_t other_chips = 0;
+    for (const std::int32_t stack : config.icm_other_stacks) {
+      if (stack < 0) throw std::invalid_argument("ICM stacks must not be negative");
+      other_chips += stack;
+    }
+    // The winner of the hand ends with both seats' chips and the pot: that must stay a chip
+    // amount, and so must the table's total the prize model shares out.
+    if (std::int64_t{config.oop_stack} + config.ip_stack + config.starting_pot > kMaxChips ||
+        other_chips > kMaxChips) {
+      throw std::out_of_range("ICM stacks exceed the chip range");
+    }
     rules.icm = true;
     rules.oop_stack = config.oop_stack;
     rules.ip_stack = config.ip_stack;
@@ -77,6 +95,7 @@ void read_money(const SolveConfig& config, SolveInputs& inputs, InputMode mode) 
   if (icm && rules.effective_stack < 1 && config.oop_stack >= 1 && config.ip_stack >= 1) {
     rules.effective_stack = std::min(config.oop_stack, config.ip_stack);
   }
+  if (rules.effective_stack < 0) throw std::invalid_argument("Effective stack must not be negative");
 
   rules.add_all_in_threshold = {
       jam_threshold(config.oop_add_all_in_jam_threshold_enabled, config.oop_add_all_in_jam_threshold_pct),

@@ -33,7 +33,11 @@ struct SolveInputs {
 void read_cards_and_ranges(const SolveConfig& config, SolveInputs& inputs);
 // Pot, stack, rake, utility model and jam thresholds. In ICM mode an effective stack below 1
 // becomes the smaller seat stack (both modes, so the estimate sizes the tree the solve builds).
-// Solve mode throws the ICM input errors.
+// Both modes refuse a pot of 0 or less ("Starting pot must be above zero") and a negative
+// effective stack ("Effective stack must not be negative"); solve mode also throws the ICM input
+// errors, among them "ICM stacks must not be negative" and "ICM stacks exceed the chip range"
+// (std::out_of_range) when both seats' stacks and the pot, or the other players' stacks
+// together, exceed the 32-bit chip range.
 void read_money(const SolveConfig& config, SolveInputs& inputs, InputMode mode);
 // Street rules of flop, turn and river.
 void read_streets(const SolveConfig& config, SolveInputs& inputs, InputMode mode);

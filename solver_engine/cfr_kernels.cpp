@@ -137,6 +137,21 @@ void add_row(const float* row, std::size_t n, float* out) {
   for (std::size_t h = 0; h < n; ++h) out[h] += row[h];
 }
 
+void equalize_orbits(float* rows, std::size_t count, std::size_t hands, const HandOrbits& orbits) {
+  const std::uint16_t* members = orbits.members.data();
+  for (std::size_t r = 0; r < count; ++r) {
+    float* row = rows + r * hands;
+    std::uint32_t begin = 0;
+    for (const std::uint32_t end : orbits.ends) {
+      double sum = 0.0;
+      for (std::uint32_t i = begin; i < end; ++i) sum += static_cast<double>(row[members[i]]);
+      const float mean = static_cast<float>(sum / static_cast<double>(end - begin));
+      for (std::uint32_t i = begin; i < end; ++i) row[members[i]] = mean;
+      begin = end;
+    }
+  }
+}
+
 void average_strategy(std::span<const float> sums, std::size_t actions, std::size_t hands, float* out) {
   const float uniform = 1.0f / static_cast<float>(actions);
   if (sums.empty()) {

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "solver_engine/cards.hpp"
+#include "solver_engine/isomorphism.hpp"
 
 namespace pellion::cfr {
 
@@ -51,6 +52,9 @@ void scale_rows(const float* strategy, const float* reach, std::size_t actions, 
 void scale_span(const float* reach, std::size_t n, float factor, float* out);
 // out[h] += row[h].
 void add_row(const float* row, std::size_t n, float* out);
+
+// Every member of an orbit gets the orbit's mean, in each of the `count` rows.
+void equalize_orbits(float* rows, std::size_t count, std::size_t hands, const HandOrbits& orbits);
 
 // Average strategy from strategy sums: p[a][h] = max(S, 0) / T(h), 1/A where T(h) is not
 // positive (NaN included) or when `sums` is empty.

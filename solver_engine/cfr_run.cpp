@@ -166,6 +166,27 @@ void DiscountedCfr::prepare_states(Game& game) {
     }
   });
   install_locks(game);
+
+  const IsomorphismTables& iso = game.cards().iso_;
+  for (int seat = 0; seat < 2; ++seat) {
+    std::array<const std::vector<SwapPair>*, 4> lists{};
+    for (int suit = 0; suit < 4; ++suit) lists[suit] = &iso.turn_swaps[suit][seat];
+    hand_orbits_[0][seat] = hand_orbits(hand_counts[seat], lists);
+    for (int turn_suit = 0; turn_suit < 4; ++turn_suit) {
+      for (int suit = 0; suit < 4; ++suit) lists[suit] = &iso.river_swaps[turn_suit][suit][seat];
+      hand_orbits_[1 + turn_suit][seat] = hand_orbits(hand_counts[seat], lists);
+    }
+  }
+}
+
+const HandOrbits* DiscountedCfr::orbits_at(const PlanNode& node, Seat seat) const {
+  std::size_t slot = 0;
+  if (node.turn != kNoCard) {
+    if (node.river != kNoCard || node.turn >= kNumCards) return nullptr;
+    slot = 1 + static_cast<std::size_t>(card_suit(node.turn));
+  }
+  const HandOrbits& orbits = hand_orbits_[slot][seat_index(seat)];
+  return orbits.empty() ? nullptr : &orbits;
 }
 
 void DiscountedCfr::install_locks(const Game& game) {
@@ -259,16 +280,24 @@ void DiscountedCfr::solve_iteration(Game& game, std::uint32_t t) {
   }
 }
 
+// Discounted CFR with (alpha, beta, gamma) = (1.5, 0, 3), over x = t - 1 (0 at t = 0):
+//   positive regrets  x^alpha / (x^alpha + 1)
+//   negative regrets  x^beta / (x^beta + 1) = 1/2
+//   strategy sum      (d / (d + 1))^gamma, d = t - the power of four at or below t
+// (std::pow gives the same floats as the former sqrt(x) * x and w * w * w for every t.)
+constexpr double kPositiveRegretExponent = 1.5;
+constexpr float kNegativeRegretFactor = 0.5f;
+constexpr double kStrategySumExponent = 3.0;
+
 DiscountParams DiscountedCfr::compute_params(std::uint32_t t) {
   DiscountParams params;
   const double x = t >= 1 ? static_cast<double>(t - 1) : 0.0;
-  const double y = std::sqrt(x) * x;
-  params.positive_regret_factor = static_cast<float>(y + 1.0 > 0.0 ? y / (y + 1.0) : 0.0);
-  params.negative_regret_factor = 0.5f;
+  const double y = std::pow(x, kPositiveRegretExponent);
+  params.positive_regret_factor = static_cast<float>(y / (y + 1.0));
+  params.negative_regret_factor = kNegativeRegretFactor;
   // The average restarts at every power of four (factor 0 at t = 0, 1, 4, 16, ...).
   const double d = static_cast<double>(t - nearest_power_of_four(t));
-  const double w = d + 1.0 > 0.0 ? d / (d + 1.0) : 0.0;
-  params.strategy_sum_factor = static_cast<float>(w * (w * w));
+  params.strategy_sum_factor = static_cast<float>(std::pow(d / (d + 1.0), kStrategySumExponent));
   return params;
 }
 

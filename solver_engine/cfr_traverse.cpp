@@ -1,6 +1,7 @@
 // The regret-matching traversal: one walk of the tree for the traversing seat per iteration.
 
 #include <algorithm>
+#include <cassert>
 
 #include "solver_engine/cfr_kernels.hpp"
 #include "solver_engine/discounted_cfr.hpp"
@@ -132,6 +133,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
   if (pn.seat == seat) {
     const std::size_t hands = state.hands;
     if (hands != out.size()) {
+      assert(!"the traverser's value span must match the node's hand count");
       std::fill(out.begin(), out.end(), 0.0f);
       return;
     }
@@ -140,6 +142,14 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
     for (std::size_t a = 0; a < actions; ++a) {
       solve_recursive(game, pn.children[a], seat, reach, action_values.subspan(a * hands, hands), depth + 1,
                       scratch);
+    }
+    // A chance card skipped by suit isomorphism is valued through its representative with the
+    // hands exchanged, which is exact only while interchangeable hands arrive there with equal
+    // reach, i.e. play the same strategy. Their values agree up to rounding, but regret matching
+    // can blow a last-bit difference up (a regret of 0 against 4e-6 gives different strategies),
+    // so they are made equal here: their regrets, strategies and sums then stay identical.
+    if (const HandOrbits* orbits = orbits_at(pn, seat)) {
+      cfr::equalize_orbits(action_values.data(), actions, hands, *orbits);
     }
 
     const std::span<float> regrets = edit_regrets(state, frame.regrets);
@@ -184,6 +194,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
 
   const std::size_t opp_hands = state.hands;
   if (opp_hands != reach.size()) {
+    assert(!"the reach span must match the opponent node's hand count");
     std::fill(out.begin(), out.end(), 0.0f);
     return;
   }

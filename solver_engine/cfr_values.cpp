@@ -2,6 +2,7 @@
 // shares with them.
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 
 #include "solver_engine/cfr_kernels.hpp"
@@ -89,6 +90,7 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
   const NodeState& state = states_[node];
   if (pn.seat == seat) {
     if (state.hands != hands) {
+      assert(!"the value span must match the node's hand count");
       std::fill(out.begin(), out.end(), 0.0f);
       return;
     }
@@ -123,6 +125,7 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
 
   const std::size_t opp_hands = reach.size();
   if (state.hands != opp_hands) {
+    assert(!"the reach span must match the opponent node's hand count");
     std::fill(out.begin(), out.end(), 0.0f);
     return;
   }

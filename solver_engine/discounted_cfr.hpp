@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "solver_engine/cards.hpp"
+#include "solver_engine/isomorphism.hpp"
 #include "solver_engine/node_state.hpp"
 #include "solver_engine/thread_pool.hpp"
 
@@ -178,6 +179,9 @@ class DiscountedCfr {
   // action-major, a negative entry leaving that entry free; empty when the node is unlocked.
   std::span<const float> lock_of(std::uint64_t node) const;
   void install_locks(const Game& game);
+  // Hands of `seat` that suit isomorphism makes interchangeable at a decision node; null when
+  // none are (river nodes, boards whose suits all differ, ranges that tell the suits apart).
+  const HandOrbits* orbits_at(const PlanNode& node, Seat seat) const;
 
   // Runs body(begin, end) over [0, n) in chunks on the pool; the caller runs the last chunk
   // and helps until every chunk has finished.
@@ -219,6 +223,9 @@ class DiscountedCfr {
   // Normalised locks: lock_slot_[node] is 0 (no lock) or 1 + an index into lock_table_.
   std::vector<std::uint32_t> lock_slot_;
   std::vector<std::vector<float>> lock_table_;
+  // Interchangeable hands by [street slot][seat]: slot 0 for nodes before the turn is dealt,
+  // 1 + the turn card's suit for nodes between the turn and the river.
+  std::array<std::array<HandOrbits, 2>, 5> hand_orbits_;
   // Tournament utilities of the game's terminals, built once per run in tournament mode.
   std::unique_ptr<IcmUtilityCache> icm_cache_;
   // Scratch of the EV and best-response sweeps run by the solve thread.

@@ -105,6 +105,37 @@ std::size_t IsomorphismTables::approx_memory_bytes() const {
   return bytes;
 }
 
+HandOrbits hand_orbits(std::size_t hands, std::span<const std::vector<SwapPair>* const> lists) {
+  // Union-find with the lowest index as the root, so a group's root is its lowest member.
+  std::vector<std::uint16_t> parent(hands);
+  for (std::size_t h = 0; h < hands; ++h) parent[h] = static_cast<std::uint16_t>(h);
+  const auto root = [&](std::uint16_t h) {
+    while (parent[h] != h) h = parent[h] = parent[parent[h]];
+    return h;
+  };
+  bool any = false;
+  for (const std::vector<SwapPair>* list : lists) {
+    for (const auto& [i, j] : *list) {
+      if (i >= hands || j >= hands) continue;
+      const std::uint16_t a = root(i);
+      const std::uint16_t b = root(j);
+      if (a == b) continue;
+      parent[std::max(a, b)] = std::min(a, b);
+      any = true;
+    }
+  }
+  HandOrbits orbits;
+  if (!any) return orbits;
+  std::vector<std::vector<std::uint16_t>> groups(hands);
+  for (std::size_t h = 0; h < hands; ++h) groups[root(static_cast<std::uint16_t>(h))].push_back(static_cast<std::uint16_t>(h));
+  for (const auto& group : groups) {
+    if (group.size() < 2) continue;
+    orbits.members.insert(orbits.members.end(), group.begin(), group.end());
+    orbits.ends.push_back(static_cast<std::uint32_t>(orbits.members.size()));
+  }
+  return orbits;
+}
+
 IsomorphismTables build_isomorphism_tables(const std::array<RangeProfile, 2>& ranges,
                                            const std::array<std::vector<Pocket>, 2>& hands,
                                            const std::array<Card, 3>& flop, std::uint64_t deck_mask,

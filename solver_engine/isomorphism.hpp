@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,17 @@ struct IsomorphismTables {
   // Allocated bytes of every list, nested ones included.
   std::size_t approx_memory_bytes() const;
 };
+
+// Groups of hands of one seat that a set of suit exchanges maps onto each other: every group
+// holds two or more hand indices, ascending; groups are ordered by their lowest member.
+struct HandOrbits {
+  std::vector<std::uint16_t> members;  // the groups one after another
+  std::vector<std::uint32_t> ends;     // end offset of each group in `members`
+  bool empty() const { return ends.empty(); }
+};
+
+// The orbits that the exchanges of all `lists` generate together (hand indices below `hands`).
+HandOrbits hand_orbits(std::size_t hands, std::span<const std::vector<SwapPair>* const> lists);
 
 // Turn and river are kNoCard when not dealt. `hands` are the seats' hand lists (lower card first,
 // pocket-index order); swap pairs are indices into them.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -20,9 +21,14 @@ using CardSums = std::array<double, kNumCards>;
 
 bool tournament_mode(const TreeRules& rules) { return rules.icm && !rules.icm_payouts.empty(); }
 
-bool sizes_match(const CardContext& cards, int own, std::span<const float> opp_reach, std::span<float> out) {
-  return !cards.hands_[own].empty() && !cards.hands_[1 - own].empty() &&
-         opp_reach.size() == cards.hands_[1 - own].size() && out.size() == cards.hands_[own].size();
+// Spans of other lengths only come from a programming error: asserted where NDEBUG is off (the
+// sanitizer build), answered with zeros in release builds.
+template <class Value>
+bool sizes_match(const CardContext& cards, int own, std::span<const float> opp_reach, std::span<Value> out) {
+  const bool match = !cards.hands_[own].empty() && !cards.hands_[1 - own].empty() &&
+                     opp_reach.size() == cards.hands_[1 - own].size() && out.size() == cards.hands_[own].size();
+  assert(match && "terminal spans must match the seats' hand lists");
+  return match;
 }
 
 bool usable(const StrengthTable& table) { return table[0].size() >= 3 && table[1].size() >= 3; }
@@ -35,20 +41,19 @@ double same_pocket_reach(const CardContext& cards, int own, std::uint16_t h, std
   return (j != kNoHand && j < opp_reach.size()) ? static_cast<double>(opp_reach[j]) : 0.0;
 }
 
-template <bool Accumulate>
-void put(float& slot, float value) {
-  if constexpr (Accumulate) {
-    slot += value;
-  } else {
-    slot = value;
-  }
-}
+// Sweeps either write a node's float values or add one run-out's share into a double
+// accumulator: a float sum over hundreds of run-outs would lose the identity EV_OOP + EV_IP = 0
+// in the sixth digit.
+inline void put(float& slot, double value) { slot = static_cast<float>(value); }
+inline void put(double& slot, double value) { slot += value; }
+inline void add(float& slot, double value) { slot += static_cast<float>(value); }
+inline void add(double& slot, double value) { slot += value; }
 
 // Ascending pass: each hand wins against the lighter opponent hands; descending pass: it loses
 // against the heavier ones. Equal strengths (ties, and the identical pocket) are in neither.
-template <bool Accumulate>
+template <class Value>
 void unraked_sweep(const CardContext& cards, int own, const StrengthTable& table, std::span<const float> opp_reach,
-                   std::span<float> out, double win, double lose) {
+                   std::span<Value> out, double win, double lose) {
   const auto& mine = table[own];
   const auto& theirs = table[1 - own];
   const auto& own_hands = cards.hands_[own];
@@ -70,7 +75,7 @@ void unraked_sweep(const CardContext& cards, int own, const StrengthTable& table
     }
     const std::uint16_t h = mine[i].hand;
     const auto [a, b] = own_hands[h];
-    put<Accumulate>(out[h], static_cast<float>(win * (below_total - below[a] - below[b])));
+    put(out[h], win * (below_total - below[a] - below[b]));
   }
 
   CardSums above{};
@@ -88,16 +93,16 @@ void unraked_sweep(const CardContext& cards, int own, const StrengthTable& table
     }
     const std::uint16_t h = mine[i].hand;
     const auto [a, b] = own_hands[h];
-    out[h] += static_cast<float>(lose * (above_total - above[a] - above[b]));
+    add(out[h], lose * (above_total - above[a] - above[b]));
   }
 }
 
 // One ascending pass with two opponent fronts: strictly below the own strength, and at or
 // below it. Ties get their own value, so the identical pocket (equal strength, subtracted once
 // per card from the at-or-below sums) must be added back to the tied weight.
-template <bool Accumulate>
+template <class Value>
 void raked_sweep(const CardContext& cards, int own, const StrengthTable& table, std::span<const float> opp_reach,
-                 std::span<float> out, double win, double tie, double lose) {
+                 std::span<Value> out, double win, double tie, double lose) {
   const auto& mine = table[own];
   const auto& theirs = table[1 - own];
   const auto& own_hands = cards.hands_[own];
@@ -116,9 +121,7 @@ void raked_sweep(const CardContext& cards, int own, const StrengthTable& table, 
     all[opp_hands[o].second] += w;
   }
   if (total == 0.0) {
-    if constexpr (!Accumulate) {
-      for (std::size_t i = 1; i < mine_end; ++i) out[mine[i].hand] = 0.0f;
-    }
+    for (std::size_t i = 1; i < mine_end; ++i) put(out[mine[i].hand], 0.0);
     return;
   }
 
@@ -153,7 +156,7 @@ void raked_sweep(const CardContext& cards, int own, const StrengthTable& table, 
     const double at_most = upto_total - upto[a] - upto[b];
     const double tied = at_most - beaten + same;
     const double losing = total - all[a] - all[b] - at_most;
-    put<Accumulate>(out[h], static_cast<float>(lose * losing + (win * beaten + tie * tied)));
+    put(out[h], lose * losing + (win * beaten + tie * tied));
   }
 }
 
@@ -166,9 +169,9 @@ IcmOutcome icm_outcome_for(const Game& game, const PlanNode& node, Seat seat, do
 }
 
 // Tournament showdown at run-out (turn, river); `outcome` when the caller already has it.
-template <bool Accumulate>
+template <class Value>
 bool icm_showdown_at(const Game& game, const PlanNode& node, Card turn, Card river, Seat seat,
-                     std::span<const float> opp_reach, std::span<float> out, const IcmUtilityCache* icm,
+                     std::span<const float> opp_reach, std::span<Value> out, const IcmUtilityCache* icm,
                      const IcmOutcome* outcome) {
   const CardContext& cards = game.cards();
   const int own = seat_index(seat);
@@ -182,17 +185,17 @@ bool icm_showdown_at(const Game& game, const PlanNode& node, Card turn, Card riv
     local = icm_outcome_for(game, node, seat, net_pot_positive_cap(node.pot, rules.rake_rate, rules.rake_cap), icm);
     outcome = &local;
   }
-  raked_sweep<Accumulate>(cards, own, table, opp_reach, out, outcome->win, outcome->split, outcome->lose);
+  raked_sweep(cards, own, table, opp_reach, out, outcome->win, outcome->split, outcome->lose);
   return true;
 }
 
-template <bool Accumulate>
+template <class Value>
 bool showdown_at(const Game& game, const PlanNode& node, Card turn, Card river, Seat seat,
-                 std::span<const float> opp_reach, std::span<float> out, const IcmUtilityCache* icm,
+                 std::span<const float> opp_reach, std::span<Value> out, const IcmUtilityCache* icm,
                  const IcmOutcome* outcome) {
   if (turn == kNoCard || river == kNoCard) return false;
   const TreeRules& rules = game.rules();
-  if (tournament_mode(rules)) return icm_showdown_at<Accumulate>(game, node, turn, river, seat, opp_reach, out, icm, outcome);
+  if (tournament_mode(rules)) return icm_showdown_at(game, node, turn, river, seat, opp_reach, out, icm, outcome);
 
   const CardContext& cards = game.cards();
   const int own = seat_index(seat);
@@ -204,7 +207,7 @@ bool showdown_at(const Game& game, const PlanNode& node, Card turn, Card river, 
     const StrengthTable& table = cards.strength_table(turn, river);
     if (!usable(table)) return false;
     const double win = n > 0.0 ? (pot / 2.0) / n : 0.0;
-    unraked_sweep<Accumulate>(cards, own, table, opp_reach, out, win, -win);
+    unraked_sweep(cards, own, table, opp_reach, out, win, -win);
     return true;
   }
   ProfileScope scope(ProfileSlot::ShowdownRaked);
@@ -218,7 +221,7 @@ bool showdown_at(const Game& game, const PlanNode& node, Card turn, Card river, 
     tie = -(rake / 2.0) / n;
     lose = -(pot / 2.0) / n;
   }
-  raked_sweep<Accumulate>(cards, own, table, opp_reach, out, win, tie, lose);
+  raked_sweep(cards, own, table, opp_reach, out, win, tie, lose);
   return true;
 }
 
@@ -274,13 +277,13 @@ void evaluate_fold(const Game& game, const PlanNode& node, Seat seat, std::span<
 
 bool evaluate_showdown(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
                        std::span<float> out, const IcmUtilityCache* icm) {
-  return showdown_at<false>(game, node, node.turn, node.river, seat, opp_reach, out, icm, nullptr);
+  return showdown_at(game, node, node.turn, node.river, seat, opp_reach, out, icm, nullptr);
 }
 
 bool evaluate_icm_showdown(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
                            std::span<float> out, const IcmUtilityCache* icm) {
   if (node.turn == kNoCard || node.river == kNoCard) return false;
-  return icm_showdown_at<false>(game, node, node.turn, node.river, seat, opp_reach, out, icm, nullptr);
+  return icm_showdown_at(game, node, node.turn, node.river, seat, opp_reach, out, icm, nullptr);
 }
 
 void evaluate_incomplete_board(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
@@ -308,11 +311,14 @@ void evaluate_incomplete_board(const Game& game, const PlanNode& node, Seat seat
     shared = &outcome;
   }
 
-  // Every run-out accumulates straight into `out`: a hand absent from a run-out's table (it
-  // holds one of its cards) gets nothing from it.
+  // Every run-out adds into one accumulator: a hand absent from a run-out's table (it holds one
+  // of its cards) gets nothing from it.
+  std::array<double, kNumPockets> sums;
+  const std::span<double> acc(sums.data(), out.size());
+  std::fill(acc.begin(), acc.end(), 0.0);
   std::size_t counted = 0;
   auto deal = [&](Card turn, Card river) {
-    if (showdown_at<true>(game, node, turn, river, seat, opp_reach, out, icm, shared)) ++counted;
+    if (showdown_at(game, node, turn, river, seat, opp_reach, acc, icm, shared)) ++counted;
   };
   auto open = [&](int c) { return (deck & card_bit(static_cast<Card>(c))) && !(dealt & card_bit(static_cast<Card>(c))); };
   if (two_to_come) {
@@ -338,8 +344,8 @@ void evaluate_incomplete_board(const Game& game, const PlanNode& node, Seat seat
   const long unseen = static_cast<long>(std::popcount(deck & ~dealt)) - 4;
   long per_pair = two_to_come ? unseen * (unseen - 1) / 2 : unseen;
   if (per_pair <= 0) per_pair = static_cast<long>(counted);
-  const float scale = 1.0f / static_cast<float>(per_pair);
-  for (float& v : out) v *= scale;
+  const double scale = 1.0 / static_cast<double>(per_pair);
+  for (std::size_t h = 0; h < out.size(); ++h) out[h] = static_cast<float>(acc[h] * scale);
 }
 
 void evaluate_terminal(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
@@ -395,7 +401,7 @@ void evaluate_terminal(const Game& game, const PlanNode& node, Seat seat, std::s
   } else if (std::fabs(rake) <= 1e-9) {
     const StrengthTable& table = cards.strength_table(node.turn, node.river);
     if (usable(table)) {
-      unraked_sweep<false>(cards, own, table, opp_reach, out, win, lose);
+      unraked_sweep(cards, own, table, opp_reach, out, win, lose);
     } else {
       std::fill(out.begin(), out.end(), 0.0f);
     }

@@ -174,6 +174,15 @@ class AppControllerTest : public QObject {
     QVERIFY(c.resultsSummary().startsWith("Solve failed: "));
   }
 
+  void nonsenseMoneyEndsWithTheEngineMessage() {
+    AppController c;
+    QVariantMap cfg = riverSpot();
+    cfg.insert("starting_pot", -5);  // negative chips arrive as 0
+    c.startSolveWithConfig(cfg);
+    QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
+    QCOMPARE(c.statusText(), QStringLiteral("Error: Starting pot must be above zero"));
+  }
+
   void clearDuringASolveSupersedesIt() {
     AppController c;
     c.startSolveWithConfig(longFlopSpot());

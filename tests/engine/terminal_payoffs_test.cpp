@@ -230,15 +230,20 @@ TEST(TerminalPayoffs, ZeroOpponentReachGivesZeros) {
   }
 }
 
-TEST(TerminalPayoffs, SizeMismatchGivesZeros) {
+// Only a programming error passes spans of other lengths: builds with assertions stop there,
+// release builds answer zeros.
+TEST(TerminalPayoffsDeathTest, SizeMismatchAssertsOrGivesZeros) {
   const auto game = make_game({"Ks9d6cAh2s"});
   const std::vector<float> short_reach(3, 1.0f);
   std::vector<float> out(game->cards().hands_[0].size(), 9.0f);
-  evaluate_terminal(*game, terminal(*game, ActionKind::Call, Seat::IP, 0, turn_of(*game), river_of(*game)), Seat::OOP,
-                    short_reach, out);
+  const PlanNode showdown = terminal(*game, ActionKind::Call, Seat::IP, 0, turn_of(*game), river_of(*game));
+  EXPECT_DEBUG_DEATH(evaluate_terminal(*game, showdown, Seat::OOP, short_reach, out), "hand lists");
+  bool answered = true;
+  EXPECT_DEBUG_DEATH(answered = evaluate_showdown(*game, showdown, Seat::OOP, short_reach, out), "hand lists");
+#ifdef NDEBUG
   for (float v : out) EXPECT_EQ(v, 0.0f);
-  EXPECT_FALSE(evaluate_showdown(*game, terminal(*game, ActionKind::Call, Seat::IP, 0, turn_of(*game), river_of(*game)),
-                                 Seat::OOP, short_reach, out));
+  EXPECT_FALSE(answered);
+#endif
 }
 
 // The value of a showdown before the river is the chance-weighted average the solver's chance

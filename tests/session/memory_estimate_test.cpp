@@ -111,6 +111,9 @@ TEST(EstimateMemory, BadRequestsGiveNoEstimate) {
        "Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'"},
       {"card context", [](SolveConfig& c) { c.oop_range = "KsKh"; },
        "Player range empty after filtering board cards"},
+      {"zero pot", [](SolveConfig& c) { c.starting_pot = 0; }, "Starting pot must be above zero"},
+      {"negative pot", [](SolveConfig& c) { c.starting_pot = -100; }, "Starting pot must be above zero"},
+      {"negative stack", [](SolveConfig& c) { c.effective_stack = -1; }, "Effective stack must not be negative"},
   };
   for (const Case& c : cases) {
     SolveConfig config = toy_river_spot();
@@ -145,6 +148,11 @@ TEST(EstimateMemory, IcmRequestGetsTheCashTree) {
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->node_count, b->node_count);
   EXPECT_EQ(a->total_bytes, b->total_bytes);
+  // Below 1 the ICM default applies, negative stacks included.
+  defaulted.effective_stack = -100;
+  const auto negative = SolveSession::estimate_memory(defaulted);
+  ASSERT_TRUE(negative);
+  EXPECT_EQ(negative->node_count, b->node_count);
   SolveConfig no_stack = small_turn();
   no_stack.effective_stack = 0;
   const auto c = SolveSession::estimate_memory(no_stack);

@@ -220,6 +220,15 @@ TEST(SolveSession, ExploitabilityRepeatsBetweenMeasurements) {
   EXPECT_EQ(reports.back().snapshot->iterations, 60u);
 }
 
+void icm_with(SolveConfig& c, std::int32_t oop, std::int32_t ip, std::vector<std::int32_t> payouts,
+              std::vector<std::int32_t> others) {
+  c.utility_model = "icm";
+  c.oop_stack = oop;
+  c.ip_stack = ip;
+  c.icm_payouts = std::move(payouts);
+  c.icm_other_stacks = std::move(others);
+}
+
 TEST(SolveSession, InputErrorsEndTheSolveAtOnce) {
   struct Case {
     const char* name;
@@ -244,6 +253,18 @@ TEST(SolveSession, InputErrorsEndTheSolveAtOnce) {
        "Invalid percent range '.%' (expected like '50%')", false},
       {"range empty on board", [](SolveConfig& c) { c.ip_range = "KsKh"; },
        "Player range empty after filtering board cards", true},
+      {"zero pot", [](SolveConfig& c) { c.starting_pot = 0; }, "Starting pot must be above zero", false},
+      {"negative pot", [](SolveConfig& c) { c.starting_pot = -1; }, "Starting pot must be above zero", false},
+      {"negative stack", [](SolveConfig& c) { c.effective_stack = -100; }, "Effective stack must not be negative",
+       false},
+      {"icm negative other stack",
+       [](SolveConfig& c) { icm_with(c, 2000, 1500, {5000, 3000}, {-5}); }, "ICM stacks must not be negative",
+       false},
+      {"icm seat stacks and pot beyond the chip range",
+       [](SolveConfig& c) { icm_with(c, 2147483646, 1500, {5000}, {}); }, "ICM stacks exceed the chip range", false},
+      {"icm other stacks beyond the chip range",
+       [](SolveConfig& c) { icm_with(c, 2000, 1500, {5000}, {2000000000, 2000000000}); },
+       "ICM stacks exceed the chip range", false},
       {"icm stacks", [](SolveConfig& c) { c.utility_model = "ICM"; c.oop_stack = 2000; },
        "ICM mode requires oop_stack and ip_stack", false},
       {"icm payouts",
