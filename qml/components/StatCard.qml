@@ -67,19 +67,37 @@ Rectangle {
         }
 
         RowLayout {
+            id: valueRow
+
             Layout.fillWidth: true
             spacing: 4
 
-            Text {
-                objectName: "value"
+            // A value wider than the tile (a long word in a narrow grid, a translation) is set
+            // smaller to fit instead of running over the border.
+            TextMetrics {
+                id: valueMetrics
+
                 text: root.value
                 font.pixelSize: root.compact ? 18 : 24
+                font.bold: true
+            }
+
+            Text {
+                readonly property real room: Math.max(0, root.width - 2 * (root.compact ? 10 : 14)
+                                                          - (root.unit !== "" ? unitText.implicitWidth + valueRow.spacing : 0))
+
+                objectName: "value"
+                text: root.value
+                font.pixelSize: valueMetrics.advanceWidth > room && room > 0
+                                ? Math.max(9, Math.floor(valueMetrics.font.pixelSize * room / valueMetrics.advanceWidth))
+                                : valueMetrics.font.pixelSize
                 font.bold: true
                 color: root.theme ? root.theme.text : "#F0F6FC"
                 elide: Text.ElideNone
             }
 
             Text {
+                id: unitText
                 objectName: "unit"
                 Layout.alignment: Qt.AlignBottom
                 visible: root.unit !== ""

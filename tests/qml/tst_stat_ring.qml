@@ -70,6 +70,26 @@ Item {
             sameColor(card.border.color, appTheme.stroke, "border")
         }
 
+        // A value too wide for its tile is set smaller so it ends inside the border; one that fits
+        // keeps its size.
+        function test_statCardValueFits_data() {
+            return [
+                { tag: "fits", value: "03:18", unit: "", shrinks: false },
+                { tag: "long word", value: "Измерение...", unit: "", shrinks: true },
+                { tag: "long word with unit", value: "123456789", unit: "it/s", shrinks: true },
+            ]
+        }
+
+        function test_statCardValueFits(data) {
+            const card = createTemporaryObject(statComponent, stage, { compact: true, width: 100, value: data.value,
+                                                                       unit: data.unit })
+            const value = findChild(card, "value")
+            const unit = findChild(card, "unit")
+            compare(value.font.pixelSize < 18, data.shrinks)
+            const right = value.mapToItem(card, value.contentWidth, 0).x + (data.unit !== "" ? unit.width + 4 : 0)
+            verify(right <= card.width - 10 + 0.5, "ends at " + right)
+        }
+
         function test_trend_data() {
             return [
                 { tag: "up", trend: "up", visible: true, text: "↑", color: "success" },
