@@ -452,4 +452,239 @@
             <translation>Range importieren</translation>
         </message>
     </context>
+    <context>
+        <name>SolvePage</name>
+        <message>
+            <source>Max, 1 thread</source>
+            <translation>Max, 1 Thread</translation>
+        </message>
+        <message>
+            <source>Max, %1 threads</source>
+            <translation>Max, %1 Threads</translation>
+        </message>
+        <message>
+            <source>1 thread</source>
+            <translation>1 Thread</translation>
+        </message>
+        <message>
+            <source>%1 threads</source>
+            <translation>%1 Threads</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on flop</source>
+            <translation>OOP: kein Donk-Bet am Flop</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on turn</source>
+            <translation>OOP: kein Donk-Bet am Turn</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on river</source>
+            <translation>OOP: kein Donk-Bet am River</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on flop</source>
+            <translation>OOP: All-in am Flop ergänzen</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on turn</source>
+            <translation>OOP: All-in am Turn ergänzen</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on river</source>
+            <translation>OOP: All-in am River ergänzen</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on flop</source>
+            <translation>IP: All-in am Flop ergänzen</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on turn</source>
+            <translation>IP: All-in am Turn ergänzen</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on river</source>
+            <translation>IP: All-in am River ergänzen</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in if jam &lt; %1% pot</source>
+            <translation>OOP: All-in ergänzen, wenn Jam &lt; %1% Pot</translation>
+        </message>
+        <message>
+            <source>IP: add all-in if jam &lt; %1% pot</source>
+            <translation>IP: All-in ergänzen, wenn Jam &lt; %1% Pot</translation>
+        </message>
+        <message>
+            <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
+            <translation>Iterationen %1 • Ziel %2% (≈ %3) • Threads %4</translation>
+        </message>
+        <message>
+            <source>Ready to solve</source>
+            <translation>Bereit zum Lösen</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>Starting solver…</source>
+            <translation>Solver wird gestartet…</translation>
+        </message>
+        <message>
+            <source>Initializing…</source>
+            <translation>Initialisierung…</translation>
+        </message>
+        <message>
+            <source>Finalizing…</source>
+            <translation>Abschluss…</translation>
+        </message>
+        <message>
+            <source>Iteration %1 | exploitability=%2</source>
+            <translation>Iteration %1 | Ausnutzbarkeit=%2</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Abschluss</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Läuft</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <source>Window %1/%2</source>
+            <translation>Fenster %1/%2</translation>
+        </message>
+        <message>
+            <source>Iterations: %1</source>
+            <translation>Iterationen: %1</translation>
+        </message>
+        <message>
+            <source>Measuring...</source>
+            <translation>Messung...</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Lösen</translation>
+        </message>
+        <message>
+            <source>Run the CFR solver and monitor progress in real-time.</source>
+            <translation>Den CFR-Solver starten und den Fortschritt live verfolgen.</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Konfiguration</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Straße</translation>
+        </message>
+        <message>
+            <source>Pot / Stack</source>
+            <translation>Pot / Stack</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Ziel</translation>
+        </message>
+        <message>
+            <source>Rake</source>
+            <translation>Rake</translation>
+        </message>
+        <message>
+            <source>%1% (cap %2)</source>
+            <translation>%1% (Cap %2)</translation>
+        </message>
+        <message>
+            <source>Bet sizes</source>
+            <translation>Einsatzgrößen</translation>
+        </message>
+        <message>
+            <source>F %1/%2 • T %3/%4 • R %5/%6</source>
+            <translation>F %1/%2 • T %3/%4 • R %5/%6</translation>
+        </message>
+        <message>
+            <source>Options enabled</source>
+            <translation>Aktive Optionen</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Steuerung</translation>
+        </message>
+        <message>
+            <source>Solving...</source>
+            <translation>Wird gelöst...</translation>
+        </message>
+        <message>
+            <source>Start Solve</source>
+            <translation>Lösen starten</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>View Results →</source>
+            <translation>Ergebnisse ansehen →</translation>
+        </message>
+        <message>
+            <source>Compute</source>
+            <translation>Rechenleistung</translation>
+        </message>
+        <message>
+            <source>CPU threads utilized</source>
+            <translation>Genutzte CPU-Threads</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Fortschritt</translation>
+        </message>
+        <message>
+            <source>The solver has finished iterating and is now finalizing the results.</source>
+            <translation>Der Solver hat die Iterationen beendet und stellt jetzt die Ergebnisse fertig.</translation>
+        </message>
+        <message>
+            <source>Metrics</source>
+            <translation>Kennzahlen</translation>
+        </message>
+        <message>
+            <source>Elapsed</source>
+            <translation>Verstrichen</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Verbleibend</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Tempo</translation>
+        </message>
+        <message>
+            <source>it/s</source>
+            <translation>It./s</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Ausnutzbarkeit</translation>
+        </message>
+        <message>
+            <source>Recent Runs</source>
+            <translation>Letzte Läufe</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
+            <source>No runs yet — click Start Solve to record a run here.</source>
+            <translation>Noch keine Läufe — klicke auf „Lösen starten“, um hier einen Lauf aufzuzeichnen.</translation>
+        </message>
+    </context>
 </TS>

@@ -452,4 +452,239 @@
             <translation>Importar rango</translation>
         </message>
     </context>
+    <context>
+        <name>SolvePage</name>
+        <message>
+            <source>Max, 1 thread</source>
+            <translation>Máx., 1 hilo</translation>
+        </message>
+        <message>
+            <source>Max, %1 threads</source>
+            <translation>Máx., %1 hilos</translation>
+        </message>
+        <message>
+            <source>1 thread</source>
+            <translation>1 hilo</translation>
+        </message>
+        <message>
+            <source>%1 threads</source>
+            <translation>%1 hilos</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on flop</source>
+            <translation>OOP: sin donk bet en el flop</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on turn</source>
+            <translation>OOP: sin donk bet en el turn</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on river</source>
+            <translation>OOP: sin donk bet en el river</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on flop</source>
+            <translation>OOP: añadir all-in en el flop</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on turn</source>
+            <translation>OOP: añadir all-in en el turn</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on river</source>
+            <translation>OOP: añadir all-in en el river</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on flop</source>
+            <translation>IP: añadir all-in en el flop</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on turn</source>
+            <translation>IP: añadir all-in en el turn</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on river</source>
+            <translation>IP: añadir all-in en el river</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in if jam &lt; %1% pot</source>
+            <translation>OOP: añadir all-in si el jam &lt; %1% del bote</translation>
+        </message>
+        <message>
+            <source>IP: add all-in if jam &lt; %1% pot</source>
+            <translation>IP: añadir all-in si el jam &lt; %1% del bote</translation>
+        </message>
+        <message>
+            <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
+            <translation>Iteraciones %1 • Objetivo %2% (≈ %3) • Hilos %4</translation>
+        </message>
+        <message>
+            <source>Ready to solve</source>
+            <translation>Listo para resolver</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Terminado</translation>
+        </message>
+        <message>
+            <source>Starting solver…</source>
+            <translation>Iniciando el solver…</translation>
+        </message>
+        <message>
+            <source>Initializing…</source>
+            <translation>Inicializando…</translation>
+        </message>
+        <message>
+            <source>Finalizing…</source>
+            <translation>Finalizando…</translation>
+        </message>
+        <message>
+            <source>Iteration %1 | exploitability=%2</source>
+            <translation>Iteración %1 | explotabilidad=%2</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Finalizando</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>En curso</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Listo</translation>
+        </message>
+        <message>
+            <source>Window %1/%2</source>
+            <translation>Ventana %1/%2</translation>
+        </message>
+        <message>
+            <source>Iterations: %1</source>
+            <translation>Iteraciones: %1</translation>
+        </message>
+        <message>
+            <source>Measuring...</source>
+            <translation>Midiendo...</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Resolver</translation>
+        </message>
+        <message>
+            <source>Run the CFR solver and monitor progress in real-time.</source>
+            <translation>Ejecuta el solver CFR y sigue el progreso en tiempo real.</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Calle</translation>
+        </message>
+        <message>
+            <source>Pot / Stack</source>
+            <translation>Bote / Stack</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Objetivo</translation>
+        </message>
+        <message>
+            <source>Rake</source>
+            <translation>Rake</translation>
+        </message>
+        <message>
+            <source>%1% (cap %2)</source>
+            <translation>%1% (tope %2)</translation>
+        </message>
+        <message>
+            <source>Bet sizes</source>
+            <translation>Tamaños de apuesta</translation>
+        </message>
+        <message>
+            <source>F %1/%2 • T %3/%4 • R %5/%6</source>
+            <translation>F %1/%2 • T %3/%4 • R %5/%6</translation>
+        </message>
+        <message>
+            <source>Options enabled</source>
+            <translation>Opciones activas</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguna</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Controles</translation>
+        </message>
+        <message>
+            <source>Solving...</source>
+            <translation>Resolviendo...</translation>
+        </message>
+        <message>
+            <source>Start Solve</source>
+            <translation>Iniciar resolución</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>View Results →</source>
+            <translation>Ver resultados →</translation>
+        </message>
+        <message>
+            <source>Compute</source>
+            <translation>Cómputo</translation>
+        </message>
+        <message>
+            <source>CPU threads utilized</source>
+            <translation>Hilos de CPU usados</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Progreso</translation>
+        </message>
+        <message>
+            <source>The solver has finished iterating and is now finalizing the results.</source>
+            <translation>El solver ha terminado de iterar y ahora está finalizando los resultados.</translation>
+        </message>
+        <message>
+            <source>Metrics</source>
+            <translation>Métricas</translation>
+        </message>
+        <message>
+            <source>Elapsed</source>
+            <translation>Transcurrido</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Restante</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocidad</translation>
+        </message>
+        <message>
+            <source>it/s</source>
+            <translation>it/s</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Explotabilidad</translation>
+        </message>
+        <message>
+            <source>Recent Runs</source>
+            <translation>Ejecuciones recientes</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>No runs yet — click Start Solve to record a run here.</source>
+            <translation>Aún no hay ejecuciones — pulsa Iniciar resolución para registrar una aquí.</translation>
+        </message>
+    </context>
 </TS>

@@ -452,4 +452,239 @@
             <translation>Importer une range</translation>
         </message>
     </context>
+    <context>
+        <name>SolvePage</name>
+        <message>
+            <source>Max, 1 thread</source>
+            <translation>Max, 1 thread</translation>
+        </message>
+        <message>
+            <source>Max, %1 threads</source>
+            <translation>Max, %1 threads</translation>
+        </message>
+        <message>
+            <source>1 thread</source>
+            <translation>1 thread</translation>
+        </message>
+        <message>
+            <source>%1 threads</source>
+            <translation>%1 threads</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on flop</source>
+            <translation>OOP : pas de donk bet au flop</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on turn</source>
+            <translation>OOP : pas de donk bet au turn</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on river</source>
+            <translation>OOP : pas de donk bet à la river</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on flop</source>
+            <translation>OOP : ajouter un all-in au flop</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on turn</source>
+            <translation>OOP : ajouter un all-in au turn</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on river</source>
+            <translation>OOP : ajouter un all-in à la river</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on flop</source>
+            <translation>IP : ajouter un all-in au flop</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on turn</source>
+            <translation>IP : ajouter un all-in au turn</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on river</source>
+            <translation>IP : ajouter un all-in à la river</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in if jam &lt; %1% pot</source>
+            <translation>OOP : ajouter un all-in si jam &lt; %1% du pot</translation>
+        </message>
+        <message>
+            <source>IP: add all-in if jam &lt; %1% pot</source>
+            <translation>IP : ajouter un all-in si jam &lt; %1% du pot</translation>
+        </message>
+        <message>
+            <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
+            <translation>Itérations %1 • Cible %2% (≈ %3) • Threads %4</translation>
+        </message>
+        <message>
+            <source>Ready to solve</source>
+            <translation>Prêt à résoudre</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Starting solver…</source>
+            <translation>Démarrage du solveur…</translation>
+        </message>
+        <message>
+            <source>Initializing…</source>
+            <translation>Initialisation…</translation>
+        </message>
+        <message>
+            <source>Finalizing…</source>
+            <translation>Finalisation…</translation>
+        </message>
+        <message>
+            <source>Iteration %1 | exploitability=%2</source>
+            <translation>Itération %1 | exploitabilité=%2</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Finalisation</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>En cours</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Prêt</translation>
+        </message>
+        <message>
+            <source>Window %1/%2</source>
+            <translation>Fenêtre %1/%2</translation>
+        </message>
+        <message>
+            <source>Iterations: %1</source>
+            <translation>Itérations : %1</translation>
+        </message>
+        <message>
+            <source>Measuring...</source>
+            <translation>Mesure...</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Résoudre</translation>
+        </message>
+        <message>
+            <source>Run the CFR solver and monitor progress in real-time.</source>
+            <translation>Lancez le solveur CFR et suivez sa progression en temps réel.</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Street</translation>
+        </message>
+        <message>
+            <source>Pot / Stack</source>
+            <translation>Pot / Tapis</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Cible</translation>
+        </message>
+        <message>
+            <source>Rake</source>
+            <translation>Rake</translation>
+        </message>
+        <message>
+            <source>%1% (cap %2)</source>
+            <translation>%1% (plafond %2)</translation>
+        </message>
+        <message>
+            <source>Bet sizes</source>
+            <translation>Tailles de mise</translation>
+        </message>
+        <message>
+            <source>F %1/%2 • T %3/%4 • R %5/%6</source>
+            <translation>F %1/%2 • T %3/%4 • R %5/%6</translation>
+        </message>
+        <message>
+            <source>Options enabled</source>
+            <translation>Options activées</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucune</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Commandes</translation>
+        </message>
+        <message>
+            <source>Solving...</source>
+            <translation>Résolution...</translation>
+        </message>
+        <message>
+            <source>Start Solve</source>
+            <translation>Lancer la résolution</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>View Results →</source>
+            <translation>Voir les résultats →</translation>
+        </message>
+        <message>
+            <source>Compute</source>
+            <translation>Calcul</translation>
+        </message>
+        <message>
+            <source>CPU threads utilized</source>
+            <translation>Threads CPU utilisés</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Progression</translation>
+        </message>
+        <message>
+            <source>The solver has finished iterating and is now finalizing the results.</source>
+            <translation>Le solveur a terminé ses itérations et finalise maintenant les résultats.</translation>
+        </message>
+        <message>
+            <source>Metrics</source>
+            <translation>Mesures</translation>
+        </message>
+        <message>
+            <source>Elapsed</source>
+            <translation>Écoulé</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Restant</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Vitesse</translation>
+        </message>
+        <message>
+            <source>it/s</source>
+            <translation>it/s</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Exploitabilité</translation>
+        </message>
+        <message>
+            <source>Recent Runs</source>
+            <translation>Exécutions récentes</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>No runs yet — click Start Solve to record a run here.</source>
+            <translation>Aucune exécution — cliquez sur Lancer la résolution pour en enregistrer une ici.</translation>
+        </message>
+    </context>
 </TS>

@@ -452,4 +452,239 @@
             <translation>Importa range</translation>
         </message>
     </context>
+    <context>
+        <name>SolvePage</name>
+        <message>
+            <source>Max, 1 thread</source>
+            <translation>Max, 1 thread</translation>
+        </message>
+        <message>
+            <source>Max, %1 threads</source>
+            <translation>Max, %1 thread</translation>
+        </message>
+        <message>
+            <source>1 thread</source>
+            <translation>1 thread</translation>
+        </message>
+        <message>
+            <source>%1 threads</source>
+            <translation>%1 thread</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on flop</source>
+            <translation>OOP: niente donk bet al flop</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on turn</source>
+            <translation>OOP: niente donk bet al turn</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on river</source>
+            <translation>OOP: niente donk bet al river</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on flop</source>
+            <translation>OOP: aggiungi all-in al flop</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on turn</source>
+            <translation>OOP: aggiungi all-in al turn</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on river</source>
+            <translation>OOP: aggiungi all-in al river</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on flop</source>
+            <translation>IP: aggiungi all-in al flop</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on turn</source>
+            <translation>IP: aggiungi all-in al turn</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on river</source>
+            <translation>IP: aggiungi all-in al river</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in if jam &lt; %1% pot</source>
+            <translation>OOP: aggiungi all-in se jam &lt; %1% del piatto</translation>
+        </message>
+        <message>
+            <source>IP: add all-in if jam &lt; %1% pot</source>
+            <translation>IP: aggiungi all-in se jam &lt; %1% del piatto</translation>
+        </message>
+        <message>
+            <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
+            <translation>Iterazioni %1 • Obiettivo %2% (≈ %3) • Thread %4</translation>
+        </message>
+        <message>
+            <source>Ready to solve</source>
+            <translation>Pronto per risolvere</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Completato</translation>
+        </message>
+        <message>
+            <source>Starting solver…</source>
+            <translation>Avvio del solver…</translation>
+        </message>
+        <message>
+            <source>Initializing…</source>
+            <translation>Inizializzazione…</translation>
+        </message>
+        <message>
+            <source>Finalizing…</source>
+            <translation>Finalizzazione…</translation>
+        </message>
+        <message>
+            <source>Iteration %1 | exploitability=%2</source>
+            <translation>Iterazione %1 | sfruttabilità=%2</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Finalizzazione</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>In corso</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>Window %1/%2</source>
+            <translation>Finestra %1/%2</translation>
+        </message>
+        <message>
+            <source>Iterations: %1</source>
+            <translation>Iterazioni: %1</translation>
+        </message>
+        <message>
+            <source>Measuring...</source>
+            <translation>Misura...</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Risolvi</translation>
+        </message>
+        <message>
+            <source>Run the CFR solver and monitor progress in real-time.</source>
+            <translation>Avvia il solver CFR e segui i progressi in tempo reale.</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configurazione</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Street</translation>
+        </message>
+        <message>
+            <source>Pot / Stack</source>
+            <translation>Piatto / Stack</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Obiettivo</translation>
+        </message>
+        <message>
+            <source>Rake</source>
+            <translation>Rake</translation>
+        </message>
+        <message>
+            <source>%1% (cap %2)</source>
+            <translation>%1% (tetto %2)</translation>
+        </message>
+        <message>
+            <source>Bet sizes</source>
+            <translation>Dimensioni delle puntate</translation>
+        </message>
+        <message>
+            <source>F %1/%2 • T %3/%4 • R %5/%6</source>
+            <translation>F %1/%2 • T %3/%4 • R %5/%6</translation>
+        </message>
+        <message>
+            <source>Options enabled</source>
+            <translation>Opzioni attive</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nessuna</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Controlli</translation>
+        </message>
+        <message>
+            <source>Solving...</source>
+            <translation>Risoluzione...</translation>
+        </message>
+        <message>
+            <source>Start Solve</source>
+            <translation>Avvia risoluzione</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>View Results →</source>
+            <translation>Vedi risultati →</translation>
+        </message>
+        <message>
+            <source>Compute</source>
+            <translation>Calcolo</translation>
+        </message>
+        <message>
+            <source>CPU threads utilized</source>
+            <translation>Thread CPU utilizzati</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Avanzamento</translation>
+        </message>
+        <message>
+            <source>The solver has finished iterating and is now finalizing the results.</source>
+            <translation>Il solver ha terminato le iterazioni e ora sta finalizzando i risultati.</translation>
+        </message>
+        <message>
+            <source>Metrics</source>
+            <translation>Metriche</translation>
+        </message>
+        <message>
+            <source>Elapsed</source>
+            <translation>Trascorso</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Rimanente</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocità</translation>
+        </message>
+        <message>
+            <source>it/s</source>
+            <translation>it/s</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Sfruttabilità</translation>
+        </message>
+        <message>
+            <source>Recent Runs</source>
+            <translation>Esecuzioni recenti</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Cancella</translation>
+        </message>
+        <message>
+            <source>No runs yet — click Start Solve to record a run here.</source>
+            <translation>Nessuna esecuzione — fai clic su Avvia risoluzione per registrarne una qui.</translation>
+        </message>
+    </context>
 </TS>

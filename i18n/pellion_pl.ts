@@ -452,4 +452,239 @@
             <translation>Importuj zakres</translation>
         </message>
     </context>
+    <context>
+        <name>SolvePage</name>
+        <message>
+            <source>Max, 1 thread</source>
+            <translation>Maks., 1 wątek</translation>
+        </message>
+        <message>
+            <source>Max, %1 threads</source>
+            <translation>Maks., wątki: %1</translation>
+        </message>
+        <message>
+            <source>1 thread</source>
+            <translation>1 wątek</translation>
+        </message>
+        <message>
+            <source>%1 threads</source>
+            <translation>Wątki: %1</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on flop</source>
+            <translation>OOP: bez donk betu na flopie</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on turn</source>
+            <translation>OOP: bez donk betu na turnie</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on river</source>
+            <translation>OOP: bez donk betu na riverze</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on flop</source>
+            <translation>OOP: dodaj all-in na flopie</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on turn</source>
+            <translation>OOP: dodaj all-in na turnie</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on river</source>
+            <translation>OOP: dodaj all-in na riverze</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on flop</source>
+            <translation>IP: dodaj all-in na flopie</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on turn</source>
+            <translation>IP: dodaj all-in na turnie</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on river</source>
+            <translation>IP: dodaj all-in na riverze</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in if jam &lt; %1% pot</source>
+            <translation>OOP: dodaj all-in, gdy jam &lt; %1% puli</translation>
+        </message>
+        <message>
+            <source>IP: add all-in if jam &lt; %1% pot</source>
+            <translation>IP: dodaj all-in, gdy jam &lt; %1% puli</translation>
+        </message>
+        <message>
+            <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
+            <translation>Iteracje %1 • Cel %2% (≈ %3) • Wątki %4</translation>
+        </message>
+        <message>
+            <source>Ready to solve</source>
+            <translation>Gotowe do rozwiązania</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Gotowe</translation>
+        </message>
+        <message>
+            <source>Starting solver…</source>
+            <translation>Uruchamianie solvera…</translation>
+        </message>
+        <message>
+            <source>Initializing…</source>
+            <translation>Inicjalizacja…</translation>
+        </message>
+        <message>
+            <source>Finalizing…</source>
+            <translation>Finalizowanie…</translation>
+        </message>
+        <message>
+            <source>Iteration %1 | exploitability=%2</source>
+            <translation>Iteracja %1 | eksploatowalność=%2</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Finalizowanie</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>W toku</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Gotowe</translation>
+        </message>
+        <message>
+            <source>Window %1/%2</source>
+            <translation>Okno %1/%2</translation>
+        </message>
+        <message>
+            <source>Iterations: %1</source>
+            <translation>Iteracje: %1</translation>
+        </message>
+        <message>
+            <source>Measuring...</source>
+            <translation>Pomiar...</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Rozwiązywanie</translation>
+        </message>
+        <message>
+            <source>Run the CFR solver and monitor progress in real-time.</source>
+            <translation>Uruchom solver CFR i śledź postęp na bieżąco.</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Konfiguracja</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Ulica</translation>
+        </message>
+        <message>
+            <source>Pot / Stack</source>
+            <translation>Pula / Stack</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Cel</translation>
+        </message>
+        <message>
+            <source>Rake</source>
+            <translation>Rake</translation>
+        </message>
+        <message>
+            <source>%1% (cap %2)</source>
+            <translation>%1% (limit %2)</translation>
+        </message>
+        <message>
+            <source>Bet sizes</source>
+            <translation>Wielkości zakładów</translation>
+        </message>
+        <message>
+            <source>F %1/%2 • T %3/%4 • R %5/%6</source>
+            <translation>F %1/%2 • T %3/%4 • R %5/%6</translation>
+        </message>
+        <message>
+            <source>Options enabled</source>
+            <translation>Włączone opcje</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Brak</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Sterowanie</translation>
+        </message>
+        <message>
+            <source>Solving...</source>
+            <translation>Rozwiązywanie...</translation>
+        </message>
+        <message>
+            <source>Start Solve</source>
+            <translation>Rozpocznij</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>View Results →</source>
+            <translation>Zobacz wyniki →</translation>
+        </message>
+        <message>
+            <source>Compute</source>
+            <translation>Obliczenia</translation>
+        </message>
+        <message>
+            <source>CPU threads utilized</source>
+            <translation>Używane wątki CPU</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Postęp</translation>
+        </message>
+        <message>
+            <source>The solver has finished iterating and is now finalizing the results.</source>
+            <translation>Solver zakończył iteracje i teraz finalizuje wyniki.</translation>
+        </message>
+        <message>
+            <source>Metrics</source>
+            <translation>Metryki</translation>
+        </message>
+        <message>
+            <source>Elapsed</source>
+            <translation>Upłynęło</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Pozostało</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Szybkość</translation>
+        </message>
+        <message>
+            <source>it/s</source>
+            <translation>it/s</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Eksploatowalność</translation>
+        </message>
+        <message>
+            <source>Recent Runs</source>
+            <translation>Ostatnie uruchomienia</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Wyczyść</translation>
+        </message>
+        <message>
+            <source>No runs yet — click Start Solve to record a run here.</source>
+            <translation>Brak uruchomień — kliknij Rozpocznij, aby zapisać tu uruchomienie.</translation>
+        </message>
+    </context>
 </TS>

@@ -452,4 +452,239 @@
             <translation>Importar range</translation>
         </message>
     </context>
+    <context>
+        <name>SolvePage</name>
+        <message>
+            <source>Max, 1 thread</source>
+            <translation>Máx., 1 thread</translation>
+        </message>
+        <message>
+            <source>Max, %1 threads</source>
+            <translation>Máx., %1 threads</translation>
+        </message>
+        <message>
+            <source>1 thread</source>
+            <translation>1 thread</translation>
+        </message>
+        <message>
+            <source>%1 threads</source>
+            <translation>%1 threads</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on flop</source>
+            <translation>OOP: sem donk bet no flop</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on turn</source>
+            <translation>OOP: sem donk bet no turn</translation>
+        </message>
+        <message>
+            <source>OOP: don't donk on river</source>
+            <translation>OOP: sem donk bet no river</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on flop</source>
+            <translation>OOP: adicionar all-in no flop</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on turn</source>
+            <translation>OOP: adicionar all-in no turn</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in on river</source>
+            <translation>OOP: adicionar all-in no river</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on flop</source>
+            <translation>IP: adicionar all-in no flop</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on turn</source>
+            <translation>IP: adicionar all-in no turn</translation>
+        </message>
+        <message>
+            <source>IP: add all-in on river</source>
+            <translation>IP: adicionar all-in no river</translation>
+        </message>
+        <message>
+            <source>OOP: add all-in if jam &lt; %1% pot</source>
+            <translation>OOP: adicionar all-in se jam &lt; %1% do pote</translation>
+        </message>
+        <message>
+            <source>IP: add all-in if jam &lt; %1% pot</source>
+            <translation>IP: adicionar all-in se jam &lt; %1% do pote</translation>
+        </message>
+        <message>
+            <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
+            <translation>Iterações %1 • Alvo %2% (≈ %3) • Threads %4</translation>
+        </message>
+        <message>
+            <source>Ready to solve</source>
+            <translation>Pronto para resolver</translation>
+        </message>
+        <message>
+            <source>Done</source>
+            <translation>Concluído</translation>
+        </message>
+        <message>
+            <source>Starting solver…</source>
+            <translation>Iniciando o solver…</translation>
+        </message>
+        <message>
+            <source>Initializing…</source>
+            <translation>Inicializando…</translation>
+        </message>
+        <message>
+            <source>Finalizing…</source>
+            <translation>Finalizando…</translation>
+        </message>
+        <message>
+            <source>Iteration %1 | exploitability=%2</source>
+            <translation>Iteração %1 | explorabilidade=%2</translation>
+        </message>
+        <message>
+            <source>Finalizing</source>
+            <translation>Finalizando</translation>
+        </message>
+        <message>
+            <source>Running</source>
+            <translation>Em execução</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>Window %1/%2</source>
+            <translation>Janela %1/%2</translation>
+        </message>
+        <message>
+            <source>Iterations: %1</source>
+            <translation>Iterações: %1</translation>
+        </message>
+        <message>
+            <source>Measuring...</source>
+            <translation>Medindo...</translation>
+        </message>
+        <message>
+            <source>Solve</source>
+            <translation>Resolver</translation>
+        </message>
+        <message>
+            <source>Run the CFR solver and monitor progress in real-time.</source>
+            <translation>Execute o solver CFR e acompanhe o progresso em tempo real.</translation>
+        </message>
+        <message>
+            <source>Configuration</source>
+            <translation>Configuração</translation>
+        </message>
+        <message>
+            <source>Street</source>
+            <translation>Street</translation>
+        </message>
+        <message>
+            <source>Pot / Stack</source>
+            <translation>Pote / Stack</translation>
+        </message>
+        <message>
+            <source>Target</source>
+            <translation>Alvo</translation>
+        </message>
+        <message>
+            <source>Rake</source>
+            <translation>Rake</translation>
+        </message>
+        <message>
+            <source>%1% (cap %2)</source>
+            <translation>%1% (teto %2)</translation>
+        </message>
+        <message>
+            <source>Bet sizes</source>
+            <translation>Tamanhos de aposta</translation>
+        </message>
+        <message>
+            <source>F %1/%2 • T %3/%4 • R %5/%6</source>
+            <translation>F %1/%2 • T %3/%4 • R %5/%6</translation>
+        </message>
+        <message>
+            <source>Options enabled</source>
+            <translation>Opções ativadas</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Nenhuma</translation>
+        </message>
+        <message>
+            <source>Controls</source>
+            <translation>Controles</translation>
+        </message>
+        <message>
+            <source>Solving...</source>
+            <translation>Resolvendo...</translation>
+        </message>
+        <message>
+            <source>Start Solve</source>
+            <translation>Iniciar resolução</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>View Results →</source>
+            <translation>Ver resultados →</translation>
+        </message>
+        <message>
+            <source>Compute</source>
+            <translation>Processamento</translation>
+        </message>
+        <message>
+            <source>CPU threads utilized</source>
+            <translation>Threads de CPU usadas</translation>
+        </message>
+        <message>
+            <source>Progress</source>
+            <translation>Progresso</translation>
+        </message>
+        <message>
+            <source>The solver has finished iterating and is now finalizing the results.</source>
+            <translation>O solver terminou as iterações e agora está finalizando os resultados.</translation>
+        </message>
+        <message>
+            <source>Metrics</source>
+            <translation>Métricas</translation>
+        </message>
+        <message>
+            <source>Elapsed</source>
+            <translation>Decorrido</translation>
+        </message>
+        <message>
+            <source>Remaining</source>
+            <translation>Restante</translation>
+        </message>
+        <message>
+            <source>Speed</source>
+            <translation>Velocidade</translation>
+        </message>
+        <message>
+            <source>it/s</source>
+            <translation>it/s</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Explorabilidade</translation>
+        </message>
+        <message>
+            <source>Recent Runs</source>
+            <translation>Execuções recentes</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Limpar</translation>
+        </message>
+        <message>
+            <source>No runs yet — click Start Solve to record a run here.</source>
+            <translation>Nenhuma execução ainda — clique em Iniciar resolução para registrar uma aqui.</translation>
+        </message>
+    </context>
 </TS>

@@ -29,19 +29,50 @@ function parseIterationFromStatusText(t) {
     return match ? Number(match[1]) : 0
 }
 
+// The solve measures its exploitability at every 50th iteration (and at its last); the texts
+// before the first measurement carry 0.
+var firstMeasuredIteration = 50
+
+// The figure as the status text carries it, in hundredths of a chip; NaN when there is none.
+function parseExploitabilityFromStatusText(t) {
+    if (t === undefined || t === null || t === "")
+        return NaN
+    const match = /exploitability≈([0-9]+(?:\.[0-9]+)?)/.exec(String(t))
+    return match ? Number(match[1]) : NaN
+}
+
+// The running solve's exploitability in chips, the unit of the stored result, so the figure does
+// not jump when the solve ends; NaN until the first measurement, whose placeholder 0 is no score.
+function exploitabilityFromStatusText(t) {
+    const hundredths = parseExploitabilityFromStatusText(t)
+    if (!isFinite(hundredths))
+        return NaN
+    const iteration = parseIterationFromStatusText(t)
+    if (hundredths === 0 && iteration > 0 && iteration < firstMeasuredIteration)
+        return NaN
+    return hundredths / 100
+}
+
 function _startsWith(text, prefix) {
     const t = text === undefined || text === null ? "" : String(text)
     return t !== "" && t.indexOf(prefix) === 0
 }
 
+// The controller words "Starting..." in the interface language; the engine's own texts ("Init:",
+// "Iter", "Finalizing:") stay English. `translatedStarting` is that translation, when known.
+function isStartingText(statusText, translatedStarting) {
+    return _startsWith(statusText, "Starting")
+           || (!!translatedStarting && _startsWith(statusText, translatedStarting))
+}
+
 // The chip's phase while running, tested in this order: "finalizing", "starting", "initializing",
 // else "solving"; "idle" when not running.
-function solvePhase(running, statusText) {
+function solvePhase(running, statusText, translatedStarting) {
     if (!running)
         return "idle"
     if (_startsWith(statusText, "Finalizing:"))
         return "finalizing"
-    if (_startsWith(statusText, "Starting"))
+    if (isStartingText(statusText, translatedStarting))
         return "starting"
     if (_startsWith(statusText, "Init:"))
         return "initializing"

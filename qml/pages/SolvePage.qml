@@ -1,26 +1,30 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
-import "../components"
-import "../components/fonts.js" as Fonts
-import "../components/solvestatus.js" as SolveStatus
+import Varnholt
+import "solvepage.js" as Logic
+import "../components/solvemap.js" as SolveMap
+import "../components/solvestatus.js" as Status
 
-// Stand-in for the solve page until the real one lands: the state the shell binds one way, the
-// thread count it takes back, the progress ring's scale and the move to the results.
+// The solve page: what is about to be solved, the run controls, the progress of the running solve
+// read from the controller, the thread choice and the runs started here.
 Item {
     id: root
 
+    // ---- inputs: design tokens, the controller and the shell's gate ----
     property var theme
     property var type
     property var controller
     property bool canSolve: true
 
-    // The project state, page defaults; only threadCount is ever assigned by the page itself.
+    // ---- inputs: the project state, bound by the shell under the same names ----
     property string gameVariant: "holdem"
     property string boardText: ""
     property string oopRangeText: ""
     property string ipRangeText: ""
     property string betSizesText: ""
     property int maxIterations: 2000
+    property real targetExploitability: 0.10
     property real startingPot: 100
     property real effectiveStack: 100
     property string utilityModel: "cash"
@@ -28,11 +32,12 @@ Item {
     property real ipStack: 100
     property string icmPayoutsText: ""
     property string icmOtherStacksText: ""
-    property int threadCount: appController && appController.systemThreadCount > 0 ? appController.systemThreadCount : 1
+    property int threadCount: root.controller && root.controller.systemThreadCount
+                              ? root.controller.systemThreadCount : 1
     property string startingStreet: "flop"
-    property real targetExploitability: 0.10
     property real rakePercent: 0.0
     property int rakeCap: 0
+
     property string oopFlopBetSizesText: ""
     property string oopTurnBetSizesText: ""
     property string oopRiverBetSizesText: ""
@@ -59,37 +64,957 @@ Item {
     property bool ipAddAllInIfJamLtEnabled: false
     property real ipAddAllInIfJamLtPct: 0.0
 
-    readonly property int maxThreadCount: appController && appController.systemThreadCount > 0 ? appController.systemThreadCount : 1
-    readonly property int progressWheelTotalIterations: SolveStatus.progressWheelTotalIterations(root.maxIterations,
-                                                                                                root.targetExploitability)
-    readonly property bool _running: !!(root.controller && root.controller.running)
-    readonly property int _iteration: SolveStatus.currentIteration(!!root.controller,
-                                                                   root.controller ? root.controller.statusText : "",
-                                                                   false, 0,
-                                                                   root.controller ? root.controller.progress : 0,
-                                                                   root.maxIterations)
+    // ---- the controller as the page reads it; every read is guarded ----
+    readonly property bool _hasController: !!root.controller
+    readonly property bool _running: root._hasController && root.controller.running === true
+    readonly property string _statusText: root._hasController && root.controller.statusText !== undefined
+                                          && root.controller.statusText !== null
+                                          ? String(root.controller.statusText) : ""
+    readonly property int _resultIterations: root._hasController ? (Number(root.controller.resultIterations) || 0) : 0
+    // The controller words "Starting..." in the interface language.
+    readonly property string _translatedStarting: qsTranslate("AppController", "Starting...")
+
+    // ---- progress, derived from the controller ----
+    readonly property string _phase: Status.solvePhase(root._running, root._statusText, root._translatedStarting)
+    readonly property bool isStarting: root._phase === "starting"
+    readonly property bool isInitializing: root._phase === "initializing"
+    readonly property bool isFinalizing: root._phase === "finalizing"
+    property int _lastIterFromStatusText: 0
+    readonly property int currentIteration: Logic.shownIteration({
+        hasController: root._hasController, running: root._running, statusText: root._statusText,
+        starting: root.isStarting, finalizing: root.isFinalizing, lastIteration: root._lastIterFromStatusText,
+        progress: root._hasController ? root.controller.progress : 0, maxIterations: root.maxIterations,
+        resultIterations: root._resultIterations
+    })
+    readonly property int progressWheelTotalIterations: Status.progressWheelTotalIterations(root.maxIterations,
+                                                                                            root.targetExploitability)
+    readonly property bool runComplete: root._hasController && !root._running && root._resultIterations > 0
+    readonly property real progressWheelValue: Logic.ringValue(root._hasController, root._running, root.runComplete,
+                                                               root.currentIteration, root.progressWheelTotalIterations)
+    // Last figure measured in this run, in chips; the finalizing texts carry none.
+    property real _lastExplFromStatusText: NaN
+    // In chips, during the run as after it; NaN while nothing is measured.
+    readonly property real currentExploitabilityValue: root.isFinalizing && Number.isFinite(root._lastExplFromStatusText)
+                                                       ? root._lastExplFromStatusText
+                                                       : Logic.exploitabilityValue(
+                                                             root._hasController, root._running, root._statusText,
+                                                             root._hasController ? root.controller.resultExploitability : 0)
+    property int iterationWindowSize: 10
+    readonly property int iterationWindowValue: Logic.iterationWindowValue(root.currentIteration,
+                                                                           root.iterationWindowSize)
+
+    // ---- clock read-outs, written by elapsedTimer ----
+    property string elapsedTime: "00:00"
+    property string estimatedRemaining: "--:--"
+    property real iterationsPerSec: 0
+
+    // ---- thread choice ----
+    readonly property int maxThreadCount: Logic.maxThreads(root._hasController ? root.controller.systemThreadCount : 1)
+    property var _threadChoiceModel: []
+    // The entry the closed box shows.
+    readonly property int _threadChoiceIndex: Logic.threadChoiceIndex(root._threadChoiceModel, root.threadCount,
+                                                                      root.maxThreadCount)
+
+    // ---- runs started from this page, newest first ----
+    property ListModel runHistoryModel: ListModel {}
+    property int _nextRunId: 1
+    property int _activeRunId: -1
+
+    readonly property var _enabledOptions: root._enabledOptionLines()
+
+    // ---- texts of the read-outs ----
+    readonly property string statusLine: {
+        const kind = Logic.statusLineKind(root._hasController, root._running, root._statusText, root._phase,
+                                          root.currentIteration)
+        switch (kind) {
+        case "ready": return qsTr("Ready to solve")
+        case "done": return qsTr("Done")
+        case "starting": return qsTr("Starting solver…")
+        case "initializing": return qsTr("Initializing…")
+        case "finalizing": return qsTr("Finalizing…")
+        case "iteration":
+            return qsTr("Iteration %1 | exploitability=%2").arg(root.currentIteration)
+                .arg(Logic.exploitabilityForUi(root.currentIteration, root.currentExploitabilityValue))
+        }
+        return root._statusText
+    }
+
+    readonly property string badgeText: root.isFinalizing ? qsTr("Finalizing")
+                                      : root._running ? qsTr("Running") : qsTr("Ready")
+    readonly property color badgeColor: root.isFinalizing ? root._tok("warn", "#F0883E")
+                                      : root._running ? root._tok("success", "#3FB950")
+                                      : root._tok("textMuted", "#8B949E")
+
+    readonly property string _barCaption: root._running
+                                          ? qsTr("Window %1/%2").arg(root.iterationWindowValue).arg(root.iterationWindowSize)
+                                          : root._hasController ? qsTr("Iterations: %1").arg(root._iterationsText(root._resultIterations))
+                                          : "—"
+
+    readonly property string _speedText: Logic.speedText(root.iterationsPerSec)
+    readonly property string _exploitabilityText: Number.isFinite(root.currentExploitabilityValue)
+                                                  ? Logic.chipsText(root.currentExploitabilityValue)
+                                                  : root._running ? qsTr("Measuring...") : "—"
+
+    // Counts whole seconds of the running solve; ticks only while the controller runs.
+    readonly property Timer elapsedTimer: Timer {
+        property int seconds: 0
+
+        interval: 1000
+        repeat: true
+        running: root._running
+        onTriggered: {
+            seconds += 1
+            const tick = Logic.clockTick(seconds, root.currentIteration, root.maxIterations)
+            root.elapsedTime = tick.elapsed
+            if (tick.speed !== null) {
+                root.iterationsPerSec = tick.speed
+                root.estimatedRemaining = tick.remaining
+            }
+        }
+        // A new run starts its read-outs afresh, so a run that ends before its first tick never
+        // shows the previous run's time and speed as its own.
+        onRunningChanged: {
+            if (running) {
+                root.elapsedTime = "00:00"
+                root.iterationsPerSec = 0
+                root.estimatedRemaining = "--:--"
+            } else {
+                seconds = 0
+                root.estimatedRemaining = "00:00"
+            }
+        }
+    }
 
     signal goToResults()
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 16
+    onMaxThreadCountChanged: root._rebuildThreadChoiceModel()
+    Component.onCompleted: root._rebuildThreadChoiceModel()
 
-        ProgressRing {
-            Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 160
-            implicitHeight: 160
-            theme: root.theme
-            value: root._running ? SolveStatus.progressWheelValue(root._iteration, root.progressWheelTotalIterations)
-                                 : (root.controller && root.controller.resultIterations > 0 ? 1 : 0)
+    // ---- talking to the controller ----
+
+    function startSolve() {
+        if (!root.canSolve || !root._hasController || root._running)
+            return
+        const state = {}
+        for (const key of SolveMap.projectStateKeys)
+            state[key] = root[key]
+        const map = SolveMap.buildSolveConfigMap(state)
+        const runId = root._recordRun(root._runSummary())
+        root.controller.startSolveWithConfig(map)
+        // The controller answers at once: a refusal leaves it stopped, or running someone
+        // else's solve with "Already running". Either way this run never started, and it must
+        // not have pushed an older run out of the list either.
+        const refused = !root.controller.running
+                        || root._statusText === qsTranslate("AppController", "Already running")
+                        || root._statusText === "Already running"
+        if (refused && root._activeRunId === runId) {
+            Logic.dropRun(root.runHistoryModel, runId)
+            root._activeRunId = -1
+        }
+        Logic.trimRuns(root.runHistoryModel)
+    }
+
+    function cancelSolve() {
+        if (!root._hasController || !root._running)
+            return
+        if (root._activeRunId >= 0)
+            root._setRunStatus(root._activeRunId, "Cancelled")
+        root.controller.cancelSolve()
+    }
+
+    function targetExploitabilityAmount() {
+        return SolveMap.targetExploitabilityAmount(root.startingPot, root.targetExploitability)
+    }
+
+    Connections {
+        target: root._hasController ? root.controller : null
+        ignoreUnknownSignals: true
+
+        function onStatusTextChanged() {
+            const it = Status.parseIterationFromStatusText(root._statusText)
+            if (Number.isFinite(it) && it > 0)
+                root._lastIterFromStatusText = Math.floor(it)
+            const measured = Status.exploitabilityFromStatusText(root._statusText)
+            if (Number.isFinite(measured))
+                root._lastExplFromStatusText = measured
         }
 
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            text: root.controller ? String(root.controller.statusText || "") : ""
-            font.family: Fonts.family(root.theme ? root.theme.fontMono : "monospace")
-            font.pixelSize: 13
-            color: root.theme ? root.theme.textMuted : "#8B949E"
+        function onRunningChanged() {
+            if (root._running)
+                return
+            root._lastIterFromStatusText = 0
+            root._lastExplFromStatusText = NaN
+            if (root._activeRunId >= 0)
+                Logic.closeRun(root.runHistoryModel, root._activeRunId, Logic.endStatus(root._statusText))
+            root._activeRunId = -1
+        }
+    }
+
+    // ---- thread choice ----
+
+    function _rebuildThreadChoiceModel() {
+        root._threadChoiceModel = Logic.threadChoices(root.maxThreadCount)
+        const clamped = Logic.clampedThreadCount(root.threadCount, root.maxThreadCount)
+        if (clamped !== root.threadCount)
+            root.threadCount = clamped
+    }
+
+    function formatThreadLabel(v) {
+        const parts = Logic.threadLabelParts(v, root.maxThreadCount)
+        if (parts === null)
+            return String(v)
+        if (parts.max)
+            return parts.count === 1 ? qsTr("Max, 1 thread") : qsTr("Max, %1 threads").arg(parts.count)
+        return parts.count === 1 ? qsTr("1 thread") : qsTr("%1 threads").arg(parts.count)
+    }
+
+    function _pickThreadChoice(entry) {
+        root.threadCount = Logic.threadCountForChoice(entry, root.maxThreadCount)
+    }
+
+    // ---- configuration summary ----
+
+    function _enabledOptionLines() {
+        return Logic.enabledLines([
+            [root.oopFlopDontDonk, qsTr("OOP: don't donk on flop")],
+            [root.oopTurnDontDonk, qsTr("OOP: don't donk on turn")],
+            [root.oopRiverDontDonk, qsTr("OOP: don't donk on river")],
+            [root.oopFlopAddAllIn, qsTr("OOP: add all-in on flop")],
+            [root.oopTurnAddAllIn, qsTr("OOP: add all-in on turn")],
+            [root.oopRiverAddAllIn, qsTr("OOP: add all-in on river")],
+            [root.ipFlopAddAllIn, qsTr("IP: add all-in on flop")],
+            [root.ipTurnAddAllIn, qsTr("IP: add all-in on turn")],
+            [root.ipRiverAddAllIn, qsTr("IP: add all-in on river")],
+            [root.oopAddAllInIfJamLtEnabled,
+             qsTr("OOP: add all-in if jam < %1% pot").arg(Logic.numberText(root.oopAddAllInIfJamLtPct))],
+            [root.ipAddAllInIfJamLtEnabled,
+             qsTr("IP: add all-in if jam < %1% pot").arg(Logic.numberText(root.ipAddAllInIfJamLtPct))]
+        ])
+    }
+
+    function _iterationsText(n) {
+        return Number(n).toLocaleString(Qt.locale(), "f", 0)
+    }
+
+    function _runSummary() {
+        return qsTr("Iterations %1 • Target %2% (≈ %3) • Threads %4")
+            .arg(root._iterationsText(root.maxIterations))
+            .arg(Logic.numberText(root.targetExploitability))
+            .arg(Logic.numberText(root.targetExploitabilityAmount()))
+            .arg(Logic.numberText(root.threadCount))
+    }
+
+    // ---- run list ----
+
+    function _pad2(n) {
+        return Logic.pad2(n)
+    }
+
+    function _timeStamp() {
+        return Logic.timeStamp(new Date())
+    }
+
+    function _findRunIndexById(runId) {
+        return Logic.findRunIndexById(root.runHistoryModel, runId)
+    }
+
+    function _setRunStatus(runId, status) {
+        Logic.setRunStatus(root.runHistoryModel, runId, status)
+    }
+
+    function _appendRun(summary) {
+        const id = root._recordRun(summary)
+        Logic.trimRuns(root.runHistoryModel)
+        return id
+    }
+
+    // A new active run at the top, the list not yet trimmed.
+    function _recordRun(summary) {
+        const id = root._nextRunId
+        root._nextRunId = id + 1
+        root._activeRunId = id
+        Logic.insertRun(root.runHistoryModel, id, root._timeStamp(), summary)
+        return id
+    }
+
+    // A token of the theme, or the dark palette's value while no theme is set.
+    function _tok(name, fallback) {
+        return root.theme ? root.theme[name] : fallback
+    }
+
+    // ---- small pieces of the layout ----
+
+    component Divider: Rectangle {
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: root._tok("stroke", "#30363D")
+        opacity: 0.5
+    }
+
+    component CardTitle: Text {
+        font.pixelSize: 14
+        font.bold: true
+        color: root._tok("text", "#F0F6FC")
+    }
+
+    component SummaryLabel: Text {
+        font.pixelSize: 13
+        color: root._tok("textMuted", "#8B949E")
+    }
+
+    // Elided to the column; the whole value shows on hover.
+    component SummaryValue: Text {
+        id: summaryValue
+
+        Layout.fillWidth: true
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: root._tok("text", "#F0F6FC")
+        elide: Text.ElideRight
+        ToolTip.visible: summaryValue.truncated && summaryHover.hovered
+        ToolTip.text: summaryValue.text
+        ToolTip.delay: 300
+
+        HoverHandler {
+            id: summaryHover
+        }
+    }
+
+    ScrollView {
+        id: scroll
+
+        anchors.fill: parent
+        contentWidth: availableWidth
+        clip: true
+
+        ColumnLayout {
+            id: pageColumn
+
+            readonly property real rowWidth: Math.max(0, scroll.availableWidth - 48)
+            readonly property real leftWidth: Math.floor((rowWidth - 20) * 0.4)
+            readonly property real rightWidth: Math.floor(rowWidth - 20 - leftWidth)
+
+            x: 24
+            width: rowWidth
+            spacing: 20
+
+            Item { implicitHeight: 4 }
+
+            SectionHeader {
+                objectName: "header"
+                Layout.fillWidth: true
+                theme: root.theme
+                title: qsTr("Solve")
+                subtitle: qsTr("Run the CFR solver and monitor progress in real-time.")
+                badge: root.badgeText
+                badgeColor: root.badgeColor
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 20
+
+                ColumnLayout {
+                    Layout.minimumWidth: pageColumn.leftWidth
+                    Layout.preferredWidth: pageColumn.leftWidth
+                    Layout.maximumWidth: pageColumn.leftWidth
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 20
+
+                    // ---- configuration summary and controls ----
+                    Card {
+                        objectName: "configurationCard"
+                        Layout.fillWidth: true
+                        theme: root.theme
+
+                        ColumnLayout {
+                            width: parent.width
+                            spacing: 12
+
+                            CardTitle { text: qsTr("Configuration") }
+
+                            BoardDisplay {
+                                objectName: "boardDisplay"
+                                Layout.alignment: Qt.AlignHCenter
+                                theme: root.theme
+                                boardText: root.boardText
+                                compact: true
+                                cardScale: 1.8
+                            }
+
+                            Divider {}
+
+                            // The options panel stands beside the summary, or under it where the
+                            // column is too narrow for both to stay readable.
+                            GridLayout {
+                                id: summaryRow
+
+                                readonly property bool stacked: summaryRow.width < 460
+
+                                Layout.fillWidth: true
+                                columns: summaryRow.stacked ? 1 : 2
+                                columnSpacing: 14
+                                rowSpacing: 12
+
+                                GridLayout {
+                                    objectName: "summaryGrid"
+                                    Layout.fillWidth: true
+                                    Layout.alignment: Qt.AlignTop
+                                    columns: 2
+                                    columnSpacing: 14
+                                    rowSpacing: 8
+
+                                    SummaryLabel { text: qsTr("Street") }
+                                    SummaryValue {
+                                        objectName: "streetValue"
+                                        text: root.startingStreet ? root.startingStreet.toUpperCase() : ""
+                                    }
+                                    SummaryLabel { text: qsTr("Pot / Stack") }
+                                    SummaryValue {
+                                        objectName: "potStackValue"
+                                        text: Logic.numberText(root.startingPot) + " / " + Logic.numberText(root.effectiveStack)
+                                    }
+                                    SummaryLabel { text: qsTr("Target") }
+                                    SummaryValue {
+                                        objectName: "targetValue"
+                                        text: Logic.numberText(root.targetExploitability) + "% (= "
+                                              + root.targetExploitabilityAmount().toFixed(2) + ")"
+                                    }
+                                    SummaryLabel { text: qsTr("Rake") }
+                                    SummaryValue {
+                                        objectName: "rakeValue"
+                                        text: qsTr("%1% (cap %2)").arg(Logic.numberText(root.rakePercent))
+                                                                  .arg(Logic.numberText(root.rakeCap))
+                                    }
+                                    SummaryLabel { text: qsTr("Bet sizes") }
+                                    SummaryValue {
+                                        objectName: "betSizesValue"
+
+                                        readonly property var sizes: Logic.betSizeTexts([
+                                            root.oopFlopBetSizesText, root.ipFlopBetSizesText,
+                                            root.oopTurnBetSizesText, root.ipTurnBetSizesText,
+                                            root.oopRiverBetSizesText, root.ipRiverBetSizesText])
+
+                                        text: qsTr("F %1/%2 • T %3/%4 • R %5/%6").arg(sizes[0]).arg(sizes[1])
+                                              .arg(sizes[2]).arg(sizes[3]).arg(sizes[4]).arg(sizes[5])
+                                    }
+                                }
+
+                                Rectangle {
+                                    objectName: "optionsPanel"
+                                    Layout.fillWidth: summaryRow.stacked
+                                    Layout.preferredWidth: summaryRow.stacked ? -1 : 200
+                                    Layout.minimumWidth: 180
+                                    Layout.alignment: Qt.AlignTop
+                                    implicitHeight: optionsColumn.implicitHeight + 20
+                                    radius: root._tok("radiusSm", 8)
+                                    color: root._tok("surface2", "#21262D")
+                                    border.width: 1
+                                    border.color: root._tok("stroke", "#30363D")
+
+                                    ColumnLayout {
+                                        id: optionsColumn
+
+                                        anchors.fill: parent
+                                        anchors.margins: 10
+                                        spacing: 4
+
+                                        Text {
+                                            text: qsTr("Options enabled")
+                                            font.pixelSize: 12
+                                            font.weight: Font.DemiBold
+                                            color: root._tok("textMuted", "#8B949E")
+                                        }
+
+                                        Repeater {
+                                            objectName: "optionLines"
+                                            model: root._enabledOptions
+
+                                            Text {
+                                                required property string modelData
+
+                                                Layout.fillWidth: true
+                                                text: "• " + modelData
+                                                font.pixelSize: 12
+                                                color: root._tok("text", "#F0F6FC")
+                                                wrapMode: Text.Wrap
+                                            }
+                                        }
+
+                                        Text {
+                                            visible: root._enabledOptions.length === 0
+                                            text: qsTr("None")
+                                            font.pixelSize: 12
+                                            color: root._tok("textFaint", "#6E7681")
+                                        }
+                                    }
+                                }
+                            }
+
+                            Divider {}
+
+                            CardTitle { text: qsTr("Controls") }
+
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 12
+
+                                PrimaryButton {
+                                    id: startButton
+                                    objectName: "startButton"
+
+                                    Layout.fillWidth: true
+                                    theme: root.theme
+                                    text: root._running ? qsTr("Solving...") : qsTr("Start Solve")
+                                    iconText: root._running ? "" : "▶"
+                                    loading: root._running
+                                    enabled: root._hasController && !root._running && root.canSolve
+                                    onClicked: root.startSolve()
+                                }
+
+                                SecondaryButton {
+                                    objectName: "cancelButton"
+
+                                    // 100 px, or what a longer translation needs.
+                                    Layout.preferredWidth: Math.max(100, implicitWidth)
+                                    theme: root.theme
+                                    text: qsTr("Cancel")
+                                    iconName: "stop"
+                                    enabled: root._hasController && root._running
+                                    danger: enabled
+                                    onClicked: root.cancelSolve()
+                                }
+                            }
+
+                            PrimaryButton {
+                                objectName: "viewResultsButton"
+
+                                Layout.fillWidth: true
+                                theme: root.theme
+                                text: qsTr("View Results →")
+                                iconName: "trend-up"
+                                enabled: root.runComplete
+                                onClicked: {
+                                    if (root.runComplete)
+                                        root.goToResults()
+                                }
+                            }
+                        }
+                    }
+
+                    // ---- thread choice ----
+                    Card {
+                        objectName: "computeCard"
+                        Layout.fillWidth: true
+                        theme: root.theme
+
+                        ColumnLayout {
+                            width: parent.width
+                            spacing: 12
+
+                            RowLayout {
+                                spacing: 8
+
+                                Icon {
+                                    name: "monitor"
+                                    size: 16
+                                    color: root._tok("accent", "#3FB950")
+                                }
+
+                                CardTitle { text: qsTr("Compute") }
+                            }
+
+                            GridLayout {
+                                Layout.fillWidth: true
+                                columns: 2
+                                columnSpacing: 16
+
+                                SummaryLabel { text: qsTr("CPU threads utilized") }
+
+                                ComboBox {
+                                    id: threadBox
+                                    objectName: "threadBox"
+
+                                    Layout.fillWidth: true
+                                    model: root._threadChoiceModel
+                                    // Set, not bound: the box writes its own index on every pick and
+                                    // model change; the thread count decides what it shows.
+                                    function syncIndex() {
+                                        threadBox.currentIndex = root._threadChoiceIndex
+                                    }
+
+                                    Component.onCompleted: threadBox.syncIndex()
+                                    // A new model resets the box's index once the change is through.
+                                    onModelChanged: Qt.callLater(threadBox.syncIndex)
+                                    onActivated: index => root._pickThreadChoice(root._threadChoiceModel[index])
+
+                                    Connections {
+                                        target: root
+
+                                        function on_ThreadChoiceIndexChanged() {
+                                            threadBox.syncIndex()
+                                        }
+                                    }
+
+                                    contentItem: Text {
+                                        leftPadding: 10
+                                        rightPadding: 26
+                                        text: root.formatThreadLabel(root._threadChoiceModel.length > 0
+                                                                     ? root._threadChoiceModel[root._threadChoiceIndex]
+                                                                     : "Max")
+                                        font.pixelSize: 13
+                                        color: root._tok("text", "#F0F6FC")
+                                        verticalAlignment: Text.AlignVCenter
+                                        elide: Text.ElideRight
+                                    }
+
+                                    indicator: Text {
+                                        x: threadBox.width - width - 6
+                                        width: 22
+                                        height: threadBox.height
+                                        text: "▼"
+                                        font.pixelSize: 10
+                                        color: root._tok("textMuted", "#8B949E")
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                    }
+
+                                    background: Rectangle {
+                                        implicitHeight: 36
+                                        radius: root._tok("radiusSm", 8)
+                                        color: root._tok("surface2", "#21262D")
+                                        border.width: 1
+                                        border.color: root._tok("stroke", "#30363D")
+                                    }
+
+                                    delegate: ItemDelegate {
+                                        required property var modelData
+                                        required property int index
+
+                                        width: threadBox.width
+                                        highlighted: threadBox.highlightedIndex === index
+                                        contentItem: Text {
+                                            text: root.formatThreadLabel(modelData)
+                                            font.pixelSize: 13
+                                            color: root._tok("text", "#F0F6FC")
+                                            elide: Text.ElideRight
+                                            verticalAlignment: Text.AlignVCenter
+                                        }
+                                        background: Rectangle {
+                                            color: highlighted ? root._tok("surfaceHover", "#30363D")
+                                                               : root._tok("surface2", "#21262D")
+                                        }
+                                    }
+
+                                    popup: Popup {
+                                        y: threadBox.height - 1
+                                        width: threadBox.width
+                                        implicitHeight: Math.min(240, contentItem.implicitHeight + 2)
+                                        padding: 1
+
+                                        contentItem: ListView {
+                                            clip: true
+                                            implicitHeight: contentHeight
+                                            model: threadBox.popup.visible ? threadBox.delegateModel : null
+                                            currentIndex: threadBox.highlightedIndex
+                                            ScrollIndicator.vertical: ScrollIndicator {}
+                                        }
+
+                                        background: Rectangle {
+                                            radius: root._tok("radiusSm", 8)
+                                            color: root._tok("bg0", "#080B12")
+                                            border.width: 1
+                                            border.color: root._tok("stroke", "#30363D")
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    Layout.minimumWidth: pageColumn.rightWidth
+                    Layout.preferredWidth: pageColumn.rightWidth
+                    Layout.maximumWidth: pageColumn.rightWidth
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 20
+
+                    // ---- progress and metrics ----
+                    Card {
+                        objectName: "progressCard"
+                        Layout.fillWidth: true
+                        theme: root.theme
+
+                        ColumnLayout {
+                            width: parent.width
+                            spacing: 12
+
+                            CardTitle { text: qsTr("Progress") }
+
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 32
+
+                                ProgressRing {
+                                    objectName: "progressRing"
+                                    Layout.preferredWidth: 140
+                                    Layout.preferredHeight: 140
+                                    theme: root.theme
+                                    strokeWidth: 10
+                                    value: root.progressWheelValue
+                                    indeterminate: root._running && root.currentIteration <= 0
+                                }
+
+                                ColumnLayout {
+                                    Layout.fillWidth: true
+                                    Layout.alignment: Qt.AlignVCenter
+                                    spacing: 16
+
+                                    Text {
+                                        objectName: "statusLine"
+                                        Layout.fillWidth: true
+                                        text: root.statusLine
+                                        font.pixelSize: 16
+                                        font.weight: Font.DemiBold
+                                        color: root._tok("text", "#F0F6FC")
+                                        wrapMode: Text.Wrap
+                                    }
+
+                                    Text {
+                                        objectName: "finalizingNote"
+                                        Layout.fillWidth: true
+                                        visible: root.isFinalizing
+                                        text: qsTr("The solver has finished iterating and is now finalizing the results.")
+                                        font.pixelSize: 12
+                                        color: root._tok("textMuted", "#8B949E")
+                                        wrapMode: Text.Wrap
+                                    }
+
+                                    ColumnLayout {
+                                        Layout.fillWidth: true
+                                        spacing: 6
+
+                                        Rectangle {
+                                            objectName: "iterationBar"
+
+                                            readonly property real fraction: root._running
+                                                                             ? root.iterationWindowValue / Math.max(1, root.iterationWindowSize)
+                                                                             : 0
+
+                                            Layout.fillWidth: true
+                                            implicitHeight: 8
+                                            radius: 4
+                                            color: root._tok("surface3", "#2D333B")
+
+                                            Rectangle {
+                                                objectName: "iterationFill"
+                                                width: parent.width * parent.fraction
+                                                height: parent.height
+                                                radius: 4
+                                                gradient: Gradient {
+                                                    orientation: Gradient.Horizontal
+                                                    GradientStop { position: 0.0; color: root._tok("accent", "#3FB950") }
+                                                    GradientStop { position: 1.0; color: root._tok("accentMuted", "#238636") }
+                                                }
+
+                                                Behavior on width {
+                                                    NumberAnimation { duration: 200 }
+                                                }
+                                            }
+                                        }
+
+                                        Text {
+                                            objectName: "barCaption"
+                                            text: root._barCaption
+                                            font.pixelSize: 12
+                                            color: root._tok("textMuted", "#8B949E")
+                                        }
+                                    }
+                                }
+                            }
+
+                            Divider {}
+
+                            CardTitle { text: qsTr("Metrics") }
+
+                            GridLayout {
+                                Layout.fillWidth: true
+                                columns: 4
+                                columnSpacing: 12
+
+                                StatCard {
+                                    objectName: "elapsedCard"
+                                    Layout.fillWidth: true
+                                    theme: root.theme
+                                    compact: true
+                                    label: qsTr("Elapsed")
+                                    value: root.elapsedTime
+                                }
+
+                                StatCard {
+                                    objectName: "remainingCard"
+                                    Layout.fillWidth: true
+                                    theme: root.theme
+                                    compact: true
+                                    label: qsTr("Remaining")
+                                    value: root.estimatedRemaining
+                                }
+
+                                StatCard {
+                                    objectName: "speedCard"
+                                    Layout.fillWidth: true
+                                    theme: root.theme
+                                    compact: true
+                                    label: qsTr("Speed")
+                                    value: root._speedText
+                                    unit: qsTr("it/s")
+                                }
+
+                                StatCard {
+                                    objectName: "exploitabilityCard"
+                                    Layout.fillWidth: true
+                                    theme: root.theme
+                                    compact: true
+                                    label: qsTr("Exploitability")
+                                    value: root._exploitabilityText
+                                    accentColor: root._tok("gold", "#F0B429")
+                                }
+                            }
+                        }
+                    }
+
+                    // ---- runs started here ----
+                    Card {
+                        objectName: "recentRunsCard"
+                        Layout.fillWidth: true
+                        theme: root.theme
+
+                        ColumnLayout {
+                            width: parent.width
+                            spacing: 12
+
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 8
+
+                                Icon {
+                                    name: "clock"
+                                    size: 16
+                                    color: root._tok("accent", "#3FB950")
+                                }
+
+                                CardTitle { text: qsTr("Recent Runs") }
+
+                                Item { Layout.fillWidth: true }
+
+                                SecondaryButton {
+                                    objectName: "clearRunsButton"
+                                    Layout.preferredWidth: Math.max(90, implicitWidth)
+                                    theme: root.theme
+                                    text: qsTr("Clear")
+                                    enabled: root.runHistoryModel.count > 0
+                                    onClicked: root.runHistoryModel.clear()
+                                }
+                            }
+
+                            Text {
+                                objectName: "noRunsText"
+                                Layout.fillWidth: true
+                                visible: root.runHistoryModel.count === 0
+                                text: qsTr("No runs yet — click Start Solve to record a run here.")
+                                font.pixelSize: 13
+                                color: root._tok("textMuted", "#8B949E")
+                                wrapMode: Text.Wrap
+                            }
+
+                            Rectangle {
+                                Layout.fillWidth: true
+                                visible: root.runHistoryModel.count > 0
+                                implicitHeight: Logic.runListHeight(root.runHistoryModel.count)
+                                radius: root._tok("radiusSm", 8)
+                                color: root._tok("bg0", "#080B12")
+                                border.width: 1
+                                border.color: root._tok("strokeLight", "#21262D")
+
+                                ListView {
+                                    objectName: "runList"
+
+                                    anchors.fill: parent
+                                    anchors.margins: 8
+                                    clip: true
+                                    spacing: 8
+                                    model: root.runHistoryModel
+                                    boundsBehavior: Flickable.StopAtBounds
+                                    ScrollBar.vertical: ScrollBar {}
+
+                                    delegate: Rectangle {
+                                        id: runRow
+
+                                        required property int runId
+                                        required property string startedAt
+                                        required property string status
+                                        required property string summary
+
+                                        readonly property color statusColor: runRow.status === "Running"
+                                                                             ? root._tok("success", "#3FB950")
+                                                                             : runRow.status === "Completed"
+                                                                               ? root._tok("info", "#58A6FF")
+                                                                               : root._tok("danger", "#F85149")
+
+                                        width: ListView.view.width
+                                        height: 34
+                                        radius: root._tok("radiusSm", 8)
+                                        color: root._tok("surface2", "#21262D")
+                                        border.width: 1
+                                        border.color: root._tok("stroke", "#30363D")
+
+                                        RowLayout {
+                                            anchors.fill: parent
+                                            anchors.margins: 8
+                                            spacing: 10
+
+                                            Rectangle {
+                                                implicitWidth: 90
+                                                implicitHeight: 18
+                                                radius: root._tok("radiusFull", 9999)
+                                                color: Qt.rgba(runRow.statusColor.r, runRow.statusColor.g,
+                                                               runRow.statusColor.b, 0.18)
+                                                border.width: 1
+                                                border.color: runRow.statusColor
+
+                                                Text {
+                                                    anchors.centerIn: parent
+                                                    text: runRow.status
+                                                    font.pixelSize: 11
+                                                    font.weight: Font.DemiBold
+                                                    color: root._tok("text", "#F0F6FC")
+                                                }
+                                            }
+
+                                            Text {
+                                                text: runRow.startedAt
+                                                font.pixelSize: 12
+                                                color: root._tok("textMuted", "#8B949E")
+                                            }
+
+                                            Text {
+                                                Layout.fillWidth: true
+                                                text: runRow.summary
+                                                font.pixelSize: 12
+                                                color: root._tok("text", "#F0F6FC")
+                                                elide: Text.ElideRight
+                                            }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Item { implicitHeight: 24 }
         }
     }
 }
