@@ -266,7 +266,6 @@ Item {
             if (signal)
                 signal.connect(function () { shell[key] = projectPage[key] })
         }
-        solvePage.threadCount = Qt.binding(function () { return shell.threadCount })
         solvePage.threadCountChanged.connect(function () { shell.threadCount = solvePage.threadCount })
     }
 
@@ -468,6 +467,15 @@ Item {
                 controller: shell.controller
                 canSolve: shell.canSolve
                 onGoToResults: shell.navIndex = 3
+            }
+
+            // A Binding element outlives the page's own writes from its thread box, which would
+            // replace a plain binding: the page keeps taking the shell's count (a preset, a loaded
+            // project) after the user has picked one.
+            Binding {
+                target: solvePage
+                property: "threadCount"
+                value: shell.threadCount
             }
 
             ResultsPage {

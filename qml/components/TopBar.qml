@@ -23,7 +23,9 @@ ToolBar {
     readonly property bool _running: !!(root.controller && root.controller.running)
     readonly property string _statusText: root.controller ? String(root.controller.statusText || "") : ""
     readonly property int _resultIterations: root.controller ? Number(root.controller.resultIterations) || 0 : 0
-    readonly property string _phase: SolveStatus.solvePhase(root._running, root._statusText)
+    // The controller words "Starting..." in the interface language.
+    readonly property string _phase: SolveStatus.solvePhase(root._running, root._statusText,
+                                                            qsTranslate("AppController", "Starting..."))
 
     readonly property bool lockOnSolve: root.currentPage === 2 && root._running
     readonly property bool isStarting: root._phase === "starting"

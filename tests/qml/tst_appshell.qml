@@ -286,7 +286,7 @@ Item {
             compare(shell.threadCount, 3)
             shell.resetToNewProject()
             compare(shell.threadCount, 8)
-            compare(solve.threadCount, 3)       // the page's own choice is never re-bound
+            compare(solve.threadCount, 8)       // the two stay equal after the page's own choice
             solve.threadCount = 5
             compare(shell.threadCount, 5)
         }
