@@ -53,7 +53,8 @@ Item {
         id: progressCanvas
         objectName: "progressCanvas"
 
-        property real animatedValue: root.indeterminate ? 0 : root.value
+        // While indeterminate a quarter arc turns, so the ring visibly works without a figure.
+        property real animatedValue: root.indeterminate ? 0.25 : root.value
 
         anchors.fill: parent
 

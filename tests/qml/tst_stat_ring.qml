@@ -198,7 +198,7 @@ Item {
             ring.indeterminate = true
             verify(spin.running)
             compare(spin.duration, 1500)
-            tryCompare(canvas, "animatedValue", 0, 1000)
+            tryCompare(canvas, "animatedValue", 0.25, 1000, "a quarter arc turns")
             ring.indeterminate = false
             verify(!spin.running)
             compare(canvas.rotation, 0, "the arc layer is upright again")
