@@ -868,7 +868,7 @@ Item {
                                     compact: true
                                     label: qsTr("Speed")
                                     value: root._speedText
-                                    unit: qsTr("it/s")
+                                    unit: root.iterationsPerSec > 0 ? qsTr("it/s") : ""
                                 }
 
                                 StatCard {

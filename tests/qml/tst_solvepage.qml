@@ -357,6 +357,7 @@ Item {
             timer.triggered()
             compare(child("elapsedCard").value, "00:01")
             compare(child("speedCard").value, "—", "no iteration yet")
+            compare(child("speedCard").unit, "", "no unit without a figure")
             compare(child("remainingCard").value, "--:--")
             fake.emitProgress(0.5, "Iter 100 | exploitability≈10.0000")
             for (let i = 0; i < 9; ++i)
