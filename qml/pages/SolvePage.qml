@@ -616,6 +616,8 @@ Item {
                                 spacing: 8
 
                                 Icon {
+                                    Layout.preferredWidth: 16
+                                    Layout.preferredHeight: 16
                                     name: "monitor"
                                     size: 16
                                     color: root._tok("accent", "#3FB950")
@@ -899,6 +901,8 @@ Item {
                                 spacing: 8
 
                                 Icon {
+                                    Layout.preferredWidth: 16
+                                    Layout.preferredHeight: 16
                                     name: "clock"
                                     size: 16
                                     color: root._tok("accent", "#3FB950")
