@@ -298,7 +298,9 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
     return;
   }
   if (!varnholt::selectsAnyHand(rank_chars, QString::fromStdString(config.oop_range)) ||
-      !varnholt::selectsAnyHand(rank_chars, QString::fromStdString(config.ip_range))) {
+      !varnholt::selectsAnyHand(rank_chars, QString::fromStdString(config.ip_range)) ||
+      !varnholt::rangeWeighsSomeHand(config.oop_range, config.variant) ||
+      !varnholt::rangeWeighsSomeHand(config.ip_range, config.variant)) {
     setStatusText(tr("Not ready: select at least one hand in both ranges"));
     return;
   }

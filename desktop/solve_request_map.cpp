@@ -3,8 +3,11 @@
 #include <QStringList>
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <string>
+
+#include "session/inputs.hpp"
 
 namespace varnholt {
 namespace {
@@ -111,6 +114,19 @@ std::optional<double> percentRangeValue(const QString& text) {
 bool selectsAnyHand(const QString& rank_chars, const QString& text) {
   if (const std::optional<double> percent = percentRangeValue(text)) return *percent > 0.0 && *percent <= 100.0;
   return hasAdjacentRankPair(rank_chars, text);
+}
+
+bool rangeWeighsSomeHand(const std::string& range_text, const std::string& variant) {
+  pellion::RangeProfile profile;
+  try {
+    profile = pellion_app::parse_range_profile(range_text);
+  } catch (const std::exception&) {
+    return true;
+  }
+  const std::uint64_t deck = pellion::deck_mask(pellion_app::parse_poker_variant(variant));
+  for (const pellion::Pocket& pocket : profile.enumerate(0.0f))
+    if ((deck >> pocket.first & 1) && (deck >> pocket.second & 1)) return true;
+  return false;
 }
 
 bool hasNonEmptyText(const QVariantMap& map, const QString& key) {

@@ -52,6 +52,9 @@ std::optional<double> percentRangeValue(const QString& text);
 // The start check's test that a range selects some hand: a percent shortcut of 0 < p <= 100, or,
 // for any other text, two neighbouring rank characters.
 bool selectsAnyHand(const QString& rank_chars, const QString& text);
+// False only for a range the engine reads in which no pocket of the variant's deck has a weight
+// above 0 ("88:0", "0%"); a text the engine refuses passes, so the solve reports the engine's reason.
+bool rangeWeighsSomeHand(const std::string& range_text, const std::string& variant);
 bool hasNonEmptyText(const QVariantMap& map, const QString& key);
 
 // With apply_node_locks the table travels as whole-list locks; otherwise no locks.

@@ -68,6 +68,8 @@ class AppControllerTest : public QObject {
     short_deck.insert("variant", "shortdeck");
     short_deck.insert("board", "Ks9h6c7d8s");
     short_deck.insert("ip_range", "22+");
+    QVariantMap zero_weights = riverSpot();
+    zero_weights.insert("oop_range", "88:0, AKs:0");
     QVariantMap blank_sizing = riverSpot();
     blank_sizing.insert("ip_turn_bet_sizes", "   ");
     QVariantMap missing_sizing = riverSpot();
@@ -77,6 +79,7 @@ class AppControllerTest : public QObject {
     QTest::newRow("board passes, empty percentage range fails") << bad_pair
                                                           << "Not ready: select at least one hand in both ranges";
     QTest::newRow("short deck has no deuces") << short_deck << "Not ready: select at least one hand in both ranges";
+    QTest::newRow("every weight zero") << zero_weights << "Not ready: select at least one hand in both ranges";
     QTest::newRow("blank sizing") << blank_sizing << "Not ready: fill out both OOP and IP sizing";
     QTest::newRow("missing sizing key") << missing_sizing << "Not ready: fill out both OOP and IP sizing";
   }

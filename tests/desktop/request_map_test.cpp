@@ -170,6 +170,26 @@ class RequestMapTest : public QObject {
     QCOMPARE(selectsAnyHand(rankChars(variant), range), passes);
   }
 
+  void weighedHands_data() {
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("a hand") << "holdem" << "AKs" << true;
+    QTest::newRow("every weight zero") << "holdem" << "88:0, AKs:0" << false;
+    QTest::newRow("zero percent") << "holdem" << "0%" << false;
+    QTest::newRow("percent") << "holdem" << "50%" << true;
+    QTest::newRow("short deck without its ranks") << "shortdeck" << "A5s, 22" << false;
+    QTest::newRow("short deck alias") << "6+" << "A5s, 22" << false;
+    QTest::newRow("short deck") << "shortdeck" << "A5s, 66" << true;
+    QTest::newRow("refused text is the engine's to report") << "holdem" << "AA KK" << true;
+  }
+  void weighedHands() {
+    QFETCH(QString, variant);
+    QFETCH(QString, range);
+    QFETCH(bool, passes);
+    QCOMPARE(rangeWeighsSomeHand(range.toStdString(), variant.toStdString()), passes);
+  }
+
   void nonEmptyText() {
     QVERIFY(!hasNonEmptyText({{"k", "   "}}, "k"));
     QVERIFY(!hasNonEmptyText({}, "k"));
