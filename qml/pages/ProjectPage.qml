@@ -76,7 +76,8 @@ Item {
     property string _presetLoadError: ""
 
     // ---- derived --------------------------------------------------------------------------------
-    readonly property var _controller: typeof appController !== "undefined" ? appController : null
+    // The application controller; tests put a double here.
+    property var _controller: typeof appController !== "undefined" ? appController : null
     readonly property bool isShortDeck: String(root.gameVariant || "").toLowerCase() === "shortdeck"
     readonly property var variantRanks: root.isShortDeck ? ["A", "K", "Q", "J", "T", "9", "8", "7", "6"]
                                                          : ["A", "K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2"]
@@ -93,6 +94,8 @@ Item {
     readonly property real uiScale: Math.max(0.80, Math.min(1.0, root.width / root._uiBaselineWidth))
     readonly property int sizingStreetColumnWidth: root._scaled(70 * 1.10, 56)
     readonly property int gameSettingsInputColumnWidth: root._scaled(60, 52)
+    // Payout and stack lists hold several numbers: wider than the number fields.
+    readonly property int _listFieldWidth: root._scaled(150, 120)
     readonly property int recommendedWindowWidth: flickable
                                                   ? Math.ceil(Math.max(flickable._row1RequiredWidth,
                                                                        flickable._rangesRequiredWidth))
@@ -571,6 +574,8 @@ Item {
     component BoardColumn: ColumnLayout {
         id: boardColumnItem
 
+        property bool stretch: false
+
         readonly property Item boardDisplay: boardDisplayItem
         readonly property Item variantButton: variantButtonItem
         readonly property Item utilityButton: utilityButtonItem
@@ -583,7 +588,7 @@ Item {
             theme: root.theme
             padding: 12
             Layout.minimumWidth: boardColumnItem._cardMin
-            Layout.maximumWidth: boardColumnItem._cardMax
+            Layout.maximumWidth: boardColumnItem.stretch ? Number.POSITIVE_INFINITY : boardColumnItem._cardMax
             Layout.fillWidth: true
 
             ColumnLayout {
@@ -615,19 +620,22 @@ Item {
             theme: root.theme
             padding: 12
             Layout.minimumWidth: boardColumnItem._cardMin
-            Layout.maximumWidth: boardColumnItem._cardMax
+            Layout.maximumWidth: boardColumnItem.stretch ? Number.POSITIVE_INFINITY : boardColumnItem._cardMax
             Layout.fillWidth: true
 
-            RowLayout {
+            GridLayout {
                 anchors.left: parent.left
                 anchors.right: parent.right
-                spacing: 10
+                columns: 2
+                columnSpacing: 10
+                rowSpacing: 10
 
                 SecondaryButton {
                     id: variantButtonItem
                     objectName: "variantButton"
 
                     Layout.preferredWidth: root._scaled(102, 90)
+                    Layout.fillWidth: true
                     theme: root.theme
                     text: (root.isShortDeck ? qsTr("Short Deck") : qsTr("Holdem")) + "  ▾"
                     font.pixelSize: 13
@@ -639,6 +647,7 @@ Item {
                     objectName: "utilityButton"
 
                     Layout.preferredWidth: root._scaled(93, 82)
+                    Layout.fillWidth: true
                     theme: root.theme
                     text: (root.isIcm ? qsTr("ICM") : qsTr("Cash")) + "  ▾"
                     font.pixelSize: 13
@@ -647,6 +656,7 @@ Item {
 
                 SecondaryButton {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     theme: root.theme
                     text: qsTr("Load")
                     font.pixelSize: 13
@@ -656,6 +666,7 @@ Item {
 
                 PrimaryButton {
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     theme: root.theme
                     text: qsTr("Save")
                     font.pixelSize: 13
@@ -697,6 +708,14 @@ Item {
         ToolTip.delay: 300
     }
 
+    // A number field of the game settings: the input column's width, at the right of its cell.
+    component GameField: NumberField {
+        Layout.preferredWidth: root.gameSettingsInputColumnWidth
+        Layout.minimumWidth: root.gameSettingsInputColumnWidth
+        Layout.maximumWidth: root.gameSettingsInputColumnWidth
+        Layout.alignment: Qt.AlignRight
+    }
+
     component GameSettingsCard: Card {
         id: gameCard
 
@@ -723,11 +742,8 @@ Item {
                     text: root.isIcm ? qsTr("Pot size") : qsTr("Starting Pot")
                     Layout.fillWidth: true
                 }
-                NumberField {
+                GameField {
                     objectName: "startingPotField"
-                    Layout.preferredWidth: root.gameSettingsInputColumnWidth
-                    Layout.minimumWidth: root.gameSettingsInputColumnWidth
-                    Layout.maximumWidth: root.gameSettingsInputColumnWidth
                     value: root.startingPot
                     low: 0.01
                     high: 100000.0
@@ -742,12 +758,9 @@ Item {
                     text: qsTr("Effective Stack")
                     Layout.fillWidth: true
                 }
-                NumberField {
+                GameField {
                     objectName: "effectiveStackField"
                     visible: !root.isIcm
-                    Layout.preferredWidth: root.gameSettingsInputColumnWidth
-                    Layout.minimumWidth: root.gameSettingsInputColumnWidth
-                    Layout.maximumWidth: root.gameSettingsInputColumnWidth
                     value: root.effectiveStack
                     low: 0.01
                     high: 100000.0
@@ -762,12 +775,9 @@ Item {
                     text: qsTr("OOP stack")
                     Layout.fillWidth: true
                 }
-                NumberField {
+                GameField {
                     objectName: "oopStackField"
                     visible: root.isIcm
-                    Layout.preferredWidth: root.gameSettingsInputColumnWidth
-                    Layout.minimumWidth: root.gameSettingsInputColumnWidth
-                    Layout.maximumWidth: root.gameSettingsInputColumnWidth
                     integer: true
                     value: root.oopStack
                     low: 1
@@ -782,12 +792,9 @@ Item {
                     text: qsTr("IP stack")
                     Layout.fillWidth: true
                 }
-                NumberField {
+                GameField {
                     objectName: "ipStackField"
                     visible: root.isIcm
-                    Layout.preferredWidth: root.gameSettingsInputColumnWidth
-                    Layout.minimumWidth: root.gameSettingsInputColumnWidth
-                    Layout.maximumWidth: root.gameSettingsInputColumnWidth
                     integer: true
                     value: root.ipStack
                     low: 1
@@ -813,9 +820,8 @@ Item {
                     objectName: "payoutsField"
                     visible: root.isIcm
                     mono: true
-                    Layout.preferredWidth: root.gameSettingsInputColumnWidth
-                    Layout.minimumWidth: root.gameSettingsInputColumnWidth
-                    Layout.maximumWidth: root.gameSettingsInputColumnWidth
+                    Layout.preferredWidth: root._listFieldWidth
+                    Layout.alignment: Qt.AlignRight
                     value: root.icmPayoutsText
                     invalid: root.chipListProblem(root.icmPayoutsText) !== ""
                     placeholderText: qsTr("e.g., 50, 30, 20")
@@ -846,9 +852,8 @@ Item {
                     objectName: "otherStacksField"
                     visible: root.isIcm
                     mono: true
-                    Layout.preferredWidth: root.gameSettingsInputColumnWidth
-                    Layout.minimumWidth: root.gameSettingsInputColumnWidth
-                    Layout.maximumWidth: root.gameSettingsInputColumnWidth
+                    Layout.preferredWidth: root._listFieldWidth
+                    Layout.alignment: Qt.AlignRight
                     value: root.icmOtherStacksText
                     invalid: root.chipListProblem(root.icmOtherStacksText) !== ""
                     placeholderText: qsTr("e.g., 1200, 800, 400")
@@ -868,12 +873,9 @@ Item {
                     text: qsTr("Rake (%)")
                     Layout.fillWidth: true
                 }
-                NumberField {
+                GameField {
                     objectName: "rakePercentField"
                     visible: !root.isIcm
-                    Layout.preferredWidth: root.gameSettingsInputColumnWidth
-                    Layout.minimumWidth: root.gameSettingsInputColumnWidth
-                    Layout.maximumWidth: root.gameSettingsInputColumnWidth
                     value: root.rakePercent
                     low: 0.0
                     high: 100.0
@@ -888,12 +890,9 @@ Item {
                     text: qsTr("Rake Cap")
                     Layout.fillWidth: true
                 }
-                NumberField {
+                GameField {
                     objectName: "rakeCapField"
                     visible: !root.isIcm
-                    Layout.preferredWidth: root.gameSettingsInputColumnWidth
-                    Layout.minimumWidth: root.gameSettingsInputColumnWidth
-                    Layout.maximumWidth: root.gameSettingsInputColumnWidth
                     integer: true
                     value: root.rakeCap
                     low: 0
@@ -907,11 +906,8 @@ Item {
                     text: qsTr("Target Exploitability (%)")
                     Layout.fillWidth: true
                 }
-                NumberField {
+                GameField {
                     objectName: "targetField"
-                    Layout.preferredWidth: root.gameSettingsInputColumnWidth
-                    Layout.minimumWidth: root.gameSettingsInputColumnWidth
-                    Layout.maximumWidth: root.gameSettingsInputColumnWidth
                     value: root.targetExploitability
                     low: 0.0
                     high: 100.0
@@ -1074,7 +1070,7 @@ Item {
                     }
                 }
                 FlatButton {
-                    objectName: "copyOopSizingButton"
+                    objectName: sizingCard.isOop ? "" : "copyOopSizingButton"
                     visible: !sizingCard.isOop
                     Layout.columnSpan: 3
                     Layout.fillWidth: true
@@ -1480,6 +1476,7 @@ Item {
 
     Flickable {
         id: flickable
+        objectName: "pageFlickable"
 
         readonly property real _row1RequiredWidth: 24 + 24
                                                    + Math.max(boardColumn.boardDisplay.implicitWidth + 27, 240) + 16
@@ -1489,6 +1486,13 @@ Item {
         readonly property real _rangesRequiredWidth: 24 + 24
                                                      + (oopRangePanel ? oopRangePanel.matrix.implicitWidth : 0) + 16
                                                      + (ipRangePanel ? ipRangePanel.matrix.implicitWidth : 0)
+        // What the page really needs before it scrolls sideways: row 1 on two lines, the range
+        // cards one above the other.
+        readonly property real _row1WrappedWidth: 24 + 24 + 16
+                                                  + Math.max(boardColumn.boardDisplay.implicitWidth + 27, oopSizingCard.implicitWidth)
+                                                  + Math.max(gameSettingsCard.implicitWidth, ipSizingCard.implicitWidth)
+        readonly property real _rangesSideBySideWidth: 24 + 24 + oopRangePanel.implicitWidth + 16 + ipRangePanel.implicitWidth
+        readonly property real _rangesStackedWidth: 24 + 24 + Math.max(oopRangePanel.implicitWidth, ipRangePanel.implicitWidth)
 
         anchors.fill: parent
         contentWidth: contentRoot.width
@@ -1529,7 +1533,7 @@ Item {
         Item {
             id: contentRoot
 
-            width: Math.max(flickable.width, flickable._row1RequiredWidth, flickable._rangesRequiredWidth)
+            width: Math.max(flickable.width, flickable._row1WrappedWidth, flickable._rangesStackedWidth)
             height: mainColumn.implicitHeight
 
             ColumnLayout {
@@ -1615,24 +1619,29 @@ Item {
                     }
                 }
 
-                RowLayout {
+                // Four cards in a row; on a narrow window the sizing cards go to a second line.
+                GridLayout {
                     id: row1
 
-                    readonly property real uniformColumnHeight: Math.max(boardColumn.implicitHeight,
-                                                                         gameSettingsCard.implicitHeight,
-                                                                         oopSizingCard.implicitHeight,
-                                                                         ipSizingCard.implicitHeight)
+                    readonly property bool wide: flickable.width >= flickable._row1RequiredWidth
+                    readonly property real line1Height: Math.max(boardColumn.implicitHeight, gameSettingsCard.implicitHeight)
+                    readonly property real line2Height: Math.max(oopSizingCard.implicitHeight, ipSizingCard.implicitHeight)
+                    readonly property real uniformColumnHeight: Math.max(row1.line1Height, row1.line2Height)
 
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
                     Layout.fillWidth: true
-                    spacing: 16
+                    columns: row1.wide ? 4 : 2
+                    columnSpacing: 16
+                    rowSpacing: 16
 
                     BoardColumn {
                         id: boardColumn
 
+                        stretch: !row1.wide
                         Layout.alignment: Qt.AlignTop
-                        Layout.fillWidth: false
+                        Layout.fillWidth: !row1.wide
+                        Layout.preferredHeight: row1.wide ? -1 : row1.line1Height
                     }
 
                     GameSettingsCard {
@@ -1641,8 +1650,8 @@ Item {
                         Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
                         Layout.minimumWidth: gameSettingsCard.implicitWidth
-                        Layout.preferredHeight: row1.uniformColumnHeight
-                        Layout.minimumHeight: row1.uniformColumnHeight
+                        Layout.preferredHeight: row1.wide ? row1.uniformColumnHeight : row1.line1Height
+                        Layout.minimumHeight: Layout.preferredHeight
                     }
 
                     SizingCard {
@@ -1652,8 +1661,8 @@ Item {
                         Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
                         Layout.minimumWidth: oopSizingCard.implicitWidth
-                        Layout.preferredHeight: row1.uniformColumnHeight
-                        Layout.minimumHeight: row1.uniformColumnHeight
+                        Layout.preferredHeight: row1.wide ? row1.uniformColumnHeight : row1.line2Height
+                        Layout.minimumHeight: Layout.preferredHeight
                     }
 
                     SizingCard {
@@ -1663,16 +1672,23 @@ Item {
                         Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
                         Layout.minimumWidth: ipSizingCard.implicitWidth
-                        Layout.preferredHeight: row1.uniformColumnHeight
-                        Layout.minimumHeight: row1.uniformColumnHeight
+                        Layout.preferredHeight: row1.wide ? row1.uniformColumnHeight : row1.line2Height
+                        Layout.minimumHeight: Layout.preferredHeight
                     }
                 }
 
-                RowLayout {
+                // The two range cards side by side, or one above the other when they do not fit.
+                GridLayout {
+                    id: rangesRow
+
+                    readonly property bool wide: flickable.width >= flickable._rangesSideBySideWidth
+
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
                     Layout.fillWidth: true
-                    spacing: 16
+                    columns: rangesRow.wide ? 2 : 1
+                    columnSpacing: 16
+                    rowSpacing: 16
 
                     RangePanel {
                         id: oopRangePanel
