@@ -687,4 +687,367 @@
             <translation>Noch keine Läufe — klicke auf „Lösen starten“, um hier einen Lauf aufzuzeichnen.</translation>
         </message>
     </context>
+    <context>
+        <name>ProjectPage</name>
+        <message>
+            <source>“%1”: separate hands with commas</source>
+            <translation>„%1“: Hände mit Kommas trennen</translation>
+        </message>
+        <message>
+            <source>“%1” is not a hand (write AA, AKs, T9o or AsKh)</source>
+            <translation>„%1“ ist keine Hand (z. B. AA, AKs, T9o oder AsKh)</translation>
+        </message>
+        <message>
+            <source>“%1”: write the higher rank first</source>
+            <translation>„%1“: den höheren Rang zuerst schreiben</translation>
+        </message>
+        <message>
+            <source>“%1”: a pair has no suited or offsuit form</source>
+            <translation>„%1“: ein Paar ist weder suited noch offsuit</translation>
+        </message>
+        <message>
+            <source>“%1” holds the same card twice</source>
+            <translation>„%1“ enthält dieselbe Karte zweimal</translation>
+        </message>
+        <message>
+            <source>“%1”: both ends of a span need the same form</source>
+            <translation>„%1“: beide Enden eines Bereichs brauchen dieselbe Form</translation>
+        </message>
+        <message>
+            <source>“%1” is not a span the solver reads</source>
+            <translation>„%1“ ist kein Bereich, den der Solver liest</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight is a number from 0 to 1</source>
+            <translation>„%1“: ein Gewicht ist eine Zahl von 0 bis 1</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight needs a hand before it</source>
+            <translation>„%1“: vor einem Gewicht muss eine Hand stehen</translation>
+        </message>
+        <message>
+            <source>“%1”: a percentage runs from 0 to 100</source>
+            <translation>„%1“: ein Prozentwert liegt zwischen 0 und 100</translation>
+        </message>
+        <message>
+            <source>No hand of this deck has a weight above 0</source>
+            <translation>Keine Hand dieses Decks hat ein Gewicht über 0</translation>
+        </message>
+        <message>
+            <source>“%1” is not a whole number of chips above 0</source>
+            <translation>„%1“ ist keine ganze Chipzahl über 0</translation>
+        </message>
+        <message>
+            <source>“%1” is above the largest stack, %2 chips</source>
+            <translation>„%1“ liegt über dem größten Stack von %2 Chips</translation>
+        </message>
+        <message>
+            <source>Standard Ranges</source>
+            <translation>Standard-Ranges</translation>
+        </message>
+        <message>
+            <source>Population Ranges</source>
+            <translation>Populations-Ranges</translation>
+        </message>
+        <message>
+            <source>Custom Ranges</source>
+            <translation>Eigene Ranges</translation>
+        </message>
+        <message>
+            <source>Board</source>
+            <translation>Board</translation>
+        </message>
+        <message>
+            <source>Short Deck</source>
+            <translation>Short Deck</translation>
+        </message>
+        <message>
+            <source>Holdem</source>
+            <translation>Hold’em</translation>
+        </message>
+        <message>
+            <source>ICM</source>
+            <translation>ICM</translation>
+        </message>
+        <message>
+            <source>Cash</source>
+            <translation>Cash</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Laden</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Game Settings</source>
+            <translation>Spieleinstellungen</translation>
+        </message>
+        <message>
+            <source>Pot size</source>
+            <translation>Potgröße</translation>
+        </message>
+        <message>
+            <source>Starting Pot</source>
+            <translation>Start-Pot</translation>
+        </message>
+        <message>
+            <source>e.g., 100.0</source>
+            <translation>z. B. 100.0</translation>
+        </message>
+        <message>
+            <source>Effective Stack</source>
+            <translation>Effektiver Stack</translation>
+        </message>
+        <message>
+            <source>OOP stack</source>
+            <translation>OOP-Stack</translation>
+        </message>
+        <message>
+            <source>e.g., 1000</source>
+            <translation>z. B. 1000</translation>
+        </message>
+        <message>
+            <source>IP stack</source>
+            <translation>IP-Stack</translation>
+        </message>
+        <message>
+            <source>Payouts</source>
+            <translation>Auszahlungen</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated payout amounts for each paid place, in finishing order. Example: 50, 30, 20</source>
+            <translation>Auszahlungsbeträge für jeden bezahlten Platz, durch Kommas getrennt, in Reihenfolge der Platzierung. Beispiel: 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>e.g., 50, 30, 20</source>
+            <translation>z. B. 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>Other stack sizes</source>
+            <translation>Weitere Stacks</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated stack sizes for the remaining players only, excluding OOP and IP. Example: 1200, 800, 400</source>
+            <translation>Stacks nur der übrigen Spieler, durch Kommas getrennt, ohne OOP und IP. Beispiel: 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>e.g., 1200, 800, 400</source>
+            <translation>z. B. 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>Rake (%)</source>
+            <translation>Rake (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 5.0</source>
+            <translation>z. B. 5.0</translation>
+        </message>
+        <message>
+            <source>Rake Cap</source>
+            <translation>Rake-Obergrenze</translation>
+        </message>
+        <message>
+            <source>e.g., 0</source>
+            <translation>z. B. 0</translation>
+        </message>
+        <message>
+            <source>Target Exploitability (%)</source>
+            <translation>Ziel-Exploitability (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 0.10</source>
+            <translation>z. B. 0.10</translation>
+        </message>
+        <message>
+            <source>1%</source>
+            <translation>1 %</translation>
+        </message>
+        <message>
+            <source>0.5%</source>
+            <translation>0.5 %</translation>
+        </message>
+        <message>
+            <source>0.1%</source>
+            <translation>0.1 %</translation>
+        </message>
+        <message>
+            <source>OOP Sizing</source>
+            <translation>OOP-Größen</translation>
+        </message>
+        <message>
+            <source>IP Sizing</source>
+            <translation>IP-Größen</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Bet sizes (%)</source>
+            <translation>Einsätze (%)</translation>
+        </message>
+        <message>
+            <source>33, 75, 125</source>
+            <translation>33, 75, 125</translation>
+        </message>
+        <message>
+            <source>Raise sizes (%)</source>
+            <translation>Erhöhungen (%)</translation>
+        </message>
+        <message>
+            <source>75, 125, 200</source>
+            <translation>75, 125, 200</translation>
+        </message>
+        <message>
+            <source>Add All-In</source>
+            <translation>All-in hinzufügen</translation>
+        </message>
+        <message>
+            <source>Don't donk</source>
+            <translation>Kein Donk</translation>
+        </message>
+        <message>
+            <source>Copy OOP settings</source>
+            <translation>OOP-Einstellungen kopieren</translation>
+        </message>
+        <message>
+            <source>Add all-in if jam less than</source>
+            <translation>All-in hinzufügen, wenn Jam kleiner als</translation>
+        </message>
+        <message>
+            <source>e.g. 30</source>
+            <translation>z. B. 30</translation>
+        </message>
+        <message>
+            <source>% pot</source>
+            <translation>% Pot</translation>
+        </message>
+        <message>
+            <source>OOP Range</source>
+            <translation>OOP-Range</translation>
+        </message>
+        <message>
+            <source>IP Range</source>
+            <translation>IP-Range</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
+            <source>No ranges yet.</source>
+            <translation>Noch keine Ranges.</translation>
+        </message>
+        <message>
+            <source>Save current range…</source>
+            <translation>Aktuelle Range speichern…</translation>
+        </message>
+        <message>
+            <source>Import range…</source>
+            <translation>Range importieren…</translation>
+        </message>
+        <message>
+            <source>Add folder…</source>
+            <translation>Ordner hinzufügen…</translation>
+        </message>
+        <message>
+            <source>Delete selected…</source>
+            <translation>Auswahl löschen…</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Gewicht</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
+        </message>
+        <message>
+            <source>Project Setup</source>
+            <translation>Projekt einrichten</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Bereit</translation>
+        </message>
+        <message>
+            <source>Setup Required</source>
+            <translation>Einrichtung nötig</translation>
+        </message>
+        <message>
+            <source>Solve RAM: %1</source>
+            <translation>RAM für Lösung: %1</translation>
+        </message>
+        <message>
+            <source>—</source>
+            <translation>—</translation>
+        </message>
+        <message>
+            <source>Available RAM: %1</source>
+            <translation>Verfügbarer RAM: %1</translation>
+        </message>
+        <message>
+            <source>Continue to Solve →</source>
+            <translation>Weiter zum Lösen →</translation>
+        </message>
+        <message>
+            <source>Select card</source>
+            <translation>Karte wählen</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Turn-Karte</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>River-Karte</translation>
+        </message>
+        <message>
+            <source>Flop card</source>
+            <translation>Flop-Karte</translation>
+        </message>
+        <message>
+            <source>Clear card</source>
+            <translation>Karte entfernen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Game variant</source>
+            <translation>Spielvariante</translation>
+        </message>
+        <message>
+            <source>Switch to Holdem</source>
+            <translation>Zu Hold’em wechseln</translation>
+        </message>
+        <message>
+            <source>Switch to Short Deck</source>
+            <translation>Zu Short Deck wechseln</translation>
+        </message>
+        <message>
+            <source>Utility model</source>
+            <translation>Nutzenmodell</translation>
+        </message>
+        <message>
+            <source>Switch to Cash</source>
+            <translation>Zu Cash wechseln</translation>
+        </message>
+        <message>
+            <source>Switch to ICM</source>
+            <translation>Zu ICM wechseln</translation>
+        </message>
+    </context>
 </TS>

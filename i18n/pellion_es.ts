@@ -687,4 +687,367 @@
             <translation>Aún no hay ejecuciones — pulsa Iniciar resolución para registrar una aquí.</translation>
         </message>
     </context>
+    <context>
+        <name>ProjectPage</name>
+        <message>
+            <source>“%1”: separate hands with commas</source>
+            <translation>“%1”: separa las manos con comas</translation>
+        </message>
+        <message>
+            <source>“%1” is not a hand (write AA, AKs, T9o or AsKh)</source>
+            <translation>“%1” no es una mano (escribe AA, AKs, T9o o AsKh)</translation>
+        </message>
+        <message>
+            <source>“%1”: write the higher rank first</source>
+            <translation>“%1”: escribe primero el rango más alto</translation>
+        </message>
+        <message>
+            <source>“%1”: a pair has no suited or offsuit form</source>
+            <translation>“%1”: una pareja no es suited ni offsuit</translation>
+        </message>
+        <message>
+            <source>“%1” holds the same card twice</source>
+            <translation>“%1” contiene la misma carta dos veces</translation>
+        </message>
+        <message>
+            <source>“%1”: both ends of a span need the same form</source>
+            <translation>“%1”: ambos extremos del intervalo necesitan la misma forma</translation>
+        </message>
+        <message>
+            <source>“%1” is not a span the solver reads</source>
+            <translation>“%1” no es un intervalo que el solver entienda</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight is a number from 0 to 1</source>
+            <translation>“%1”: un peso es un número de 0 a 1</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight needs a hand before it</source>
+            <translation>“%1”: un peso necesita una mano delante</translation>
+        </message>
+        <message>
+            <source>“%1”: a percentage runs from 0 to 100</source>
+            <translation>“%1”: un porcentaje va de 0 a 100</translation>
+        </message>
+        <message>
+            <source>No hand of this deck has a weight above 0</source>
+            <translation>Ninguna mano de esta baraja tiene un peso mayor que 0</translation>
+        </message>
+        <message>
+            <source>“%1” is not a whole number of chips above 0</source>
+            <translation>“%1” no es un número entero de fichas mayor que 0</translation>
+        </message>
+        <message>
+            <source>“%1” is above the largest stack, %2 chips</source>
+            <translation>“%1” supera el stack máximo de %2 fichas</translation>
+        </message>
+        <message>
+            <source>Standard Ranges</source>
+            <translation>Rangos estándar</translation>
+        </message>
+        <message>
+            <source>Population Ranges</source>
+            <translation>Rangos de población</translation>
+        </message>
+        <message>
+            <source>Custom Ranges</source>
+            <translation>Rangos propios</translation>
+        </message>
+        <message>
+            <source>Board</source>
+            <translation>Board</translation>
+        </message>
+        <message>
+            <source>Short Deck</source>
+            <translation>Short Deck</translation>
+        </message>
+        <message>
+            <source>Holdem</source>
+            <translation>Hold’em</translation>
+        </message>
+        <message>
+            <source>ICM</source>
+            <translation>ICM</translation>
+        </message>
+        <message>
+            <source>Cash</source>
+            <translation>Cash</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Cargar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Game Settings</source>
+            <translation>Ajustes de la partida</translation>
+        </message>
+        <message>
+            <source>Pot size</source>
+            <translation>Tamaño del bote</translation>
+        </message>
+        <message>
+            <source>Starting Pot</source>
+            <translation>Bote inicial</translation>
+        </message>
+        <message>
+            <source>e.g., 100.0</source>
+            <translation>p. ej., 100.0</translation>
+        </message>
+        <message>
+            <source>Effective Stack</source>
+            <translation>Stack efectivo</translation>
+        </message>
+        <message>
+            <source>OOP stack</source>
+            <translation>Stack OOP</translation>
+        </message>
+        <message>
+            <source>e.g., 1000</source>
+            <translation>p. ej., 1000</translation>
+        </message>
+        <message>
+            <source>IP stack</source>
+            <translation>Stack IP</translation>
+        </message>
+        <message>
+            <source>Payouts</source>
+            <translation>Premios</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated payout amounts for each paid place, in finishing order. Example: 50, 30, 20</source>
+            <translation>Introduce los premios de cada puesto pagado, separados por comas y en orden de clasificación. Ejemplo: 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>e.g., 50, 30, 20</source>
+            <translation>p. ej., 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>Other stack sizes</source>
+            <translation>Otros stacks</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated stack sizes for the remaining players only, excluding OOP and IP. Example: 1200, 800, 400</source>
+            <translation>Introduce, separados por comas, solo los stacks de los demás jugadores, sin OOP ni IP. Ejemplo: 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>e.g., 1200, 800, 400</source>
+            <translation>p. ej., 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>Rake (%)</source>
+            <translation>Rake (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 5.0</source>
+            <translation>p. ej., 5.0</translation>
+        </message>
+        <message>
+            <source>Rake Cap</source>
+            <translation>Tope de rake</translation>
+        </message>
+        <message>
+            <source>e.g., 0</source>
+            <translation>p. ej., 0</translation>
+        </message>
+        <message>
+            <source>Target Exploitability (%)</source>
+            <translation>Explotabilidad objetivo (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 0.10</source>
+            <translation>p. ej., 0.10</translation>
+        </message>
+        <message>
+            <source>1%</source>
+            <translation>1 %</translation>
+        </message>
+        <message>
+            <source>0.5%</source>
+            <translation>0.5 %</translation>
+        </message>
+        <message>
+            <source>0.1%</source>
+            <translation>0.1 %</translation>
+        </message>
+        <message>
+            <source>OOP Sizing</source>
+            <translation>Tamaños OOP</translation>
+        </message>
+        <message>
+            <source>IP Sizing</source>
+            <translation>Tamaños IP</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Bet sizes (%)</source>
+            <translation>Apuestas (%)</translation>
+        </message>
+        <message>
+            <source>33, 75, 125</source>
+            <translation>33, 75, 125</translation>
+        </message>
+        <message>
+            <source>Raise sizes (%)</source>
+            <translation>Subidas (%)</translation>
+        </message>
+        <message>
+            <source>75, 125, 200</source>
+            <translation>75, 125, 200</translation>
+        </message>
+        <message>
+            <source>Add All-In</source>
+            <translation>Añadir all-in</translation>
+        </message>
+        <message>
+            <source>Don't donk</source>
+            <translation>Sin donk</translation>
+        </message>
+        <message>
+            <source>Copy OOP settings</source>
+            <translation>Copiar ajustes de OOP</translation>
+        </message>
+        <message>
+            <source>Add all-in if jam less than</source>
+            <translation>Añadir all-in si el jam es menor que</translation>
+        </message>
+        <message>
+            <source>e.g. 30</source>
+            <translation>p. ej. 30</translation>
+        </message>
+        <message>
+            <source>% pot</source>
+            <translation>% del bote</translation>
+        </message>
+        <message>
+            <source>OOP Range</source>
+            <translation>Rango OOP</translation>
+        </message>
+        <message>
+            <source>IP Range</source>
+            <translation>Rango IP</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Vaciar</translation>
+        </message>
+        <message>
+            <source>No ranges yet.</source>
+            <translation>Aún no hay rangos.</translation>
+        </message>
+        <message>
+            <source>Save current range…</source>
+            <translation>Guardar el rango actual…</translation>
+        </message>
+        <message>
+            <source>Import range…</source>
+            <translation>Importar rango…</translation>
+        </message>
+        <message>
+            <source>Add folder…</source>
+            <translation>Añadir carpeta…</translation>
+        </message>
+        <message>
+            <source>Delete selected…</source>
+            <translation>Eliminar selección…</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>p. ej., AA, KK, AKs, QQ+ o 50%</translation>
+        </message>
+        <message>
+            <source>Project Setup</source>
+            <translation>Configuración del proyecto</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Listo</translation>
+        </message>
+        <message>
+            <source>Setup Required</source>
+            <translation>Falta configurar</translation>
+        </message>
+        <message>
+            <source>Solve RAM: %1</source>
+            <translation>RAM para resolver: %1</translation>
+        </message>
+        <message>
+            <source>—</source>
+            <translation>—</translation>
+        </message>
+        <message>
+            <source>Available RAM: %1</source>
+            <translation>RAM disponible: %1</translation>
+        </message>
+        <message>
+            <source>Continue to Solve →</source>
+            <translation>Continuar a resolver →</translation>
+        </message>
+        <message>
+            <source>Select card</source>
+            <translation>Elegir carta</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Carta del turn</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Carta del river</translation>
+        </message>
+        <message>
+            <source>Flop card</source>
+            <translation>Carta del flop</translation>
+        </message>
+        <message>
+            <source>Clear card</source>
+            <translation>Quitar carta</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Game variant</source>
+            <translation>Variante de juego</translation>
+        </message>
+        <message>
+            <source>Switch to Holdem</source>
+            <translation>Cambiar a Hold’em</translation>
+        </message>
+        <message>
+            <source>Switch to Short Deck</source>
+            <translation>Cambiar a Short Deck</translation>
+        </message>
+        <message>
+            <source>Utility model</source>
+            <translation>Modelo de utilidad</translation>
+        </message>
+        <message>
+            <source>Switch to Cash</source>
+            <translation>Cambiar a cash</translation>
+        </message>
+        <message>
+            <source>Switch to ICM</source>
+            <translation>Cambiar a ICM</translation>
+        </message>
+    </context>
 </TS>

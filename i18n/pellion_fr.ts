@@ -687,4 +687,367 @@
             <translation>Aucune exécution — cliquez sur Lancer la résolution pour en enregistrer une ici.</translation>
         </message>
     </context>
+    <context>
+        <name>ProjectPage</name>
+        <message>
+            <source>“%1”: separate hands with commas</source>
+            <translation>« %1 » : séparez les mains par des virgules</translation>
+        </message>
+        <message>
+            <source>“%1” is not a hand (write AA, AKs, T9o or AsKh)</source>
+            <translation>« %1 » n’est pas une main (écrivez AA, AKs, T9o ou AsKh)</translation>
+        </message>
+        <message>
+            <source>“%1”: write the higher rank first</source>
+            <translation>« %1 » : écrivez d’abord le rang le plus haut</translation>
+        </message>
+        <message>
+            <source>“%1”: a pair has no suited or offsuit form</source>
+            <translation>« %1 » : une paire n’est ni assortie ni dépareillée</translation>
+        </message>
+        <message>
+            <source>“%1” holds the same card twice</source>
+            <translation>« %1 » contient deux fois la même carte</translation>
+        </message>
+        <message>
+            <source>“%1”: both ends of a span need the same form</source>
+            <translation>« %1 » : les deux bornes d’un intervalle doivent avoir la même forme</translation>
+        </message>
+        <message>
+            <source>“%1” is not a span the solver reads</source>
+            <translation>« %1 » n’est pas un intervalle que le solveur comprend</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight is a number from 0 to 1</source>
+            <translation>« %1 » : un poids est un nombre de 0 à 1</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight needs a hand before it</source>
+            <translation>« %1 » : un poids doit suivre une main</translation>
+        </message>
+        <message>
+            <source>“%1”: a percentage runs from 0 to 100</source>
+            <translation>« %1 » : un pourcentage va de 0 à 100</translation>
+        </message>
+        <message>
+            <source>No hand of this deck has a weight above 0</source>
+            <translation>Aucune main de ce jeu n’a un poids supérieur à 0</translation>
+        </message>
+        <message>
+            <source>“%1” is not a whole number of chips above 0</source>
+            <translation>« %1 » n’est pas un nombre entier de jetons supérieur à 0</translation>
+        </message>
+        <message>
+            <source>“%1” is above the largest stack, %2 chips</source>
+            <translation>« %1 » dépasse le tapis maximal de %2 jetons</translation>
+        </message>
+        <message>
+            <source>Standard Ranges</source>
+            <translation>Ranges standard</translation>
+        </message>
+        <message>
+            <source>Population Ranges</source>
+            <translation>Ranges de population</translation>
+        </message>
+        <message>
+            <source>Custom Ranges</source>
+            <translation>Ranges personnalisées</translation>
+        </message>
+        <message>
+            <source>Board</source>
+            <translation>Tableau</translation>
+        </message>
+        <message>
+            <source>Short Deck</source>
+            <translation>Short Deck</translation>
+        </message>
+        <message>
+            <source>Holdem</source>
+            <translation>Hold’em</translation>
+        </message>
+        <message>
+            <source>ICM</source>
+            <translation>ICM</translation>
+        </message>
+        <message>
+            <source>Cash</source>
+            <translation>Cash</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Charger</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Game Settings</source>
+            <translation>Paramètres de jeu</translation>
+        </message>
+        <message>
+            <source>Pot size</source>
+            <translation>Taille du pot</translation>
+        </message>
+        <message>
+            <source>Starting Pot</source>
+            <translation>Pot de départ</translation>
+        </message>
+        <message>
+            <source>e.g., 100.0</source>
+            <translation>ex. 100.0</translation>
+        </message>
+        <message>
+            <source>Effective Stack</source>
+            <translation>Tapis effectif</translation>
+        </message>
+        <message>
+            <source>OOP stack</source>
+            <translation>Tapis OOP</translation>
+        </message>
+        <message>
+            <source>e.g., 1000</source>
+            <translation>ex. 1000</translation>
+        </message>
+        <message>
+            <source>IP stack</source>
+            <translation>Tapis IP</translation>
+        </message>
+        <message>
+            <source>Payouts</source>
+            <translation>Gains</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated payout amounts for each paid place, in finishing order. Example: 50, 30, 20</source>
+            <translation>Saisissez les gains de chaque place payée, séparés par des virgules, dans l’ordre du classement. Exemple : 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>e.g., 50, 30, 20</source>
+            <translation>ex. 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>Other stack sizes</source>
+            <translation>Autres tapis</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated stack sizes for the remaining players only, excluding OOP and IP. Example: 1200, 800, 400</source>
+            <translation>Saisissez, séparés par des virgules, les tapis des autres joueurs uniquement, sans OOP ni IP. Exemple : 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>e.g., 1200, 800, 400</source>
+            <translation>ex. 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>Rake (%)</source>
+            <translation>Rake (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 5.0</source>
+            <translation>ex. 5.0</translation>
+        </message>
+        <message>
+            <source>Rake Cap</source>
+            <translation>Plafond du rake</translation>
+        </message>
+        <message>
+            <source>e.g., 0</source>
+            <translation>ex. 0</translation>
+        </message>
+        <message>
+            <source>Target Exploitability (%)</source>
+            <translation>Exploitabilité visée (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 0.10</source>
+            <translation>ex. 0.10</translation>
+        </message>
+        <message>
+            <source>1%</source>
+            <translation>1 %</translation>
+        </message>
+        <message>
+            <source>0.5%</source>
+            <translation>0.5 %</translation>
+        </message>
+        <message>
+            <source>0.1%</source>
+            <translation>0.1 %</translation>
+        </message>
+        <message>
+            <source>OOP Sizing</source>
+            <translation>Tailles OOP</translation>
+        </message>
+        <message>
+            <source>IP Sizing</source>
+            <translation>Tailles IP</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Bet sizes (%)</source>
+            <translation>Mises (%)</translation>
+        </message>
+        <message>
+            <source>33, 75, 125</source>
+            <translation>33, 75, 125</translation>
+        </message>
+        <message>
+            <source>Raise sizes (%)</source>
+            <translation>Relances (%)</translation>
+        </message>
+        <message>
+            <source>75, 125, 200</source>
+            <translation>75, 125, 200</translation>
+        </message>
+        <message>
+            <source>Add All-In</source>
+            <translation>Ajouter tapis</translation>
+        </message>
+        <message>
+            <source>Don't donk</source>
+            <translation>Pas de donk</translation>
+        </message>
+        <message>
+            <source>Copy OOP settings</source>
+            <translation>Copier les réglages OOP</translation>
+        </message>
+        <message>
+            <source>Add all-in if jam less than</source>
+            <translation>Ajouter tapis si le jam est inférieur à</translation>
+        </message>
+        <message>
+            <source>e.g. 30</source>
+            <translation>ex. 30</translation>
+        </message>
+        <message>
+            <source>% pot</source>
+            <translation>% du pot</translation>
+        </message>
+        <message>
+            <source>OOP Range</source>
+            <translation>Range OOP</translation>
+        </message>
+        <message>
+            <source>IP Range</source>
+            <translation>Range IP</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Vider</translation>
+        </message>
+        <message>
+            <source>No ranges yet.</source>
+            <translation>Aucune range pour l’instant.</translation>
+        </message>
+        <message>
+            <source>Save current range…</source>
+            <translation>Enregistrer la range actuelle…</translation>
+        </message>
+        <message>
+            <source>Import range…</source>
+            <translation>Importer une range…</translation>
+        </message>
+        <message>
+            <source>Add folder…</source>
+            <translation>Ajouter un dossier…</translation>
+        </message>
+        <message>
+            <source>Delete selected…</source>
+            <translation>Supprimer la sélection…</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Poids</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>ex. AA, KK, AKs, QQ+ ou 50%</translation>
+        </message>
+        <message>
+            <source>Project Setup</source>
+            <translation>Configuration du projet</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Prêt</translation>
+        </message>
+        <message>
+            <source>Setup Required</source>
+            <translation>Configuration requise</translation>
+        </message>
+        <message>
+            <source>Solve RAM: %1</source>
+            <translation>RAM du calcul : %1</translation>
+        </message>
+        <message>
+            <source>—</source>
+            <translation>—</translation>
+        </message>
+        <message>
+            <source>Available RAM: %1</source>
+            <translation>RAM disponible : %1</translation>
+        </message>
+        <message>
+            <source>Continue to Solve →</source>
+            <translation>Passer au calcul →</translation>
+        </message>
+        <message>
+            <source>Select card</source>
+            <translation>Choisir une carte</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Carte du turn</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Carte de la river</translation>
+        </message>
+        <message>
+            <source>Flop card</source>
+            <translation>Carte du flop</translation>
+        </message>
+        <message>
+            <source>Clear card</source>
+            <translation>Retirer la carte</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Game variant</source>
+            <translation>Variante de jeu</translation>
+        </message>
+        <message>
+            <source>Switch to Holdem</source>
+            <translation>Passer au Hold’em</translation>
+        </message>
+        <message>
+            <source>Switch to Short Deck</source>
+            <translation>Passer au Short Deck</translation>
+        </message>
+        <message>
+            <source>Utility model</source>
+            <translation>Modèle d’utilité</translation>
+        </message>
+        <message>
+            <source>Switch to Cash</source>
+            <translation>Passer au cash</translation>
+        </message>
+        <message>
+            <source>Switch to ICM</source>
+            <translation>Passer à l’ICM</translation>
+        </message>
+    </context>
 </TS>

@@ -687,4 +687,367 @@
             <translation>Nessuna esecuzione — fai clic su Avvia risoluzione per registrarne una qui.</translation>
         </message>
     </context>
+    <context>
+        <name>ProjectPage</name>
+        <message>
+            <source>“%1”: separate hands with commas</source>
+            <translation>“%1”: separa le mani con virgole</translation>
+        </message>
+        <message>
+            <source>“%1” is not a hand (write AA, AKs, T9o or AsKh)</source>
+            <translation>“%1” non è una mano (scrivi AA, AKs, T9o o AsKh)</translation>
+        </message>
+        <message>
+            <source>“%1”: write the higher rank first</source>
+            <translation>“%1”: scrivi prima il rango più alto</translation>
+        </message>
+        <message>
+            <source>“%1”: a pair has no suited or offsuit form</source>
+            <translation>“%1”: una coppia non è né suited né offsuit</translation>
+        </message>
+        <message>
+            <source>“%1” holds the same card twice</source>
+            <translation>“%1” contiene due volte la stessa carta</translation>
+        </message>
+        <message>
+            <source>“%1”: both ends of a span need the same form</source>
+            <translation>“%1”: entrambi gli estremi dell’intervallo devono avere la stessa forma</translation>
+        </message>
+        <message>
+            <source>“%1” is not a span the solver reads</source>
+            <translation>“%1” non è un intervallo che il solver legge</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight is a number from 0 to 1</source>
+            <translation>“%1”: un peso è un numero da 0 a 1</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight needs a hand before it</source>
+            <translation>“%1”: un peso ha bisogno di una mano prima</translation>
+        </message>
+        <message>
+            <source>“%1”: a percentage runs from 0 to 100</source>
+            <translation>“%1”: una percentuale va da 0 a 100</translation>
+        </message>
+        <message>
+            <source>No hand of this deck has a weight above 0</source>
+            <translation>Nessuna mano di questo mazzo ha un peso superiore a 0</translation>
+        </message>
+        <message>
+            <source>“%1” is not a whole number of chips above 0</source>
+            <translation>“%1” non è un numero intero di chip maggiore di 0</translation>
+        </message>
+        <message>
+            <source>“%1” is above the largest stack, %2 chips</source>
+            <translation>“%1” supera lo stack massimo di %2 chip</translation>
+        </message>
+        <message>
+            <source>Standard Ranges</source>
+            <translation>Range standard</translation>
+        </message>
+        <message>
+            <source>Population Ranges</source>
+            <translation>Range della popolazione</translation>
+        </message>
+        <message>
+            <source>Custom Ranges</source>
+            <translation>Range personalizzati</translation>
+        </message>
+        <message>
+            <source>Board</source>
+            <translation>Board</translation>
+        </message>
+        <message>
+            <source>Short Deck</source>
+            <translation>Short Deck</translation>
+        </message>
+        <message>
+            <source>Holdem</source>
+            <translation>Hold’em</translation>
+        </message>
+        <message>
+            <source>ICM</source>
+            <translation>ICM</translation>
+        </message>
+        <message>
+            <source>Cash</source>
+            <translation>Cash</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Carica</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Game Settings</source>
+            <translation>Impostazioni di gioco</translation>
+        </message>
+        <message>
+            <source>Pot size</source>
+            <translation>Dimensione del piatto</translation>
+        </message>
+        <message>
+            <source>Starting Pot</source>
+            <translation>Piatto iniziale</translation>
+        </message>
+        <message>
+            <source>e.g., 100.0</source>
+            <translation>es. 100.0</translation>
+        </message>
+        <message>
+            <source>Effective Stack</source>
+            <translation>Stack effettivo</translation>
+        </message>
+        <message>
+            <source>OOP stack</source>
+            <translation>Stack OOP</translation>
+        </message>
+        <message>
+            <source>e.g., 1000</source>
+            <translation>es. 1000</translation>
+        </message>
+        <message>
+            <source>IP stack</source>
+            <translation>Stack IP</translation>
+        </message>
+        <message>
+            <source>Payouts</source>
+            <translation>Premi</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated payout amounts for each paid place, in finishing order. Example: 50, 30, 20</source>
+            <translation>Inserisci i premi di ogni posizione pagata, separati da virgole, in ordine di arrivo. Esempio: 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>e.g., 50, 30, 20</source>
+            <translation>es. 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>Other stack sizes</source>
+            <translation>Altri stack</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated stack sizes for the remaining players only, excluding OOP and IP. Example: 1200, 800, 400</source>
+            <translation>Inserisci, separati da virgole, solo gli stack degli altri giocatori, esclusi OOP e IP. Esempio: 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>e.g., 1200, 800, 400</source>
+            <translation>es. 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>Rake (%)</source>
+            <translation>Rake (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 5.0</source>
+            <translation>es. 5.0</translation>
+        </message>
+        <message>
+            <source>Rake Cap</source>
+            <translation>Tetto del rake</translation>
+        </message>
+        <message>
+            <source>e.g., 0</source>
+            <translation>es. 0</translation>
+        </message>
+        <message>
+            <source>Target Exploitability (%)</source>
+            <translation>Sfruttabilità obiettivo (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 0.10</source>
+            <translation>es. 0.10</translation>
+        </message>
+        <message>
+            <source>1%</source>
+            <translation>1%</translation>
+        </message>
+        <message>
+            <source>0.5%</source>
+            <translation>0.5%</translation>
+        </message>
+        <message>
+            <source>0.1%</source>
+            <translation>0.1%</translation>
+        </message>
+        <message>
+            <source>OOP Sizing</source>
+            <translation>Size OOP</translation>
+        </message>
+        <message>
+            <source>IP Sizing</source>
+            <translation>Size IP</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Bet sizes (%)</source>
+            <translation>Puntate (%)</translation>
+        </message>
+        <message>
+            <source>33, 75, 125</source>
+            <translation>33, 75, 125</translation>
+        </message>
+        <message>
+            <source>Raise sizes (%)</source>
+            <translation>Rilanci (%)</translation>
+        </message>
+        <message>
+            <source>75, 125, 200</source>
+            <translation>75, 125, 200</translation>
+        </message>
+        <message>
+            <source>Add All-In</source>
+            <translation>Aggiungi all-in</translation>
+        </message>
+        <message>
+            <source>Don't donk</source>
+            <translation>Niente donk</translation>
+        </message>
+        <message>
+            <source>Copy OOP settings</source>
+            <translation>Copia impostazioni OOP</translation>
+        </message>
+        <message>
+            <source>Add all-in if jam less than</source>
+            <translation>Aggiungi all-in se il jam è inferiore a</translation>
+        </message>
+        <message>
+            <source>e.g. 30</source>
+            <translation>es. 30</translation>
+        </message>
+        <message>
+            <source>% pot</source>
+            <translation>% del piatto</translation>
+        </message>
+        <message>
+            <source>OOP Range</source>
+            <translation>Range OOP</translation>
+        </message>
+        <message>
+            <source>IP Range</source>
+            <translation>Range IP</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Svuota</translation>
+        </message>
+        <message>
+            <source>No ranges yet.</source>
+            <translation>Ancora nessun range.</translation>
+        </message>
+        <message>
+            <source>Save current range…</source>
+            <translation>Salva il range attuale…</translation>
+        </message>
+        <message>
+            <source>Import range…</source>
+            <translation>Importa range…</translation>
+        </message>
+        <message>
+            <source>Add folder…</source>
+            <translation>Aggiungi cartella…</translation>
+        </message>
+        <message>
+            <source>Delete selected…</source>
+            <translation>Elimina selezionato…</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>es. AA, KK, AKs, QQ+ o 50%</translation>
+        </message>
+        <message>
+            <source>Project Setup</source>
+            <translation>Impostazione del progetto</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>Setup Required</source>
+            <translation>Configurazione richiesta</translation>
+        </message>
+        <message>
+            <source>Solve RAM: %1</source>
+            <translation>RAM per la soluzione: %1</translation>
+        </message>
+        <message>
+            <source>—</source>
+            <translation>—</translation>
+        </message>
+        <message>
+            <source>Available RAM: %1</source>
+            <translation>RAM disponibile: %1</translation>
+        </message>
+        <message>
+            <source>Continue to Solve →</source>
+            <translation>Continua alla soluzione →</translation>
+        </message>
+        <message>
+            <source>Select card</source>
+            <translation>Scegli carta</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Carta del turn</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Carta del river</translation>
+        </message>
+        <message>
+            <source>Flop card</source>
+            <translation>Carta del flop</translation>
+        </message>
+        <message>
+            <source>Clear card</source>
+            <translation>Rimuovi carta</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Game variant</source>
+            <translation>Variante di gioco</translation>
+        </message>
+        <message>
+            <source>Switch to Holdem</source>
+            <translation>Passa a Hold’em</translation>
+        </message>
+        <message>
+            <source>Switch to Short Deck</source>
+            <translation>Passa a Short Deck</translation>
+        </message>
+        <message>
+            <source>Utility model</source>
+            <translation>Modello di utilità</translation>
+        </message>
+        <message>
+            <source>Switch to Cash</source>
+            <translation>Passa al cash</translation>
+        </message>
+        <message>
+            <source>Switch to ICM</source>
+            <translation>Passa all’ICM</translation>
+        </message>
+    </context>
 </TS>

@@ -687,4 +687,367 @@
             <translation>Brak uruchomień — kliknij Rozpocznij, aby zapisać tu uruchomienie.</translation>
         </message>
     </context>
+    <context>
+        <name>ProjectPage</name>
+        <message>
+            <source>“%1”: separate hands with commas</source>
+            <translation>„%1”: oddziel ręce przecinkami</translation>
+        </message>
+        <message>
+            <source>“%1” is not a hand (write AA, AKs, T9o or AsKh)</source>
+            <translation>„%1” to nie ręka (wpisz AA, AKs, T9o lub AsKh)</translation>
+        </message>
+        <message>
+            <source>“%1”: write the higher rank first</source>
+            <translation>„%1”: najpierw wpisz wyższą figurę</translation>
+        </message>
+        <message>
+            <source>“%1”: a pair has no suited or offsuit form</source>
+            <translation>„%1”: para nie ma formy suited ani offsuit</translation>
+        </message>
+        <message>
+            <source>“%1” holds the same card twice</source>
+            <translation>„%1” zawiera dwa razy tę samą kartę</translation>
+        </message>
+        <message>
+            <source>“%1”: both ends of a span need the same form</source>
+            <translation>„%1”: oba końce zakresu muszą mieć tę samą formę</translation>
+        </message>
+        <message>
+            <source>“%1” is not a span the solver reads</source>
+            <translation>„%1” to nie zakres, który solver rozumie</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight is a number from 0 to 1</source>
+            <translation>„%1”: waga to liczba od 0 do 1</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight needs a hand before it</source>
+            <translation>„%1”: przed wagą musi stać ręka</translation>
+        </message>
+        <message>
+            <source>“%1”: a percentage runs from 0 to 100</source>
+            <translation>„%1”: procent musi mieścić się między 0 a 100</translation>
+        </message>
+        <message>
+            <source>No hand of this deck has a weight above 0</source>
+            <translation>Żadna ręka z tej talii nie ma wagi większej od 0</translation>
+        </message>
+        <message>
+            <source>“%1” is not a whole number of chips above 0</source>
+            <translation>„%1” to nie całkowita liczba żetonów większa od 0</translation>
+        </message>
+        <message>
+            <source>“%1” is above the largest stack, %2 chips</source>
+            <translation>„%1” przekracza największy stos, %2 żetonów</translation>
+        </message>
+        <message>
+            <source>Standard Ranges</source>
+            <translation>Zakresy standardowe</translation>
+        </message>
+        <message>
+            <source>Population Ranges</source>
+            <translation>Zakresy populacji</translation>
+        </message>
+        <message>
+            <source>Custom Ranges</source>
+            <translation>Własne zakresy</translation>
+        </message>
+        <message>
+            <source>Board</source>
+            <translation>Stół</translation>
+        </message>
+        <message>
+            <source>Short Deck</source>
+            <translation>Short Deck</translation>
+        </message>
+        <message>
+            <source>Holdem</source>
+            <translation>Hold’em</translation>
+        </message>
+        <message>
+            <source>ICM</source>
+            <translation>ICM</translation>
+        </message>
+        <message>
+            <source>Cash</source>
+            <translation>Cash</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Wczytaj</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Game Settings</source>
+            <translation>Ustawienia gry</translation>
+        </message>
+        <message>
+            <source>Pot size</source>
+            <translation>Wielkość puli</translation>
+        </message>
+        <message>
+            <source>Starting Pot</source>
+            <translation>Pula początkowa</translation>
+        </message>
+        <message>
+            <source>e.g., 100.0</source>
+            <translation>np. 100.0</translation>
+        </message>
+        <message>
+            <source>Effective Stack</source>
+            <translation>Efektywny stos</translation>
+        </message>
+        <message>
+            <source>OOP stack</source>
+            <translation>Stos OOP</translation>
+        </message>
+        <message>
+            <source>e.g., 1000</source>
+            <translation>np. 1000</translation>
+        </message>
+        <message>
+            <source>IP stack</source>
+            <translation>Stos IP</translation>
+        </message>
+        <message>
+            <source>Payouts</source>
+            <translation>Wypłaty</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated payout amounts for each paid place, in finishing order. Example: 50, 30, 20</source>
+            <translation>Podaj wypłaty dla każdego płatnego miejsca, oddzielone przecinkami, w kolejności miejsc. Przykład: 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>e.g., 50, 30, 20</source>
+            <translation>np. 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>Other stack sizes</source>
+            <translation>Pozostałe stosy</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated stack sizes for the remaining players only, excluding OOP and IP. Example: 1200, 800, 400</source>
+            <translation>Podaj, oddzielone przecinkami, stosy tylko pozostałych graczy, bez OOP i IP. Przykład: 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>e.g., 1200, 800, 400</source>
+            <translation>np. 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>Rake (%)</source>
+            <translation>Rake (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 5.0</source>
+            <translation>np. 5.0</translation>
+        </message>
+        <message>
+            <source>Rake Cap</source>
+            <translation>Limit rake</translation>
+        </message>
+        <message>
+            <source>e.g., 0</source>
+            <translation>np. 0</translation>
+        </message>
+        <message>
+            <source>Target Exploitability (%)</source>
+            <translation>Docelowa eksploatowalność (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 0.10</source>
+            <translation>np. 0.10</translation>
+        </message>
+        <message>
+            <source>1%</source>
+            <translation>1%</translation>
+        </message>
+        <message>
+            <source>0.5%</source>
+            <translation>0.5%</translation>
+        </message>
+        <message>
+            <source>0.1%</source>
+            <translation>0.1%</translation>
+        </message>
+        <message>
+            <source>OOP Sizing</source>
+            <translation>Rozmiary OOP</translation>
+        </message>
+        <message>
+            <source>IP Sizing</source>
+            <translation>Rozmiary IP</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Bet sizes (%)</source>
+            <translation>Zakłady (%)</translation>
+        </message>
+        <message>
+            <source>33, 75, 125</source>
+            <translation>33, 75, 125</translation>
+        </message>
+        <message>
+            <source>Raise sizes (%)</source>
+            <translation>Przebicia (%)</translation>
+        </message>
+        <message>
+            <source>75, 125, 200</source>
+            <translation>75, 125, 200</translation>
+        </message>
+        <message>
+            <source>Add All-In</source>
+            <translation>Dodaj all-in</translation>
+        </message>
+        <message>
+            <source>Don't donk</source>
+            <translation>Bez donka</translation>
+        </message>
+        <message>
+            <source>Copy OOP settings</source>
+            <translation>Kopiuj ustawienia OOP</translation>
+        </message>
+        <message>
+            <source>Add all-in if jam less than</source>
+            <translation>Dodaj all-in, gdy jam jest mniejszy niż</translation>
+        </message>
+        <message>
+            <source>e.g. 30</source>
+            <translation>np. 30</translation>
+        </message>
+        <message>
+            <source>% pot</source>
+            <translation>% puli</translation>
+        </message>
+        <message>
+            <source>OOP Range</source>
+            <translation>Zakres OOP</translation>
+        </message>
+        <message>
+            <source>IP Range</source>
+            <translation>Zakres IP</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Wyczyść</translation>
+        </message>
+        <message>
+            <source>No ranges yet.</source>
+            <translation>Brak zakresów.</translation>
+        </message>
+        <message>
+            <source>Save current range…</source>
+            <translation>Zapisz bieżący zakres…</translation>
+        </message>
+        <message>
+            <source>Import range…</source>
+            <translation>Importuj zakres…</translation>
+        </message>
+        <message>
+            <source>Add folder…</source>
+            <translation>Dodaj folder…</translation>
+        </message>
+        <message>
+            <source>Delete selected…</source>
+            <translation>Usuń zaznaczone…</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Waga</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>np. AA, KK, AKs, QQ+ lub 50%</translation>
+        </message>
+        <message>
+            <source>Project Setup</source>
+            <translation>Konfiguracja projektu</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Gotowe</translation>
+        </message>
+        <message>
+            <source>Setup Required</source>
+            <translation>Wymagana konfiguracja</translation>
+        </message>
+        <message>
+            <source>Solve RAM: %1</source>
+            <translation>RAM do obliczeń: %1</translation>
+        </message>
+        <message>
+            <source>—</source>
+            <translation>—</translation>
+        </message>
+        <message>
+            <source>Available RAM: %1</source>
+            <translation>Dostępna RAM: %1</translation>
+        </message>
+        <message>
+            <source>Continue to Solve →</source>
+            <translation>Przejdź do obliczeń →</translation>
+        </message>
+        <message>
+            <source>Select card</source>
+            <translation>Wybierz kartę</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Karta turn</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Karta river</translation>
+        </message>
+        <message>
+            <source>Flop card</source>
+            <translation>Karta flopa</translation>
+        </message>
+        <message>
+            <source>Clear card</source>
+            <translation>Usuń kartę</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Game variant</source>
+            <translation>Wariant gry</translation>
+        </message>
+        <message>
+            <source>Switch to Holdem</source>
+            <translation>Przełącz na Hold’em</translation>
+        </message>
+        <message>
+            <source>Switch to Short Deck</source>
+            <translation>Przełącz na Short Deck</translation>
+        </message>
+        <message>
+            <source>Utility model</source>
+            <translation>Model użyteczności</translation>
+        </message>
+        <message>
+            <source>Switch to Cash</source>
+            <translation>Przełącz na cash</translation>
+        </message>
+        <message>
+            <source>Switch to ICM</source>
+            <translation>Przełącz na ICM</translation>
+        </message>
+    </context>
 </TS>

@@ -687,4 +687,367 @@
             <translation>Nenhuma execução ainda — clique em Iniciar resolução para registrar uma aqui.</translation>
         </message>
     </context>
+    <context>
+        <name>ProjectPage</name>
+        <message>
+            <source>“%1”: separate hands with commas</source>
+            <translation>“%1”: separe as mãos com vírgulas</translation>
+        </message>
+        <message>
+            <source>“%1” is not a hand (write AA, AKs, T9o or AsKh)</source>
+            <translation>“%1” não é uma mão (escreva AA, AKs, T9o ou AsKh)</translation>
+        </message>
+        <message>
+            <source>“%1”: write the higher rank first</source>
+            <translation>“%1”: escreva primeiro o valor mais alto</translation>
+        </message>
+        <message>
+            <source>“%1”: a pair has no suited or offsuit form</source>
+            <translation>“%1”: um par não é suited nem offsuit</translation>
+        </message>
+        <message>
+            <source>“%1” holds the same card twice</source>
+            <translation>“%1” contém a mesma carta duas vezes</translation>
+        </message>
+        <message>
+            <source>“%1”: both ends of a span need the same form</source>
+            <translation>“%1”: os dois extremos do intervalo precisam da mesma forma</translation>
+        </message>
+        <message>
+            <source>“%1” is not a span the solver reads</source>
+            <translation>“%1” não é um intervalo que o solver lê</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight is a number from 0 to 1</source>
+            <translation>“%1”: um peso é um número de 0 a 1</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight needs a hand before it</source>
+            <translation>“%1”: um peso precisa de uma mão antes</translation>
+        </message>
+        <message>
+            <source>“%1”: a percentage runs from 0 to 100</source>
+            <translation>“%1”: uma porcentagem vai de 0 a 100</translation>
+        </message>
+        <message>
+            <source>No hand of this deck has a weight above 0</source>
+            <translation>Nenhuma mão deste baralho tem peso acima de 0</translation>
+        </message>
+        <message>
+            <source>“%1” is not a whole number of chips above 0</source>
+            <translation>“%1” não é um número inteiro de fichas acima de 0</translation>
+        </message>
+        <message>
+            <source>“%1” is above the largest stack, %2 chips</source>
+            <translation>“%1” passa do maior stack, %2 fichas</translation>
+        </message>
+        <message>
+            <source>Standard Ranges</source>
+            <translation>Ranges padrão</translation>
+        </message>
+        <message>
+            <source>Population Ranges</source>
+            <translation>Ranges da população</translation>
+        </message>
+        <message>
+            <source>Custom Ranges</source>
+            <translation>Ranges personalizados</translation>
+        </message>
+        <message>
+            <source>Board</source>
+            <translation>Board</translation>
+        </message>
+        <message>
+            <source>Short Deck</source>
+            <translation>Short Deck</translation>
+        </message>
+        <message>
+            <source>Holdem</source>
+            <translation>Hold’em</translation>
+        </message>
+        <message>
+            <source>ICM</source>
+            <translation>ICM</translation>
+        </message>
+        <message>
+            <source>Cash</source>
+            <translation>Cash</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Carregar</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Game Settings</source>
+            <translation>Configurações do jogo</translation>
+        </message>
+        <message>
+            <source>Pot size</source>
+            <translation>Tamanho do pote</translation>
+        </message>
+        <message>
+            <source>Starting Pot</source>
+            <translation>Pote inicial</translation>
+        </message>
+        <message>
+            <source>e.g., 100.0</source>
+            <translation>ex.: 100.0</translation>
+        </message>
+        <message>
+            <source>Effective Stack</source>
+            <translation>Stack efetivo</translation>
+        </message>
+        <message>
+            <source>OOP stack</source>
+            <translation>Stack OOP</translation>
+        </message>
+        <message>
+            <source>e.g., 1000</source>
+            <translation>ex.: 1000</translation>
+        </message>
+        <message>
+            <source>IP stack</source>
+            <translation>Stack IP</translation>
+        </message>
+        <message>
+            <source>Payouts</source>
+            <translation>Prêmios</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated payout amounts for each paid place, in finishing order. Example: 50, 30, 20</source>
+            <translation>Informe os prêmios de cada posição paga, separados por vírgulas, na ordem de classificação. Exemplo: 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>e.g., 50, 30, 20</source>
+            <translation>ex.: 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>Other stack sizes</source>
+            <translation>Outros stacks</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated stack sizes for the remaining players only, excluding OOP and IP. Example: 1200, 800, 400</source>
+            <translation>Informe, separados por vírgulas, apenas os stacks dos demais jogadores, sem OOP e IP. Exemplo: 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>e.g., 1200, 800, 400</source>
+            <translation>ex.: 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>Rake (%)</source>
+            <translation>Rake (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 5.0</source>
+            <translation>ex.: 5.0</translation>
+        </message>
+        <message>
+            <source>Rake Cap</source>
+            <translation>Limite de rake</translation>
+        </message>
+        <message>
+            <source>e.g., 0</source>
+            <translation>ex.: 0</translation>
+        </message>
+        <message>
+            <source>Target Exploitability (%)</source>
+            <translation>Explorabilidade alvo (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 0.10</source>
+            <translation>ex.: 0.10</translation>
+        </message>
+        <message>
+            <source>1%</source>
+            <translation>1%</translation>
+        </message>
+        <message>
+            <source>0.5%</source>
+            <translation>0.5%</translation>
+        </message>
+        <message>
+            <source>0.1%</source>
+            <translation>0.1%</translation>
+        </message>
+        <message>
+            <source>OOP Sizing</source>
+            <translation>Tamanhos OOP</translation>
+        </message>
+        <message>
+            <source>IP Sizing</source>
+            <translation>Tamanhos IP</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Bet sizes (%)</source>
+            <translation>Apostas (%)</translation>
+        </message>
+        <message>
+            <source>33, 75, 125</source>
+            <translation>33, 75, 125</translation>
+        </message>
+        <message>
+            <source>Raise sizes (%)</source>
+            <translation>Aumentos (%)</translation>
+        </message>
+        <message>
+            <source>75, 125, 200</source>
+            <translation>75, 125, 200</translation>
+        </message>
+        <message>
+            <source>Add All-In</source>
+            <translation>Adicionar all-in</translation>
+        </message>
+        <message>
+            <source>Don't donk</source>
+            <translation>Sem donk</translation>
+        </message>
+        <message>
+            <source>Copy OOP settings</source>
+            <translation>Copiar ajustes do OOP</translation>
+        </message>
+        <message>
+            <source>Add all-in if jam less than</source>
+            <translation>Adicionar all-in se o jam for menor que</translation>
+        </message>
+        <message>
+            <source>e.g. 30</source>
+            <translation>ex.: 30</translation>
+        </message>
+        <message>
+            <source>% pot</source>
+            <translation>% do pote</translation>
+        </message>
+        <message>
+            <source>OOP Range</source>
+            <translation>Range OOP</translation>
+        </message>
+        <message>
+            <source>IP Range</source>
+            <translation>Range IP</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Limpar</translation>
+        </message>
+        <message>
+            <source>No ranges yet.</source>
+            <translation>Ainda não há ranges.</translation>
+        </message>
+        <message>
+            <source>Save current range…</source>
+            <translation>Salvar o range atual…</translation>
+        </message>
+        <message>
+            <source>Import range…</source>
+            <translation>Importar range…</translation>
+        </message>
+        <message>
+            <source>Add folder…</source>
+            <translation>Adicionar pasta…</translation>
+        </message>
+        <message>
+            <source>Delete selected…</source>
+            <translation>Excluir selecionado…</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Peso</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>ex.: AA, KK, AKs, QQ+ ou 50%</translation>
+        </message>
+        <message>
+            <source>Project Setup</source>
+            <translation>Configuração do projeto</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>Setup Required</source>
+            <translation>Configuração necessária</translation>
+        </message>
+        <message>
+            <source>Solve RAM: %1</source>
+            <translation>RAM para resolver: %1</translation>
+        </message>
+        <message>
+            <source>—</source>
+            <translation>—</translation>
+        </message>
+        <message>
+            <source>Available RAM: %1</source>
+            <translation>RAM disponível: %1</translation>
+        </message>
+        <message>
+            <source>Continue to Solve →</source>
+            <translation>Continuar para resolver →</translation>
+        </message>
+        <message>
+            <source>Select card</source>
+            <translation>Escolher carta</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Carta do turn</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Carta do river</translation>
+        </message>
+        <message>
+            <source>Flop card</source>
+            <translation>Carta do flop</translation>
+        </message>
+        <message>
+            <source>Clear card</source>
+            <translation>Remover carta</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Game variant</source>
+            <translation>Variante de jogo</translation>
+        </message>
+        <message>
+            <source>Switch to Holdem</source>
+            <translation>Mudar para Hold’em</translation>
+        </message>
+        <message>
+            <source>Switch to Short Deck</source>
+            <translation>Mudar para Short Deck</translation>
+        </message>
+        <message>
+            <source>Utility model</source>
+            <translation>Modelo de utilidade</translation>
+        </message>
+        <message>
+            <source>Switch to Cash</source>
+            <translation>Mudar para cash</translation>
+        </message>
+        <message>
+            <source>Switch to ICM</source>
+            <translation>Mudar para ICM</translation>
+        </message>
+    </context>
 </TS>

@@ -687,4 +687,367 @@
             <translation>Запусков пока нет — нажмите «Начать расчёт», чтобы записать запуск здесь.</translation>
         </message>
     </context>
+    <context>
+        <name>ProjectPage</name>
+        <message>
+            <source>“%1”: separate hands with commas</source>
+            <translation>«%1»: разделяйте руки запятыми</translation>
+        </message>
+        <message>
+            <source>“%1” is not a hand (write AA, AKs, T9o or AsKh)</source>
+            <translation>«%1» — не рука (пишите AA, AKs, T9o или AsKh)</translation>
+        </message>
+        <message>
+            <source>“%1”: write the higher rank first</source>
+            <translation>«%1»: старший ранг пишется первым</translation>
+        </message>
+        <message>
+            <source>“%1”: a pair has no suited or offsuit form</source>
+            <translation>«%1»: у пары нет одномастной или разномастной формы</translation>
+        </message>
+        <message>
+            <source>“%1” holds the same card twice</source>
+            <translation>«%1» содержит одну карту дважды</translation>
+        </message>
+        <message>
+            <source>“%1”: both ends of a span need the same form</source>
+            <translation>«%1»: оба конца диапазона должны иметь одну форму</translation>
+        </message>
+        <message>
+            <source>“%1” is not a span the solver reads</source>
+            <translation>«%1» — диапазон, который солвер не понимает</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight is a number from 0 to 1</source>
+            <translation>«%1»: вес — число от 0 до 1</translation>
+        </message>
+        <message>
+            <source>“%1”: a weight needs a hand before it</source>
+            <translation>«%1»: перед весом должна стоять рука</translation>
+        </message>
+        <message>
+            <source>“%1”: a percentage runs from 0 to 100</source>
+            <translation>«%1»: процент должен быть от 0 до 100</translation>
+        </message>
+        <message>
+            <source>No hand of this deck has a weight above 0</source>
+            <translation>Ни у одной руки этой колоды вес не больше 0</translation>
+        </message>
+        <message>
+            <source>“%1” is not a whole number of chips above 0</source>
+            <translation>«%1» — не целое число фишек больше 0</translation>
+        </message>
+        <message>
+            <source>“%1” is above the largest stack, %2 chips</source>
+            <translation>«%1» больше наибольшего стека, %2 фишек</translation>
+        </message>
+        <message>
+            <source>Standard Ranges</source>
+            <translation>Стандартные диапазоны</translation>
+        </message>
+        <message>
+            <source>Population Ranges</source>
+            <translation>Диапазоны популяции</translation>
+        </message>
+        <message>
+            <source>Custom Ranges</source>
+            <translation>Свои диапазоны</translation>
+        </message>
+        <message>
+            <source>Board</source>
+            <translation>Борд</translation>
+        </message>
+        <message>
+            <source>Short Deck</source>
+            <translation>Шорт-дек</translation>
+        </message>
+        <message>
+            <source>Holdem</source>
+            <translation>Холдем</translation>
+        </message>
+        <message>
+            <source>ICM</source>
+            <translation>ICM</translation>
+        </message>
+        <message>
+            <source>Cash</source>
+            <translation>Кэш</translation>
+        </message>
+        <message>
+            <source>Load</source>
+            <translation>Загрузить</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Game Settings</source>
+            <translation>Настройки игры</translation>
+        </message>
+        <message>
+            <source>Pot size</source>
+            <translation>Размер банка</translation>
+        </message>
+        <message>
+            <source>Starting Pot</source>
+            <translation>Начальный банк</translation>
+        </message>
+        <message>
+            <source>e.g., 100.0</source>
+            <translation>напр., 100.0</translation>
+        </message>
+        <message>
+            <source>Effective Stack</source>
+            <translation>Эффективный стек</translation>
+        </message>
+        <message>
+            <source>OOP stack</source>
+            <translation>Стек OOP</translation>
+        </message>
+        <message>
+            <source>e.g., 1000</source>
+            <translation>напр., 1000</translation>
+        </message>
+        <message>
+            <source>IP stack</source>
+            <translation>Стек IP</translation>
+        </message>
+        <message>
+            <source>Payouts</source>
+            <translation>Выплаты</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated payout amounts for each paid place, in finishing order. Example: 50, 30, 20</source>
+            <translation>Введите выплаты за каждое призовое место через запятую, по порядку мест. Пример: 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>e.g., 50, 30, 20</source>
+            <translation>напр., 50, 30, 20</translation>
+        </message>
+        <message>
+            <source>Other stack sizes</source>
+            <translation>Другие стеки</translation>
+        </message>
+        <message>
+            <source>Enter comma-separated stack sizes for the remaining players only, excluding OOP and IP. Example: 1200, 800, 400</source>
+            <translation>Введите через запятую стеки только остальных игроков, без OOP и IP. Пример: 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>e.g., 1200, 800, 400</source>
+            <translation>напр., 1200, 800, 400</translation>
+        </message>
+        <message>
+            <source>Rake (%)</source>
+            <translation>Рейк (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 5.0</source>
+            <translation>напр., 5.0</translation>
+        </message>
+        <message>
+            <source>Rake Cap</source>
+            <translation>Лимит рейка</translation>
+        </message>
+        <message>
+            <source>e.g., 0</source>
+            <translation>напр., 0</translation>
+        </message>
+        <message>
+            <source>Target Exploitability (%)</source>
+            <translation>Целевая эксплуатируемость (%)</translation>
+        </message>
+        <message>
+            <source>e.g., 0.10</source>
+            <translation>напр., 0.10</translation>
+        </message>
+        <message>
+            <source>1%</source>
+            <translation>1%</translation>
+        </message>
+        <message>
+            <source>0.5%</source>
+            <translation>0.5%</translation>
+        </message>
+        <message>
+            <source>0.1%</source>
+            <translation>0.1%</translation>
+        </message>
+        <message>
+            <source>OOP Sizing</source>
+            <translation>Сайзинг OOP</translation>
+        </message>
+        <message>
+            <source>IP Sizing</source>
+            <translation>Сайзинг IP</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Флоп</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Тёрн</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>Ривер</translation>
+        </message>
+        <message>
+            <source>Bet sizes (%)</source>
+            <translation>Ставки (%)</translation>
+        </message>
+        <message>
+            <source>33, 75, 125</source>
+            <translation>33, 75, 125</translation>
+        </message>
+        <message>
+            <source>Raise sizes (%)</source>
+            <translation>Рейзы (%)</translation>
+        </message>
+        <message>
+            <source>75, 125, 200</source>
+            <translation>75, 125, 200</translation>
+        </message>
+        <message>
+            <source>Add All-In</source>
+            <translation>Добавить олл-ин</translation>
+        </message>
+        <message>
+            <source>Don't donk</source>
+            <translation>Без донка</translation>
+        </message>
+        <message>
+            <source>Copy OOP settings</source>
+            <translation>Скопировать настройки OOP</translation>
+        </message>
+        <message>
+            <source>Add all-in if jam less than</source>
+            <translation>Добавить олл-ин, если пуш меньше</translation>
+        </message>
+        <message>
+            <source>e.g. 30</source>
+            <translation>напр. 30</translation>
+        </message>
+        <message>
+            <source>% pot</source>
+            <translation>% банка</translation>
+        </message>
+        <message>
+            <source>OOP Range</source>
+            <translation>Диапазон OOP</translation>
+        </message>
+        <message>
+            <source>IP Range</source>
+            <translation>Диапазон IP</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Очистить</translation>
+        </message>
+        <message>
+            <source>No ranges yet.</source>
+            <translation>Диапазонов пока нет.</translation>
+        </message>
+        <message>
+            <source>Save current range…</source>
+            <translation>Сохранить текущий диапазон…</translation>
+        </message>
+        <message>
+            <source>Import range…</source>
+            <translation>Импортировать диапазон…</translation>
+        </message>
+        <message>
+            <source>Add folder…</source>
+            <translation>Добавить папку…</translation>
+        </message>
+        <message>
+            <source>Delete selected…</source>
+            <translation>Удалить выбранное…</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Вес</translation>
+        </message>
+        <message>
+            <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
+            <translation>напр., AA, KK, AKs, QQ+ или 50%</translation>
+        </message>
+        <message>
+            <source>Project Setup</source>
+            <translation>Настройка проекта</translation>
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation>Готово</translation>
+        </message>
+        <message>
+            <source>Setup Required</source>
+            <translation>Требуется настройка</translation>
+        </message>
+        <message>
+            <source>Solve RAM: %1</source>
+            <translation>ОЗУ для решения: %1</translation>
+        </message>
+        <message>
+            <source>—</source>
+            <translation>—</translation>
+        </message>
+        <message>
+            <source>Available RAM: %1</source>
+            <translation>Доступно ОЗУ: %1</translation>
+        </message>
+        <message>
+            <source>Continue to Solve →</source>
+            <translation>Перейти к решению →</translation>
+        </message>
+        <message>
+            <source>Select card</source>
+            <translation>Выбор карты</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Карта тёрна</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Карта ривера</translation>
+        </message>
+        <message>
+            <source>Flop card</source>
+            <translation>Карта флопа</translation>
+        </message>
+        <message>
+            <source>Clear card</source>
+            <translation>Убрать карту</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Game variant</source>
+            <translation>Вариант игры</translation>
+        </message>
+        <message>
+            <source>Switch to Holdem</source>
+            <translation>Перейти на холдем</translation>
+        </message>
+        <message>
+            <source>Switch to Short Deck</source>
+            <translation>Перейти на шорт-дек</translation>
+        </message>
+        <message>
+            <source>Utility model</source>
+            <translation>Модель полезности</translation>
+        </message>
+        <message>
+            <source>Switch to Cash</source>
+            <translation>Перейти на кэш</translation>
+        </message>
+        <message>
+            <source>Switch to ICM</source>
+            <translation>Перейти на ICM</translation>
+        </message>
+    </context>
 </TS>
