@@ -708,12 +708,12 @@ Item {
         ToolTip.delay: 300
     }
 
-    // A number field of the game settings: the input column's width, at the right of its cell.
+    // A number field of the game settings: the input column's width.
     component GameField: NumberField {
         Layout.preferredWidth: root.gameSettingsInputColumnWidth
         Layout.minimumWidth: root.gameSettingsInputColumnWidth
         Layout.maximumWidth: root.gameSettingsInputColumnWidth
-        Layout.alignment: Qt.AlignRight
+        Layout.alignment: Qt.AlignLeft
     }
 
     component GameSettingsCard: Card {
@@ -732,11 +732,12 @@ Item {
                 title: qsTr("Game Settings")
             }
 
+            // Keeps its own width on a wide card, so every field stays next to its label.
             GridLayout {
+                Layout.fillWidth: false
                 columns: 2
                 columnSpacing: 12
                 rowSpacing: 8
-                Layout.fillWidth: true
 
                 FieldLabel {
                     text: root.isIcm ? qsTr("Pot size") : qsTr("Starting Pot")
@@ -821,7 +822,7 @@ Item {
                     visible: root.isIcm
                     mono: true
                     Layout.preferredWidth: root._listFieldWidth
-                    Layout.alignment: Qt.AlignRight
+                    Layout.alignment: Qt.AlignLeft
                     value: root.icmPayoutsText
                     invalid: root.chipListProblem(root.icmPayoutsText) !== ""
                     placeholderText: qsTr("e.g., 50, 30, 20")
@@ -853,7 +854,7 @@ Item {
                     visible: root.isIcm
                     mono: true
                     Layout.preferredWidth: root._listFieldWidth
-                    Layout.alignment: Qt.AlignRight
+                    Layout.alignment: Qt.AlignLeft
                     value: root.icmOtherStacksText
                     invalid: root.chipListProblem(root.icmOtherStacksText) !== ""
                     placeholderText: qsTr("e.g., 1200, 800, 400")
@@ -946,11 +947,13 @@ Item {
         }
     }
 
+    // A size list; on a wide card it grows to twice the street column so longer lists stay legible.
     component SizeField: TextCommitField {
         mono: true
         horizontalAlignment: TextInput.AlignHCenter
         Layout.preferredWidth: root.sizingStreetColumnWidth
-        Layout.maximumWidth: root.sizingStreetColumnWidth
+        Layout.maximumWidth: root.sizingStreetColumnWidth * 2
+        Layout.fillWidth: true
         Layout.alignment: Qt.AlignHCenter
     }
 
@@ -980,6 +983,7 @@ Item {
             }
 
             GridLayout {
+                Layout.fillWidth: true
                 columns: 4
                 columnSpacing: 8
                 rowSpacing: 8
