@@ -259,7 +259,12 @@ Item {
     function openSaveRangeDialog(player) {
     }
 
+    // The player an import will select; the shell aims its home-page import at OOP.
+    property string _importRangeFocusPlayer: "oop"
+    readonly property string importRangePlayer: root._importRangeFocusPlayer
+
     function openImportRangeDialog(player) {
+        root._importRangeFocusPlayer = player === "ip" ? "ip" : "oop"
     }
 
     function openAddFolderDialog(player) {
