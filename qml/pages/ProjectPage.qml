@@ -1784,30 +1784,36 @@ Item {
             }
         }
 
-        footer: RowLayout {
-            spacing: 10
+        footer: Item {
+            implicitWidth: 360
+            implicitHeight: 32 + 14
 
-            Item {
-                Layout.fillWidth: true
-                Layout.leftMargin: 14
-            }
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 14
+                anchors.rightMargin: 14
+                anchors.bottomMargin: 14
+                spacing: 10
 
-            DialogButton {
-                objectName: "clearCardButton"
-                implicitWidth: 110
-                text: qsTr("Clear card")
-                enabled: root.editingCardIndex >= 0
-                onClicked: {
-                    root.clearBoardFrom(root.editingCardIndex)
-                    cardPickerDialog.close()
+                Item {
+                    Layout.fillWidth: true
                 }
-            }
 
-            DialogButton {
-                Layout.rightMargin: 14
-                Layout.bottomMargin: 14
-                text: qsTr("Cancel")
-                onClicked: cardPickerDialog.close()
+                DialogButton {
+                    objectName: "clearCardButton"
+                    implicitWidth: 110
+                    text: qsTr("Clear card")
+                    enabled: root.editingCardIndex >= 0
+                    onClicked: {
+                        root.clearBoardFrom(root.editingCardIndex)
+                        cardPickerDialog.close()
+                    }
+                }
+
+                DialogButton {
+                    text: qsTr("Cancel")
+                    onClicked: cardPickerDialog.close()
+                }
             }
         }
     }
