@@ -6,6 +6,7 @@ import Varnholt
 import "rangetext.js" as RangeText
 import "board.js" as Board
 import "fields.js" as Fields
+import "../components/solvemap.js" as SolveMap
 
 // The set-up page: board, game settings, sizing and both ranges of the spot to solve. Every value
 // is the shell's, bound in one way and written back by the shell's change handlers; the page's
@@ -78,12 +79,12 @@ Item {
     // ---- derived --------------------------------------------------------------------------------
     // The application controller; tests put a double here.
     property var _controller: typeof appController !== "undefined" ? appController : null
-    readonly property bool isShortDeck: String(root.gameVariant || "").toLowerCase() === "shortdeck"
-    readonly property var variantRanks: root.isShortDeck ? ["A", "K", "Q", "J", "T", "9", "8", "7", "6"]
-                                                         : ["A", "K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2"]
+    // The deck and the utility model read as the shell and the controller read them.
+    readonly property bool isShortDeck: SolveMap.isShortDeck(root.gameVariant)
+    readonly property var variantRanks: SolveMap.variantRanks(root.gameVariant)
     readonly property string rankAlphabet: root.variantRanks.join("")
     readonly property bool developerMode: root._controller ? !!root._controller.developerMode : false
-    readonly property bool isIcm: String(root.utilityModel || "").toLowerCase() === "icm"
+    readonly property bool isIcm: SolveMap.isIcm(root.utilityModel)
     readonly property var usedBoardCards: Board.usedCards(root.boardText, root.rankAlphabet)
 
     property int editingCardIndex: -1
@@ -138,11 +139,7 @@ Item {
     }
 
     function targetExploitabilityAmount() {
-        const pot = Number(root.startingPot)
-        const pct = Number(root.targetExploitability)
-        if (!isFinite(pot) || !isFinite(pct) || pot <= 0)
-            return 0.0
-        return pot * pct / 100
+        return SolveMap.targetExploitabilityAmount(root.startingPot, root.targetExploitability)
     }
 
     // ---- sizing -------------------------------------------------------------------------------

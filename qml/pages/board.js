@@ -1,48 +1,30 @@
 .pragma library
+.import "../components/solvemap.js" as SolveMap
 
 // Board text: rank+suit pairs in dealing order, whitespace ignored, "__" for an empty slot that a
 // later filled slot follows. `alphabet` is the variant's rank letters ("AKQJT98765432" when empty).
-
-var SUITS = "shdc"
-var HOLDEM_ALPHABET = "AKQJT98765432"
+// The gate's own reading (solvemap.js) decides what a card and a complete board are.
 
 function _compact(s) {
     return (s === undefined || s === null ? "" : String(s)).replace(/\s+/g, "")
 }
 
 function _alphabet(alphabet) {
-    return alphabet ? String(alphabet) : HOLDEM_ALPHABET
-}
-
-function _isCard(pair, alphabet) {
-    return pair.length === 2 && alphabet.indexOf(pair[0].toUpperCase()) >= 0
-           && SUITS.indexOf(pair[1].toLowerCase()) >= 0
+    return alphabet ? String(alphabet) : SolveMap.holdemRanks.join("")
 }
 
 // Real cards of the board in order, rank upper case and suit lower case.
 function usedCards(s, alphabet) {
-    var text = _compact(s)
-    var letters = _alphabet(alphabet)
+    var cards = SolveMap.normalizeBoardText(s, _alphabet(alphabet))
     var out = []
-    for (var i = 0; i + 1 < text.length; i += 2) {
-        var pair = text.substring(i, i + 2)
-        if (_isCard(pair, letters))
-            out.push(pair[0].toUpperCase() + pair[1].toLowerCase())
-    }
+    for (var i = 0; i + 1 < cards.length; i += 2)
+        out.push(cards.substring(i, i + 2))
     return out
 }
 
 // A complete flop, turn or river: 6, 8 or 10 characters, every pair a card of the variant.
 function validBoard(s, alphabet) {
-    var text = _compact(s)
-    if (text.length < 6)
-        return false
-    var letters = _alphabet(alphabet)
-    for (var i = 0; i < text.length; i += 2) {
-        if (!_isCard(text.substring(i, i + 2), letters))
-            return false
-    }
-    return text.length === 6 || text.length === 8 || text.length === 10
+    return SolveMap.isStrictBoardReady(s, _alphabet(alphabet))
 }
 
 function inferStreet(s, alphabet) {

@@ -1,4 +1,5 @@
 .pragma library
+.import "../components/solvemap.js" as SolveMap
 
 // Number fields of the set-up page. Texts are read with "." as the decimal point whatever the
 // user's locale, clamped to the field's range, and shown in their shortest form.
@@ -42,10 +43,10 @@ function showInteger(value) {
 }
 
 // The largest chip amount the solver holds (hundredths of a chip in a 32-bit integer).
-var MAX_CHIPS = 21474836
+var MAX_CHIPS = SolveMap.maxChips
 
-// Comma-separated whole chip amounts. { values, error }: error "" when every item is a positive
-// whole number within the solver's chip range; otherwise "number" or "range" and the item.
+// Comma-separated whole chip amounts, read as the solve gate reads them (solvemap.js), with the
+// first item it refuses: { values, error: "" | "number" | "range", item }.
 function chipList(text) {
     var items = String(text === undefined || text === null ? "" : text).split(",")
     var values = []
@@ -53,10 +54,8 @@ function chipList(text) {
         var item = items[i].trim()
         if (item === "")
             continue
-        if (!/^\d+$/.test(item) || Number(item) <= 0)
-            return { values: values, error: "number", item: item }
-        if (Number(item) > MAX_CHIPS)
-            return { values: values, error: "range", item: item }
+        if (SolveMap.parseChipList(item) === null)
+            return { values: values, error: /^\+?[0-9]+$/.test(item) && Number(item) >= 1 ? "range" : "number", item: item }
         values.push(Number(item))
     }
     return { values: values, error: "", item: "" }

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import "../../qml/pages/board.js" as Board
 import "../../qml/pages/fields.js" as Fields
+import "../../qml/components/solvemap.js" as SolveMap
 
 // Board text from the card popup and the number fields' reading, clamping and display.
 TestCase {
@@ -140,11 +141,13 @@ TestCase {
             { tag: "zero refused", text: "0", values: [], error: "number", item: "0" },
             { tag: "beyond the solver's chips", text: "21474837", values: [], error: "range", item: "21474837" },
             { tag: "largest", text: "21474836", values: [21474836], error: "" },
+            { tag: "plus sign", text: "+5", values: [5], error: "" },
         ]
     }
 
     function test_chipList(data) {
         const r = Fields.chipList(data.text)
+        compare(r.error === "", SolveMap.parseChipList(data.text) !== null, "the field and the solve gate agree")
         compare(r.values, data.values)
         compare(r.error, data.error)
         if (data.item !== undefined)
