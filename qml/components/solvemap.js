@@ -1,4 +1,5 @@
 .pragma library
+.import "../pages/rangetext.js" as RangeText
 
 // The project state as the shell holds it, the test that decides whether it may be solved, and the
 // snake_case map the controller reads for an estimate and for a solve. Pure functions of a state
@@ -127,14 +128,18 @@ function isPercentRange(text) {
 }
 
 // A cheap test that the text names some hand: a percent shortcut of 0 < p <= 100, or, for any
-// other text, two rank characters side by side ("AA", "AKo", "98").
+// other text, two rank characters side by side ("AA", "AKo", "98"). A text the engine reads in
+// which no hand of the deck weighs above 0 ("88:0") names none, as in the controller's check; a
+// text the engine refuses is left to the page's own mark on the range field.
 function hasAnyHand(rangeText, alphabet) {
     const t = _text(rangeText).trim()
     if (t === "")
         return false
+    const ranks = alphabet ? String(alphabet) : holdemRanks.join("")
+    if (RangeText.rangeTextError(t) === "" && !RangeText.rangeHasHand(t, ranks.split("")))
+        return false
     if (percentRangeValue(t) !== null)
         return isPercentRange(t)
-    const ranks = alphabet ? String(alphabet) : holdemRanks.join("")
     const upper = t.toUpperCase()
     for (let i = 0; i + 1 < upper.length; ++i) {
         if (ranks.indexOf(upper[i]) >= 0 && ranks.indexOf(upper[i + 1]) >= 0)

@@ -109,6 +109,9 @@ TestCase {
             { tag: "dots only", text: "..%", variant: "holdem", hand: false },
             { tag: "lone percent", text: "%", variant: "holdem", hand: false },
             { tag: "percent in a list", text: "50%,AA", variant: "holdem", hand: true },
+            { tag: "every weight zero", text: "88:0, AKs:0", variant: "holdem", hand: false },
+            { tag: "a zero and a hand", text: "88:0, AKs", variant: "holdem", hand: true },
+            { tag: "short deck hands only below its ranks", text: "A5s, 66:0", variant: "shortdeck", hand: false },
         ]
     }
 
