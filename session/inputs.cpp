@@ -1,5 +1,6 @@
 #include "session/inputs.hpp"
 
+#include <charconv>
 #include <stdexcept>
 #include <string>
 
@@ -36,14 +37,13 @@ pellion::RangeProfile parse_range_profile(std::string_view text) {
   const std::string_view t = trim(text);
   if (!is_percent_shortcut(t)) return pellion::RangeProfile::from_text(text);
 
-  const std::string number(t.substr(0, t.size() - 1));
+  // The longest decimal prefix, as strtod reads it in the C locale ("12.5.3%" is 12.5); never
+  // std::stod, which reads "12.5" as 12 under a comma-decimal locale.
+  const std::string_view number = t.substr(0, t.size() - 1);
   double value = 0.0;
-  try {
-    // Reads the longest valid prefix: "12.5.3%" is 12.5.
-    value = std::stod(number);
-  } catch (const std::exception&) {
-    throw std::invalid_argument("Invalid percent range '" + std::string(t) +
-                                "' (expected like '50%')");
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (error != std::errc() || end == number.data()) {
+    throw std::invalid_argument("Invalid percent range '" + std::string(t) + "' (expected like '50%')");
   }
   const auto weight = static_cast<float>(value / 100.0);
   pellion::RangeProfile profile;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 
 #include "support/expect_throw.hpp"
@@ -49,6 +50,22 @@ TEST(ParseRangeProfile, PercentShortcutWeighsEveryPocketAlike) {
   };
   for (const Case& c : cases) expect_uniform(parse_range_profile(c.text), c.weight, c.text);
   EXPECT_TRUE(parse_range_profile("0%").empty());
+}
+
+// The application runs under the user's locale: "12.5%" must stay 12.5 % where the decimal point is
+// a comma. Skipped where no such locale is installed.
+TEST(ParseRangeProfile, PercentShortcutIgnoresTheDecimalCommaOfTheLocale) {
+  const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
+  bool switched = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "pl_PL.UTF-8"})
+    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+      switched = true;
+      break;
+    }
+  if (!switched) GTEST_SKIP() << "no comma-decimal locale installed";
+  const pellion::RangeProfile profile = parse_range_profile("12.5%");
+  std::setlocale(LC_NUMERIC, previous.c_str());
+  expect_uniform(profile, 0.125f, "12.5%");
 }
 
 TEST(ParseRangeProfile, PercentShortcutErrors) {
