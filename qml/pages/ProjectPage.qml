@@ -159,7 +159,7 @@ Item {
 
     // ---- range text ---------------------------------------------------------------------------
     function parseRangeWeights(text) {
-        return RangeText.parseRangeWeights(text, root.variantRanks)
+        return RangeText.parseRangeWeights(text)
     }
 
     function expandHand(hand) {
@@ -180,7 +180,7 @@ Item {
 
     // Why the solver will not take a player's range, or "" when it will.
     function rangeProblem(text) {
-        const parsed = RangeText.parseRangeCombos(text, root.variantRanks)
+        const parsed = RangeText.parseRangeCombos(text)
         const entry = parsed.entry
         switch (parsed.error) {
         case "separator": return qsTr("“%1”: separate hands with commas").arg(entry)

@@ -295,7 +295,8 @@ function isPercentForm(text) {
     return !isNaN(percentValue(text))
 }
 
-function _allLabels(ranks) {
+// The cells of the grid over a rank list, row by row.
+function allLabels(ranks) {
     var list = _ranksOrHoldem(ranks)
     var out = []
     for (var i = 0; i < list.length; ++i) {
@@ -311,14 +312,10 @@ function _allLabels(ranks) {
     return out
 }
 
-function allLabels(ranks) {
-    return _allLabels(ranks)
-}
-
 // Full reading: { cells: label → combo weights, error: "" or a reason code, entry: the entry at
 // fault as written }. A refused text keeps the entries before and after the fault, so the matrix
 // still shows what the user meant while the field says why the solver will not take it.
-function parseRangeCombos(text, ranks) {
+function parseRangeCombos(text) {
     var result = { cells: {}, error: "", entry: "" }
     var raw = text === undefined || text === null ? "" : String(text)
     var pct = percentValue(raw)
@@ -329,7 +326,7 @@ function parseRangeCombos(text, ranks) {
             result.entry = _trimSpaces(raw)
             return result
         }
-        var labels = _allLabels(null)
+        var labels = allLabels(null)
         for (var k = 0; k < labels.length; ++k)
             _fill(result.cells, labels[k], weight)
         return result
@@ -372,8 +369,8 @@ function _merge(into, from) {
 
 // Weights per cell: a cell's weight is the mean over its combos, which for every form but exact
 // cards is simply the entry's weight.
-function parseRangeWeights(text, ranks) {
-    var parsed = parseRangeCombos(text, ranks)
+function parseRangeWeights(text) {
+    var parsed = parseRangeCombos(text)
     var out = {}
     for (var label in parsed.cells) {
         var combos = parsed.cells[label]
@@ -387,13 +384,13 @@ function parseRangeWeights(text, ranks) {
 
 // "" when the solver takes the text, else the reason code.
 function rangeTextError(text) {
-    return parseRangeCombos(text, null).error
+    return parseRangeCombos(text).error
 }
 
 // The hand test that the solve gate and the controller share: the solver takes the text and at
 // least one pocket of the variant's deck has a weight above 0.
 function rangeHasHand(text, ranks) {
-    var parsed = parseRangeCombos(text, ranks)
+    var parsed = parseRangeCombos(text)
     if (parsed.error !== "")
         return false
     var list = _ranksOrHoldem(ranks)

@@ -95,7 +95,7 @@ class RangeTextCrossTest : public QObject {
     const QString lib = QUrl::fromLocalFile(QStringLiteral(VARNHOLT_SOURCE_DIR "/qml/pages/rangetext.js")).toString();
     QQmlComponent component(&engine_);
     component.setData(QStringLiteral("import QtQml\nimport \"%1\" as RangeText\nQtObject {\n"
-                                     "  function read(text) { return RangeText.parseRangeCombos(text, null) }\n}\n")
+                                     "  function read(text) { return RangeText.parseRangeCombos(text) }\n}\n")
                           .arg(lib)
                           .toUtf8(),
                       QUrl());

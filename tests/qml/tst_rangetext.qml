@@ -67,7 +67,7 @@ TestCase {
     }
 
     function test_weights(data) {
-        const weights = RangeText.parseRangeWeights(data.text, null)
+        const weights = RangeText.parseRangeWeights(data.text)
         compare(sortedKeys(weights), sortedKeys(data.weights))
         for (const label in data.weights)
             fuzzyCompare(weights[label], data.weights[label], 1e-6, label)
@@ -84,7 +84,7 @@ TestCase {
     }
 
     function test_percent(data) {
-        const weights = RangeText.parseRangeWeights(data.text, null)
+        const weights = RangeText.parseRangeWeights(data.text)
         compare(Object.keys(weights).length, data.cells)
         fuzzyCompare(weights["72o"], data.weight, 1e-6)
         compare(RangeText.rangeTextError(data.text), "")
@@ -114,13 +114,13 @@ TestCase {
     }
 
     function test_errors(data) {
-        const parsed = RangeText.parseRangeCombos(data.text, null)
+        const parsed = RangeText.parseRangeCombos(data.text)
         compare(parsed.error, data.error)
         compare(parsed.entry, data.entry)
     }
 
     function test_refusedEntryKeepsTheRest() {
-        const weights = RangeText.parseRangeWeights("AA, KA, QQ:0.5", null)
+        const weights = RangeText.parseRangeWeights("AA, KA, QQ:0.5")
         compare(sortedKeys(weights), ["AA", "QQ"])
     }
 
@@ -200,7 +200,7 @@ TestCase {
     function test_shortDeckGrid() {
         compare(RangeText.allLabels(shortRanks).length, 81)
         compare(RangeText.allLabels(null).length, 169)
-        const weights = RangeText.parseRangeWeights("99-22", shortRanks)
+        const weights = RangeText.parseRangeWeights("99-22")
         compare(sortedKeys(weights).filter(l => RangeText.allLabels(shortRanks).indexOf(l) >= 0),
                 ["66", "77", "88", "99"])
     }
