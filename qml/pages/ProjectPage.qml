@@ -75,6 +75,11 @@ Item {
     property var oopOpenFolderIds: ({})
     property var ipOpenFolderIds: ({})
     property string _presetLoadError: ""
+    // The player an import will select; the shell aims its home-page import at OOP.
+    property string _importRangeFocusPlayer: "oop"
+    readonly property string importRangePlayer: root._importRangeFocusPlayer
+    // Settings profiles are not offered yet: their buttons stay disabled.
+    readonly property bool _profilesAvailable: false
 
     // ---- derived --------------------------------------------------------------------------------
     // The application controller; tests put a double here.
@@ -256,10 +261,6 @@ Item {
     function openSaveRangeDialog(player) {
     }
 
-    // The player an import will select; the shell aims its home-page import at OOP.
-    property string _importRangeFocusPlayer: "oop"
-    readonly property string importRangePlayer: root._importRangeFocusPlayer
-
     function openImportRangeDialog(player) {
         root._importRangeFocusPlayer = player === "ip" ? "ip" : "oop"
     }
@@ -271,8 +272,6 @@ Item {
     }
 
     // ---- settings profiles: their place -----------------------------------------------------------
-    readonly property bool _profilesAvailable: false
-
     function openLoadProfileDialog() {
     }
 
