@@ -676,6 +676,11 @@ Item {
                 }
             }
         }
+
+        // Keeps both cards at the top when the row is taller than the column.
+        Item {
+            Layout.fillHeight: true
+        }
     }
 
     component HelpMark: Rectangle {
