@@ -56,8 +56,18 @@ Item {
             return item
         }
 
+        // Scrolls the page until the item stands well inside the window, as a user would.
+        function reveal(item) {
+            let flick = item
+            while (flick && flick.objectName !== "pageFlickable")
+                flick = flick.parent
+            const p = item.mapToItem(flick.contentItem, 0, 0)
+            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, p.y - 120))
+        }
+
         // Types into a field as a user does, then Return.
         function typeInto(field, text, finish) {
+            reveal(field)
             mouseClick(field)
             verify(field.activeFocus)
             field.selectAll()
@@ -79,6 +89,7 @@ Item {
 
         function clickCell(page, player, hand) {
             const matrix = child(page, player + "Matrix")
+            reveal(matrix)
             for (let r = 0; r < matrix.rankCount; ++r) {
                 for (let c = 0; c < matrix.rankCount; ++c) {
                     if (matrix.handAt(r, c) === hand) {

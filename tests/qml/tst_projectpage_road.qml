@@ -30,6 +30,15 @@ Item {
             testHarness.inject("appController", null)
         }
 
+        // Scrolls the page until the item stands well inside the window, as a user would.
+        function reveal(item) {
+            let flick = item
+            while (flick && flick.objectName !== "pageFlickable")
+                flick = flick.parent
+            const p = item.mapToItem(flick.contentItem, 0, 0)
+            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, p.y - 120))
+        }
+
         function pickCard(page, slot, card) {
             mouseClick(findChild(findChild(page, "boardDisplay"), "slot" + slot))
             const dialog = findChild(page, "cardPickerDialog")
@@ -40,6 +49,7 @@ Item {
 
         function paint(page, player, hand) {
             const matrix = findChild(page, player + "Matrix")
+            reveal(matrix)
             const step = matrix.effectiveCellSize + matrix.cellSpacing
             for (let r = 0; r < matrix.rankCount; ++r) {
                 for (let c = 0; c < matrix.rankCount; ++c) {
@@ -68,8 +78,9 @@ Item {
             compare(page.boardText, "AdJd8sKc2h")
             compare(shell.startingStreet, "river")
 
+            wait(400)                                   // a fresh gesture, not a second click
             paint(page, "oop", "A7s")                   // on, at the click weight
-            wait(400)                                   // not a double click
+            wait(400)                                   // a fresh gesture, not a second click
             paint(page, "ip", "AA")                     // off: "AA:0.25" goes
             verify(page.oopRangeText.endsWith(", A7s"), page.oopRangeText)
             verify(page.ipRangeText.indexOf("AA:0.25") < 0, page.ipRangeText)
@@ -77,6 +88,7 @@ Item {
             compare(shell.ipRangeText, page.ipRangeText)
 
             const river = findChild(page, "oopRiverBetSizesTextField")
+            reveal(river)
             mouseClick(river)
             river.selectAll()
             keyClick(Qt.Key_Delete)
