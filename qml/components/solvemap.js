@@ -282,21 +282,16 @@ function buildSolveConfigMap(state) {
     m.ip_stack = ipS
     m.icm_payouts = _text(s.icmPayoutsText)
     m.icm_other_stacks = _text(s.icmOtherStacksText)
-    const streets = ["Flop", "Turn", "River"]
-    for (let i = 0; i < 3; ++i) {
-        const st = streets[i]
-        const key = "oop_" + st.toLowerCase()
-        m[key + "_bet_sizes"] = _text(s["oop" + st + "BetSizesText"])
-        m[key + "_raise_sizes"] = _text(s["oop" + st + "RaiseSizesText"])
-        m[key + "_add_all_in"] = !!s["oop" + st + "AddAllIn"]
-        m[key + "_dont_donk"] = !!s["oop" + st + "DontDonk"]
-    }
-    for (let i = 0; i < 3; ++i) {
-        const st = streets[i]
-        const key = "ip_" + st.toLowerCase()
-        m[key + "_bet_sizes"] = _text(s["ip" + st + "BetSizesText"])
-        m[key + "_raise_sizes"] = _text(s["ip" + st + "RaiseSizesText"])
-        m[key + "_add_all_in"] = !!s["ip" + st + "AddAllIn"]
+    for (const seat of ["oop", "ip"]) {
+        for (const st of ["Flop", "Turn", "River"]) {
+            const key = seat + "_" + st.toLowerCase()
+            m[key + "_bet_sizes"] = _text(s[seat + st + "BetSizesText"])
+            m[key + "_raise_sizes"] = _text(s[seat + st + "RaiseSizesText"])
+            m[key + "_add_all_in"] = !!s[seat + st + "AddAllIn"]
+            // The no-donk choice is OOP's alone: only OOP acts first into the previous aggressor.
+            if (seat === "oop")
+                m[key + "_dont_donk"] = !!s[seat + st + "DontDonk"]
+        }
     }
     m.oop_add_all_in_jam_threshold_enabled = !!s.oopAddAllInIfJamLtEnabled
     m.oop_add_all_in_jam_threshold_pct = s.oopAddAllInIfJamLtPct
