@@ -111,10 +111,7 @@ Item {
 
     // ---- project record ----------------------------------------------------------------------------
     function exportProjectState() {
-        const record = {}
-        for (const key of SolveMap.projectStateKeys)
-            record[key] = shell[key]
-        return record
+        return SolveMap.stateRecord(shell)
     }
 
     // Keys the record lacks, and values that cannot be read as the key's type, keep the current

@@ -46,6 +46,15 @@ var maxChips = 21474836
 var holdemRanks = ["A", "K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2"]
 var shortDeckRanks = ["A", "K", "Q", "J", "T", "9", "8", "7", "6"]
 
+// The record of an object that carries the state as properties (the shell, the solve page), in
+// the record's key order; a binding that calls it follows every one of those properties.
+function stateRecord(source) {
+    const record = {}
+    for (let i = 0; i < projectStateKeys.length; ++i)
+        record[projectStateKeys[i]] = source[projectStateKeys[i]]
+    return record
+}
+
 function _text(v) {
     return v === undefined || v === null ? "" : String(v)
 }
