@@ -167,9 +167,14 @@ function isPositiveFiniteNumber(value) {
     return isFinite(n) && n > 0
 }
 
+// The trimmed, non-empty pieces between the commas.
+function _csvPieces(text) {
+    return _text(text).split(",").map(function (p) { return p.trim() }).filter(function (p) { return p !== "" })
+}
+
 // "50, 30,,20" → [50, 30, 20]; no pieces → []; one piece that is not a positive number → null.
 function parsePositiveCsvNumbers(text) {
-    const pieces = _text(text).split(",").map(function (p) { return p.trim() }).filter(function (p) { return p !== "" })
+    const pieces = _csvPieces(text)
     const out = []
     for (let i = 0; i < pieces.length; ++i) {
         if (!isPositiveFiniteNumber(pieces[i]))
@@ -182,7 +187,7 @@ function parsePositiveCsvNumbers(text) {
 // The tournament lists as the controller reads them: whole chips only, each within the engine's
 // range. Anything it would drop or clamp makes the whole list invalid (null) instead.
 function parseChipList(text) {
-    const pieces = _text(text).split(",").map(function (p) { return p.trim() }).filter(function (p) { return p !== "" })
+    const pieces = _csvPieces(text)
     const out = []
     for (let i = 0; i < pieces.length; ++i) {
         if (!/^\+?[0-9]+$/.test(pieces[i]))
