@@ -35,7 +35,7 @@ Item {
     property real ipStack: 0
     property string icmPayoutsText: ""
     property string icmOtherStacksText: ""
-    property int threadCount: shell._machineThreads(1)
+    property int threadCount: shell._machineThreadCount > 0 ? shell._machineThreadCount : 1
     property string startingStreet: "flop"
     // Percent of the starting pot.
     property real targetExploitability: 0.0
@@ -111,10 +111,7 @@ Item {
 
     // ---- project record ----------------------------------------------------------------------------
     function exportProjectState() {
-        const record = {}
-        for (const key of SolveMap.projectStateKeys)
-            record[key] = shell[key]
-        return record
+        return SolveMap.stateRecord(shell)
     }
 
     // Keys the record lacks, and values that cannot be read as the key's type, keep the current
@@ -138,10 +135,6 @@ Item {
     function quickSolvePresetForVariant(variant) {
         const v = String(variant === undefined || variant === null ? "holdem" : variant).trim().toLowerCase()
         return v === "shortdeck" ? shell.customerQuickSolvePresetShortDeck : shell.customerQuickSolvePreset
-    }
-
-    function _machineThreads(fallback) {
-        return shell.controller && shell.controller.systemThreadCount > 0 ? shell.controller.systemThreadCount : fallback
     }
 
     // ---- range memory ------------------------------------------------------------------------------

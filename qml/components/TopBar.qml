@@ -208,8 +208,9 @@ ToolBar {
             PageTab { index: 2; title: qsTr("Solve"); iconName: "bolt"; hint: qsTr("Fill board, ranges, and sizings to enable Solve") }
             PageTab { index: 3; title: qsTr("Results"); iconName: "chart"; hint: qsTr("Run a solve to enable Results") }
 
+            // The bar, then 14 px to the Settings tab (the row's spacing included).
             Item {
-                width: 1 + 14
+                width: 1 + 14 - tabRow.spacing
                 height: 40
 
                 Rectangle {

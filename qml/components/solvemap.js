@@ -47,6 +47,15 @@ var maxChips = 21474836
 var holdemRanks = ["A", "K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2"]
 var shortDeckRanks = ["A", "K", "Q", "J", "T", "9", "8", "7", "6"]
 
+// The record of an object that carries the state as properties (the shell, the solve page), in
+// the record's key order; a binding that calls it follows every one of those properties.
+function stateRecord(source) {
+    const record = {}
+    for (let i = 0; i < projectStateKeys.length; ++i)
+        record[projectStateKeys[i]] = source[projectStateKeys[i]]
+    return record
+}
+
 function _text(v) {
     return v === undefined || v === null ? "" : String(v)
 }
@@ -163,9 +172,14 @@ function isPositiveFiniteNumber(value) {
     return isFinite(n) && n > 0
 }
 
+// The trimmed, non-empty pieces between the commas.
+function _csvPieces(text) {
+    return _text(text).split(",").map(function (p) { return p.trim() }).filter(function (p) { return p !== "" })
+}
+
 // "50, 30,,20" → [50, 30, 20]; no pieces → []; one piece that is not a positive number → null.
 function parsePositiveCsvNumbers(text) {
-    const pieces = _text(text).split(",").map(function (p) { return p.trim() }).filter(function (p) { return p !== "" })
+    const pieces = _csvPieces(text)
     const out = []
     for (let i = 0; i < pieces.length; ++i) {
         if (!isPositiveFiniteNumber(pieces[i]))
@@ -178,7 +192,7 @@ function parsePositiveCsvNumbers(text) {
 // The tournament lists as the controller reads them: whole chips only, each within the engine's
 // range. Anything it would drop or clamp makes the whole list invalid (null) instead.
 function parseChipList(text) {
-    const pieces = _text(text).split(",").map(function (p) { return p.trim() }).filter(function (p) { return p !== "" })
+    const pieces = _csvPieces(text)
     const out = []
     for (let i = 0; i < pieces.length; ++i) {
         if (!/^\+?[0-9]+$/.test(pieces[i]))
@@ -287,21 +301,16 @@ function buildSolveConfigMap(state) {
     m.ip_stack = ipS
     m.icm_payouts = _text(s.icmPayoutsText)
     m.icm_other_stacks = _text(s.icmOtherStacksText)
-    const streets = ["Flop", "Turn", "River"]
-    for (let i = 0; i < 3; ++i) {
-        const st = streets[i]
-        const key = "oop_" + st.toLowerCase()
-        m[key + "_bet_sizes"] = _text(s["oop" + st + "BetSizesText"])
-        m[key + "_raise_sizes"] = _text(s["oop" + st + "RaiseSizesText"])
-        m[key + "_add_all_in"] = !!s["oop" + st + "AddAllIn"]
-        m[key + "_dont_donk"] = !!s["oop" + st + "DontDonk"]
-    }
-    for (let i = 0; i < 3; ++i) {
-        const st = streets[i]
-        const key = "ip_" + st.toLowerCase()
-        m[key + "_bet_sizes"] = _text(s["ip" + st + "BetSizesText"])
-        m[key + "_raise_sizes"] = _text(s["ip" + st + "RaiseSizesText"])
-        m[key + "_add_all_in"] = !!s["ip" + st + "AddAllIn"]
+    for (const seat of ["oop", "ip"]) {
+        for (const st of ["Flop", "Turn", "River"]) {
+            const key = seat + "_" + st.toLowerCase()
+            m[key + "_bet_sizes"] = _text(s[seat + st + "BetSizesText"])
+            m[key + "_raise_sizes"] = _text(s[seat + st + "RaiseSizesText"])
+            m[key + "_add_all_in"] = !!s[seat + st + "AddAllIn"]
+            // The no-donk choice is OOP's alone: only OOP acts first into the previous aggressor.
+            if (seat === "oop")
+                m[key + "_dont_donk"] = !!s[seat + st + "DontDonk"]
+        }
     }
     m.oop_add_all_in_jam_threshold_enabled = !!s.oopAddAllInIfJamLtEnabled
     m.oop_add_all_in_jam_threshold_pct = s.oopAddAllInIfJamLtPct

@@ -35,6 +35,15 @@ TestCase {
         compare(SolveMap.estimateKeys.length, 36)
     }
 
+    function test_stateRecord() {
+        const source = readyState({ extra: 1 })
+        const record = SolveMap.stateRecord(source)
+        compare(Object.keys(record), SolveMap.projectStateKeys)
+        compare(record.boardText, "AdJd8s")
+        compare(record.oopTurnDontDonk, undefined)
+        compare(SolveMap.buildSolveConfigMap(record), SolveMap.buildSolveConfigMap(source))
+    }
+
     function test_mapKeysInOrder() {
         const keys = Object.keys(SolveMap.buildSolveConfigMap(readyState({})))
         compare(keys, ["variant", "board", "oop_range", "ip_range", "max_iterations", "target_exploitability",
