@@ -115,6 +115,7 @@ Item {
             }
 
             ColumnLayout {
+                Layout.fillWidth: false
                 Layout.preferredWidth: column.contentWidth
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 16
@@ -162,6 +163,7 @@ Item {
             }
 
             RowLayout {
+                Layout.fillWidth: false
                 Layout.preferredWidth: column.contentWidth
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 12
@@ -231,27 +233,31 @@ Item {
         }
     }
 
-    // A label over a description on the left; the control goes on the right.
-    component SettingLabel: ColumnLayout {
+    // A label over a description on the left; the control goes on the right. A Column, not a
+    // layout: wrapped text inside nested layouts keeps the height of its first, narrow pass.
+    component SettingLabel: Column {
+        id: settingLabel
+
         property var theme
         property string label: ""
         property string description: ""
 
+        Layout.alignment: Qt.AlignVCenter
         spacing: 2
 
         Text {
-            Layout.fillWidth: true
-            text: parent.label
+            width: settingLabel.width
+            text: settingLabel.label
             font.pixelSize: 14
-            color: parent.theme.text
+            color: settingLabel.theme.text
             elide: Text.ElideRight
         }
 
         Text {
-            Layout.fillWidth: true
-            text: parent.description
+            width: settingLabel.width
+            text: settingLabel.description
             font.pixelSize: 12
-            color: parent.theme.textMuted
+            color: settingLabel.theme.textMuted
             wrapMode: Text.WordWrap
         }
     }
@@ -574,7 +580,9 @@ Item {
                 title: qsTr("Updates")
             }
 
-            ColumnLayout {
+            Column {
+                id: statusColumn
+
                 Layout.fillWidth: true
                 spacing: 6
 
@@ -621,9 +629,9 @@ Item {
                     color: updatesCard.theme.textMuted
                 }
 
-                ColumnLayout {
+                Column {
                     objectName: "downloadBlock"
-                    Layout.fillWidth: true
+                    width: statusColumn.width
                     visible: updatesCard.panel.showDownload
                     spacing: 6
 
@@ -631,7 +639,7 @@ Item {
                         id: downloadBar
                         objectName: "downloadBar"
 
-                        Layout.fillWidth: true
+                        width: parent.width
                         from: 0
                         to: 1
                         value: updatesCard.panel.progress
@@ -702,7 +710,7 @@ Item {
     }
 
     component StatusLine: Text {
-        Layout.fillWidth: true
+        width: parent ? parent.width : 0
         font.pixelSize: 12
         wrapMode: Text.WordWrap
     }
