@@ -310,7 +310,9 @@ void UpdateManager::finishDownload(QNetworkReply* reply, QSaveFile* file) {
 void UpdateManager::installNow() {
   if (downloadBusy_ || busy_) return;
   if (downloaded()) {
-    openDownloadUrl();
+    // The installer we fetched, not the address it came from: opening the link again would
+    // only start a second download in the browser.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(downloadedFilePath_));
     return;
   }
   setError(tr("No downloaded update is ready to install."));

@@ -83,10 +83,12 @@ class UpdateManagerTest : public QObject {
     QVERIFY(server_.isListening());
     QDesktopServices::setUrlHandler("http", &catcher_, "open");
     QDesktopServices::setUrlHandler("https", &catcher_, "open");
+    QDesktopServices::setUrlHandler("file", &catcher_, "open");
   }
   void cleanupTestCase() {
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
   }
   void init() {
     QSettings().clear();
@@ -329,8 +331,10 @@ class UpdateManagerTest : public QObject {
     QCOMPARE(m.lastError(), QStringLiteral("No downloaded update is ready to install."));
     m.updateNow();
     QTRY_COMPARE_WITH_TIMEOUT(catcher_.opened.size(), 1, 10000);
-    QCOMPARE(catcher_.opened.first(), QUrl(server_.url("/setup.bin")));
+    // The hand-over opens the installer on disk with the desktop's handler, not the link again.
     QVERIFY(m.downloaded());
+    QCOMPARE(catcher_.opened.first(), QUrl::fromLocalFile(m.downloadedFilePath()));
+    QCOMPARE(m.downloadedFilePath(), QDir(downloads()).filePath("setup.bin"));
     QVERIFY(!m.canInstall());
     m.updateNow();  // already downloaded: straight to the hand-over
     QCOMPARE(catcher_.opened.size(), 2);
