@@ -46,7 +46,7 @@ Item {
     readonly property var _monthNames: [qsTr("Jan"), qsTr("Feb"), qsTr("Mar"), qsTr("Apr"), qsTr("May"), qsTr("Jun"),
                                         qsTr("Jul"), qsTr("Aug"), qsTr("Sep"), qsTr("Oct"), qsTr("Nov"), qsTr("Dec")]
     readonly property var _weekdayNames: [qsTr("Mon"), qsTr("Tue"), qsTr("Wed"), qsTr("Thu"), qsTr("Fri"), qsTr("Sat"), qsTr("Sun")]
-    readonly property var _cellTooltipTexts: ({ day: qsTr("%1%2"), future: qsTr(" (future)"), solves: qsTr("Solves: %1"),
+    readonly property var _cellTooltipTexts: ({ day: "%1%2", future: qsTr(" (future)"), solves: qsTr("Solves: %1"),
                                                 iterations: qsTr("Avg iters: %1"), exploitability: qsTr("Avg expl: %1") })
     readonly property string _chartTooltipTemplate: qsTr("%1\nDaily: %2\nTotal: %3\nAvg runtime: %4")
 
