@@ -20,7 +20,7 @@ Item {
     Component {
         id: controllerComponent
 
-        HomeControllerDouble {}
+        FakeController {}
     }
 
     Component {
@@ -65,8 +65,10 @@ Item {
             return cells
         }
 
-        function makePage(controllerProps, pageProps) {
-            const controller = createTemporaryObject(controllerComponent, testCase, controllerProps || {})
+        // A page on a controller double whose canned answers the test gives by method name.
+        function makePage(answers, pageProps) {
+            const controller = createTemporaryObject(controllerComponent, testCase)
+            controller.answers = answers || {}
             const props = Object.assign({ controller: controller }, pageProps || {})
             const page = createTemporaryObject(pageComponent, stage, props)
             return { page: page, controller: controller }
@@ -90,20 +92,32 @@ Item {
             const state = { boardText: "AhKd7c", gameVariant: "holdem" }
             const { page, controller } = makePage({}, { projectStateProvider: () => state })
             verify(page.saveProjectTo("file:///tmp/spot.varnholtproj"))
-            compare(String(controller.savedUrl), "file:///tmp/spot.varnholtproj")
-            compare(controller.savedState, state)
+            const [url, saved] = controller.callsTo("saveProject")[0]
+            compare(String(url), "file:///tmp/spot.varnholtproj")
+            compare(saved, state)
             verify(!findChild(page, "projectErrorDialog").visible)
+        }
+
+        // Without a controller of its own the page talks to the application's context object.
+        function test_pageUsesTheContextObject() {
+            const fake = createTemporaryObject(controllerComponent, testCase)
+            verify(testHarness.inject("appController", fake))
+            const page = createTemporaryObject(pageComponent, stage)
+            compare(page.controller, fake)
+            verify(fake.callsTo("solveActivityGridLastSixMonths").length === 1)
+            testHarness.inject("appController", null)
+            compare(page.controller, null)
         }
 
         function test_saveWithoutProviderStoresAnEmptyState() {
             const { page, controller } = makePage()
             verify(page.saveProjectTo("file:///tmp/empty.varnholtproj"))
-            compare(JSON.stringify(controller.savedState), "{}")
+            compare(JSON.stringify(controller.callsTo("saveProject")[0][1]), "{}")
         }
 
         // A failed save is told to the user with the controller's cause, not only logged.
         function test_failedSaveTellsTheUser() {
-            const { page, controller } = makePage({ saveAnswer: false, saveError: "Failed to open file: Is a directory" })
+            const { page } = makePage({ saveProject: false, lastProjectSaveError: "Failed to open file: Is a directory" })
             ignoreWarning(/Save failed:/)
             verify(!page.saveProjectTo("file:///tmp/a%20folder"))
             const dialog = findChild(page, "projectErrorDialog")
@@ -129,18 +143,18 @@ Item {
         function test_openEmitsTheLoadedProject(data) {
             const project = { boardText: "Qs9h4d", oopRangeText: "AA,KK" }
             const { page, controller } = makePage({
-                loadAnswer: { ok: true, error: "", project: project, hasResults: data.hasResults } })
+                loadProject: { ok: true, error: "", project: project, hasResults: data.hasResults } })
             const loaded = spy(page, "projectLoaded")
             verify(page.openProjectFrom("file:///tmp/spot.varnholtproj"))
-            compare(String(controller.loadedUrl), "file:///tmp/spot.varnholtproj")
+            compare(String(controller.callsTo("loadProject")[0][0]), "file:///tmp/spot.varnholtproj")
             compare(loaded.count, 1)
             compare(loaded.signalArguments[0][0], project)
             compare(loaded.signalArguments[0][1], data.hasResults)
         }
 
         function test_failedOpenEmitsNothingAndTellsTheUser() {
-            const { page } = makePage({ loadAnswer: { ok: false, error: "Unrecognized project format", project: {},
-                                                      hasResults: false } })
+            const { page } = makePage({ loadProject: { ok: false, error: "Unrecognized project format", project: {},
+                                                       hasResults: false } })
             const loaded = spy(page, "projectLoaded")
             ignoreWarning(/Load failed: Unrecognized project format/)
             verify(!page.openProjectFrom("file:///tmp/notes.json"))
@@ -182,16 +196,20 @@ Item {
 
         function test_reloadsFollowTheControllerSignals() {
             const { page, controller } = makePage()
-            compare(controller.calls.join(","), "solveActivityGridLastSixMonths,solveHistoryDaily,playVsSolutionStats")
+            compare(controller.calls.map(c => c.name).join(","),
+                    "solveActivityGridLastSixMonths,solveHistoryDaily,playVsSolutionStats")
             compare(text(page, "totalSolves"), "0")
-            controller.grid = currentGrid({ 0: 2, 1: 3, 9: 4 })
-            controller.history = [{ date: "2026-01-01", solves: 9, runtimeMsSum: 90000 }]
+            controller.answers = {
+                solveActivityGridLastSixMonths: currentGrid({ 0: 2, 1: 3, 9: 4 }),
+                solveHistoryDaily: [{ date: "2026-01-01", solves: 9, runtimeMsSum: 90000 }]
+            }
             controller.solveStatsChanged()
             compare(text(page, "totalSolves"), "9")
             compare(text(page, "averageRuntime"), "10.0s")
             compare(findChild(page, "maxLabel").text, "9")
-            controller.stats = { todayHands: 4, totalHands: 9, todayAccuracyPct: 75, totalAccuracyPct: 66.5,
-                                 todayAvgEvLoss: 0.25, totalAvgEvLoss: 0.5 }
+            controller.answers = { playVsSolutionStats: { todayHands: 4, totalHands: 9, todayAccuracyPct: 75,
+                                                          totalAccuracyPct: 66.5, todayAvgEvLoss: 0.25,
+                                                          totalAvgEvLoss: 0.5 } }
             controller.playVsSolutionStatsChanged()
             compare(findChild(page, "handsTile").value, "4 / 9")
             compare(findChild(page, "accuracyTile").value, "75 / 67")
@@ -206,22 +224,25 @@ Item {
             const solves = { 0: 1, 7: 100 }
             solves[weekday] = (solves[weekday] || 0) + 10   // Monday of this week
             solves[-1] = 1000   // tomorrow: in the grid only when today is not a Sunday
-            const { page } = makePage({ grid: currentGrid(solves) })
+            const { page } = makePage({ solveActivityGridLastSixMonths: currentGrid(solves) })
             compare(text(page, "solvesThisWeek"), "11")
             compare(text(page, "totalSolves"), "111")
         }
 
         function test_clearDialog() {
-            const { page, controller } = makePage({ stats: { todayHands: 2, totalHands: 2 } })
+            const { page, controller } = makePage()
+            controller.recordPlayVsSolutionHand(false, 0)
+            controller.recordPlayVsSolutionHand(true, 0.5)
             const dialog = findChild(page, "clearStatsDialog")
             mouseClick(findChild(page, "clearStats"))
             verify(dialog.visible)
             dialog.reject()
-            compare(controller.calls.indexOf("clearPlayVsSolutionStats"), -1)
+            compare(controller.callsTo("clearPlayVsSolutionStats").length, 0)
             compare(findChild(page, "handsTile").value, "2 / 2")
+            compare(findChild(page, "accuracyTile").value, "50 / 50")
             mouseClick(findChild(page, "clearStats"))
             dialog.accept()
-            verify(controller.calls.indexOf("clearPlayVsSolutionStats") >= 0)
+            compare(controller.callsTo("clearPlayVsSolutionStats").length, 1)
             compare(findChild(page, "handsTile").value, "0 / 0")
             compare(findChild(page, "accuracyTile").value, "— / —")
         }
@@ -241,15 +262,16 @@ Item {
         }
 
         function test_systemPanelFollowsTheMemoryRefresh() {
-            const { page, controller } = makePage({ systemThreadCount: 12 })
+            const { page, controller } = makePage()
+            controller.systemThreadCount = 12
             compare(text(page, "threads"), "12 available")
-            compare(text(page, "memory"), "16.0 GB (9.5 GB free)")
-            controller.systemAvailableMemoryText = "7.25 GB"
-            compare(text(page, "memory"), "16.0 GB (7.25 GB free)")
+            compare(text(page, "memory"), "32.0 GB (16 GB free)")
+            controller.systemAvailableMemoryBytes = 7.25 * 1073741824
+            compare(text(page, "memory"), "32.0 GB (7.3 GB free)")
         }
 
         function test_heatMapCells() {
-            const { page } = makePage({ grid: currentGrid({ 0: 1, 1: 2, 2: 5 }) })
+            const { page } = makePage({ solveActivityGridLastSixMonths: currentGrid({ 0: 1, 1: 2, 2: 5 }) })
             const grid = findChild(page, "heatGrid")
             waitForRendering(grid)
             compare(grid.count, 182)
@@ -270,7 +292,7 @@ Item {
         }
 
         function test_heatMapTooltipMarksFutureDays() {
-            const { page } = makePage({ grid: currentGrid({}) })
+            const { page } = makePage({ solveActivityGridLastSixMonths: currentGrid({}) })
             const grid = findChild(page, "heatGrid")
             waitForRendering(grid)
             // Sunday of this week: today on a Sunday, else a future day.
@@ -286,7 +308,7 @@ Item {
         }
 
         function test_singleDayChartHover() {
-            const { page } = makePage({ history: [{ date: "2026-12-01", solves: 3, runtimeMsSum: 45000 }] })
+            const { page } = makePage({ solveHistoryDaily: [{ date: "2026-12-01", solves: 3, runtimeMsSum: 45000 }] })
             const plot = findChild(page, "plot")
             const chart = findChild(page, "chartCard")
             waitForRendering(plot)

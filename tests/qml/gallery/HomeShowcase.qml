@@ -46,12 +46,12 @@ Rectangle {
             history.push({ date: iso(d), solves: n, runtimeMsSum: n * (25000 + 4000 * (i % 6)) })
         }
         // Like the controller: the grid always has its days, the history starts at the first solve.
-        controller.grid = grid
-        if (!showcase.empty) {
-            controller.history = history
-            controller.stats = { todayHands: 14, totalHands: 326, todayAccuracyPct: 78.6, totalAccuracyPct: 71.2,
-                                 todayAvgEvLoss: 0.084, totalAvgEvLoss: 0.131 }
-        }
+        controller.answers = showcase.empty
+            ? { solveActivityGridLastSixMonths: grid, solveHistoryDaily: [],
+                playVsSolutionStats: { todayHands: 0, totalHands: 0 } }
+            : { solveActivityGridLastSixMonths: grid, solveHistoryDaily: history,
+                playVsSolutionStats: { todayHands: 14, totalHands: 326, todayAccuracyPct: 78.6, totalAccuracyPct: 71.2,
+                                       todayAvgEvLoss: 0.084, totalAvgEvLoss: 0.131 } }
         page.reloadSolveActivity()
         page.reloadPlayVsSolutionStats()
     }
@@ -62,12 +62,12 @@ Rectangle {
         dark: typeof screenshotLight === "undefined" || !screenshotLight
     }
 
-    HomeControllerDouble {
+    FakeController {
         id: controller
 
         systemThreadCount: 16
         systemMemoryText: "31.3 GB"
-        systemAvailableMemoryText: "22.8 GB"
+        systemAvailableMemoryBytes: 22.8 * 1073741824
     }
 
     HomePage {

@@ -32,7 +32,7 @@ Rectangle {
         releaseNotes: "Faster river solves; the hand matrix remembers its zoom."
     }
 
-    HomeControllerDouble {
+    FakeController {
         id: controller
     }
 
