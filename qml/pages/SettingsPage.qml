@@ -153,7 +153,6 @@ Item {
                     Layout.fillWidth: true
                     theme: root._tokens
                     panel: root._updateState
-                    updateService: root.updateService
                     onCheckClicked: {
                         if (root.updateService && typeof root.updateService.checkNow === "function")
                             root.updateService.checkNow()
@@ -202,7 +201,7 @@ Item {
         text: root._updateState.primaryState === "install"
               ? qsTr("The downloaded installer will be opened with your system's default application. Continue?")
               : qsTr("Varnholt will download version %1 and then open the installer with your system's default application. Continue?")
-                .arg(root.updateService && root.updateService.latestVersion ? root.updateService.latestVersion : "")
+                .arg(root._updateState.latestVersion)
         buttons: MessageDialog.Ok | MessageDialog.Cancel
         onAccepted: {
             if (root.updateService && typeof root.updateService.updateNow === "function")
@@ -562,8 +561,8 @@ Item {
     component UpdatesCard: Card {
         id: updatesCard
 
-        property var panel: ({})
-        property var updateService: null
+        // Rules.updatePanel of the manager: what shows, with the texts it needs.
+        property var panel: Rules.updatePanel(null)
 
         signal checkClicked()
         signal updateClicked()
@@ -596,7 +595,7 @@ Item {
                     objectName: "lastCheckedLine"
                     visible: updatesCard.panel.checked
                     text: updatesCard.panel.checked
-                          ? qsTr("Last checked: %1").arg(updatesCard.updateService.lastCheckedAt.toLocaleString(Qt.locale(), Locale.ShortFormat))
+                          ? qsTr("Last checked: %1").arg(updatesCard.panel.checkedAt.toLocaleString(Qt.locale(), Locale.ShortFormat))
                           : ""
                     color: updatesCard.theme.textMuted
                 }
@@ -611,7 +610,7 @@ Item {
                 StatusLine {
                     objectName: "availableLine"
                     visible: updatesCard.panel.showAvailable
-                    text: qsTr("Update available: %1").arg(updatesCard.updateService ? updatesCard.updateService.latestVersion : "")
+                    text: qsTr("Update available: %1").arg(updatesCard.panel.latestVersion)
                     color: updatesCard.theme.success
                 }
 
@@ -625,7 +624,7 @@ Item {
                 StatusLine {
                     objectName: "notesLine"
                     visible: updatesCard.panel.showNotes
-                    text: updatesCard.updateService && updatesCard.panel.showNotes ? String(updatesCard.updateService.releaseNotes) : ""
+                    text: updatesCard.panel.notes
                     color: updatesCard.theme.textMuted
                 }
 

@@ -78,14 +78,18 @@ function updatePanel(u) {
     const progress = has && typeof u.downloadProgress === "number" && isFinite(u.downloadProgress)
                    ? u.downloadProgress : 0
     const total = has ? Number(u.downloadBytesTotal) : 0
+    const notes = has && u.releaseNotes !== undefined && u.releaseNotes !== null ? String(u.releaseNotes) : ""
     return {
         version: has && u.currentVersion ? String(u.currentVersion) : "",
+        latestVersion: has && u.latestVersion ? String(u.latestVersion) : "",
+        notes: notes,
         checked: checked,
+        checkedAt: checked ? u.lastCheckedAt : null,
         showError: error !== "",
         error: error,
         showAvailable: available,
         showNoUpdates: checked && !busy && !available && error === "",
-        showNotes: available && has && String(u.releaseNotes === undefined || u.releaseNotes === null ? "" : u.releaseNotes).trim() !== "",
+        showNotes: available && notes.trim() !== "",
         showDownload: downloadBusy || downloaded,
         progress: Math.max(0, Math.min(1, progress)),
         // "done", "percent" (with `percent`) or "unknown" (the server sent no size)

@@ -79,7 +79,6 @@ Rectangle {
                     Layout.fillWidth: true
                     theme: appTheme
                     panel: Rules.updatePanel(manager)
-                    updateService: manager
                 }
             }
         }
