@@ -182,10 +182,10 @@ void UpdateManager::finishCheck(QNetworkReply* reply) {
   setBusy(false);
   if (checkReply_ == reply) checkReply_ = nullptr;
   const int status = httpStatus(reply);
-  const QByteArray body = reply->read(kManifestCapBytes + 1);
   if (reply->error() != QNetworkReply::NoError) {
     setError(tr("Update check failed: %1").arg(reply->errorString()));
   } else {
+    const QByteArray body = reply->read(kManifestCapBytes + 1);
     QJsonParseError error{};
     const QJsonDocument doc = body.size() > kManifestCapBytes ? QJsonDocument() : QJsonDocument::fromJson(body, &error);
     if (body.size() > kManifestCapBytes || error.error != QJsonParseError::NoError || !doc.isObject()) {

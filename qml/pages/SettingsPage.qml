@@ -73,6 +73,12 @@ Item {
         updateConfirmDialog.open()
     }
 
+    // What the confirmation's OK does: download when needed, then hand the installer over.
+    function startUpdate() {
+        if (root.updateService && typeof root.updateService.updateNow === "function")
+            root.updateService.updateNow()
+    }
+
     Settings {
         id: uiSettings
 
@@ -203,10 +209,7 @@ Item {
               : qsTr("Varnholt will download version %1 and then open the installer with your system's default application. Continue?")
                 .arg(root._updateState.latestVersion)
         buttons: MessageDialog.Ok | MessageDialog.Cancel
-        onAccepted: {
-            if (root.updateService && typeof root.updateService.updateNow === "function")
-                root.updateService.updateNow()
-        }
+        onAccepted: root.startUpdate()
     }
 
     component CardHeading: RowLayout {
