@@ -655,7 +655,8 @@ Item {
 
                 SecondaryButton {
                     objectName: "clearStats"
-                    implicitWidth: 80
+                    // 80 px, or wider where a translation would not fit.
+                    implicitWidth: Math.max(80, implicitContentWidth + leftPadding + rightPadding)
                     implicitHeight: 28
                     theme: practice.theme
                     danger: true
@@ -797,6 +798,7 @@ Item {
         readonly property int _n: chart.cumulative.length
         readonly property color _lineColor: chart.themeGiven ? chart.theme.accent : "#39D353"
         readonly property color _runtimeColor: chart.themeGiven ? chart.theme.accentMuted : Qt.lighter(_lineColor, 1.25)
+        readonly property color _axisColor: chart.theme.stroke
 
         onCumulativeChanged: canvas.requestPaint()
         onAveragesChanged: canvas.requestPaint()
@@ -805,6 +807,7 @@ Item {
         onHoverIndexChanged: canvas.requestPaint()
         on_LineColorChanged: canvas.requestPaint()
         on_RuntimeColorChanged: canvas.requestPaint()
+        on_AxisColorChanged: canvas.requestPaint()
 
         ColumnLayout {
             anchors.fill: parent
@@ -857,7 +860,7 @@ Item {
                         ctx.reset()
                         const w = Home.plotWidth(width)
                         const h = Home.plotHeight(height)
-                        ctx.strokeStyle = chart.theme.stroke
+                        ctx.strokeStyle = chart._axisColor
                         ctx.lineWidth = 1
                         ctx.beginPath()
                         ctx.moveTo(Home.PLOT_LEFT, Home.PLOT_TOP)

@@ -387,7 +387,8 @@ Item {
 
                     SecondaryButton {
                         objectName: "accentReset"
-                        implicitWidth: 90
+                        // 90 px, or wider where a translation would not fit.
+                        implicitWidth: Math.max(90, implicitContentWidth + leftPadding + rightPadding)
                         implicitHeight: 32
                         theme: appearance.theme
                         text: qsTr("Reset")

@@ -169,8 +169,10 @@ function cellColor(solves, theme) {
         return solves === 1 ? "#0E4429" : solves === 2 ? "#26A641" : "#39D353"
     if (solves >= 3)
         return theme.accent
+    // On the light palette the darkened accent would read as the busiest day of all; a
+    // stronger tint of the accent keeps two solves between one and three there.
     if (solves >= 2)
-        return theme.accentMuted
+        return theme.dark === false ? theme.withOpacity(theme.accent, 0.8) : theme.accentMuted
     return theme.withOpacity(theme.accent, 0.55)
 }
 

@@ -180,6 +180,12 @@ TestCase {
         verify(Qt.colorEqual(Home.cellColor(1, theme), theme.withOpacity(theme.accent, 0.55)))
         verify(Qt.colorEqual(Home.cellColor(2, theme), theme.accentMuted))
         verify(Qt.colorEqual(Home.cellColor(7, theme), theme.accent))
+        // Light palette: the fill grows stronger with the count, the darkened accent is not used.
+        theme.dark = false
+        verify(Qt.colorEqual(Home.cellColor(1, theme), theme.withOpacity(theme.accent, 0.55)))
+        verify(Qt.colorEqual(Home.cellColor(2, theme), theme.withOpacity(theme.accent, 0.8)))
+        verify(Qt.colorEqual(Home.cellColor(3, theme), theme.accent))
+        theme.dark = true
         verify(Qt.colorEqual(Home.cellColor(0, null), "#21262D"))
         verify(Qt.colorEqual(Home.cellColor(1, null), "#0E4429"))
         verify(Qt.colorEqual(Home.cellColor(2, null), "#26A641"))
