@@ -453,11 +453,11 @@
         <name>HomePage</name>
         <message>
             <source>New Solve</source>
-            <translation>Новый расчёт</translation>
+            <translation>Новое решение</translation>
         </message>
         <message>
             <source>Quick Solve</source>
-            <translation>Быстрый расчёт</translation>
+            <translation>Быстрое решение</translation>
         </message>
         <message>
             <source>Import Range</source>
@@ -557,7 +557,7 @@
         </message>
         <message>
             <source>Solves: %1</source>
-            <translation>Расчётов: %1</translation>
+            <translation>Решений: %1</translation>
         </message>
         <message>
             <source>Avg iters: %1</source>
@@ -687,19 +687,19 @@ Avg runtime: %4</source>
         </message>
         <message>
             <source>Solve history</source>
-            <translation>История расчётов</translation>
+            <translation>История решений</translation>
         </message>
         <message>
             <source>Total solves</source>
-            <translation>Всего расчётов</translation>
+            <translation>Всего решений</translation>
         </message>
         <message>
             <source>Solves this week</source>
-            <translation>Расчётов за неделю</translation>
+            <translation>Решений за неделю</translation>
         </message>
         <message>
             <source>Average run time</source>
-            <translation>Среднее время расчёта</translation>
+            <translation>Среднее время решения</translation>
         </message>
         <message>
             <source>System</source>
@@ -723,7 +723,7 @@ Avg runtime: %4</source>
         </message>
         <message>
             <source>Solves over time</source>
-            <translation>Расчёты по времени</translation>
+            <translation>Решения по времени</translation>
         </message>
         <message>
             <source>Daily</source>
@@ -731,11 +731,11 @@ Avg runtime: %4</source>
         </message>
         <message>
             <source>No solves yet</source>
-            <translation>Расчётов пока нет</translation>
+            <translation>Решений пока нет</translation>
         </message>
         <message>
             <source>Solve Activity</source>
-            <translation>Активность расчётов</translation>
+            <translation>Активность решений</translation>
         </message>
         <message>
             <source>Last 6 months</source>

@@ -28,6 +28,15 @@ Item {
     }
 
     Component {
+        id: shellComponent
+
+        AppShell {
+            width: stage.width
+            height: stage.height
+        }
+    }
+
+    Component {
         id: spyComponent
 
         SignalSpy {}
@@ -145,6 +154,36 @@ Item {
             compare(loaded.signalArguments[0][1], true)
             compare(other.resultIterations, controller.resultIterations)
             verify(other.treeNodeCount() > 0)
+        }
+
+        // The main road through the shell: the record it exports is saved, and opening the file in
+        // a fresh window restores it and lands on Results (with results) or Setup (without).
+        function test_projectsThroughTheShell() {
+            const solver = testHarness.createRealController()
+            testHarness.inject("appController", solver)
+            const first = createTemporaryObject(shellComponent, stage, { controller: solver })
+            first.applyProjectState(riverState)
+            const firstHome = findChild(first, "homePage")
+            const setupUrl = fileUrl("shell-setup.varnholtproj")
+            verify(firstHome.saveProjectTo(setupUrl))
+            solve(solver)
+            const solvedUrl = fileUrl("shell-solved.varnholtproj")
+            verify(firstHome.saveProjectTo(solvedUrl))
+            compare(readJson(solver, solvedUrl).project.boardText, "Ks9h4c7d2s")
+            first.destroy()
+
+            for (const [url, page, results] of [[solvedUrl, 3, true], [setupUrl, 1, false]]) {
+                const reader = testHarness.createRealController()
+                testHarness.inject("appController", reader)
+                const shell = createTemporaryObject(shellComponent, stage, { controller: reader })
+                compare(shell.navIndex, 0)
+                verify(findChild(shell, "homePage").openProjectFrom(url))
+                compare(shell.navIndex, page)
+                compare(shell.boardText, "Ks9h4c7d2s")
+                compare(shell.oopRangeText, "KK,65s")
+                compare(shell.startingStreet, "river")
+                compare(reader.resultIterations > 0, results)
+            }
         }
 
         function test_saveIntoAFolderTellsTheUserWhy() {
