@@ -5,8 +5,10 @@
 #include "desktop/update_manager.hpp"
 #include "tests/desktop/loopback_server.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
+#include "tests/desktop/url_catcher.hpp"
 
 using fixtures::LoopbackServer;
+using fixtures::UrlCatcher;
 
 namespace {
 
@@ -15,14 +17,6 @@ QByteArray manifest(const QString& version, const QString& url, const QString& k
 }
 
 }  // namespace
-
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
 
 class UpdateManagerTest : public QObject {
   Q_OBJECT

@@ -14,10 +14,12 @@
 #include "desktop/update_manager.hpp"
 #include "tests/desktop/loopback_server.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
+#include "tests/desktop/url_catcher.hpp"
 
 Q_IMPORT_QML_PLUGIN(VarnholtPlugin)
 
 using fixtures::LoopbackServer;
+using fixtures::UrlCatcher;
 
 namespace {
 
@@ -28,14 +30,6 @@ QByteArray manifest(const QString& version, const QString& url) {
 }
 
 }  // namespace
-
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
 
 class SettingsUpdatesTest : public QObject {
   Q_OBJECT
