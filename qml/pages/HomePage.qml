@@ -127,10 +127,9 @@ Item {
             root.projectLoaded(result.project, result.hasResults === true)
             return true
         }
-        const error = result && result.error ? String(result.error) : "unknown"
-        console.warn("Load failed:", error)
-        _showProjectError(qsTr("Open failed"), qsTr("The project %1 could not be opened.").arg(_displayPath(fileUrl)),
-                          result && result.error ? String(result.error) : "")
+        const error = result && result.error ? String(result.error) : ""
+        console.warn("Load failed:", error !== "" ? error : "unknown")
+        _showProjectError(qsTr("Open failed"), qsTr("The project %1 could not be opened.").arg(_displayPath(fileUrl)), error)
         return false
     }
 
