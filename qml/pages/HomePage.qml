@@ -720,7 +720,7 @@ Item {
                 readonly property var _row: figures.rows[Math.floor(index / 2)]
                 readonly property bool _isLabel: index % 2 === 0
 
-                objectName: _isLabel ? "" : _row[2]
+                objectName: _isLabel ? _row[2] + "Label" : _row[2]
                 Layout.fillWidth: !_isLabel
                 text: _isLabel ? _row[0] : _row[1]
                 font.pixelSize: 12

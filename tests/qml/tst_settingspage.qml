@@ -81,7 +81,14 @@ Item {
             appTheme.accentOverride = "#3FB950"
         }
 
+        // A real language manager of a test; its translator is the process's, so it goes back.
+        property var realLanguages: null
+
         function cleanup() {
+            if (realLanguages) {
+                realLanguages.setLanguage("system")
+                realLanguages = null
+            }
             for (const name of ["appController", "languageManager", "updates"])
                 testHarness.inject(name, null)
         }
@@ -208,6 +215,7 @@ Item {
         // picking the current language again sends nothing.
         function test_languageRoundTrip() {
             const manager = testHarness.createLanguageManager()
+            realLanguages = manager
             testHarness.inject("languageManager", manager)
             manager.setLanguage("en")
             const controller = createTemporaryObject(fakeControllerComponent, testCase)
@@ -230,6 +238,8 @@ Item {
             compare(home._monthNames[2], "Mär")
             compare(home.formatDurationSeconds(90), "1 min 30 s")
             compare(findChild(findChild(home, "quickNew"), "title").text, "Neue Lösung")
+            compare(findChild(home, "totalSolvesLabel").text, "Lösungen gesamt")
+            compare(findChild(home, "threads").text, "8 verfügbar")
 
             box.activated(4)
             compare(changes.count, 1, "the same language again sends nothing")
@@ -239,7 +249,7 @@ Item {
             compare(findChild(page, "versionLine").text, "Current version: Unknown")
             compare(box.model[0].label, "System default")
             compare(home._monthNames[2], "Mar")
-            manager.setLanguage("system")
+            compare(findChild(home, "totalSolvesLabel").text, "Total solves")
         }
 
         function test_noticesAndTheirButtons() {
