@@ -343,6 +343,8 @@ Item {
 
         title: qsTr("Save Project")
         fileMode: FileDialog.SaveFile
+        // Qt's own dialog would label its button "Open" in save mode too.
+        acceptLabel: qsTr("Save")
         nameFilters: [qsTr("Varnholt Project (*.varnholtproj)"), qsTr("JSON (*.json)"), qsTr("All Files (*)")]
         onAccepted: root.saveProjectTo(saveDialog.selectedFile)
     }
