@@ -926,15 +926,16 @@ Item {
                     anchors.fill: parent
                     hoverEnabled: true
                     acceptedButtons: Qt.NoButton
-                    // Entering reports no position change of its own, so both set the day.
-                    onEntered: plotPointer.pointAt(plotPointer.mouseX)
-                    onPositionChanged: mouse => plotPointer.pointAt(mouse.x)
-                    onExited: chart.hoverIndex = -1
 
                     function pointAt(x) {
                         if (chart._n > 0)
                             chart.hoverIndex = Home.hoverIndexAt(x, plot.width, chart._n)
                     }
+
+                    // Entering reports no position change of its own, so both set the day.
+                    onEntered: plotPointer.pointAt(plotPointer.mouseX)
+                    onPositionChanged: mouse => plotPointer.pointAt(mouse.x)
+                    onExited: chart.hoverIndex = -1
                 }
 
                 Text {

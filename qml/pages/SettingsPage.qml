@@ -341,16 +341,19 @@ Item {
                     id: languageBox
                     objectName: "languageBox"
 
-                    function syncIndex() {
-                        const current = appearance.languages ? appearance.languages.currentLanguage : ""
-                        languageBox.currentIndex = Rules.languageIndex(current)
-                    }
-
                     Layout.preferredWidth: 200
                     theme: appearance.theme
                     model: appearance.languageModel
                     textRole: "label"
                     valueRole: "code"
+
+                    // Shows the manager's language; a pick goes to the manager, whose announcement
+                    // comes back here, so the box never calls the manager itself.
+                    function syncIndex() {
+                        const current = appearance.languages ? appearance.languages.currentLanguage : ""
+                        languageBox.currentIndex = Rules.languageIndex(current)
+                    }
+
                     onActivated: index => appearance.languagePicked(Rules.LANGUAGE_CODES[index])
                     onModelChanged: languageBox.syncIndex()
                     Component.onCompleted: languageBox.syncIndex()
