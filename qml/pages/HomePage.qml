@@ -635,6 +635,8 @@ Item {
 
         property var stats: ({})
         readonly property var _tiles: Home.practiceTiles(practice.stats)
+        // In a narrow window the figures ("0.084 / 0.131 EV") would run out of their tiles.
+        readonly property bool _compactTiles: practice.availableWidth < 3 * 230 + 2 * 16
 
         signal clearRequested()
 
@@ -675,6 +677,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     theme: practice.theme
+                    compact: practice._compactTiles
                     label: qsTr("Hands (Today / Total)")
                     value: practice._tiles.hands
                 }
@@ -684,6 +687,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     theme: practice.theme
+                    compact: practice._compactTiles
                     label: qsTr("Accuracy (Today / Total)")
                     value: practice._tiles.accuracy
                     unit: "%"
@@ -694,6 +698,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     theme: practice.theme
+                    compact: practice._compactTiles
                     label: qsTr("Avg EV Loss (Today / Total)")
                     value: practice._tiles.evLoss
                     unit: qsTr("EV")

@@ -30,6 +30,9 @@ Rectangle {
 
     implicitWidth: 1280
     implicitHeight: 900
+    // Follows the window the screenshot tool opens, so --size shows the page at that width.
+    width: parent ? parent.width : implicitWidth
+    height: parent ? parent.height : implicitHeight
     color: appTheme.bg0
 
     Theme {
