@@ -304,7 +304,10 @@ Item {
 
                 SolvesChartCard {
                     objectName: "chartCard"
+                    // 680 px where the row has room; it gives way in a narrow window.
                     Layout.preferredWidth: 680
+                    Layout.maximumWidth: 680
+                    Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.alignment: Qt.AlignTop
                     theme: root._tokens
@@ -320,6 +323,11 @@ Item {
 
                 ActivityCard {
                     objectName: "activityCard"
+                    // Room for all 26 weeks at the smallest cell: in a narrow window the chart gives
+                    // way, rather than the heat map showing only its oldest weeks. Never more than
+                    // the row has, or the whole column would be laid out wider than the page.
+                    Layout.minimumWidth: Math.min(34 + 12 + Home.SIX_MONTH_WEEKS * Home.MIN_HEAT_CELL + 2 * 16,
+                                                  Math.max(0, scroller.availableWidth - 24 - 24 - 20))
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.alignment: Qt.AlignTop
@@ -635,8 +643,10 @@ Item {
 
         property var stats: ({})
         readonly property var _tiles: Home.practiceTiles(practice.stats)
-        // In a narrow window the figures ("0.084 / 0.131 EV") would run out of their tiles.
-        readonly property bool _compactTiles: practice.availableWidth < 3 * 230 + 2 * 16
+        // In a narrow window the figures ("0.084 / 0.131 EV") would run out of three tiles side by
+        // side: first the tiles turn compact, then they stack.
+        readonly property bool _stackTiles: practice.availableWidth < 3 * 175 + 2 * 16
+        readonly property bool _compactTiles: !practice._stackTiles && practice.availableWidth < 3 * 230 + 2 * 16
 
         signal clearRequested()
 
@@ -668,9 +678,11 @@ Item {
                 }
             }
 
-            RowLayout {
+            GridLayout {
                 Layout.fillWidth: true
-                spacing: 16
+                columns: practice._stackTiles ? 1 : 3
+                columnSpacing: 16
+                rowSpacing: 12
 
                 StatCard {
                     objectName: "handsTile"

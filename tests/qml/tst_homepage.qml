@@ -334,10 +334,24 @@ Item {
             const scroller = findChild(page, "scroller")
             waitForRendering(scroller)
             compare(scroller.contentWidth, scroller.availableWidth)
+            verify(findChild(page, "heroRow").width <= scroller.availableWidth)
             const row = findChild(page, "quickNew")
             const description = findChild(row, "description")
             verify(description.width <= row.width)
             compare(description.lineCount, 1)
+            // The practice figures stay inside their tiles.
+            page.playVsSolutionStats = { todayHands: 14, totalHands: 326, todayAccuracyPct: 78.6, totalAccuracyPct: 71.2,
+                                         todayAvgEvLoss: 0.084, totalAvgEvLoss: 0.131 }
+            const tile = findChild(page, "evLossTile")
+            waitForRendering(tile)
+            verify(tile.y > findChild(page, "handsTile").y, "the tiles stack")
+            // Every week of the heat map stays in view.
+            page.solveActivityGrid = currentGrid({})
+            const grid = findChild(page, "heatGrid")
+            waitForRendering(grid)
+            verify(grid.width >= 26 * grid.cellWidth, grid.width + " < 26 × " + grid.cellWidth)
+            const unit = findChild(tile, "unit")
+            verify(unit.mapToItem(tile, unit.width, 0).x <= tile.width, "value and unit fit the tile")
         }
 
         function test_logoIsShown() {
