@@ -432,9 +432,13 @@ Item {
                                 onClicked: appearance.accentPicked(swatch.modelData.color)
                             }
 
-                            ToolTip.visible: swatchPointer.containsMouse
-                            ToolTip.delay: 300
-                            ToolTip.text: swatch.modelData.label + " (" + swatch.modelData.color + ")"
+                            // The home page's themed tip, so both pages' tips look alike.
+                            HomePage.ThemedToolTip {
+                                objectName: "swatchTip"
+                                theme: appearance.theme
+                                visible: swatchPointer.containsMouse
+                                text: swatch.modelData.label + " (" + swatch.modelData.color + ")"
+                            }
                         }
                     }
 

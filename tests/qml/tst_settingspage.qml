@@ -134,6 +134,10 @@ Item {
             verify(!reset.enabled, "the default accent is in use")
             compare(findChild(page, "swatchGreen").border.color, appTheme.strokeFocus)
 
+            mouseMove(findChild(page, "swatchBlue"), 14, 14)
+            const tip = findChild(findChild(page, "swatchBlue"), "swatchTip")
+            tryVerify(() => tip.visible, 1000)
+            compare(tip.text, "Blue (#58A6FF)")
             mouseClick(findChild(page, "swatchBlue"))
             compare(appTheme.useAccentOverride, true)
             verify(Qt.colorEqual(appTheme.accent, "#58A6FF"))
