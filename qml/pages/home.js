@@ -129,10 +129,6 @@ function formatDurationSeconds(seconds, formats) {
     return rest <= 0 ? f.minutes.arg(minutes) : f.minutesSeconds.arg(minutes).arg(rest)
 }
 
-function weekCount(grid) {
-    return Math.max(1, Math.floor(_cells(grid).length / 7))
-}
-
 // Columns the cell size is worked out for. An empty grid keeps the six-month layout: sized for one
 // column, its seven rows would be as tall as the card is wide.
 var SIX_MONTH_WEEKS = 26
@@ -188,14 +184,10 @@ function cellTooltip(cell, texts) {
             texts.exploitability.arg(exploitability.toFixed(4))].join("\n")
 }
 
-function _days(days) {
-    return _cells(days)
-}
-
 function cumulativeSolves(days) {
     const out = []
     let sum = 0
-    for (const day of _days(days)) {
+    for (const day of _cells(days)) {
         if (day && isFiniteNumber(day.solves))
             sum += Math.max(0, Math.round(day.solves))
         out.push(sum)
@@ -208,7 +200,7 @@ function cumulativeAvgRuntimeSec(days) {
     const out = []
     let solves = 0
     let runtimeMs = 0
-    for (const day of _days(days)) {
+    for (const day of _cells(days)) {
         if (day && isFiniteNumber(day.solves) && day.solves > 0)
             solves += Math.max(0, Math.round(day.solves))
         if (day && isFiniteNumber(day.runtimeMsSum) && day.runtimeMsSum > 0)
@@ -275,7 +267,7 @@ function hoverIndexAt(pointerX, itemWidth, n) {
 
 // "%1\nDaily: %2\nTotal: %3\nAvg runtime: %4" filled for one day; "" outside the list.
 function chartTooltip(days, cumulative, averages, index, template, secondsFormat) {
-    const list = _days(days)
+    const list = _cells(days)
     if (index < 0 || index >= list.length)
         return ""
     const day = list[index] || {}
@@ -288,7 +280,7 @@ function chartTooltip(days, cumulative, averages, index, template, secondsFormat
 }
 
 function dateAt(days, index) {
-    const list = _days(days)
+    const list = _cells(days)
     if (index < 0 || index >= list.length || !list[index] || !list[index].date)
         return ""
     return String(list[index].date)

@@ -126,7 +126,7 @@ TestCase {
     function test_gridFigures(data) {
         const grid = sixMonthGrid(data.today, data.counts)
         compare(grid.length, 182)
-        compare(Home.weekCount(grid), 26)
+        compare(Home.layoutWeekCount(grid), 26)
         compare(grid.filter(c => c.isFuture).length, data.future)
         compare(Home.totalSolves(grid), data.total)
         compare(Home.solvesThisWeek(grid, new Date(data.today.getTime() + 15 * 3600 * 1000)), data.week)
@@ -152,7 +152,7 @@ TestCase {
         const grid = sixMonthGrid(day(2026, 3, 8), {})
         const names = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
         const labelled = []
-        for (let week = 0; week < Home.weekCount(grid); ++week) {
+        for (let week = 0; week < Home.layoutWeekCount(grid); ++week) {
             const label = Home.monthLabelForWeek(grid, week, names)
             if (label !== "")
                 labelled.push(week + ":" + label)
