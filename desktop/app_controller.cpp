@@ -527,7 +527,11 @@ QVariantList AppController::solveActivityGridLastSixMonths() const {
 int AppController::solvesToday() const { return varnholt::solvesOn(today()); }
 
 QString AppController::firstSolveDateIso() const {
-  if (!firstSolveDateCache_) firstSolveDateCache_ = varnholt::findFirstSolveDateIso();
+  // Only a date that was found is kept: before the user's first solve there is none yet, and
+  // that first solve must reach the history without a restart.
+  if (!firstSolveDateCache_ || firstSolveDateCache_->isEmpty()) {
+    firstSolveDateCache_ = varnholt::findFirstSolveDateIso();
+  }
   return *firstSolveDateCache_;
 }
 

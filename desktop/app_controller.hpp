@@ -106,6 +106,8 @@ class AppController : public QObject {
   Q_INVOKABLE void openThirdPartyNotices() const;
   Q_INVOKABLE QString readTextResource(const QString& path) const;
   Q_INVOKABLE bool saveProject(const QUrl& fileUrl, const QVariantMap& projectState) const;
+  // Why the last saveProject failed, translated; empty after a success.
+  Q_INVOKABLE QString lastProjectSaveError() const { return lastSaveError_; }
   Q_INVOKABLE QVariantMap loadProject(const QUrl& fileUrl);
   Q_INVOKABLE QVariantMap saveTextFile(const QUrl& fileUrl, const QString& text) const;
   Q_INVOKABLE QVariantMap readTextFile(const QUrl& fileUrl) const;
@@ -210,6 +212,8 @@ class AppController : public QObject {
   std::atomic<std::uint64_t> memoryEstimateGeneration_{0};
   std::optional<std::chrono::steady_clock::time_point> solveStartTime_;
   mutable std::optional<QString> firstSolveDateCache_;
+  // saveProject is const (it only reads the results); its failure text is the one thing it keeps.
+  mutable QString lastSaveError_;
   bool developerMode_ = false;
 
   // Serial of the newest solve whose records may publish (bumped by each start, by a clear and

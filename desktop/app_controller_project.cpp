@@ -40,12 +40,17 @@ QVariantList mapsOnly(const QVariant& value) {
 }  // namespace
 
 bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectState) const {
+  lastSaveError_.clear();
   if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
     qWarning() << "saveProject: invalid/non-local URL:" << fileUrl;
+    lastSaveError_ = tr("Invalid/non-local file URL");
     return false;
   }
   const QString path = fileUrl.toLocalFile();
-  if (path.isEmpty()) return false;
+  if (path.isEmpty()) {
+    lastSaveError_ = tr("Empty file path");
+    return false;
+  }
 
   const int node_count = treeNodeCount();
   const bool has_results = resultIterations_ >= 1 || node_count >= 1 || !rootActions_.isEmpty();
@@ -113,15 +118,18 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
   const QJsonDocument doc = QJsonDocument::fromVariant(file);
   if (doc.isNull()) {
     qWarning() << "saveProject: failed to convert to JSON";
+    lastSaveError_ = tr("The project could not be converted to JSON");
     return false;
   }
   if (varnholt::isSpecialFile(path)) {
     qWarning() << "saveProject: failed to open:" << path << "Not a regular file";
+    lastSaveError_ = tr("Failed to open file: %1").arg(tr("not a regular file"));
     return false;
   }
   QSaveFile out(path);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
     qWarning() << "saveProject: failed to open:" << path << out.errorString();
+    lastSaveError_ = tr("Failed to open file: %1").arg(out.errorString());
     return false;
   }
   const QByteArray json = doc.toJson(QJsonDocument::Indented);
@@ -134,6 +142,7 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
   }
   if (!error.isEmpty() || !varnholt::writeWhole(out, json, &error) || !out.commit()) {
     qWarning() << "saveProject: commit failed:" << path << (error.isEmpty() ? out.errorString() : error);
+    lastSaveError_ = tr("Failed to write file: %1").arg(error.isEmpty() ? out.errorString() : error);
     return false;
   }
   qInfo().noquote() << "Saved project:" << path;

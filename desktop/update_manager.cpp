@@ -182,10 +182,10 @@ void UpdateManager::finishCheck(QNetworkReply* reply) {
   setBusy(false);
   if (checkReply_ == reply) checkReply_ = nullptr;
   const int status = httpStatus(reply);
-  const QByteArray body = reply->read(kManifestCapBytes + 1);
   if (reply->error() != QNetworkReply::NoError) {
     setError(tr("Update check failed: %1").arg(reply->errorString()));
   } else {
+    const QByteArray body = reply->read(kManifestCapBytes + 1);
     QJsonParseError error{};
     const QJsonDocument doc = body.size() > kManifestCapBytes ? QJsonDocument() : QJsonDocument::fromJson(body, &error);
     if (body.size() > kManifestCapBytes || error.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -310,7 +310,9 @@ void UpdateManager::finishDownload(QNetworkReply* reply, QSaveFile* file) {
 void UpdateManager::installNow() {
   if (downloadBusy_ || busy_) return;
   if (downloaded()) {
-    openDownloadUrl();
+    // The installer we fetched, not the address it came from: opening the link again would
+    // only start a second download in the browser.
+    QDesktopServices::openUrl(QUrl::fromLocalFile(downloadedFilePath_));
     return;
   }
   setError(tr("No downloaded update is ready to install."));

@@ -170,6 +170,18 @@
             <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
             <translation>Projekt geladen (%1 Strategieknoten, %2 Kombo-Knoten)</translation>
         </message>
+        <message>
+            <source>The project could not be converted to JSON</source>
+            <translation>Das Projekt konnte nicht in JSON umgewandelt werden</translation>
+        </message>
+        <message>
+            <source>not a regular file</source>
+            <translation>keine reguläre Datei</translation>
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation>Datei konnte nicht geschrieben werden: %1</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -450,6 +462,431 @@
         <message>
             <source>Import Range</source>
             <translation>Range importieren</translation>
+        </message>
+        <message>
+            <source>%1s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1m %2s</source>
+            <translation>%1 min %2 s</translation>
+        </message>
+        <message>
+            <source>Jan</source>
+            <translation>Jan</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>Feb</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>Mär</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>Apr</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>Mai</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>Jun</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>Jul</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>Aug</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>Sep</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>Okt</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>Nov</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>Dez</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>Mo</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>Di</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>Mi</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>Do</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>Fr</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>Sa</translation>
+        </message>
+        <message>
+            <source>Sun</source>
+            <translation>So</translation>
+        </message>
+        <message>
+            <source> (future)</source>
+            <translation> (Zukunft)</translation>
+        </message>
+        <message>
+            <source>Solves: %1</source>
+            <translation>Lösungen: %1</translation>
+        </message>
+        <message>
+            <source>Avg iters: %1</source>
+            <translation>Ø Iterationen: %1</translation>
+        </message>
+        <message>
+            <source>Avg expl: %1</source>
+            <translation>Ø Exploitability: %1</translation>
+        </message>
+        <message>
+            <source>%1
+Daily: %2
+Total: %3
+Avg runtime: %4</source>
+            <translation>%1
+Am Tag: %2
+Gesamt: %3
+Ø Laufzeit: %4</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>Speichern fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to %1.</source>
+            <translation>Das Projekt konnte nicht unter %1 gespeichert werden.</translation>
+        </message>
+        <message>
+            <source>Open failed</source>
+            <translation>Öffnen fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>The project %1 could not be opened.</source>
+            <translation>Das Projekt %1 konnte nicht geöffnet werden.</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 verfügbar</translation>
+        </message>
+        <message>
+            <source>%1 (%2 free)</source>
+            <translation>%1 (%2 frei)</translation>
+        </message>
+        <message>
+            <source>Save Project</source>
+            <translation>Projekt speichern</translation>
+        </message>
+        <message>
+            <source>Varnholt Project (*.varnholtproj)</source>
+            <translation>Varnholt-Projekt (*.varnholtproj)</translation>
+        </message>
+        <message>
+            <source>JSON (*.json)</source>
+            <translation>JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Open Project</source>
+            <translation>Projekt öffnen</translation>
+        </message>
+        <message>
+            <source>Clear Play vs. Solution Stats</source>
+            <translation>Statistik „Spiel gegen Lösung“ löschen</translation>
+        </message>
+        <message>
+            <source>Clear all Play vs. Solution statistics (today + total)?</source>
+            <translation>Alle Statistiken „Spiel gegen Lösung“ löschen (heute + gesamt)?</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>A modern, high-performance holdem solver</source>
+            <translation>Ein moderner, leistungsstarker Hold'em-Solver</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Datei öffnen</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Schnellaktionen</translation>
+        </message>
+        <message>
+            <source>Configure board, ranges, tree</source>
+            <translation>Board, Ranges und Baum einrichten</translation>
+        </message>
+        <message>
+            <source>Use default settings</source>
+            <translation>Standardeinstellungen verwenden</translation>
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation>Aus Datei laden</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Spiel gegen Lösung</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Hands (Today / Total)</source>
+            <translation>Hände (heute / gesamt)</translation>
+        </message>
+        <message>
+            <source>Accuracy (Today / Total)</source>
+            <translation>Genauigkeit (heute / gesamt)</translation>
+        </message>
+        <message>
+            <source>Avg EV Loss (Today / Total)</source>
+            <translation>Ø EV-Verlust (heute / gesamt)</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Solve history</source>
+            <translation>Lösungsverlauf</translation>
+        </message>
+        <message>
+            <source>Total solves</source>
+            <translation>Lösungen gesamt</translation>
+        </message>
+        <message>
+            <source>Solves this week</source>
+            <translation>Lösungen diese Woche</translation>
+        </message>
+        <message>
+            <source>Average run time</source>
+            <translation>Durchschnittliche Laufzeit</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Engine</source>
+            <translation>Engine</translation>
+        </message>
+        <message>
+            <source>Varnholt Core</source>
+            <translation>Varnholt Core</translation>
+        </message>
+        <message>
+            <source>Threads</source>
+            <translation>Threads</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Arbeitsspeicher</translation>
+        </message>
+        <message>
+            <source>Solves over time</source>
+            <translation>Lösungen im Zeitverlauf</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Täglich</translation>
+        </message>
+        <message>
+            <source>No solves yet</source>
+            <translation>Noch keine Lösungen</translation>
+        </message>
+        <message>
+            <source>Solve Activity</source>
+            <translation>Lösungsaktivität</translation>
+        </message>
+        <message>
+            <source>Last 6 months</source>
+            <translation>Letzte 6 Monate</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System default</source>
+            <translation>Systemstandard</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Reset to Defaults</source>
+            <translation>Auf Standard zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Einstellungen speichern</translation>
+        </message>
+        <message>
+            <source>Install update?</source>
+            <translation>Update installieren?</translation>
+        </message>
+        <message>
+            <source>The downloaded installer will be opened with your system's default application. Continue?</source>
+            <translation>Das heruntergeladene Installationsprogramm wird mit der Standardanwendung Ihres Systems geöffnet. Fortfahren?</translation>
+        </message>
+        <message>
+            <source>Varnholt will download version %1 and then open the installer with your system's default application. Continue?</source>
+            <translation>Varnholt lädt Version %1 herunter und öffnet dann das Installationsprogramm mit der Standardanwendung Ihres Systems. Fortfahren?</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Darstellung</translation>
+        </message>
+        <message>
+            <source>Dark Mode</source>
+            <translation>Dunkelmodus</translation>
+        </message>
+        <message>
+            <source>Use dark color scheme throughout the interface</source>
+            <translation>Dunkles Farbschema in der gesamten Oberfläche verwenden</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>Change the app language (takes effect immediately)</source>
+            <translation>Sprache der App ändern (wirkt sofort)</translation>
+        </message>
+        <message>
+            <source>Accent Color</source>
+            <translation>Akzentfarbe</translation>
+        </message>
+        <message>
+            <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+            <translation>Hervorhebungsfarbe der App anpassen (Schaltflächen, Akzente, Kreuz/Check).</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>oneTBB</source>
+            <translation>oneTBB</translation>
+        </message>
+        <message>
+            <source>Threading</source>
+            <translation>Threading</translation>
+        </message>
+        <message>
+            <source>Apache 2.0</source>
+            <translation>Apache 2.0</translation>
+        </message>
+        <message>
+            <source>Licenses</source>
+            <translation>Lizenzen</translation>
+        </message>
+        <message>
+            <source>Third-party notices and license texts are included in the 'licenses' folder next to the executable.</source>
+            <translation>Hinweise und Lizenztexte von Drittanbietern liegen im Ordner „licenses“ neben der ausführbaren Datei.</translation>
+        </message>
+        <message>
+            <source>Open licenses folder</source>
+            <translation>Lizenzordner öffnen</translation>
+        </message>
+        <message>
+            <source>Open notices</source>
+            <translation>Hinweise öffnen</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Updates</translation>
+        </message>
+        <message>
+            <source>Current version: %1</source>
+            <translation>Aktuelle Version: %1</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unbekannt</translation>
+        </message>
+        <message>
+            <source>Last checked: %1</source>
+            <translation>Zuletzt geprüft: %1</translation>
+        </message>
+        <message>
+            <source>Update available: %1</source>
+            <translation>Update verfügbar: %1</translation>
+        </message>
+        <message>
+            <source>No updates available.</source>
+            <translation>Keine Updates verfügbar.</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Heruntergeladen</translation>
+        </message>
+        <message>
+            <source>Downloading: %1%</source>
+            <translation>Wird heruntergeladen: %1 %</translation>
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation>Wird heruntergeladen…</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Wird geprüft...</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Nach Updates suchen</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Wird aktualisiert…</translation>
+        </message>
+        <message>
+            <source>Install update</source>
+            <translation>Update installieren</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
         </message>
     </context>
     <context>

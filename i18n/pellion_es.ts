@@ -170,6 +170,18 @@
             <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
             <translation>Proyecto cargado (%1 nodos de estrategia, %2 nodos de combos)</translation>
         </message>
+        <message>
+            <source>The project could not be converted to JSON</source>
+            <translation>No se pudo convertir el proyecto a JSON</translation>
+        </message>
+        <message>
+            <source>not a regular file</source>
+            <translation>no es un archivo normal</translation>
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation>No se pudo escribir el archivo: %1</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -450,6 +462,431 @@
         <message>
             <source>Import Range</source>
             <translation>Importar rango</translation>
+        </message>
+        <message>
+            <source>%1s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1m %2s</source>
+            <translation>%1 min %2 s</translation>
+        </message>
+        <message>
+            <source>Jan</source>
+            <translation>ene</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>feb</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mar</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>abr</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>may</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>jun</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>jul</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>ago</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>sept</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>oct</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>dic</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>lun</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>mar</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>mié</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>jue</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>vie</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>sáb</translation>
+        </message>
+        <message>
+            <source>Sun</source>
+            <translation>dom</translation>
+        </message>
+        <message>
+            <source> (future)</source>
+            <translation> (futuro)</translation>
+        </message>
+        <message>
+            <source>Solves: %1</source>
+            <translation>Resoluciones: %1</translation>
+        </message>
+        <message>
+            <source>Avg iters: %1</source>
+            <translation>Iter. medias: %1</translation>
+        </message>
+        <message>
+            <source>Avg expl: %1</source>
+            <translation>Explot. media: %1</translation>
+        </message>
+        <message>
+            <source>%1
+Daily: %2
+Total: %3
+Avg runtime: %4</source>
+            <translation>%1
+Diarias: %2
+Total: %3
+Duración media: %4</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>Error al guardar</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to %1.</source>
+            <translation>No se pudo guardar el proyecto en %1.</translation>
+        </message>
+        <message>
+            <source>Open failed</source>
+            <translation>Error al abrir</translation>
+        </message>
+        <message>
+            <source>The project %1 could not be opened.</source>
+            <translation>No se pudo abrir el proyecto %1.</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponibles</translation>
+        </message>
+        <message>
+            <source>%1 (%2 free)</source>
+            <translation>%1 (%2 libres)</translation>
+        </message>
+        <message>
+            <source>Save Project</source>
+            <translation>Guardar proyecto</translation>
+        </message>
+        <message>
+            <source>Varnholt Project (*.varnholtproj)</source>
+            <translation>Proyecto de Varnholt (*.varnholtproj)</translation>
+        </message>
+        <message>
+            <source>JSON (*.json)</source>
+            <translation>JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Open Project</source>
+            <translation>Abrir proyecto</translation>
+        </message>
+        <message>
+            <source>Clear Play vs. Solution Stats</source>
+            <translation>Borrar estadísticas de Juego vs. solución</translation>
+        </message>
+        <message>
+            <source>Clear all Play vs. Solution statistics (today + total)?</source>
+            <translation>¿Borrar todas las estadísticas de Juego vs. solución (hoy + total)?</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>A modern, high-performance holdem solver</source>
+            <translation>Un solver de hold'em moderno y de alto rendimiento</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Abrir archivo</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Acciones rápidas</translation>
+        </message>
+        <message>
+            <source>Configure board, ranges, tree</source>
+            <translation>Configurar board, rangos y árbol</translation>
+        </message>
+        <message>
+            <source>Use default settings</source>
+            <translation>Usar la configuración predeterminada</translation>
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation>Cargar desde archivo</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Juego vs. solución</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Hands (Today / Total)</source>
+            <translation>Manos (hoy / total)</translation>
+        </message>
+        <message>
+            <source>Accuracy (Today / Total)</source>
+            <translation>Precisión (hoy / total)</translation>
+        </message>
+        <message>
+            <source>Avg EV Loss (Today / Total)</source>
+            <translation>Pérdida de EV media (hoy / total)</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Solve history</source>
+            <translation>Historial de resoluciones</translation>
+        </message>
+        <message>
+            <source>Total solves</source>
+            <translation>Resoluciones totales</translation>
+        </message>
+        <message>
+            <source>Solves this week</source>
+            <translation>Resoluciones esta semana</translation>
+        </message>
+        <message>
+            <source>Average run time</source>
+            <translation>Duración media</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Engine</source>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Varnholt Core</source>
+            <translation>Varnholt Core</translation>
+        </message>
+        <message>
+            <source>Threads</source>
+            <translation>Hilos</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memoria</translation>
+        </message>
+        <message>
+            <source>Solves over time</source>
+            <translation>Resoluciones en el tiempo</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Diario</translation>
+        </message>
+        <message>
+            <source>No solves yet</source>
+            <translation>Aún no hay resoluciones</translation>
+        </message>
+        <message>
+            <source>Solve Activity</source>
+            <translation>Actividad de resolución</translation>
+        </message>
+        <message>
+            <source>Last 6 months</source>
+            <translation>Últimos 6 meses</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System default</source>
+            <translation>Predeterminado del sistema</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Reset to Defaults</source>
+            <translation>Restablecer valores predeterminados</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Guardar ajustes</translation>
+        </message>
+        <message>
+            <source>Install update?</source>
+            <translation>¿Instalar la actualización?</translation>
+        </message>
+        <message>
+            <source>The downloaded installer will be opened with your system's default application. Continue?</source>
+            <translation>El instalador descargado se abrirá con la aplicación predeterminada del sistema. ¿Continuar?</translation>
+        </message>
+        <message>
+            <source>Varnholt will download version %1 and then open the installer with your system's default application. Continue?</source>
+            <translation>Varnholt descargará la versión %1 y después abrirá el instalador con la aplicación predeterminada del sistema. ¿Continuar?</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Apariencia</translation>
+        </message>
+        <message>
+            <source>Dark Mode</source>
+            <translation>Modo oscuro</translation>
+        </message>
+        <message>
+            <source>Use dark color scheme throughout the interface</source>
+            <translation>Usar el esquema de colores oscuro en toda la interfaz</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>Change the app language (takes effect immediately)</source>
+            <translation>Cambiar el idioma de la aplicación (se aplica al instante)</translation>
+        </message>
+        <message>
+            <source>Accent Color</source>
+            <translation>Color de acento</translation>
+        </message>
+        <message>
+            <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+            <translation>Personalizar el color de resalte de la aplicación (botones, acentos, tréboles/pasar).</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Restablecer</translation>
+        </message>
+        <message>
+            <source>oneTBB</source>
+            <translation>oneTBB</translation>
+        </message>
+        <message>
+            <source>Threading</source>
+            <translation>Multihilo</translation>
+        </message>
+        <message>
+            <source>Apache 2.0</source>
+            <translation>Apache 2.0</translation>
+        </message>
+        <message>
+            <source>Licenses</source>
+            <translation>Licencias</translation>
+        </message>
+        <message>
+            <source>Third-party notices and license texts are included in the 'licenses' folder next to the executable.</source>
+            <translation>Los avisos de terceros y los textos de licencia se incluyen en la carpeta «licenses» junto al ejecutable.</translation>
+        </message>
+        <message>
+            <source>Open licenses folder</source>
+            <translation>Abrir carpeta de licencias</translation>
+        </message>
+        <message>
+            <source>Open notices</source>
+            <translation>Abrir avisos</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Actualizaciones</translation>
+        </message>
+        <message>
+            <source>Current version: %1</source>
+            <translation>Versión actual: %1</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Desconocida</translation>
+        </message>
+        <message>
+            <source>Last checked: %1</source>
+            <translation>Última comprobación: %1</translation>
+        </message>
+        <message>
+            <source>Update available: %1</source>
+            <translation>Actualización disponible: %1</translation>
+        </message>
+        <message>
+            <source>No updates available.</source>
+            <translation>No hay actualizaciones disponibles.</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Descargada</translation>
+        </message>
+        <message>
+            <source>Downloading: %1%</source>
+            <translation>Descargando: %1 %</translation>
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation>Descargando…</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Comprobando...</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Buscar actualizaciones</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Actualizando…</translation>
+        </message>
+        <message>
+            <source>Install update</source>
+            <translation>Instalar actualización</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Actualizar</translation>
         </message>
     </context>
     <context>

@@ -170,6 +170,18 @@
             <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
             <translation>Projet chargé (%1 nœuds de stratégie, %2 nœuds de combos)</translation>
         </message>
+        <message>
+            <source>The project could not be converted to JSON</source>
+            <translation>Impossible de convertir le projet en JSON</translation>
+        </message>
+        <message>
+            <source>not a regular file</source>
+            <translation>ce n'est pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation>Impossible d'écrire le fichier : %1</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -450,6 +462,431 @@
         <message>
             <source>Import Range</source>
             <translation>Importer une range</translation>
+        </message>
+        <message>
+            <source>%1s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1m %2s</source>
+            <translation>%1 min %2 s</translation>
+        </message>
+        <message>
+            <source>Jan</source>
+            <translation>janv.</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>févr.</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mars</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>avr.</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>mai</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>juin</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>juil.</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>août</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>sept.</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>oct.</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov.</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>déc.</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>lun</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>mar</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>mer</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>jeu</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>ven</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>sam</translation>
+        </message>
+        <message>
+            <source>Sun</source>
+            <translation>dim</translation>
+        </message>
+        <message>
+            <source> (future)</source>
+            <translation> (à venir)</translation>
+        </message>
+        <message>
+            <source>Solves: %1</source>
+            <translation>Résolutions : %1</translation>
+        </message>
+        <message>
+            <source>Avg iters: %1</source>
+            <translation>Itér. moy. : %1</translation>
+        </message>
+        <message>
+            <source>Avg expl: %1</source>
+            <translation>Exploit. moy. : %1</translation>
+        </message>
+        <message>
+            <source>%1
+Daily: %2
+Total: %3
+Avg runtime: %4</source>
+            <translation>%1
+Du jour : %2
+Total : %3
+Durée moy. : %4</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>Échec de l'enregistrement</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to %1.</source>
+            <translation>Impossible d'enregistrer le projet dans %1.</translation>
+        </message>
+        <message>
+            <source>Open failed</source>
+            <translation>Échec de l'ouverture</translation>
+        </message>
+        <message>
+            <source>The project %1 could not be opened.</source>
+            <translation>Impossible d'ouvrir le projet %1.</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponibles</translation>
+        </message>
+        <message>
+            <source>%1 (%2 free)</source>
+            <translation>%1 (%2 libres)</translation>
+        </message>
+        <message>
+            <source>Save Project</source>
+            <translation>Enregistrer le projet</translation>
+        </message>
+        <message>
+            <source>Varnholt Project (*.varnholtproj)</source>
+            <translation>Projet Varnholt (*.varnholtproj)</translation>
+        </message>
+        <message>
+            <source>JSON (*.json)</source>
+            <translation>JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Open Project</source>
+            <translation>Ouvrir un projet</translation>
+        </message>
+        <message>
+            <source>Clear Play vs. Solution Stats</source>
+            <translation>Effacer les statistiques Jeu contre solution</translation>
+        </message>
+        <message>
+            <source>Clear all Play vs. Solution statistics (today + total)?</source>
+            <translation>Effacer toutes les statistiques Jeu contre solution (aujourd'hui + total) ?</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>A modern, high-performance holdem solver</source>
+            <translation>Un solveur de hold'em moderne et performant</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Ouvrir un fichier</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Actions rapides</translation>
+        </message>
+        <message>
+            <source>Configure board, ranges, tree</source>
+            <translation>Configurer board, ranges et arbre</translation>
+        </message>
+        <message>
+            <source>Use default settings</source>
+            <translation>Utiliser les réglages par défaut</translation>
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation>Charger depuis un fichier</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Jeu contre solution</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>Hands (Today / Total)</source>
+            <translation>Mains (aujourd'hui / total)</translation>
+        </message>
+        <message>
+            <source>Accuracy (Today / Total)</source>
+            <translation>Précision (aujourd'hui / total)</translation>
+        </message>
+        <message>
+            <source>Avg EV Loss (Today / Total)</source>
+            <translation>Perte d'EV moy. (aujourd'hui / total)</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Solve history</source>
+            <translation>Historique des résolutions</translation>
+        </message>
+        <message>
+            <source>Total solves</source>
+            <translation>Résolutions au total</translation>
+        </message>
+        <message>
+            <source>Solves this week</source>
+            <translation>Résolutions cette semaine</translation>
+        </message>
+        <message>
+            <source>Average run time</source>
+            <translation>Durée moyenne</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Système</translation>
+        </message>
+        <message>
+            <source>Engine</source>
+            <translation>Moteur</translation>
+        </message>
+        <message>
+            <source>Varnholt Core</source>
+            <translation>Varnholt Core</translation>
+        </message>
+        <message>
+            <source>Threads</source>
+            <translation>Threads</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Mémoire</translation>
+        </message>
+        <message>
+            <source>Solves over time</source>
+            <translation>Résolutions dans le temps</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Quotidien</translation>
+        </message>
+        <message>
+            <source>No solves yet</source>
+            <translation>Aucune résolution pour l'instant</translation>
+        </message>
+        <message>
+            <source>Solve Activity</source>
+            <translation>Activité de résolution</translation>
+        </message>
+        <message>
+            <source>Last 6 months</source>
+            <translation>6 derniers mois</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System default</source>
+            <translation>Langue du système</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Reset to Defaults</source>
+            <translation>Rétablir les valeurs par défaut</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Enregistrer les paramètres</translation>
+        </message>
+        <message>
+            <source>Install update?</source>
+            <translation>Installer la mise à jour ?</translation>
+        </message>
+        <message>
+            <source>The downloaded installer will be opened with your system's default application. Continue?</source>
+            <translation>Le programme d'installation téléchargé sera ouvert avec l'application par défaut de votre système. Continuer ?</translation>
+        </message>
+        <message>
+            <source>Varnholt will download version %1 and then open the installer with your system's default application. Continue?</source>
+            <translation>Varnholt va télécharger la version %1 puis ouvrir le programme d'installation avec l'application par défaut de votre système. Continuer ?</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Apparence</translation>
+        </message>
+        <message>
+            <source>Dark Mode</source>
+            <translation>Mode sombre</translation>
+        </message>
+        <message>
+            <source>Use dark color scheme throughout the interface</source>
+            <translation>Utiliser le jeu de couleurs sombre dans toute l'interface</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>Change the app language (takes effect immediately)</source>
+            <translation>Changer la langue de l'application (effet immédiat)</translation>
+        </message>
+        <message>
+            <source>Accent Color</source>
+            <translation>Couleur d'accent</translation>
+        </message>
+        <message>
+            <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+            <translation>Personnaliser la couleur de mise en valeur (boutons, accents, trèfles/check).</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>oneTBB</source>
+            <translation>oneTBB</translation>
+        </message>
+        <message>
+            <source>Threading</source>
+            <translation>Multithreading</translation>
+        </message>
+        <message>
+            <source>Apache 2.0</source>
+            <translation>Apache 2.0</translation>
+        </message>
+        <message>
+            <source>Licenses</source>
+            <translation>Licences</translation>
+        </message>
+        <message>
+            <source>Third-party notices and license texts are included in the 'licenses' folder next to the executable.</source>
+            <translation>Les mentions de tiers et les textes de licence se trouvent dans le dossier « licenses » à côté de l'exécutable.</translation>
+        </message>
+        <message>
+            <source>Open licenses folder</source>
+            <translation>Ouvrir le dossier des licences</translation>
+        </message>
+        <message>
+            <source>Open notices</source>
+            <translation>Ouvrir les mentions</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Mises à jour</translation>
+        </message>
+        <message>
+            <source>Current version: %1</source>
+            <translation>Version actuelle : %1</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Inconnue</translation>
+        </message>
+        <message>
+            <source>Last checked: %1</source>
+            <translation>Dernière vérification : %1</translation>
+        </message>
+        <message>
+            <source>Update available: %1</source>
+            <translation>Mise à jour disponible : %1</translation>
+        </message>
+        <message>
+            <source>No updates available.</source>
+            <translation>Aucune mise à jour disponible.</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Téléchargée</translation>
+        </message>
+        <message>
+            <source>Downloading: %1%</source>
+            <translation>Téléchargement : %1 %</translation>
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation>Téléchargement…</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Vérification...</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Rechercher des mises à jour</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Mise à jour…</translation>
+        </message>
+        <message>
+            <source>Install update</source>
+            <translation>Installer la mise à jour</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Mettre à jour</translation>
         </message>
     </context>
     <context>

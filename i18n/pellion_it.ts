@@ -170,6 +170,18 @@
             <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
             <translation>Progetto caricato (%1 nodi di strategia, %2 nodi di combo)</translation>
         </message>
+        <message>
+            <source>The project could not be converted to JSON</source>
+            <translation>Impossibile convertire il progetto in JSON</translation>
+        </message>
+        <message>
+            <source>not a regular file</source>
+            <translation>non è un file normale</translation>
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation>Impossibile scrivere il file: %1</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -450,6 +462,431 @@
         <message>
             <source>Import Range</source>
             <translation>Importa range</translation>
+        </message>
+        <message>
+            <source>%1s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1m %2s</source>
+            <translation>%1 min %2 s</translation>
+        </message>
+        <message>
+            <source>Jan</source>
+            <translation>gen</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>feb</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mar</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>apr</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>mag</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>giu</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>lug</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>ago</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>set</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>ott</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>dic</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>lun</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>mar</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>mer</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>gio</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>ven</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>sab</translation>
+        </message>
+        <message>
+            <source>Sun</source>
+            <translation>dom</translation>
+        </message>
+        <message>
+            <source> (future)</source>
+            <translation> (futuro)</translation>
+        </message>
+        <message>
+            <source>Solves: %1</source>
+            <translation>Risoluzioni: %1</translation>
+        </message>
+        <message>
+            <source>Avg iters: %1</source>
+            <translation>Iter. medie: %1</translation>
+        </message>
+        <message>
+            <source>Avg expl: %1</source>
+            <translation>Sfrutt. media: %1</translation>
+        </message>
+        <message>
+            <source>%1
+Daily: %2
+Total: %3
+Avg runtime: %4</source>
+            <translation>%1
+Giornaliere: %2
+Totale: %3
+Durata media: %4</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>Salvataggio non riuscito</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to %1.</source>
+            <translation>Impossibile salvare il progetto in %1.</translation>
+        </message>
+        <message>
+            <source>Open failed</source>
+            <translation>Apertura non riuscita</translation>
+        </message>
+        <message>
+            <source>The project %1 could not be opened.</source>
+            <translation>Impossibile aprire il progetto %1.</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponibili</translation>
+        </message>
+        <message>
+            <source>%1 (%2 free)</source>
+            <translation>%1 (%2 liberi)</translation>
+        </message>
+        <message>
+            <source>Save Project</source>
+            <translation>Salva progetto</translation>
+        </message>
+        <message>
+            <source>Varnholt Project (*.varnholtproj)</source>
+            <translation>Progetto Varnholt (*.varnholtproj)</translation>
+        </message>
+        <message>
+            <source>JSON (*.json)</source>
+            <translation>JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tutti i file (*)</translation>
+        </message>
+        <message>
+            <source>Open Project</source>
+            <translation>Apri progetto</translation>
+        </message>
+        <message>
+            <source>Clear Play vs. Solution Stats</source>
+            <translation>Cancella statistiche Gioco vs soluzione</translation>
+        </message>
+        <message>
+            <source>Clear all Play vs. Solution statistics (today + total)?</source>
+            <translation>Cancellare tutte le statistiche Gioco vs soluzione (oggi + totale)?</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>A modern, high-performance holdem solver</source>
+            <translation>Un solver di hold'em moderno e ad alte prestazioni</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Apri file</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Azioni rapide</translation>
+        </message>
+        <message>
+            <source>Configure board, ranges, tree</source>
+            <translation>Configura board, range e albero</translation>
+        </message>
+        <message>
+            <source>Use default settings</source>
+            <translation>Usa le impostazioni predefinite</translation>
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation>Carica da file</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Gioco vs soluzione</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Cancella</translation>
+        </message>
+        <message>
+            <source>Hands (Today / Total)</source>
+            <translation>Mani (oggi / totale)</translation>
+        </message>
+        <message>
+            <source>Accuracy (Today / Total)</source>
+            <translation>Precisione (oggi / totale)</translation>
+        </message>
+        <message>
+            <source>Avg EV Loss (Today / Total)</source>
+            <translation>Perdita EV media (oggi / totale)</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Solve history</source>
+            <translation>Cronologia risoluzioni</translation>
+        </message>
+        <message>
+            <source>Total solves</source>
+            <translation>Risoluzioni totali</translation>
+        </message>
+        <message>
+            <source>Solves this week</source>
+            <translation>Risoluzioni questa settimana</translation>
+        </message>
+        <message>
+            <source>Average run time</source>
+            <translation>Durata media</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Engine</source>
+            <translation>Motore</translation>
+        </message>
+        <message>
+            <source>Varnholt Core</source>
+            <translation>Varnholt Core</translation>
+        </message>
+        <message>
+            <source>Threads</source>
+            <translation>Thread</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memoria</translation>
+        </message>
+        <message>
+            <source>Solves over time</source>
+            <translation>Risoluzioni nel tempo</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Giornaliero</translation>
+        </message>
+        <message>
+            <source>No solves yet</source>
+            <translation>Ancora nessuna risoluzione</translation>
+        </message>
+        <message>
+            <source>Solve Activity</source>
+            <translation>Attività di risoluzione</translation>
+        </message>
+        <message>
+            <source>Last 6 months</source>
+            <translation>Ultimi 6 mesi</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System default</source>
+            <translation>Predefinita di sistema</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Reset to Defaults</source>
+            <translation>Ripristina predefiniti</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Salva impostazioni</translation>
+        </message>
+        <message>
+            <source>Install update?</source>
+            <translation>Installare l'aggiornamento?</translation>
+        </message>
+        <message>
+            <source>The downloaded installer will be opened with your system's default application. Continue?</source>
+            <translation>Il programma di installazione scaricato verrà aperto con l'applicazione predefinita del sistema. Continuare?</translation>
+        </message>
+        <message>
+            <source>Varnholt will download version %1 and then open the installer with your system's default application. Continue?</source>
+            <translation>Varnholt scaricherà la versione %1 e poi aprirà il programma di installazione con l'applicazione predefinita del sistema. Continuare?</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Aspetto</translation>
+        </message>
+        <message>
+            <source>Dark Mode</source>
+            <translation>Modalità scura</translation>
+        </message>
+        <message>
+            <source>Use dark color scheme throughout the interface</source>
+            <translation>Usa la combinazione di colori scura in tutta l'interfaccia</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Lingua</translation>
+        </message>
+        <message>
+            <source>Change the app language (takes effect immediately)</source>
+            <translation>Cambia la lingua dell'app (effetto immediato)</translation>
+        </message>
+        <message>
+            <source>Accent Color</source>
+            <translation>Colore di accento</translation>
+        </message>
+        <message>
+            <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+            <translation>Personalizza il colore di evidenziazione dell'app (pulsanti, accenti, fiori/check).</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Ripristina</translation>
+        </message>
+        <message>
+            <source>oneTBB</source>
+            <translation>oneTBB</translation>
+        </message>
+        <message>
+            <source>Threading</source>
+            <translation>Multithreading</translation>
+        </message>
+        <message>
+            <source>Apache 2.0</source>
+            <translation>Apache 2.0</translation>
+        </message>
+        <message>
+            <source>Licenses</source>
+            <translation>Licenze</translation>
+        </message>
+        <message>
+            <source>Third-party notices and license texts are included in the 'licenses' folder next to the executable.</source>
+            <translation>Le note di terze parti e i testi delle licenze si trovano nella cartella 'licenses' accanto all'eseguibile.</translation>
+        </message>
+        <message>
+            <source>Open licenses folder</source>
+            <translation>Apri cartella licenze</translation>
+        </message>
+        <message>
+            <source>Open notices</source>
+            <translation>Apri note</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Aggiornamenti</translation>
+        </message>
+        <message>
+            <source>Current version: %1</source>
+            <translation>Versione attuale: %1</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Sconosciuta</translation>
+        </message>
+        <message>
+            <source>Last checked: %1</source>
+            <translation>Ultimo controllo: %1</translation>
+        </message>
+        <message>
+            <source>Update available: %1</source>
+            <translation>Aggiornamento disponibile: %1</translation>
+        </message>
+        <message>
+            <source>No updates available.</source>
+            <translation>Nessun aggiornamento disponibile.</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Scaricato</translation>
+        </message>
+        <message>
+            <source>Downloading: %1%</source>
+            <translation>Download: %1%</translation>
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation>Download in corso…</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Controllo...</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Cerca aggiornamenti</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Aggiornamento…</translation>
+        </message>
+        <message>
+            <source>Install update</source>
+            <translation>Installa aggiornamento</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aggiorna</translation>
         </message>
     </context>
     <context>

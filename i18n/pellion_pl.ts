@@ -170,6 +170,18 @@
             <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
             <translation>Wczytano projekt (%1 węzłów strategii, %2 węzłów kombinacji)</translation>
         </message>
+        <message>
+            <source>The project could not be converted to JSON</source>
+            <translation>Nie można przekształcić projektu do formatu JSON</translation>
+        </message>
+        <message>
+            <source>not a regular file</source>
+            <translation>to nie jest zwykły plik</translation>
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation>Nie można zapisać pliku: %1</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -450,6 +462,431 @@
         <message>
             <source>Import Range</source>
             <translation>Importuj zakres</translation>
+        </message>
+        <message>
+            <source>%1s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1m %2s</source>
+            <translation>%1 min %2 s</translation>
+        </message>
+        <message>
+            <source>Jan</source>
+            <translation>sty</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>lut</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mar</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>kwi</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>maj</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>cze</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>lip</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>sie</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>wrz</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>paź</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>lis</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>gru</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>pon</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>wt</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>śr</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>czw</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>pt</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>sob</translation>
+        </message>
+        <message>
+            <source>Sun</source>
+            <translation>nd</translation>
+        </message>
+        <message>
+            <source> (future)</source>
+            <translation> (przyszłość)</translation>
+        </message>
+        <message>
+            <source>Solves: %1</source>
+            <translation>Rozwiązania: %1</translation>
+        </message>
+        <message>
+            <source>Avg iters: %1</source>
+            <translation>Śr. iteracji: %1</translation>
+        </message>
+        <message>
+            <source>Avg expl: %1</source>
+            <translation>Śr. eksploatowalność: %1</translation>
+        </message>
+        <message>
+            <source>%1
+Daily: %2
+Total: %3
+Avg runtime: %4</source>
+            <translation>%1
+Dziennie: %2
+Razem: %3
+Śr. czas: %4</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>Zapis nie powiódł się</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to %1.</source>
+            <translation>Nie można zapisać projektu w %1.</translation>
+        </message>
+        <message>
+            <source>Open failed</source>
+            <translation>Otwarcie nie powiodło się</translation>
+        </message>
+        <message>
+            <source>The project %1 could not be opened.</source>
+            <translation>Nie można otworzyć projektu %1.</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>dostępne: %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2 free)</source>
+            <translation>%1 (wolne: %2)</translation>
+        </message>
+        <message>
+            <source>Save Project</source>
+            <translation>Zapisz projekt</translation>
+        </message>
+        <message>
+            <source>Varnholt Project (*.varnholtproj)</source>
+            <translation>Projekt Varnholt (*.varnholtproj)</translation>
+        </message>
+        <message>
+            <source>JSON (*.json)</source>
+            <translation>JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Wszystkie pliki (*)</translation>
+        </message>
+        <message>
+            <source>Open Project</source>
+            <translation>Otwórz projekt</translation>
+        </message>
+        <message>
+            <source>Clear Play vs. Solution Stats</source>
+            <translation>Wyczyść statystyki Gra vs rozwiązanie</translation>
+        </message>
+        <message>
+            <source>Clear all Play vs. Solution statistics (today + total)?</source>
+            <translation>Wyczyścić wszystkie statystyki Gra vs rozwiązanie (dziś + łącznie)?</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>A modern, high-performance holdem solver</source>
+            <translation>Nowoczesny, wydajny solver hold'em</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Otwórz plik</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Szybkie akcje</translation>
+        </message>
+        <message>
+            <source>Configure board, ranges, tree</source>
+            <translation>Ustaw board, zakresy i drzewo</translation>
+        </message>
+        <message>
+            <source>Use default settings</source>
+            <translation>Użyj ustawień domyślnych</translation>
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation>Wczytaj z pliku</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Gra vs rozwiązanie</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Wyczyść</translation>
+        </message>
+        <message>
+            <source>Hands (Today / Total)</source>
+            <translation>Rozdania (dziś / łącznie)</translation>
+        </message>
+        <message>
+            <source>Accuracy (Today / Total)</source>
+            <translation>Trafność (dziś / łącznie)</translation>
+        </message>
+        <message>
+            <source>Avg EV Loss (Today / Total)</source>
+            <translation>Śr. strata EV (dziś / łącznie)</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Solve history</source>
+            <translation>Historia rozwiązań</translation>
+        </message>
+        <message>
+            <source>Total solves</source>
+            <translation>Rozwiązania łącznie</translation>
+        </message>
+        <message>
+            <source>Solves this week</source>
+            <translation>Rozwiązania w tym tygodniu</translation>
+        </message>
+        <message>
+            <source>Average run time</source>
+            <translation>Średni czas działania</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Engine</source>
+            <translation>Silnik</translation>
+        </message>
+        <message>
+            <source>Varnholt Core</source>
+            <translation>Varnholt Core</translation>
+        </message>
+        <message>
+            <source>Threads</source>
+            <translation>Wątki</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Pamięć</translation>
+        </message>
+        <message>
+            <source>Solves over time</source>
+            <translation>Rozwiązania w czasie</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Dziennie</translation>
+        </message>
+        <message>
+            <source>No solves yet</source>
+            <translation>Brak rozwiązań</translation>
+        </message>
+        <message>
+            <source>Solve Activity</source>
+            <translation>Aktywność rozwiązań</translation>
+        </message>
+        <message>
+            <source>Last 6 months</source>
+            <translation>Ostatnie 6 miesięcy</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System default</source>
+            <translation>Domyślny systemowy</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
+        </message>
+        <message>
+            <source>Reset to Defaults</source>
+            <translation>Przywróć domyślne</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Zapisz ustawienia</translation>
+        </message>
+        <message>
+            <source>Install update?</source>
+            <translation>Zainstalować aktualizację?</translation>
+        </message>
+        <message>
+            <source>The downloaded installer will be opened with your system's default application. Continue?</source>
+            <translation>Pobrany instalator zostanie otwarty domyślną aplikacją systemu. Kontynuować?</translation>
+        </message>
+        <message>
+            <source>Varnholt will download version %1 and then open the installer with your system's default application. Continue?</source>
+            <translation>Varnholt pobierze wersję %1, a następnie otworzy instalator domyślną aplikacją systemu. Kontynuować?</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Wygląd</translation>
+        </message>
+        <message>
+            <source>Dark Mode</source>
+            <translation>Tryb ciemny</translation>
+        </message>
+        <message>
+            <source>Use dark color scheme throughout the interface</source>
+            <translation>Używaj ciemnego schematu kolorów w całym interfejsie</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Język</translation>
+        </message>
+        <message>
+            <source>Change the app language (takes effect immediately)</source>
+            <translation>Zmień język aplikacji (działa od razu)</translation>
+        </message>
+        <message>
+            <source>Accent Color</source>
+            <translation>Kolor akcentu</translation>
+        </message>
+        <message>
+            <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+            <translation>Dostosuj kolor wyróżnień aplikacji (przyciski, akcenty, trefle/czekowanie).</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Przywróć</translation>
+        </message>
+        <message>
+            <source>oneTBB</source>
+            <translation>oneTBB</translation>
+        </message>
+        <message>
+            <source>Threading</source>
+            <translation>Wielowątkowość</translation>
+        </message>
+        <message>
+            <source>Apache 2.0</source>
+            <translation>Apache 2.0</translation>
+        </message>
+        <message>
+            <source>Licenses</source>
+            <translation>Licencje</translation>
+        </message>
+        <message>
+            <source>Third-party notices and license texts are included in the 'licenses' folder next to the executable.</source>
+            <translation>Informacje o komponentach innych firm i teksty licencji znajdują się w folderze „licenses” obok pliku wykonywalnego.</translation>
+        </message>
+        <message>
+            <source>Open licenses folder</source>
+            <translation>Otwórz folder licencji</translation>
+        </message>
+        <message>
+            <source>Open notices</source>
+            <translation>Otwórz informacje</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Aktualizacje</translation>
+        </message>
+        <message>
+            <source>Current version: %1</source>
+            <translation>Bieżąca wersja: %1</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Nieznana</translation>
+        </message>
+        <message>
+            <source>Last checked: %1</source>
+            <translation>Ostatnio sprawdzono: %1</translation>
+        </message>
+        <message>
+            <source>Update available: %1</source>
+            <translation>Dostępna aktualizacja: %1</translation>
+        </message>
+        <message>
+            <source>No updates available.</source>
+            <translation>Brak dostępnych aktualizacji.</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Pobrano</translation>
+        </message>
+        <message>
+            <source>Downloading: %1%</source>
+            <translation>Pobieranie: %1%</translation>
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation>Pobieranie…</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Sprawdzanie...</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Sprawdź aktualizacje</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Aktualizowanie…</translation>
+        </message>
+        <message>
+            <source>Install update</source>
+            <translation>Zainstaluj aktualizację</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualizuj</translation>
         </message>
     </context>
     <context>

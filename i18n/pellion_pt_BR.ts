@@ -170,6 +170,18 @@
             <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
             <translation>Projeto carregado (%1 nós de estratégia, %2 nós de combos)</translation>
         </message>
+        <message>
+            <source>The project could not be converted to JSON</source>
+            <translation>Não foi possível converter o projeto para JSON</translation>
+        </message>
+        <message>
+            <source>not a regular file</source>
+            <translation>não é um arquivo comum</translation>
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation>Falha ao gravar o arquivo: %1</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -450,6 +462,431 @@
         <message>
             <source>Import Range</source>
             <translation>Importar range</translation>
+        </message>
+        <message>
+            <source>%1s</source>
+            <translation>%1 s</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 min</translation>
+        </message>
+        <message>
+            <source>%1m %2s</source>
+            <translation>%1 min %2 s</translation>
+        </message>
+        <message>
+            <source>Jan</source>
+            <translation>jan</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>fev</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>mar</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>abr</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>mai</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>jun</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>jul</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>ago</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>set</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>out</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>nov</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>dez</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>seg</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>ter</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>qua</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>qui</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>sex</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>sáb</translation>
+        </message>
+        <message>
+            <source>Sun</source>
+            <translation>dom</translation>
+        </message>
+        <message>
+            <source> (future)</source>
+            <translation> (futuro)</translation>
+        </message>
+        <message>
+            <source>Solves: %1</source>
+            <translation>Resoluções: %1</translation>
+        </message>
+        <message>
+            <source>Avg iters: %1</source>
+            <translation>Iter. médias: %1</translation>
+        </message>
+        <message>
+            <source>Avg expl: %1</source>
+            <translation>Explor. média: %1</translation>
+        </message>
+        <message>
+            <source>%1
+Daily: %2
+Total: %3
+Avg runtime: %4</source>
+            <translation>%1
+No dia: %2
+Total: %3
+Duração média: %4</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>Falha ao salvar</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to %1.</source>
+            <translation>Não foi possível salvar o projeto em %1.</translation>
+        </message>
+        <message>
+            <source>Open failed</source>
+            <translation>Falha ao abrir</translation>
+        </message>
+        <message>
+            <source>The project %1 could not be opened.</source>
+            <translation>Não foi possível abrir o projeto %1.</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponíveis</translation>
+        </message>
+        <message>
+            <source>%1 (%2 free)</source>
+            <translation>%1 (%2 livres)</translation>
+        </message>
+        <message>
+            <source>Save Project</source>
+            <translation>Salvar projeto</translation>
+        </message>
+        <message>
+            <source>Varnholt Project (*.varnholtproj)</source>
+            <translation>Projeto Varnholt (*.varnholtproj)</translation>
+        </message>
+        <message>
+            <source>JSON (*.json)</source>
+            <translation>JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Todos os arquivos (*)</translation>
+        </message>
+        <message>
+            <source>Open Project</source>
+            <translation>Abrir projeto</translation>
+        </message>
+        <message>
+            <source>Clear Play vs. Solution Stats</source>
+            <translation>Limpar estatísticas de Jogo vs. solução</translation>
+        </message>
+        <message>
+            <source>Clear all Play vs. Solution statistics (today + total)?</source>
+            <translation>Limpar todas as estatísticas de Jogo vs. solução (hoje + total)?</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>A modern, high-performance holdem solver</source>
+            <translation>Um solver de hold'em moderno e de alto desempenho</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Abrir arquivo</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Ações rápidas</translation>
+        </message>
+        <message>
+            <source>Configure board, ranges, tree</source>
+            <translation>Configurar board, ranges e árvore</translation>
+        </message>
+        <message>
+            <source>Use default settings</source>
+            <translation>Usar as configurações padrão</translation>
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation>Carregar de arquivo</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Jogo vs. solução</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Limpar</translation>
+        </message>
+        <message>
+            <source>Hands (Today / Total)</source>
+            <translation>Mãos (hoje / total)</translation>
+        </message>
+        <message>
+            <source>Accuracy (Today / Total)</source>
+            <translation>Precisão (hoje / total)</translation>
+        </message>
+        <message>
+            <source>Avg EV Loss (Today / Total)</source>
+            <translation>Perda de EV média (hoje / total)</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Solve history</source>
+            <translation>Histórico de resoluções</translation>
+        </message>
+        <message>
+            <source>Total solves</source>
+            <translation>Resoluções no total</translation>
+        </message>
+        <message>
+            <source>Solves this week</source>
+            <translation>Resoluções nesta semana</translation>
+        </message>
+        <message>
+            <source>Average run time</source>
+            <translation>Duração média</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Engine</source>
+            <translation>Motor</translation>
+        </message>
+        <message>
+            <source>Varnholt Core</source>
+            <translation>Varnholt Core</translation>
+        </message>
+        <message>
+            <source>Threads</source>
+            <translation>Threads</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Memória</translation>
+        </message>
+        <message>
+            <source>Solves over time</source>
+            <translation>Resoluções ao longo do tempo</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>Diário</translation>
+        </message>
+        <message>
+            <source>No solves yet</source>
+            <translation>Nenhuma resolução ainda</translation>
+        </message>
+        <message>
+            <source>Solve Activity</source>
+            <translation>Atividade de resolução</translation>
+        </message>
+        <message>
+            <source>Last 6 months</source>
+            <translation>Últimos 6 meses</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System default</source>
+            <translation>Padrão do sistema</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>Reset to Defaults</source>
+            <translation>Restaurar padrões</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Salvar configurações</translation>
+        </message>
+        <message>
+            <source>Install update?</source>
+            <translation>Instalar a atualização?</translation>
+        </message>
+        <message>
+            <source>The downloaded installer will be opened with your system's default application. Continue?</source>
+            <translation>O instalador baixado será aberto com o aplicativo padrão do sistema. Continuar?</translation>
+        </message>
+        <message>
+            <source>Varnholt will download version %1 and then open the installer with your system's default application. Continue?</source>
+            <translation>O Varnholt vai baixar a versão %1 e depois abrir o instalador com o aplicativo padrão do sistema. Continuar?</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Aparência</translation>
+        </message>
+        <message>
+            <source>Dark Mode</source>
+            <translation>Modo escuro</translation>
+        </message>
+        <message>
+            <source>Use dark color scheme throughout the interface</source>
+            <translation>Usar o esquema de cores escuro em toda a interface</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>Change the app language (takes effect immediately)</source>
+            <translation>Alterar o idioma do aplicativo (vale na hora)</translation>
+        </message>
+        <message>
+            <source>Accent Color</source>
+            <translation>Cor de destaque</translation>
+        </message>
+        <message>
+            <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+            <translation>Personalizar a cor de destaque do aplicativo (botões, destaques, paus/check).</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Redefinir</translation>
+        </message>
+        <message>
+            <source>oneTBB</source>
+            <translation>oneTBB</translation>
+        </message>
+        <message>
+            <source>Threading</source>
+            <translation>Multithreading</translation>
+        </message>
+        <message>
+            <source>Apache 2.0</source>
+            <translation>Apache 2.0</translation>
+        </message>
+        <message>
+            <source>Licenses</source>
+            <translation>Licenças</translation>
+        </message>
+        <message>
+            <source>Third-party notices and license texts are included in the 'licenses' folder next to the executable.</source>
+            <translation>Os avisos de terceiros e os textos de licença estão na pasta 'licenses' ao lado do executável.</translation>
+        </message>
+        <message>
+            <source>Open licenses folder</source>
+            <translation>Abrir pasta de licenças</translation>
+        </message>
+        <message>
+            <source>Open notices</source>
+            <translation>Abrir avisos</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Atualizações</translation>
+        </message>
+        <message>
+            <source>Current version: %1</source>
+            <translation>Versão atual: %1</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Desconhecida</translation>
+        </message>
+        <message>
+            <source>Last checked: %1</source>
+            <translation>Última verificação: %1</translation>
+        </message>
+        <message>
+            <source>Update available: %1</source>
+            <translation>Atualização disponível: %1</translation>
+        </message>
+        <message>
+            <source>No updates available.</source>
+            <translation>Nenhuma atualização disponível.</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Baixada</translation>
+        </message>
+        <message>
+            <source>Downloading: %1%</source>
+            <translation>Baixando: %1%</translation>
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation>Baixando…</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Verificando...</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Verificar atualizações</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Atualizando…</translation>
+        </message>
+        <message>
+            <source>Install update</source>
+            <translation>Instalar atualização</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Atualizar</translation>
         </message>
     </context>
     <context>

@@ -170,6 +170,18 @@
             <source>Loaded project (%1 strategy nodes, %2 combo nodes)</source>
             <translation>Проект загружен (узлов стратегии: %1, узлов комбо: %2)</translation>
         </message>
+        <message>
+            <source>The project could not be converted to JSON</source>
+            <translation>Не удалось преобразовать проект в JSON</translation>
+        </message>
+        <message>
+            <source>not a regular file</source>
+            <translation>это не обычный файл</translation>
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation>Не удалось записать файл: %1</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -450,6 +462,431 @@
         <message>
             <source>Import Range</source>
             <translation>Импорт диапазона</translation>
+        </message>
+        <message>
+            <source>%1s</source>
+            <translation>%1 с</translation>
+        </message>
+        <message>
+            <source>%1m</source>
+            <translation>%1 мин</translation>
+        </message>
+        <message>
+            <source>%1m %2s</source>
+            <translation>%1 мин %2 с</translation>
+        </message>
+        <message>
+            <source>Jan</source>
+            <translation>янв</translation>
+        </message>
+        <message>
+            <source>Feb</source>
+            <translation>фев</translation>
+        </message>
+        <message>
+            <source>Mar</source>
+            <translation>мар</translation>
+        </message>
+        <message>
+            <source>Apr</source>
+            <translation>апр</translation>
+        </message>
+        <message>
+            <source>May</source>
+            <translation>май</translation>
+        </message>
+        <message>
+            <source>Jun</source>
+            <translation>июн</translation>
+        </message>
+        <message>
+            <source>Jul</source>
+            <translation>июл</translation>
+        </message>
+        <message>
+            <source>Aug</source>
+            <translation>авг</translation>
+        </message>
+        <message>
+            <source>Sep</source>
+            <translation>сен</translation>
+        </message>
+        <message>
+            <source>Oct</source>
+            <translation>окт</translation>
+        </message>
+        <message>
+            <source>Nov</source>
+            <translation>ноя</translation>
+        </message>
+        <message>
+            <source>Dec</source>
+            <translation>дек</translation>
+        </message>
+        <message>
+            <source>Mon</source>
+            <translation>Пн</translation>
+        </message>
+        <message>
+            <source>Tue</source>
+            <translation>Вт</translation>
+        </message>
+        <message>
+            <source>Wed</source>
+            <translation>Ср</translation>
+        </message>
+        <message>
+            <source>Thu</source>
+            <translation>Чт</translation>
+        </message>
+        <message>
+            <source>Fri</source>
+            <translation>Пт</translation>
+        </message>
+        <message>
+            <source>Sat</source>
+            <translation>Сб</translation>
+        </message>
+        <message>
+            <source>Sun</source>
+            <translation>Вс</translation>
+        </message>
+        <message>
+            <source> (future)</source>
+            <translation> (будущее)</translation>
+        </message>
+        <message>
+            <source>Solves: %1</source>
+            <translation>Решений: %1</translation>
+        </message>
+        <message>
+            <source>Avg iters: %1</source>
+            <translation>Сред. итераций: %1</translation>
+        </message>
+        <message>
+            <source>Avg expl: %1</source>
+            <translation>Сред. эксплуат.: %1</translation>
+        </message>
+        <message>
+            <source>%1
+Daily: %2
+Total: %3
+Avg runtime: %4</source>
+            <translation>%1
+За день: %2
+Всего: %3
+Сред. время: %4</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>Не удалось сохранить</translation>
+        </message>
+        <message>
+            <source>The project could not be saved to %1.</source>
+            <translation>Не удалось сохранить проект в %1.</translation>
+        </message>
+        <message>
+            <source>Open failed</source>
+            <translation>Не удалось открыть</translation>
+        </message>
+        <message>
+            <source>The project %1 could not be opened.</source>
+            <translation>Не удалось открыть проект %1.</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>доступно: %1</translation>
+        </message>
+        <message>
+            <source>%1 (%2 free)</source>
+            <translation>%1 (свободно: %2)</translation>
+        </message>
+        <message>
+            <source>Save Project</source>
+            <translation>Сохранить проект</translation>
+        </message>
+        <message>
+            <source>Varnholt Project (*.varnholtproj)</source>
+            <translation>Проект Varnholt (*.varnholtproj)</translation>
+        </message>
+        <message>
+            <source>JSON (*.json)</source>
+            <translation>JSON (*.json)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Все файлы (*)</translation>
+        </message>
+        <message>
+            <source>Open Project</source>
+            <translation>Открыть проект</translation>
+        </message>
+        <message>
+            <source>Clear Play vs. Solution Stats</source>
+            <translation>Очистить статистику «Игра против решения»</translation>
+        </message>
+        <message>
+            <source>Clear all Play vs. Solution statistics (today + total)?</source>
+            <translation>Очистить всю статистику «Игра против решения» (сегодня + всего)?</translation>
+        </message>
+        <message>
+            <source>Varnholt</source>
+            <translation>Varnholt</translation>
+        </message>
+        <message>
+            <source>A modern, high-performance holdem solver</source>
+            <translation>Современный высокопроизводительный солвер холдема</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation>Открыть файл</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Быстрые действия</translation>
+        </message>
+        <message>
+            <source>Configure board, ranges, tree</source>
+            <translation>Настроить борд, диапазоны и дерево</translation>
+        </message>
+        <message>
+            <source>Use default settings</source>
+            <translation>Использовать настройки по умолчанию</translation>
+        </message>
+        <message>
+            <source>Load from file</source>
+            <translation>Загрузить из файла</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Игра против решения</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Очистить</translation>
+        </message>
+        <message>
+            <source>Hands (Today / Total)</source>
+            <translation>Раздачи (сегодня / всего)</translation>
+        </message>
+        <message>
+            <source>Accuracy (Today / Total)</source>
+            <translation>Точность (сегодня / всего)</translation>
+        </message>
+        <message>
+            <source>Avg EV Loss (Today / Total)</source>
+            <translation>Сред. потеря EV (сегодня / всего)</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Solve history</source>
+            <translation>История решений</translation>
+        </message>
+        <message>
+            <source>Total solves</source>
+            <translation>Всего решений</translation>
+        </message>
+        <message>
+            <source>Solves this week</source>
+            <translation>Решений за неделю</translation>
+        </message>
+        <message>
+            <source>Average run time</source>
+            <translation>Среднее время решения</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Система</translation>
+        </message>
+        <message>
+            <source>Engine</source>
+            <translation>Движок</translation>
+        </message>
+        <message>
+            <source>Varnholt Core</source>
+            <translation>Varnholt Core</translation>
+        </message>
+        <message>
+            <source>Threads</source>
+            <translation>Потоки</translation>
+        </message>
+        <message>
+            <source>Memory</source>
+            <translation>Память</translation>
+        </message>
+        <message>
+            <source>Solves over time</source>
+            <translation>Решения по времени</translation>
+        </message>
+        <message>
+            <source>Daily</source>
+            <translation>По дням</translation>
+        </message>
+        <message>
+            <source>No solves yet</source>
+            <translation>Решений пока нет</translation>
+        </message>
+        <message>
+            <source>Solve Activity</source>
+            <translation>Активность решений</translation>
+        </message>
+        <message>
+            <source>Last 6 months</source>
+            <translation>Последние 6 месяцев</translation>
+        </message>
+    </context>
+    <context>
+        <name>SettingsPage</name>
+        <message>
+            <source>System default</source>
+            <translation>Как в системе</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Reset to Defaults</source>
+            <translation>Сбросить по умолчанию</translation>
+        </message>
+        <message>
+            <source>Save Settings</source>
+            <translation>Сохранить настройки</translation>
+        </message>
+        <message>
+            <source>Install update?</source>
+            <translation>Установить обновление?</translation>
+        </message>
+        <message>
+            <source>The downloaded installer will be opened with your system's default application. Continue?</source>
+            <translation>Загруженный установщик будет открыт приложением по умолчанию в вашей системе. Продолжить?</translation>
+        </message>
+        <message>
+            <source>Varnholt will download version %1 and then open the installer with your system's default application. Continue?</source>
+            <translation>Varnholt загрузит версию %1 и затем откроет установщик приложением по умолчанию в вашей системе. Продолжить?</translation>
+        </message>
+        <message>
+            <source>Appearance</source>
+            <translation>Оформление</translation>
+        </message>
+        <message>
+            <source>Dark Mode</source>
+            <translation>Тёмная тема</translation>
+        </message>
+        <message>
+            <source>Use dark color scheme throughout the interface</source>
+            <translation>Использовать тёмную цветовую схему во всём интерфейсе</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message>
+            <source>Change the app language (takes effect immediately)</source>
+            <translation>Сменить язык приложения (сразу)</translation>
+        </message>
+        <message>
+            <source>Accent Color</source>
+            <translation>Цвет акцента</translation>
+        </message>
+        <message>
+            <source>Customize the app highlight color (buttons, accents, clubs/check).</source>
+            <translation>Настроить цвет выделения (кнопки, акценты, трефы/чек).</translation>
+        </message>
+        <message>
+            <source>Reset</source>
+            <translation>Сбросить</translation>
+        </message>
+        <message>
+            <source>oneTBB</source>
+            <translation>oneTBB</translation>
+        </message>
+        <message>
+            <source>Threading</source>
+            <translation>Многопоточность</translation>
+        </message>
+        <message>
+            <source>Apache 2.0</source>
+            <translation>Apache 2.0</translation>
+        </message>
+        <message>
+            <source>Licenses</source>
+            <translation>Лицензии</translation>
+        </message>
+        <message>
+            <source>Third-party notices and license texts are included in the 'licenses' folder next to the executable.</source>
+            <translation>Уведомления сторонних компонентов и тексты лицензий находятся в папке «licenses» рядом с исполняемым файлом.</translation>
+        </message>
+        <message>
+            <source>Open licenses folder</source>
+            <translation>Открыть папку лицензий</translation>
+        </message>
+        <message>
+            <source>Open notices</source>
+            <translation>Открыть уведомления</translation>
+        </message>
+        <message>
+            <source>Updates</source>
+            <translation>Обновления</translation>
+        </message>
+        <message>
+            <source>Current version: %1</source>
+            <translation>Текущая версия: %1</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестна</translation>
+        </message>
+        <message>
+            <source>Last checked: %1</source>
+            <translation>Последняя проверка: %1</translation>
+        </message>
+        <message>
+            <source>Update available: %1</source>
+            <translation>Доступно обновление: %1</translation>
+        </message>
+        <message>
+            <source>No updates available.</source>
+            <translation>Обновлений нет.</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Загружено</translation>
+        </message>
+        <message>
+            <source>Downloading: %1%</source>
+            <translation>Загрузка: %1%</translation>
+        </message>
+        <message>
+            <source>Downloading…</source>
+            <translation>Загрузка…</translation>
+        </message>
+        <message>
+            <source>Checking...</source>
+            <translation>Проверка...</translation>
+        </message>
+        <message>
+            <source>Check for updates</source>
+            <translation>Проверить обновления</translation>
+        </message>
+        <message>
+            <source>Updating…</source>
+            <translation>Обновление…</translation>
+        </message>
+        <message>
+            <source>Install update</source>
+            <translation>Установить обновление</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
         </message>
     </context>
     <context>

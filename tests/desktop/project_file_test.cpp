@@ -232,14 +232,20 @@ class ProjectFileTest : public QObject {
     AppController c;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: invalid/non-local URL: QUrl\\(\"http://example.com/p.json\"\\)$"));
     QVERIFY(!c.saveProject(QUrl("http://example.com/p.json"), {}));
+    // The page shows the cause to the user; the log line alone would leave them guessing.
+    QCOMPARE(c.lastProjectSaveError(), QStringLiteral("Invalid/non-local file URL"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(R"(^saveProject: invalid/non-local URL:)"));
     QVERIFY(!c.saveProject(QUrl(), {}));
     QTest::failOnWarning(QRegularExpression("saveProject: invalid"));
     QVERIFY(!c.saveProject(QUrl("file:"), {}));  // empty path: no message
+    QCOMPARE(c.lastProjectSaveError(), QStringLiteral("Empty file path"));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: failed to open: .*missing/p.json"));
     QVERIFY(!c.saveProject(QUrl::fromLocalFile(path("missing/p.json")), {}));
     QVERIFY(!QFileInfo::exists(path("missing")));
+    QVERIFY2(c.lastProjectSaveError().startsWith("Failed to open file: "), qPrintable(c.lastProjectSaveError()));
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(path("saved.json")), {}));
+    QCOMPARE(c.lastProjectSaveError(), QString());
 
     // A directory or a FIFO is never replaced by a project.
     const QString fifo = path("save-pipe");
@@ -247,6 +253,7 @@ class ProjectFileTest : public QObject {
     for (const QString& target : {dir_.path(), fifo}) {
       QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: failed to open: "));
       QVERIFY(!c.saveProject(QUrl::fromLocalFile(target), {}));
+      QVERIFY2(c.lastProjectSaveError().startsWith("Failed to open file: "), qPrintable(c.lastProjectSaveError()));
     }
     QVERIFY(QFileInfo(dir_.path()).isDir());
     QVERIFY(!QFileInfo(fifo).isFile() && QFileInfo(fifo).exists());
@@ -266,6 +273,7 @@ class ProjectFileTest : public QObject {
       saved = c->saveProject(QUrl::fromLocalFile(file), QVariantMap{{"generation", 2}, {"padding", QString(4096, 'p')}});
     }
     QVERIFY(!saved);
+    QVERIFY2(c->lastProjectSaveError().startsWith("Failed to write file: "), qPrintable(c->lastProjectSaveError()));
     QCOMPARE(readAll(file), before);
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"p.json"});
   }

@@ -1,6 +1,7 @@
 // Solve-activity statistics on a pinned calendar, in a private settings store.
 #include <QtTest>
 
+#include "desktop/app_controller.hpp"
 #include "desktop/solve_activity.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
@@ -96,6 +97,19 @@ class SolveActivityTest : public QObject {
     QCOMPARE(history[0].toMap().value("solves").toInt(), 1);
     QCOMPARE(history[1].toMap().value("solves").toInt(), 0);
     QVERIFY(solveHistoryDaily(QDate(2026, 12, 4), QStringLiteral("2026-12-05")).isEmpty());
+  }
+
+  // The controller remembers the first solve date once there is one; asking before the user's
+  // very first solve must not keep the chart empty for the rest of the run.
+  void firstSolveOfTheRunReachesTheHistory() {
+    AppController c;
+    c.setTodayProvider([] { return QDate(2026, 12, 9); });
+    QVERIFY(c.solveHistoryDaily().isEmpty());
+    recordSolveActivity(QDate(2026, 12, 9), 100, 5, 1200);
+    const QVariantList history = c.solveHistoryDaily();
+    QCOMPARE(history.size(), 1);
+    QCOMPARE(history[0].toMap().value("solves").toInt(), 1);
+    QCOMPARE(c.firstSolveDateIso(), QStringLiteral("2026-12-09"));
   }
 };
 

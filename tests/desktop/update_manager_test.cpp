@@ -1,70 +1,22 @@
 // The update manager against a real HTTP server on the loopback interface.
 #include <QDesktopServices>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 #include "desktop/update_manager.hpp"
+#include "tests/desktop/loopback_server.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
+#include "tests/desktop/url_catcher.hpp"
+
+using fixtures::LoopbackServer;
+using fixtures::UrlCatcher;
 
 namespace {
-
-// A minimal HTTP/1.1 server with scripted answers per path.
-class LoopbackServer : public QTcpServer {
- public:
-  struct Route {
-    int status = 200;
-    QByteArray body;
-    bool send_length = true;  // false: no Content-Length, the close ends the body
-    bool stall = false;       // accept and never answer
-    bool drop_midway = false; // announce the full length, send half, then cut the connection
-  };
-  QHash<QString, Route> routes;
-  int requests = 0;
-
-  LoopbackServer() { listen(QHostAddress::LocalHost, 0); }
-  QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
-
- protected:
-  void incomingConnection(qintptr descriptor) override {
-    auto* socket = new QTcpSocket(this);
-    socket->setSocketDescriptor(descriptor);
-    auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
-      buffer->append(socket->readAll());
-      if (!buffer->contains("\r\n\r\n")) return;
-      ++requests;
-      const QString path = QString::fromLatin1(buffer->split(' ').value(1));
-      const Route route = routes.value(path, Route{404, "not found"});
-      if (route.stall) return;
-      QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nConnection: close\r\n";
-      if (route.send_length) head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
-      socket->write(head + "\r\n");
-      if (route.drop_midway) {
-        socket->write(route.body.left(route.body.size() / 2));
-        socket->flush();
-        QTimer::singleShot(100, socket, [socket] { socket->abort(); });
-        return;
-      }
-      socket->write(route.body);
-      socket->disconnectFromHost();
-    });
-  }
-};
 
 QByteArray manifest(const QString& version, const QString& url, const QString& key = "url") {
   return QStringLiteral("{\"version\":\"%1\",\"notes\":\"Fixes\",\"%2\":\"%3\"}").arg(version, key, url).toUtf8();
 }
 
 }  // namespace
-
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> opened;
- public slots:
-  void open(const QUrl& url) { opened << url; }
-};
 
 class UpdateManagerTest : public QObject {
   Q_OBJECT
@@ -83,10 +35,12 @@ class UpdateManagerTest : public QObject {
     QVERIFY(server_.isListening());
     QDesktopServices::setUrlHandler("http", &catcher_, "open");
     QDesktopServices::setUrlHandler("https", &catcher_, "open");
+    QDesktopServices::setUrlHandler("file", &catcher_, "open");
   }
   void cleanupTestCase() {
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
   }
   void init() {
     QSettings().clear();
@@ -329,8 +283,10 @@ class UpdateManagerTest : public QObject {
     QCOMPARE(m.lastError(), QStringLiteral("No downloaded update is ready to install."));
     m.updateNow();
     QTRY_COMPARE_WITH_TIMEOUT(catcher_.opened.size(), 1, 10000);
-    QCOMPARE(catcher_.opened.first(), QUrl(server_.url("/setup.bin")));
+    // The hand-over opens the installer on disk with the desktop's handler, not the link again.
     QVERIFY(m.downloaded());
+    QCOMPARE(catcher_.opened.first(), QUrl::fromLocalFile(m.downloadedFilePath()));
+    QCOMPARE(m.downloadedFilePath(), QDir(downloads()).filePath("setup.bin"));
     QVERIFY(!m.canInstall());
     m.updateNow();  // already downloaded: straight to the hand-over
     QCOMPARE(catcher_.opened.size(), 2);

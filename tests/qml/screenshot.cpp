@@ -7,6 +7,7 @@
 //     --set name=value   sets a property of the named component (repeatable); the text converts to
 //                        the property's type (numbers, bools, colours, strings)
 //     --delay MS         wait before grabbing (default 800), so animations and layouts settle
+//     --language CODE    interface language of the shot ("de", "pt_BR", ...), from the built-in catalogues
 //
 // A named component (`PrimaryButton`, a page) is created from `import Varnholt` on the theme's `bg0`,
 // with one `Theme` handed to it as `theme` and one `Typography` as `type` where it has those properties.
@@ -20,6 +21,9 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -40,6 +44,7 @@ struct Options {
   bool fill = false;
   QSize size;
   int delayMs = 800;
+  QString language;
   QList<QPair<QString, QString>> assignments;
 };
 
@@ -48,7 +53,7 @@ constexpr int kMargin = 24;
 void printUsage() {
   std::fprintf(stderr,
                "usage: qml_screenshot <Name|file.qml|qrc url> <out.png> [--light] [--size WxH] [--fill]\n"
-               "                      [--set name=value]... [--delay ms]\n");
+               "                      [--set name=value]... [--delay ms] [--language code]\n");
 }
 
 bool isInteger(const QString& text) {
@@ -76,6 +81,8 @@ std::optional<Options> parseArguments(const QStringList& args) {
       options.size = QSize(parts[0].toInt(), parts[1].toInt());
     } else if (arg == "--delay" && hasValue) {
       options.delayMs = args[++i].toInt();
+    } else if (arg == "--language" && hasValue) {
+      options.language = args[++i];
     } else if (arg == "--set" && hasValue) {
       const QString assignment = args[++i];
       const qsizetype eq = assignment.indexOf('=');
@@ -160,8 +167,23 @@ int main(int argc, char* argv[]) {
   }
   const Options& options = *parsed;
 
+  // Pages keep settings objects: give them an organisation and a store of this run only.
+  QTemporaryDir settingsDir;
+  QCoreApplication::setOrganizationName(QStringLiteral("VarnholtScreenshot"));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+
   QQmlEngine engine;
   engine.addImportPath(QStringLiteral("qrc:/"));
+  QTranslator translator;
+  if (!options.language.isEmpty()) {
+    if (!translator.load(QStringLiteral("pellion_") + options.language, QStringLiteral(":/Varnholt/i18n"))) {
+      std::fprintf(stderr, "no catalogue for %s\n", qPrintable(options.language));
+      return 1;
+    }
+    QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(QLocale(options.language));
+    engine.setUiLanguage(options.language);
+  }
   engine.rootContext()->setContextProperty(QStringLiteral("screenshotLight"), options.light);
 
   std::unique_ptr<QQuickWindow> ownWindow;

@@ -517,6 +517,12 @@ QtObject {
         return a ? a.value : true
     }
 
+    // The cause of the last failed save; a test that makes saveProject fail answers this too.
+    function lastProjectSaveError() {
+        const a = _record("lastProjectSaveError", arguments)
+        return a ? a.value : ""
+    }
+
     // A successful load, as the real one: the record unchanged, results restored, status set.
     function loadProject(fileUrl) {
         const a = _record("loadProject", arguments)

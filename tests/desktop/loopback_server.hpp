@@ -1,0 +1,71 @@
+#pragma once
+// A minimal HTTP/1.1 server on 127.0.0.1 with scripted answers per path, for the update
+// manager's tests and the settings page's update panel.
+
+#include <QHash>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <memory>
+
+namespace fixtures {
+
+class LoopbackServer : public QTcpServer {
+ public:
+  struct Route {
+    int status = 200;
+    QByteArray body;
+    bool send_length = true;   // false: no Content-Length, the close ends the body
+    bool stall = false;        // accept and never answer
+    bool drop_midway = false;  // announce the full length, send half, then cut the connection
+    int pause_midway_ms = 0;   // send half (after 150 ms), wait this long, then send the rest
+  };
+  QHash<QString, Route> routes;
+  int requests = 0;
+
+  LoopbackServer() { listen(QHostAddress::LocalHost, 0); }
+  QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
+
+ protected:
+  void incomingConnection(qintptr descriptor) override {
+    auto* socket = new QTcpSocket(this);
+    socket->setSocketDescriptor(descriptor);
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+      buffer->append(socket->readAll());
+      if (!buffer->contains("\r\n\r\n")) return;
+      ++requests;
+      const QString path = QString::fromLatin1(buffer->split(' ').value(1));
+      const Route route = routes.value(path, Route{404, "not found"});
+      if (route.stall) return;
+      QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " X\r\nConnection: close\r\n";
+      if (route.send_length) head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+      socket->write(head + "\r\n");
+      const qsizetype half = route.body.size() / 2;
+      if (route.drop_midway) {
+        socket->write(route.body.left(half));
+        socket->flush();
+        QTimer::singleShot(100, socket, [socket] { socket->abort(); });
+        return;
+      }
+      if (route.pause_midway_ms > 0) {
+        // Qt reports download progress at most every 100 ms from the request on: a first half
+        // that came sooner would only be reported with the end.
+        QTimer::singleShot(150, socket, [socket, first = route.body.left(half)] {
+          socket->write(first);
+          socket->flush();
+        });
+        QTimer::singleShot(150 + route.pause_midway_ms, socket, [socket, rest = route.body.mid(half)] {
+          socket->write(rest);
+          socket->disconnectFromHost();
+        });
+        return;
+      }
+      socket->write(route.body);
+      socket->disconnectFromHost();
+    });
+  }
+};
+
+}  // namespace fixtures

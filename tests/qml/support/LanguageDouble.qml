@@ -1,0 +1,18 @@
+import QtQuick
+
+// A language manager that only normalises and announces, as the real one does, without
+// translators: enough to follow the settings page's combo box.
+QtObject {
+    id: fake
+
+    property string currentLanguage: "system"
+    property var requested: []
+
+    function setLanguage(code) {
+        fake.requested = fake.requested.concat([code])
+        const t = String(code).trim()
+        const normalised = t === "" || t.toLowerCase() === "auto" || t.toLowerCase() === "system" ? "system" : t
+        if (normalised !== fake.currentLanguage)
+            fake.currentLanguage = normalised
+    }
+}

@@ -1,0 +1,267 @@
+import QtQuick
+import QtTest
+import Qt.labs.settings
+import Varnholt
+import "support"
+import "qrc:/Varnholt/components/solvemap.js" as SolveMap
+
+// The home page on the real controller: projects saved to and opened from real files (with and
+// without results, and failing paths), a real solve reaching the activity read-outs, and the
+// practice statistics recorded, shown and cleared through the settings store.
+Item {
+    id: stage
+
+    width: 1280
+    height: 1000
+
+    Theme {
+        id: appTheme
+    }
+
+    Component {
+        id: pageComponent
+
+        HomePage {
+            anchors.fill: parent
+            theme: appTheme
+        }
+    }
+
+    Component {
+        id: shellComponent
+
+        AppShell {
+            width: stage.width
+            height: stage.height
+        }
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
+    Component {
+        id: dayStoreComponent
+
+        Settings {}
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "HomePageReal"
+        when: windowShown
+
+        // A river spot small enough to solve in a moment: two hands against two, one bet size.
+        readonly property var riverState: ({
+            gameVariant: "holdem", boardText: "Ks9h4c7d2s", oopRangeText: "KK,65s", ipRangeText: "QQ,A5s",
+            betSizesText: "", maxIterations: 30, startingPot: 10, effectiveStack: 100, utilityModel: "cash",
+            oopStack: 100, ipStack: 100, icmPayoutsText: "", icmOtherStacksText: "", threadCount: 1,
+            startingStreet: "river", targetExploitability: 0.1, rakePercent: 0, rakeCap: 0,
+            oopFlopBetSizesText: "100", oopTurnBetSizesText: "100", oopRiverBetSizesText: "100",
+            oopFlopRaiseSizesText: "60", oopTurnRaiseSizesText: "60", oopRiverRaiseSizesText: "60",
+            oopFlopAddAllIn: false, oopTurnAddAllIn: false, oopRiverAddAllIn: false,
+            oopFlopDontDonk: false, oopTurnDontDonk: false, oopRiverDontDonk: false,
+            ipFlopBetSizesText: "100", ipTurnBetSizesText: "100", ipRiverBetSizesText: "100",
+            ipFlopRaiseSizesText: "60", ipTurnRaiseSizesText: "60", ipRiverRaiseSizesText: "60",
+            ipFlopAddAllIn: false, ipTurnAddAllIn: false, ipRiverAddAllIn: false,
+            oopAddAllInIfJamLtEnabled: false, oopAddAllInIfJamLtPct: 0,
+            ipAddAllInIfJamLtEnabled: false, ipAddAllInIfJamLtPct: 0
+        })
+
+        function init() {
+            testHarness.clearSettings()
+        }
+
+        function cleanup() {
+            testHarness.inject("appController", null)
+        }
+
+        function fileUrl(name) {
+            return "file://" + testHarness.settingsDirectory + "/" + name
+        }
+
+        function makePage(controller, props) {
+            testHarness.inject("appController", controller)
+            return createTemporaryObject(pageComponent, stage, props || {})
+        }
+
+        function spy(target, signalName) {
+            return createTemporaryObject(spyComponent, testCase, { target: target, signalName: signalName })
+        }
+
+        function readJson(controller, url) {
+            const file = controller.readTextFile(url)
+            verify(file.ok, file.error)
+            return JSON.parse(file.text)
+        }
+
+        function solve(controller) {
+            controller.startSolveWithConfig(SolveMap.buildSolveConfigMap(riverState))
+            tryVerify(() => !controller.running && controller.statusText === "Done", 20000, controller.statusText)
+            verify(controller.resultIterations > 0)
+        }
+
+        function dismissError(page) {
+            const dialog = findChild(page, "projectErrorDialog")
+            if (dialog.visible)
+                dialog.close()
+        }
+
+        function test_saveAndOpenWithoutResults() {
+            const controller = testHarness.createRealController()
+            const state = Object.assign({}, riverState, { boardText: "Ah7d2c" })
+            const page = makePage(controller, { projectStateProvider: () => state })
+            const url = fileUrl("setup-only.varnholtproj")
+            verify(page.saveProjectTo(url))
+            const file = readJson(controller, url)
+            compare(file.format, "pellion_project")
+            compare(file.hasResults, false)
+            compare(file.project.boardText, "Ah7d2c")
+
+            const other = testHarness.createRealController()
+            const reader = makePage(other)
+            const loaded = spy(reader, "projectLoaded")
+            verify(reader.openProjectFrom(url))
+            compare(loaded.count, 1)
+            compare(loaded.signalArguments[0][0].boardText, "Ah7d2c")
+            compare(loaded.signalArguments[0][0].oopRangeText, "KK,65s")
+            compare(loaded.signalArguments[0][1], false)
+        }
+
+        // A finished solve is saved with its results, opens with them, and shows in the activity.
+        function test_solveSaveAndOpenWithResults() {
+            const controller = testHarness.createRealController()
+            const page = makePage(controller, { projectStateProvider: () => riverState })
+            compare(findChild(page, "totalSolves").text, "0")
+            solve(controller)
+            tryCompare(findChild(page, "totalSolves"), "text", "1")
+            compare(findChild(page, "solvesThisWeek").text, "1")
+            verify(findChild(page, "averageRuntime").text !== "—")
+            compare(findChild(page, "lastDate").text, findChild(page, "firstDate").text)
+            verify(!findChild(page, "noSolves").visible)
+
+            const url = fileUrl("solved.varnholtproj")
+            verify(page.saveProjectTo(url))
+            compare(readJson(controller, url).hasResults, true)
+
+            const other = testHarness.createRealController()
+            const reader = makePage(other)
+            const loaded = spy(reader, "projectLoaded")
+            verify(reader.openProjectFrom(url))
+            compare(loaded.signalArguments[0][1], true)
+            compare(other.resultIterations, controller.resultIterations)
+            verify(other.treeNodeCount() > 0)
+        }
+
+        // The main road through the shell: the record it exports is saved, and opening the file in
+        // a fresh window restores it and lands on Results (with results) or Setup (without).
+        function test_projectsThroughTheShell() {
+            const solver = testHarness.createRealController()
+            testHarness.inject("appController", solver)
+            const first = createTemporaryObject(shellComponent, stage, { controller: solver })
+            first.applyProjectState(riverState)
+            const firstHome = findChild(first, "homePage")
+            const setupUrl = fileUrl("shell-setup.varnholtproj")
+            verify(firstHome.saveProjectTo(setupUrl))
+            solve(solver)
+            const solvedUrl = fileUrl("shell-solved.varnholtproj")
+            verify(firstHome.saveProjectTo(solvedUrl))
+            compare(readJson(solver, solvedUrl).project.boardText, "Ks9h4c7d2s")
+            first.destroy()
+
+            for (const [url, page, results] of [[solvedUrl, 3, true], [setupUrl, 1, false]]) {
+                const reader = testHarness.createRealController()
+                testHarness.inject("appController", reader)
+                const shell = createTemporaryObject(shellComponent, stage, { controller: reader })
+                compare(shell.navIndex, 0)
+                verify(findChild(shell, "homePage").openProjectFrom(url))
+                compare(shell.navIndex, page)
+                compare(shell.boardText, "Ks9h4c7d2s")
+                compare(shell.oopRangeText, "KK,65s")
+                compare(shell.startingStreet, "river")
+                compare(reader.resultIterations > 0, results)
+            }
+        }
+
+        function test_saveIntoAFolderTellsTheUserWhy() {
+            const controller = testHarness.createRealController()
+            const page = makePage(controller)
+            ignoreWarning(/saveProject: failed to open:/)
+            ignoreWarning(/Save failed:/)
+            verify(!page.saveProjectTo("file://" + testHarness.settingsDirectory))
+            verify(findChild(page, "projectErrorDialog").visible)
+            verify(page.projectErrorDetail.startsWith("Failed to open file: "), page.projectErrorDetail)
+            dismissError(page)
+        }
+
+        function test_openFailures_data() {
+            return [
+                { tag: "missing file", name: "nowhere.varnholtproj", text: null, error: "Failed to open file" },
+                { tag: "not JSON", name: "notes.json", text: "pot odds", error: "Invalid JSON" },
+                { tag: "another format", name: "range.json", text: "{\"format\":\"pellion_ranges_export\"}",
+                  error: "Unrecognized project format" },
+                { tag: "newer version", name: "v2.varnholtproj", text: "{\"format\":\"pellion_project\",\"version\":2}",
+                  error: "Unsupported project version" }
+            ]
+        }
+
+        function test_openFailures(data) {
+            const controller = testHarness.createRealController()
+            const page = makePage(controller)
+            if (data.text !== null)
+                verify(controller.saveTextFile(fileUrl(data.name), data.text).ok)
+            const loaded = spy(page, "projectLoaded")
+            ignoreWarning(new RegExp("Load failed: " + data.error))
+            verify(!page.openProjectFrom(fileUrl(data.name)))
+            compare(loaded.count, 0)
+            compare(page.projectErrorDetail, data.error)
+            dismissError(page)
+        }
+
+        // Days recorded in the store before this run show in the grid, the figures and the chart.
+        function test_storedActivity() {
+            const today = new Date()
+            const iso = d => d.getFullYear() + "-" + String(d.getMonth() + 1).padStart(2, "0") + "-"
+                             + String(d.getDate()).padStart(2, "0")
+            const longAgo = new Date(today.getFullYear(), today.getMonth(), today.getDate() - 60)
+            for (const [day, solves, runtime] of [[today, 2, 50000], [longAgo, 3, 40000]]) {
+                const store = createTemporaryObject(dayStoreComponent, testCase, { category: "solveActivity/" + iso(day) })
+                store.setValue("solves", solves)
+                store.setValue("iterationsSum", 100 * solves)
+                store.setValue("exploitabilitySum", 0.5)
+                store.setValue("runtimeMsSum", runtime)
+                store.sync()
+            }
+            const page = makePage(testHarness.createRealController())
+            compare(findChild(page, "totalSolves").text, "5")
+            compare(findChild(page, "solvesThisWeek").text, "2")
+            compare(findChild(page, "averageRuntime").text, "18.0s")
+            compare(findChild(page, "firstDate").text, iso(longAgo))
+            compare(findChild(page, "lastDate").text, iso(today))
+            compare(findChild(page, "maxLabel").text, "5")
+            compare(findChild(page, "heatGrid").count % 7, 0)
+        }
+
+        function test_practiceStatisticsFollowTheController() {
+            const controller = testHarness.createRealController()
+            const page = makePage(controller)
+            compare(findChild(page, "handsTile").value, "0 / 0")
+            compare(findChild(page, "accuracyTile").value, "— / —")
+            compare(findChild(page, "evLossTile").value, "— / —")
+            controller.recordPlayVsSolutionHand(false, 0)
+            controller.recordPlayVsSolutionHandDetailed(true, 0.5, 1.0, 1.5)
+            controller.recordPlayVsSolutionHand(false, 0)
+            compare(findChild(page, "handsTile").value, "3 / 3")
+            compare(findChild(page, "accuracyTile").value, "67 / 67")
+            compare(findChild(page, "evLossTile").value, "0.167 / 0.167")
+            const dialog = findChild(page, "clearStatsDialog")
+            mouseClick(findChild(page, "clearStats"))
+            dialog.accept()
+            compare(findChild(page, "handsTile").value, "0 / 0")
+            compare(controller.playVsSolutionEvHistory().length, 0)
+        }
+    }
+}
