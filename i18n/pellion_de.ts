@@ -1486,5 +1486,321 @@ Gesamt: %3
             <source>Switch to ICM</source>
             <translation>Zu ICM wechseln</translation>
         </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (VPIP %2)</source>
+            <translation>%1 (VPIP %2)</translation>
+        </message>
+        <message>
+            <source>%1 3bet vs %2 4bet</source>
+            <translation>3-Bet von %1 gegen 4-Bet von %2</translation>
+        </message>
+        <message>
+            <source>%1 vs %2 3bet</source>
+            <translation>%1 gegen 3-Bet von %2</translation>
+        </message>
+        <message>
+            <source>100nl rake</source>
+            <translation>Rake NL100</translation>
+        </message>
+        <message>
+            <source>200nl rake</source>
+            <translation>Rake NL200</translation>
+        </message>
+        <message>
+            <source>3b</source>
+            <translation>3-Bet</translation>
+        </message>
+        <message>
+            <source>3b cold call</source>
+            <translation>3-Bet kalt mitgehen</translation>
+        </message>
+        <message>
+            <source>3bet</source>
+            <translation>3-Bet</translation>
+        </message>
+        <message>
+            <source>4b</source>
+            <translation>4-Bet</translation>
+        </message>
+        <message>
+            <source>4bet</source>
+            <translation>4-Bet</translation>
+        </message>
+        <message>
+            <source>500nl rake</source>
+            <translation>Rake NL500</translation>
+        </message>
+        <message>
+            <source>50nl rake</source>
+            <translation>Rake NL50</translation>
+        </message>
+        <message>
+            <source>6-max</source>
+            <translation>6-max</translation>
+        </message>
+        <message>
+            <source>6-max, %1</source>
+            <translation>6-max, %1</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Hinzufügen</translation>
+        </message>
+        <message>
+            <source>Add folder (IP)</source>
+            <translation>Ordner hinzufügen (IP)</translation>
+        </message>
+        <message>
+            <source>Add folder (OOP)</source>
+            <translation>Ordner hinzufügen (OOP)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this saved profile?</source>
+            <translation>Dieses gespeicherte Profil wirklich löschen?</translation>
+        </message>
+        <message>
+            <source>Bomb pot</source>
+            <translation>Bomb-Pot</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Mitgehen</translation>
+        </message>
+        <message>
+            <source>Call 3b</source>
+            <translation>3-Bet mitgehen</translation>
+        </message>
+        <message>
+            <source>Call 4b</source>
+            <translation>4-Bet mitgehen</translation>
+        </message>
+        <message>
+            <source>Call raise</source>
+            <translation>Raise mitgehen</translation>
+        </message>
+        <message>
+            <source>Check back</source>
+            <translation>Zurückchecken</translation>
+        </message>
+        <message>
+            <source>Choose a saved profile:</source>
+            <translation>Gespeichertes Profil wählen:</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Delete range</source>
+            <translation>Range löschen</translation>
+        </message>
+        <message>
+            <source>Delete settings profile</source>
+            <translation>Einstellungsprofil löschen</translation>
+        </message>
+        <message>
+            <source>Extreme loose</source>
+            <translation>Extrem locker</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Passen</translation>
+        </message>
+        <message>
+            <source>Folder name:</source>
+            <translation>Ordnername:</translation>
+        </message>
+        <message>
+            <source>Heads up</source>
+            <translation>Heads-up</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importieren</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Range importieren</translation>
+        </message>
+        <message>
+            <source>Import failed: %1</source>
+            <translation>Import fehlgeschlagen: %1</translation>
+        </message>
+        <message>
+            <source>Import failed: file contained no recognizable hands.</source>
+            <translation>Import fehlgeschlagen: Die Datei enthält keine erkennbaren Hände.</translation>
+        </message>
+        <message>
+            <source>Limp</source>
+            <translation>Limpen</translation>
+        </message>
+        <message>
+            <source>Limp-3b</source>
+            <translation>Limp-3-Bet</translation>
+        </message>
+        <message>
+            <source>Limp-call</source>
+            <translation>Limp-Call</translation>
+        </message>
+        <message>
+            <source>Load Settings Profile</source>
+            <translation>Einstellungsprofil laden</translation>
+        </message>
+        <message>
+            <source>Loose aggressive</source>
+            <translation>Locker-aggressiv</translation>
+        </message>
+        <message>
+            <source>Looser reg</source>
+            <translation>Lockerer Reg</translation>
+        </message>
+        <message>
+            <source>Maniac</source>
+            <translation>Maniac</translation>
+        </message>
+        <message>
+            <source>Name this range:</source>
+            <translation>Name dieser Range:</translation>
+        </message>
+        <message>
+            <source>Nit</source>
+            <translation>Nit</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Ohne Rake</translation>
+        </message>
+        <message>
+            <source>No range content to import.</source>
+            <translation>Keine Range zum Importieren.</translation>
+        </message>
+        <message>
+            <source>No saved profiles yet.</source>
+            <translation>Noch keine gespeicherten Profile.</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Sonstiges</translation>
+        </message>
+        <message>
+            <source>Overfolder</source>
+            <translation>Überfolder</translation>
+        </message>
+        <message>
+            <source>Passive</source>
+            <translation>Passiv</translation>
+        </message>
+        <message>
+            <source>Passive loose</source>
+            <translation>Passiv locker</translation>
+        </message>
+        <message>
+            <source>Passive neutral</source>
+            <translation>Passiv neutral</translation>
+        </message>
+        <message>
+            <source>Passive tight</source>
+            <translation>Passiv eng</translation>
+        </message>
+        <message>
+            <source>Please enter a name.</source>
+            <translation>Bitte einen Namen eingeben.</translation>
+        </message>
+        <message>
+            <source>Please select a profile.</source>
+            <translation>Bitte ein Profil auswählen.</translation>
+        </message>
+        <message>
+            <source>Profile name:</source>
+            <translation>Profilname:</translation>
+        </message>
+        <message>
+            <source>RFI</source>
+            <translation>RFI</translation>
+        </message>
+        <message>
+            <source>Range text (*.txt)</source>
+            <translation>Range-Text (*.txt)</translation>
+        </message>
+        <message>
+            <source>Save IP range</source>
+            <translation>IP-Range speichern</translation>
+        </message>
+        <message>
+            <source>Save OOP range</source>
+            <translation>OOP-Range speichern</translation>
+        </message>
+        <message>
+            <source>Save Settings Profile</source>
+            <translation>Einstellungsprofil speichern</translation>
+        </message>
+        <message>
+            <source>Standard LAG</source>
+            <translation>Standard-LAG</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Das kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <source>This will also delete %1 range(s). This cannot be undone.</source>
+            <translation>Dabei werden auch %1 Einträge gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
+        </message>
+        <message>
+            <source>Tighter reg</source>
+            <translation>Engerer Reg</translation>
+        </message>
+        <message>
+            <source>Weaker regs</source>
+            <translation>Schwächere Regs</translation>
+        </message>
+        <message>
+            <source>e.g., 100bb rake-free (fast)</source>
+            <translation>z. B. 100bb ohne Rake (schnell)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN open (custom)</source>
+            <translation>z. B. BTN-Open (eigene)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB</source>
+            <translation>z. B. BTN gegen BB</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB (default)</source>
+            <translation>z. B. BTN gegen BB (Standard)</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>unbekannter Fehler</translation>
+        </message>
+        <message>
+            <source>vs %1 RFI</source>
+            <translation>gegen RFI von %1</translation>
+        </message>
+        <message>
+            <source>vs 3bet</source>
+            <translation>gegen 3-Bet</translation>
+        </message>
+        <message>
+            <source>vs 4bet</source>
+            <translation>gegen 4-Bet</translation>
+        </message>
+        <message>
+            <source>vs RFI</source>
+            <translation>gegen RFI</translation>
+        </message>
     </context>
 </TS>

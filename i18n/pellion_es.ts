@@ -1486,5 +1486,321 @@ Duración media: %4</translation>
             <source>Switch to ICM</source>
             <translation>Cambiar a ICM</translation>
         </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (VPIP %2)</source>
+            <translation>%1 (VPIP %2)</translation>
+        </message>
+        <message>
+            <source>%1 3bet vs %2 4bet</source>
+            <translation>3-bet de %1 vs 4-bet de %2</translation>
+        </message>
+        <message>
+            <source>%1 vs %2 3bet</source>
+            <translation>%1 vs 3-bet de %2</translation>
+        </message>
+        <message>
+            <source>100nl rake</source>
+            <translation>Rake de NL100</translation>
+        </message>
+        <message>
+            <source>200nl rake</source>
+            <translation>Rake de NL200</translation>
+        </message>
+        <message>
+            <source>3b</source>
+            <translation>3b</translation>
+        </message>
+        <message>
+            <source>3b cold call</source>
+            <translation>Cold call a 3b</translation>
+        </message>
+        <message>
+            <source>3bet</source>
+            <translation>3-bet</translation>
+        </message>
+        <message>
+            <source>4b</source>
+            <translation>4b</translation>
+        </message>
+        <message>
+            <source>4bet</source>
+            <translation>4-bet</translation>
+        </message>
+        <message>
+            <source>500nl rake</source>
+            <translation>Rake de NL500</translation>
+        </message>
+        <message>
+            <source>50nl rake</source>
+            <translation>Rake de NL50</translation>
+        </message>
+        <message>
+            <source>6-max</source>
+            <translation>6-max</translation>
+        </message>
+        <message>
+            <source>6-max, %1</source>
+            <translation>6-max, %1</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Añadir</translation>
+        </message>
+        <message>
+            <source>Add folder (IP)</source>
+            <translation>Añadir carpeta (IP)</translation>
+        </message>
+        <message>
+            <source>Add folder (OOP)</source>
+            <translation>Añadir carpeta (OOP)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this saved profile?</source>
+            <translation>¿Seguro que quieres eliminar este perfil guardado?</translation>
+        </message>
+        <message>
+            <source>Bomb pot</source>
+            <translation>Bomb pot</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Pagar</translation>
+        </message>
+        <message>
+            <source>Call 3b</source>
+            <translation>Pagar 3b</translation>
+        </message>
+        <message>
+            <source>Call 4b</source>
+            <translation>Pagar 4b</translation>
+        </message>
+        <message>
+            <source>Call raise</source>
+            <translation>Pagar subida</translation>
+        </message>
+        <message>
+            <source>Check back</source>
+            <translation>Pasar detrás</translation>
+        </message>
+        <message>
+            <source>Choose a saved profile:</source>
+            <translation>Elige un perfil guardado:</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Eliminar</translation>
+        </message>
+        <message>
+            <source>Delete range</source>
+            <translation>Eliminar rango</translation>
+        </message>
+        <message>
+            <source>Delete settings profile</source>
+            <translation>Eliminar perfil de ajustes</translation>
+        </message>
+        <message>
+            <source>Extreme loose</source>
+            <translation>Extremadamente loose</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Retirarse</translation>
+        </message>
+        <message>
+            <source>Folder name:</source>
+            <translation>Nombre de la carpeta:</translation>
+        </message>
+        <message>
+            <source>Heads up</source>
+            <translation>Heads-up</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Importar rango</translation>
+        </message>
+        <message>
+            <source>Import failed: %1</source>
+            <translation>Error al importar: %1</translation>
+        </message>
+        <message>
+            <source>Import failed: file contained no recognizable hands.</source>
+            <translation>Error al importar: el archivo no contiene manos reconocibles.</translation>
+        </message>
+        <message>
+            <source>Limp</source>
+            <translation>Limp</translation>
+        </message>
+        <message>
+            <source>Limp-3b</source>
+            <translation>Limp-3b</translation>
+        </message>
+        <message>
+            <source>Limp-call</source>
+            <translation>Limp-pagar</translation>
+        </message>
+        <message>
+            <source>Load Settings Profile</source>
+            <translation>Cargar perfil de ajustes</translation>
+        </message>
+        <message>
+            <source>Loose aggressive</source>
+            <translation>Loose agresivo</translation>
+        </message>
+        <message>
+            <source>Looser reg</source>
+            <translation>Reg más loose</translation>
+        </message>
+        <message>
+            <source>Maniac</source>
+            <translation>Maníaco</translation>
+        </message>
+        <message>
+            <source>Name this range:</source>
+            <translation>Nombre del rango:</translation>
+        </message>
+        <message>
+            <source>Nit</source>
+            <translation>Nit</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sin rake</translation>
+        </message>
+        <message>
+            <source>No range content to import.</source>
+            <translation>No hay ningún rango que importar.</translation>
+        </message>
+        <message>
+            <source>No saved profiles yet.</source>
+            <translation>Aún no hay perfiles guardados.</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Otros</translation>
+        </message>
+        <message>
+            <source>Overfolder</source>
+            <translation>Foldeador excesivo</translation>
+        </message>
+        <message>
+            <source>Passive</source>
+            <translation>Pasivo</translation>
+        </message>
+        <message>
+            <source>Passive loose</source>
+            <translation>Pasivo loose</translation>
+        </message>
+        <message>
+            <source>Passive neutral</source>
+            <translation>Pasivo neutral</translation>
+        </message>
+        <message>
+            <source>Passive tight</source>
+            <translation>Pasivo tight</translation>
+        </message>
+        <message>
+            <source>Please enter a name.</source>
+            <translation>Introduce un nombre.</translation>
+        </message>
+        <message>
+            <source>Please select a profile.</source>
+            <translation>Selecciona un perfil.</translation>
+        </message>
+        <message>
+            <source>Profile name:</source>
+            <translation>Nombre del perfil:</translation>
+        </message>
+        <message>
+            <source>RFI</source>
+            <translation>RFI</translation>
+        </message>
+        <message>
+            <source>Range text (*.txt)</source>
+            <translation>Texto de rango (*.txt)</translation>
+        </message>
+        <message>
+            <source>Save IP range</source>
+            <translation>Guardar rango IP</translation>
+        </message>
+        <message>
+            <source>Save OOP range</source>
+            <translation>Guardar rango OOP</translation>
+        </message>
+        <message>
+            <source>Save Settings Profile</source>
+            <translation>Guardar perfil de ajustes</translation>
+        </message>
+        <message>
+            <source>Standard LAG</source>
+            <translation>LAG estándar</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>No se puede deshacer.</translation>
+        </message>
+        <message>
+            <source>This will also delete %1 range(s). This cannot be undone.</source>
+            <translation>También se eliminarán %1 elementos. No se puede deshacer.</translation>
+        </message>
+        <message>
+            <source>Tighter reg</source>
+            <translation>Reg más tight</translation>
+        </message>
+        <message>
+            <source>Weaker regs</source>
+            <translation>Regs más débiles</translation>
+        </message>
+        <message>
+            <source>e.g., 100bb rake-free (fast)</source>
+            <translation>p. ej., 100bb sin rake (rápido)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN open (custom)</source>
+            <translation>p. ej., apertura BTN (propia)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB</source>
+            <translation>p. ej., BTN vs BB</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB (default)</source>
+            <translation>p. ej., BTN vs BB (por defecto)</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>error desconocido</translation>
+        </message>
+        <message>
+            <source>vs %1 RFI</source>
+            <translation>vs RFI de %1</translation>
+        </message>
+        <message>
+            <source>vs 3bet</source>
+            <translation>vs 3-bet</translation>
+        </message>
+        <message>
+            <source>vs 4bet</source>
+            <translation>vs 4-bet</translation>
+        </message>
+        <message>
+            <source>vs RFI</source>
+            <translation>vs RFI</translation>
+        </message>
     </context>
 </TS>

@@ -1188,7 +1188,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Custom Ranges</source>
-            <translation>Ranges personnalisées</translation>
+            <translation>Ranges personnelles</translation>
         </message>
         <message>
             <source>Board</source>
@@ -1485,6 +1485,322 @@ Durée moy. : %4</translation>
         <message>
             <source>Switch to ICM</source>
             <translation>Passer à l’ICM</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (VPIP %2)</source>
+            <translation>%1 (VPIP %2)</translation>
+        </message>
+        <message>
+            <source>%1 3bet vs %2 4bet</source>
+            <translation>3-bet de %1 contre 4-bet de %2</translation>
+        </message>
+        <message>
+            <source>%1 vs %2 3bet</source>
+            <translation>%1 contre 3-bet de %2</translation>
+        </message>
+        <message>
+            <source>100nl rake</source>
+            <translation>Rake NL100</translation>
+        </message>
+        <message>
+            <source>200nl rake</source>
+            <translation>Rake NL200</translation>
+        </message>
+        <message>
+            <source>3b</source>
+            <translation>3b</translation>
+        </message>
+        <message>
+            <source>3b cold call</source>
+            <translation>Cold call sur 3b</translation>
+        </message>
+        <message>
+            <source>3bet</source>
+            <translation>3-bet</translation>
+        </message>
+        <message>
+            <source>4b</source>
+            <translation>4b</translation>
+        </message>
+        <message>
+            <source>4bet</source>
+            <translation>4-bet</translation>
+        </message>
+        <message>
+            <source>500nl rake</source>
+            <translation>Rake NL500</translation>
+        </message>
+        <message>
+            <source>50nl rake</source>
+            <translation>Rake NL50</translation>
+        </message>
+        <message>
+            <source>6-max</source>
+            <translation>6-max</translation>
+        </message>
+        <message>
+            <source>6-max, %1</source>
+            <translation>6-max, %1</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Ajouter</translation>
+        </message>
+        <message>
+            <source>Add folder (IP)</source>
+            <translation>Ajouter un dossier (IP)</translation>
+        </message>
+        <message>
+            <source>Add folder (OOP)</source>
+            <translation>Ajouter un dossier (OOP)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this saved profile?</source>
+            <translation>Voulez-vous vraiment supprimer ce profil enregistré ?</translation>
+        </message>
+        <message>
+            <source>Bomb pot</source>
+            <translation>Bomb pot</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Suivre</translation>
+        </message>
+        <message>
+            <source>Call 3b</source>
+            <translation>Suivre 3b</translation>
+        </message>
+        <message>
+            <source>Call 4b</source>
+            <translation>Suivre 4b</translation>
+        </message>
+        <message>
+            <source>Call raise</source>
+            <translation>Suivre une relance</translation>
+        </message>
+        <message>
+            <source>Check back</source>
+            <translation>Checker derrière</translation>
+        </message>
+        <message>
+            <source>Choose a saved profile:</source>
+            <translation>Choisissez un profil enregistré :</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
+        </message>
+        <message>
+            <source>Delete range</source>
+            <translation>Supprimer la range</translation>
+        </message>
+        <message>
+            <source>Delete settings profile</source>
+            <translation>Supprimer le profil de réglages</translation>
+        </message>
+        <message>
+            <source>Extreme loose</source>
+            <translation>Extrêmement large</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Se coucher</translation>
+        </message>
+        <message>
+            <source>Folder name:</source>
+            <translation>Nom du dossier :</translation>
+        </message>
+        <message>
+            <source>Heads up</source>
+            <translation>Tête-à-tête</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importer</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Importer une range</translation>
+        </message>
+        <message>
+            <source>Import failed: %1</source>
+            <translation>Échec de l’importation : %1</translation>
+        </message>
+        <message>
+            <source>Import failed: file contained no recognizable hands.</source>
+            <translation>Échec de l’importation : le fichier ne contient aucune main reconnaissable.</translation>
+        </message>
+        <message>
+            <source>Limp</source>
+            <translation>Limp</translation>
+        </message>
+        <message>
+            <source>Limp-3b</source>
+            <translation>Limp-3b</translation>
+        </message>
+        <message>
+            <source>Limp-call</source>
+            <translation>Limp-suivre</translation>
+        </message>
+        <message>
+            <source>Load Settings Profile</source>
+            <translation>Charger un profil de réglages</translation>
+        </message>
+        <message>
+            <source>Loose aggressive</source>
+            <translation>Large agressif</translation>
+        </message>
+        <message>
+            <source>Looser reg</source>
+            <translation>Reg plus large</translation>
+        </message>
+        <message>
+            <source>Maniac</source>
+            <translation>Maniaque</translation>
+        </message>
+        <message>
+            <source>Name this range:</source>
+            <translation>Nom de cette range :</translation>
+        </message>
+        <message>
+            <source>Nit</source>
+            <translation>Nit</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sans rake</translation>
+        </message>
+        <message>
+            <source>No range content to import.</source>
+            <translation>Aucune range à importer.</translation>
+        </message>
+        <message>
+            <source>No saved profiles yet.</source>
+            <translation>Aucun profil enregistré pour l’instant.</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Autres</translation>
+        </message>
+        <message>
+            <source>Overfolder</source>
+            <translation>Surfoldeur</translation>
+        </message>
+        <message>
+            <source>Passive</source>
+            <translation>Passif</translation>
+        </message>
+        <message>
+            <source>Passive loose</source>
+            <translation>Passif large</translation>
+        </message>
+        <message>
+            <source>Passive neutral</source>
+            <translation>Passif neutre</translation>
+        </message>
+        <message>
+            <source>Passive tight</source>
+            <translation>Passif serré</translation>
+        </message>
+        <message>
+            <source>Please enter a name.</source>
+            <translation>Veuillez saisir un nom.</translation>
+        </message>
+        <message>
+            <source>Please select a profile.</source>
+            <translation>Veuillez choisir un profil.</translation>
+        </message>
+        <message>
+            <source>Profile name:</source>
+            <translation>Nom du profil :</translation>
+        </message>
+        <message>
+            <source>RFI</source>
+            <translation>RFI</translation>
+        </message>
+        <message>
+            <source>Range text (*.txt)</source>
+            <translation>Texte de range (*.txt)</translation>
+        </message>
+        <message>
+            <source>Save IP range</source>
+            <translation>Enregistrer la range IP</translation>
+        </message>
+        <message>
+            <source>Save OOP range</source>
+            <translation>Enregistrer la range OOP</translation>
+        </message>
+        <message>
+            <source>Save Settings Profile</source>
+            <translation>Enregistrer le profil de réglages</translation>
+        </message>
+        <message>
+            <source>Standard LAG</source>
+            <translation>LAG standard</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Action irréversible.</translation>
+        </message>
+        <message>
+            <source>This will also delete %1 range(s). This cannot be undone.</source>
+            <translation>Cela supprimera aussi %1 élément(s). Action irréversible.</translation>
+        </message>
+        <message>
+            <source>Tighter reg</source>
+            <translation>Reg plus serré</translation>
+        </message>
+        <message>
+            <source>Weaker regs</source>
+            <translation>Regs plus faibles</translation>
+        </message>
+        <message>
+            <source>e.g., 100bb rake-free (fast)</source>
+            <translation>p. ex. 100bb sans rake (rapide)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN open (custom)</source>
+            <translation>p. ex. open BTN (perso)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB</source>
+            <translation>p. ex. BTN contre BB</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB (default)</source>
+            <translation>p. ex. BTN contre BB (par défaut)</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>erreur inconnue</translation>
+        </message>
+        <message>
+            <source>vs %1 RFI</source>
+            <translation>contre RFI de %1</translation>
+        </message>
+        <message>
+            <source>vs 3bet</source>
+            <translation>contre 3-bet</translation>
+        </message>
+        <message>
+            <source>vs 4bet</source>
+            <translation>contre 4-bet</translation>
+        </message>
+        <message>
+            <source>vs RFI</source>
+            <translation>contre RFI</translation>
         </message>
     </context>
 </TS>

@@ -1188,7 +1188,7 @@ Durata media: %4</translation>
         </message>
         <message>
             <source>Custom Ranges</source>
-            <translation>Range personalizzati</translation>
+            <translation>Range personali</translation>
         </message>
         <message>
             <source>Board</source>
@@ -1485,6 +1485,322 @@ Durata media: %4</translation>
         <message>
             <source>Switch to ICM</source>
             <translation>Passa all’ICM</translation>
+        </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (VPIP %2)</source>
+            <translation>%1 (VPIP %2)</translation>
+        </message>
+        <message>
+            <source>%1 3bet vs %2 4bet</source>
+            <translation>3-bet di %1 vs 4-bet di %2</translation>
+        </message>
+        <message>
+            <source>%1 vs %2 3bet</source>
+            <translation>%1 vs 3-bet di %2</translation>
+        </message>
+        <message>
+            <source>100nl rake</source>
+            <translation>Rake NL100</translation>
+        </message>
+        <message>
+            <source>200nl rake</source>
+            <translation>Rake NL200</translation>
+        </message>
+        <message>
+            <source>3b</source>
+            <translation>3b</translation>
+        </message>
+        <message>
+            <source>3b cold call</source>
+            <translation>Cold call su 3b</translation>
+        </message>
+        <message>
+            <source>3bet</source>
+            <translation>3-bet</translation>
+        </message>
+        <message>
+            <source>4b</source>
+            <translation>4b</translation>
+        </message>
+        <message>
+            <source>4bet</source>
+            <translation>4-bet</translation>
+        </message>
+        <message>
+            <source>500nl rake</source>
+            <translation>Rake NL500</translation>
+        </message>
+        <message>
+            <source>50nl rake</source>
+            <translation>Rake NL50</translation>
+        </message>
+        <message>
+            <source>6-max</source>
+            <translation>6-max</translation>
+        </message>
+        <message>
+            <source>6-max, %1</source>
+            <translation>6-max, %1</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Aggiungi</translation>
+        </message>
+        <message>
+            <source>Add folder (IP)</source>
+            <translation>Aggiungi cartella (IP)</translation>
+        </message>
+        <message>
+            <source>Add folder (OOP)</source>
+            <translation>Aggiungi cartella (OOP)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tutti i file (*)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this saved profile?</source>
+            <translation>Vuoi davvero eliminare questo profilo salvato?</translation>
+        </message>
+        <message>
+            <source>Bomb pot</source>
+            <translation>Bomb pot</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Chiamare</translation>
+        </message>
+        <message>
+            <source>Call 3b</source>
+            <translation>Chiamare 3b</translation>
+        </message>
+        <message>
+            <source>Call 4b</source>
+            <translation>Chiamare 4b</translation>
+        </message>
+        <message>
+            <source>Call raise</source>
+            <translation>Chiamare un rilancio</translation>
+        </message>
+        <message>
+            <source>Check back</source>
+            <translation>Check dietro</translation>
+        </message>
+        <message>
+            <source>Choose a saved profile:</source>
+            <translation>Scegli un profilo salvato:</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Elimina</translation>
+        </message>
+        <message>
+            <source>Delete range</source>
+            <translation>Elimina range</translation>
+        </message>
+        <message>
+            <source>Delete settings profile</source>
+            <translation>Elimina profilo impostazioni</translation>
+        </message>
+        <message>
+            <source>Extreme loose</source>
+            <translation>Estremamente loose</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Passare</translation>
+        </message>
+        <message>
+            <source>Folder name:</source>
+            <translation>Nome della cartella:</translation>
+        </message>
+        <message>
+            <source>Heads up</source>
+            <translation>Heads-up</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importa</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Importa range</translation>
+        </message>
+        <message>
+            <source>Import failed: %1</source>
+            <translation>Importazione non riuscita: %1</translation>
+        </message>
+        <message>
+            <source>Import failed: file contained no recognizable hands.</source>
+            <translation>Importazione non riuscita: il file non contiene mani riconoscibili.</translation>
+        </message>
+        <message>
+            <source>Limp</source>
+            <translation>Limp</translation>
+        </message>
+        <message>
+            <source>Limp-3b</source>
+            <translation>Limp-3b</translation>
+        </message>
+        <message>
+            <source>Limp-call</source>
+            <translation>Limp-call</translation>
+        </message>
+        <message>
+            <source>Load Settings Profile</source>
+            <translation>Carica profilo impostazioni</translation>
+        </message>
+        <message>
+            <source>Loose aggressive</source>
+            <translation>Loose aggressivo</translation>
+        </message>
+        <message>
+            <source>Looser reg</source>
+            <translation>Reg più loose</translation>
+        </message>
+        <message>
+            <source>Maniac</source>
+            <translation>Maniaco</translation>
+        </message>
+        <message>
+            <source>Name this range:</source>
+            <translation>Nome di questo range:</translation>
+        </message>
+        <message>
+            <source>Nit</source>
+            <translation>Nit</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Senza rake</translation>
+        </message>
+        <message>
+            <source>No range content to import.</source>
+            <translation>Nessun range da importare.</translation>
+        </message>
+        <message>
+            <source>No saved profiles yet.</source>
+            <translation>Nessun profilo salvato.</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Altro</translation>
+        </message>
+        <message>
+            <source>Overfolder</source>
+            <translation>Overfolder</translation>
+        </message>
+        <message>
+            <source>Passive</source>
+            <translation>Passivo</translation>
+        </message>
+        <message>
+            <source>Passive loose</source>
+            <translation>Passivo loose</translation>
+        </message>
+        <message>
+            <source>Passive neutral</source>
+            <translation>Passivo neutro</translation>
+        </message>
+        <message>
+            <source>Passive tight</source>
+            <translation>Passivo tight</translation>
+        </message>
+        <message>
+            <source>Please enter a name.</source>
+            <translation>Inserisci un nome.</translation>
+        </message>
+        <message>
+            <source>Please select a profile.</source>
+            <translation>Seleziona un profilo.</translation>
+        </message>
+        <message>
+            <source>Profile name:</source>
+            <translation>Nome del profilo:</translation>
+        </message>
+        <message>
+            <source>RFI</source>
+            <translation>RFI</translation>
+        </message>
+        <message>
+            <source>Range text (*.txt)</source>
+            <translation>Testo del range (*.txt)</translation>
+        </message>
+        <message>
+            <source>Save IP range</source>
+            <translation>Salva range IP</translation>
+        </message>
+        <message>
+            <source>Save OOP range</source>
+            <translation>Salva range OOP</translation>
+        </message>
+        <message>
+            <source>Save Settings Profile</source>
+            <translation>Salva profilo impostazioni</translation>
+        </message>
+        <message>
+            <source>Standard LAG</source>
+            <translation>LAG standard</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>L’operazione non può essere annullata.</translation>
+        </message>
+        <message>
+            <source>This will also delete %1 range(s). This cannot be undone.</source>
+            <translation>Verranno eliminati anche %1 elementi. L’operazione non può essere annullata.</translation>
+        </message>
+        <message>
+            <source>Tighter reg</source>
+            <translation>Reg più tight</translation>
+        </message>
+        <message>
+            <source>Weaker regs</source>
+            <translation>Reg più deboli</translation>
+        </message>
+        <message>
+            <source>e.g., 100bb rake-free (fast)</source>
+            <translation>ad es. 100bb senza rake (veloce)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN open (custom)</source>
+            <translation>ad es. open BTN (personale)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB</source>
+            <translation>ad es. BTN vs BB</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB (default)</source>
+            <translation>ad es. BTN vs BB (predefinito)</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>errore sconosciuto</translation>
+        </message>
+        <message>
+            <source>vs %1 RFI</source>
+            <translation>vs RFI di %1</translation>
+        </message>
+        <message>
+            <source>vs 3bet</source>
+            <translation>vs 3-bet</translation>
+        </message>
+        <message>
+            <source>vs 4bet</source>
+            <translation>vs 4-bet</translation>
+        </message>
+        <message>
+            <source>vs RFI</source>
+            <translation>vs RFI</translation>
         </message>
     </context>
 </TS>

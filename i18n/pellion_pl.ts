@@ -1486,5 +1486,321 @@ Razem: %3
             <source>Switch to ICM</source>
             <translation>Przełącz na ICM</translation>
         </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (VPIP %2)</source>
+            <translation>%1 (VPIP %2)</translation>
+        </message>
+        <message>
+            <source>%1 3bet vs %2 4bet</source>
+            <translation>3-bet %1 vs 4-bet %2</translation>
+        </message>
+        <message>
+            <source>%1 vs %2 3bet</source>
+            <translation>%1 vs 3-bet %2</translation>
+        </message>
+        <message>
+            <source>100nl rake</source>
+            <translation>Rake NL100</translation>
+        </message>
+        <message>
+            <source>200nl rake</source>
+            <translation>Rake NL200</translation>
+        </message>
+        <message>
+            <source>3b</source>
+            <translation>3b</translation>
+        </message>
+        <message>
+            <source>3b cold call</source>
+            <translation>Cold call 3b</translation>
+        </message>
+        <message>
+            <source>3bet</source>
+            <translation>3-bet</translation>
+        </message>
+        <message>
+            <source>4b</source>
+            <translation>4b</translation>
+        </message>
+        <message>
+            <source>4bet</source>
+            <translation>4-bet</translation>
+        </message>
+        <message>
+            <source>500nl rake</source>
+            <translation>Rake NL500</translation>
+        </message>
+        <message>
+            <source>50nl rake</source>
+            <translation>Rake NL50</translation>
+        </message>
+        <message>
+            <source>6-max</source>
+            <translation>6-max</translation>
+        </message>
+        <message>
+            <source>6-max, %1</source>
+            <translation>6-max, %1</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Dodaj</translation>
+        </message>
+        <message>
+            <source>Add folder (IP)</source>
+            <translation>Dodaj folder (IP)</translation>
+        </message>
+        <message>
+            <source>Add folder (OOP)</source>
+            <translation>Dodaj folder (OOP)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Wszystkie pliki (*)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this saved profile?</source>
+            <translation>Czy na pewno usunąć ten zapisany profil?</translation>
+        </message>
+        <message>
+            <source>Bomb pot</source>
+            <translation>Bomb pot</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Sprawdzenie</translation>
+        </message>
+        <message>
+            <source>Call 3b</source>
+            <translation>Sprawdzenie 3b</translation>
+        </message>
+        <message>
+            <source>Call 4b</source>
+            <translation>Sprawdzenie 4b</translation>
+        </message>
+        <message>
+            <source>Call raise</source>
+            <translation>Sprawdzenie podbicia</translation>
+        </message>
+        <message>
+            <source>Check back</source>
+            <translation>Czek za</translation>
+        </message>
+        <message>
+            <source>Choose a saved profile:</source>
+            <translation>Wybierz zapisany profil:</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Usuń</translation>
+        </message>
+        <message>
+            <source>Delete range</source>
+            <translation>Usuń zakres</translation>
+        </message>
+        <message>
+            <source>Delete settings profile</source>
+            <translation>Usuń profil ustawień</translation>
+        </message>
+        <message>
+            <source>Extreme loose</source>
+            <translation>Skrajnie luźny</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Pas</translation>
+        </message>
+        <message>
+            <source>Folder name:</source>
+            <translation>Nazwa folderu:</translation>
+        </message>
+        <message>
+            <source>Heads up</source>
+            <translation>Heads-up</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importuj</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Importuj zakres</translation>
+        </message>
+        <message>
+            <source>Import failed: %1</source>
+            <translation>Import nie powiódł się: %1</translation>
+        </message>
+        <message>
+            <source>Import failed: file contained no recognizable hands.</source>
+            <translation>Import nie powiódł się: plik nie zawiera rozpoznawalnych rąk.</translation>
+        </message>
+        <message>
+            <source>Limp</source>
+            <translation>Limp</translation>
+        </message>
+        <message>
+            <source>Limp-3b</source>
+            <translation>Limp-3b</translation>
+        </message>
+        <message>
+            <source>Limp-call</source>
+            <translation>Limp-call</translation>
+        </message>
+        <message>
+            <source>Load Settings Profile</source>
+            <translation>Wczytaj profil ustawień</translation>
+        </message>
+        <message>
+            <source>Loose aggressive</source>
+            <translation>Luźno-agresywny</translation>
+        </message>
+        <message>
+            <source>Looser reg</source>
+            <translation>Luźniejszy regularny</translation>
+        </message>
+        <message>
+            <source>Maniac</source>
+            <translation>Maniak</translation>
+        </message>
+        <message>
+            <source>Name this range:</source>
+            <translation>Nazwa zakresu:</translation>
+        </message>
+        <message>
+            <source>Nit</source>
+            <translation>Nit</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Bez rake</translation>
+        </message>
+        <message>
+            <source>No range content to import.</source>
+            <translation>Brak zakresu do zaimportowania.</translation>
+        </message>
+        <message>
+            <source>No saved profiles yet.</source>
+            <translation>Brak zapisanych profili.</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Inne</translation>
+        </message>
+        <message>
+            <source>Overfolder</source>
+            <translation>Nadmiernie foldujący</translation>
+        </message>
+        <message>
+            <source>Passive</source>
+            <translation>Pasywny</translation>
+        </message>
+        <message>
+            <source>Passive loose</source>
+            <translation>Pasywny luźny</translation>
+        </message>
+        <message>
+            <source>Passive neutral</source>
+            <translation>Pasywny neutralny</translation>
+        </message>
+        <message>
+            <source>Passive tight</source>
+            <translation>Pasywny tight</translation>
+        </message>
+        <message>
+            <source>Please enter a name.</source>
+            <translation>Wpisz nazwę.</translation>
+        </message>
+        <message>
+            <source>Please select a profile.</source>
+            <translation>Wybierz profil.</translation>
+        </message>
+        <message>
+            <source>Profile name:</source>
+            <translation>Nazwa profilu:</translation>
+        </message>
+        <message>
+            <source>RFI</source>
+            <translation>RFI</translation>
+        </message>
+        <message>
+            <source>Range text (*.txt)</source>
+            <translation>Tekst zakresu (*.txt)</translation>
+        </message>
+        <message>
+            <source>Save IP range</source>
+            <translation>Zapisz zakres IP</translation>
+        </message>
+        <message>
+            <source>Save OOP range</source>
+            <translation>Zapisz zakres OOP</translation>
+        </message>
+        <message>
+            <source>Save Settings Profile</source>
+            <translation>Zapisz profil ustawień</translation>
+        </message>
+        <message>
+            <source>Standard LAG</source>
+            <translation>Standardowy LAG</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Tego nie można cofnąć.</translation>
+        </message>
+        <message>
+            <source>This will also delete %1 range(s). This cannot be undone.</source>
+            <translation>Zostanie też usuniętych elementów: %1. Tego nie można cofnąć.</translation>
+        </message>
+        <message>
+            <source>Tighter reg</source>
+            <translation>Ciaśniejszy regularny</translation>
+        </message>
+        <message>
+            <source>Weaker regs</source>
+            <translation>Słabsi regularni</translation>
+        </message>
+        <message>
+            <source>e.g., 100bb rake-free (fast)</source>
+            <translation>np. 100bb bez rake (szybki)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN open (custom)</source>
+            <translation>np. otwarcie BTN (własne)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB</source>
+            <translation>np. BTN vs BB</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB (default)</source>
+            <translation>np. BTN vs BB (domyślny)</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>nieznany błąd</translation>
+        </message>
+        <message>
+            <source>vs %1 RFI</source>
+            <translation>vs RFI %1</translation>
+        </message>
+        <message>
+            <source>vs 3bet</source>
+            <translation>vs 3-bet</translation>
+        </message>
+        <message>
+            <source>vs 4bet</source>
+            <translation>vs 4-bet</translation>
+        </message>
+        <message>
+            <source>vs RFI</source>
+            <translation>vs RFI</translation>
+        </message>
     </context>
 </TS>

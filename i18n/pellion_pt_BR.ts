@@ -1486,5 +1486,321 @@ Duração média: %4</translation>
             <source>Switch to ICM</source>
             <translation>Mudar para ICM</translation>
         </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (VPIP %2)</source>
+            <translation>%1 (VPIP %2)</translation>
+        </message>
+        <message>
+            <source>%1 3bet vs %2 4bet</source>
+            <translation>3-bet do %1 vs 4-bet do %2</translation>
+        </message>
+        <message>
+            <source>%1 vs %2 3bet</source>
+            <translation>%1 vs 3-bet do %2</translation>
+        </message>
+        <message>
+            <source>100nl rake</source>
+            <translation>Rake de NL100</translation>
+        </message>
+        <message>
+            <source>200nl rake</source>
+            <translation>Rake de NL200</translation>
+        </message>
+        <message>
+            <source>3b</source>
+            <translation>3b</translation>
+        </message>
+        <message>
+            <source>3b cold call</source>
+            <translation>Cold call de 3b</translation>
+        </message>
+        <message>
+            <source>3bet</source>
+            <translation>3-bet</translation>
+        </message>
+        <message>
+            <source>4b</source>
+            <translation>4b</translation>
+        </message>
+        <message>
+            <source>4bet</source>
+            <translation>4-bet</translation>
+        </message>
+        <message>
+            <source>500nl rake</source>
+            <translation>Rake de NL500</translation>
+        </message>
+        <message>
+            <source>50nl rake</source>
+            <translation>Rake de NL50</translation>
+        </message>
+        <message>
+            <source>6-max</source>
+            <translation>6-max</translation>
+        </message>
+        <message>
+            <source>6-max, %1</source>
+            <translation>6-max, %1</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Adicionar</translation>
+        </message>
+        <message>
+            <source>Add folder (IP)</source>
+            <translation>Adicionar pasta (IP)</translation>
+        </message>
+        <message>
+            <source>Add folder (OOP)</source>
+            <translation>Adicionar pasta (OOP)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Todos os arquivos (*)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this saved profile?</source>
+            <translation>Tem certeza de que deseja excluir este perfil salvo?</translation>
+        </message>
+        <message>
+            <source>Bomb pot</source>
+            <translation>Bomb pot</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Pagar</translation>
+        </message>
+        <message>
+            <source>Call 3b</source>
+            <translation>Pagar 3b</translation>
+        </message>
+        <message>
+            <source>Call 4b</source>
+            <translation>Pagar 4b</translation>
+        </message>
+        <message>
+            <source>Call raise</source>
+            <translation>Pagar aumento</translation>
+        </message>
+        <message>
+            <source>Check back</source>
+            <translation>Check atrás</translation>
+        </message>
+        <message>
+            <source>Choose a saved profile:</source>
+            <translation>Escolha um perfil salvo:</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Excluir</translation>
+        </message>
+        <message>
+            <source>Delete range</source>
+            <translation>Excluir range</translation>
+        </message>
+        <message>
+            <source>Delete settings profile</source>
+            <translation>Excluir perfil de configurações</translation>
+        </message>
+        <message>
+            <source>Extreme loose</source>
+            <translation>Extremamente loose</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Desistir</translation>
+        </message>
+        <message>
+            <source>Folder name:</source>
+            <translation>Nome da pasta:</translation>
+        </message>
+        <message>
+            <source>Heads up</source>
+            <translation>Heads-up</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Importar</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Importar range</translation>
+        </message>
+        <message>
+            <source>Import failed: %1</source>
+            <translation>Falha na importação: %1</translation>
+        </message>
+        <message>
+            <source>Import failed: file contained no recognizable hands.</source>
+            <translation>Falha na importação: o arquivo não contém mãos reconhecíveis.</translation>
+        </message>
+        <message>
+            <source>Limp</source>
+            <translation>Limp</translation>
+        </message>
+        <message>
+            <source>Limp-3b</source>
+            <translation>Limp-3b</translation>
+        </message>
+        <message>
+            <source>Limp-call</source>
+            <translation>Limp-pagar</translation>
+        </message>
+        <message>
+            <source>Load Settings Profile</source>
+            <translation>Carregar perfil de configurações</translation>
+        </message>
+        <message>
+            <source>Loose aggressive</source>
+            <translation>Loose agressivo</translation>
+        </message>
+        <message>
+            <source>Looser reg</source>
+            <translation>Reg mais loose</translation>
+        </message>
+        <message>
+            <source>Maniac</source>
+            <translation>Maníaco</translation>
+        </message>
+        <message>
+            <source>Name this range:</source>
+            <translation>Nome deste range:</translation>
+        </message>
+        <message>
+            <source>Nit</source>
+            <translation>Nit</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sem rake</translation>
+        </message>
+        <message>
+            <source>No range content to import.</source>
+            <translation>Nenhum range para importar.</translation>
+        </message>
+        <message>
+            <source>No saved profiles yet.</source>
+            <translation>Nenhum perfil salvo ainda.</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Outros</translation>
+        </message>
+        <message>
+            <source>Overfolder</source>
+            <translation>Overfolder</translation>
+        </message>
+        <message>
+            <source>Passive</source>
+            <translation>Passivo</translation>
+        </message>
+        <message>
+            <source>Passive loose</source>
+            <translation>Passivo loose</translation>
+        </message>
+        <message>
+            <source>Passive neutral</source>
+            <translation>Passivo neutro</translation>
+        </message>
+        <message>
+            <source>Passive tight</source>
+            <translation>Passivo tight</translation>
+        </message>
+        <message>
+            <source>Please enter a name.</source>
+            <translation>Digite um nome.</translation>
+        </message>
+        <message>
+            <source>Please select a profile.</source>
+            <translation>Selecione um perfil.</translation>
+        </message>
+        <message>
+            <source>Profile name:</source>
+            <translation>Nome do perfil:</translation>
+        </message>
+        <message>
+            <source>RFI</source>
+            <translation>RFI</translation>
+        </message>
+        <message>
+            <source>Range text (*.txt)</source>
+            <translation>Texto de range (*.txt)</translation>
+        </message>
+        <message>
+            <source>Save IP range</source>
+            <translation>Salvar range IP</translation>
+        </message>
+        <message>
+            <source>Save OOP range</source>
+            <translation>Salvar range OOP</translation>
+        </message>
+        <message>
+            <source>Save Settings Profile</source>
+            <translation>Salvar perfil de configurações</translation>
+        </message>
+        <message>
+            <source>Standard LAG</source>
+            <translation>LAG padrão</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Não é possível desfazer.</translation>
+        </message>
+        <message>
+            <source>This will also delete %1 range(s). This cannot be undone.</source>
+            <translation>Isso também excluirá %1 item(ns). Não é possível desfazer.</translation>
+        </message>
+        <message>
+            <source>Tighter reg</source>
+            <translation>Reg mais tight</translation>
+        </message>
+        <message>
+            <source>Weaker regs</source>
+            <translation>Regs mais fracos</translation>
+        </message>
+        <message>
+            <source>e.g., 100bb rake-free (fast)</source>
+            <translation>ex.: 100bb sem rake (rápido)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN open (custom)</source>
+            <translation>ex.: open do BTN (próprio)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB</source>
+            <translation>ex.: BTN vs BB</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB (default)</source>
+            <translation>ex.: BTN vs BB (padrão)</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>erro desconhecido</translation>
+        </message>
+        <message>
+            <source>vs %1 RFI</source>
+            <translation>vs RFI do %1</translation>
+        </message>
+        <message>
+            <source>vs 3bet</source>
+            <translation>vs 3-bet</translation>
+        </message>
+        <message>
+            <source>vs 4bet</source>
+            <translation>vs 4-bet</translation>
+        </message>
+        <message>
+            <source>vs RFI</source>
+            <translation>vs RFI</translation>
+        </message>
     </context>
 </TS>

@@ -1486,5 +1486,321 @@ Avg runtime: %4</source>
             <source>Switch to ICM</source>
             <translation>Перейти на ICM</translation>
         </message>
+        <message>
+            <source>%1</source>
+            <translation>%1</translation>
+        </message>
+        <message>
+            <source>%1 %2</source>
+            <translation>%1 %2</translation>
+        </message>
+        <message>
+            <source>%1 (VPIP %2)</source>
+            <translation>%1 (VPIP %2)</translation>
+        </message>
+        <message>
+            <source>%1 3bet vs %2 4bet</source>
+            <translation>3-бет %1 против 4-бета %2</translation>
+        </message>
+        <message>
+            <source>%1 vs %2 3bet</source>
+            <translation>%1 против 3-бета %2</translation>
+        </message>
+        <message>
+            <source>100nl rake</source>
+            <translation>Рейк NL100</translation>
+        </message>
+        <message>
+            <source>200nl rake</source>
+            <translation>Рейк NL200</translation>
+        </message>
+        <message>
+            <source>3b</source>
+            <translation>3б</translation>
+        </message>
+        <message>
+            <source>3b cold call</source>
+            <translation>Колд-колл 3б</translation>
+        </message>
+        <message>
+            <source>3bet</source>
+            <translation>3-бет</translation>
+        </message>
+        <message>
+            <source>4b</source>
+            <translation>4б</translation>
+        </message>
+        <message>
+            <source>4bet</source>
+            <translation>4-бет</translation>
+        </message>
+        <message>
+            <source>500nl rake</source>
+            <translation>Рейк NL500</translation>
+        </message>
+        <message>
+            <source>50nl rake</source>
+            <translation>Рейк NL50</translation>
+        </message>
+        <message>
+            <source>6-max</source>
+            <translation>6-max</translation>
+        </message>
+        <message>
+            <source>6-max, %1</source>
+            <translation>6-max, %1</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Добавить</translation>
+        </message>
+        <message>
+            <source>Add folder (IP)</source>
+            <translation>Добавить папку (IP)</translation>
+        </message>
+        <message>
+            <source>Add folder (OOP)</source>
+            <translation>Добавить папку (OOP)</translation>
+        </message>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Все файлы (*)</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this saved profile?</source>
+            <translation>Удалить этот сохранённый профиль?</translation>
+        </message>
+        <message>
+            <source>Bomb pot</source>
+            <translation>Бомб-пот</translation>
+        </message>
+        <message>
+            <source>Call</source>
+            <translation>Колл</translation>
+        </message>
+        <message>
+            <source>Call 3b</source>
+            <translation>Колл 3б</translation>
+        </message>
+        <message>
+            <source>Call 4b</source>
+            <translation>Колл 4б</translation>
+        </message>
+        <message>
+            <source>Call raise</source>
+            <translation>Колл рейза</translation>
+        </message>
+        <message>
+            <source>Check back</source>
+            <translation>Чек назад</translation>
+        </message>
+        <message>
+            <source>Choose a saved profile:</source>
+            <translation>Выберите сохранённый профиль:</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Удалить</translation>
+        </message>
+        <message>
+            <source>Delete range</source>
+            <translation>Удалить диапазон</translation>
+        </message>
+        <message>
+            <source>Delete settings profile</source>
+            <translation>Удалить профиль настроек</translation>
+        </message>
+        <message>
+            <source>Extreme loose</source>
+            <translation>Крайне лузовый</translation>
+        </message>
+        <message>
+            <source>Fold</source>
+            <translation>Фолд</translation>
+        </message>
+        <message>
+            <source>Folder name:</source>
+            <translation>Название папки:</translation>
+        </message>
+        <message>
+            <source>Heads up</source>
+            <translation>Хедз-ап</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Импортировать</translation>
+        </message>
+        <message>
+            <source>Import Range</source>
+            <translation>Импорт диапазона</translation>
+        </message>
+        <message>
+            <source>Import failed: %1</source>
+            <translation>Ошибка импорта: %1</translation>
+        </message>
+        <message>
+            <source>Import failed: file contained no recognizable hands.</source>
+            <translation>Ошибка импорта: в файле нет распознаваемых рук.</translation>
+        </message>
+        <message>
+            <source>Limp</source>
+            <translation>Лимп</translation>
+        </message>
+        <message>
+            <source>Limp-3b</source>
+            <translation>Лимп-3б</translation>
+        </message>
+        <message>
+            <source>Limp-call</source>
+            <translation>Лимп-колл</translation>
+        </message>
+        <message>
+            <source>Load Settings Profile</source>
+            <translation>Загрузить профиль настроек</translation>
+        </message>
+        <message>
+            <source>Loose aggressive</source>
+            <translation>Лузово-агрессивный</translation>
+        </message>
+        <message>
+            <source>Looser reg</source>
+            <translation>Более лузовый регуляр</translation>
+        </message>
+        <message>
+            <source>Maniac</source>
+            <translation>Маньяк</translation>
+        </message>
+        <message>
+            <source>Name this range:</source>
+            <translation>Название диапазона:</translation>
+        </message>
+        <message>
+            <source>Nit</source>
+            <translation>Нит</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Без рейка</translation>
+        </message>
+        <message>
+            <source>No range content to import.</source>
+            <translation>Нет диапазона для импорта.</translation>
+        </message>
+        <message>
+            <source>No saved profiles yet.</source>
+            <translation>Сохранённых профилей пока нет.</translation>
+        </message>
+        <message>
+            <source>Other</source>
+            <translation>Прочее</translation>
+        </message>
+        <message>
+            <source>Overfolder</source>
+            <translation>Оверфолдер</translation>
+        </message>
+        <message>
+            <source>Passive</source>
+            <translation>Пассивный</translation>
+        </message>
+        <message>
+            <source>Passive loose</source>
+            <translation>Пассивный луз</translation>
+        </message>
+        <message>
+            <source>Passive neutral</source>
+            <translation>Пассивный нейтральный</translation>
+        </message>
+        <message>
+            <source>Passive tight</source>
+            <translation>Пассивный тайт</translation>
+        </message>
+        <message>
+            <source>Please enter a name.</source>
+            <translation>Введите название.</translation>
+        </message>
+        <message>
+            <source>Please select a profile.</source>
+            <translation>Выберите профиль.</translation>
+        </message>
+        <message>
+            <source>Profile name:</source>
+            <translation>Название профиля:</translation>
+        </message>
+        <message>
+            <source>RFI</source>
+            <translation>RFI</translation>
+        </message>
+        <message>
+            <source>Range text (*.txt)</source>
+            <translation>Текст диапазона (*.txt)</translation>
+        </message>
+        <message>
+            <source>Save IP range</source>
+            <translation>Сохранить диапазон IP</translation>
+        </message>
+        <message>
+            <source>Save OOP range</source>
+            <translation>Сохранить диапазон OOP</translation>
+        </message>
+        <message>
+            <source>Save Settings Profile</source>
+            <translation>Сохранить профиль настроек</translation>
+        </message>
+        <message>
+            <source>Standard LAG</source>
+            <translation>Стандартный LAG</translation>
+        </message>
+        <message>
+            <source>This cannot be undone.</source>
+            <translation>Это действие нельзя отменить.</translation>
+        </message>
+        <message>
+            <source>This will also delete %1 range(s). This cannot be undone.</source>
+            <translation>Будет также удалено элементов: %1. Это действие нельзя отменить.</translation>
+        </message>
+        <message>
+            <source>Tighter reg</source>
+            <translation>Более тайтовый регуляр</translation>
+        </message>
+        <message>
+            <source>Weaker regs</source>
+            <translation>Слабые регуляры</translation>
+        </message>
+        <message>
+            <source>e.g., 100bb rake-free (fast)</source>
+            <translation>напр. 100bb без рейка (быстро)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN open (custom)</source>
+            <translation>напр. открытие BTN (своё)</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB</source>
+            <translation>напр. BTN против BB</translation>
+        </message>
+        <message>
+            <source>e.g., BTN vs BB (default)</source>
+            <translation>напр. BTN против BB (по умолчанию)</translation>
+        </message>
+        <message>
+            <source>unknown error</source>
+            <translation>неизвестная ошибка</translation>
+        </message>
+        <message>
+            <source>vs %1 RFI</source>
+            <translation>против RFI %1</translation>
+        </message>
+        <message>
+            <source>vs 3bet</source>
+            <translation>против 3-бета</translation>
+        </message>
+        <message>
+            <source>vs 4bet</source>
+            <translation>против 4-бета</translation>
+        </message>
+        <message>
+            <source>vs RFI</source>
+            <translation>против RFI</translation>
+        </message>
     </context>
 </TS>
