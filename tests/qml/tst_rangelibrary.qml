@@ -469,6 +469,22 @@ TestCase {
         compare(RangeLibrary.categoryLabel("0"), "\u00ABCustom Ranges\u00BB")
     }
 
+    // Through the real catalogues: built-in names in German, positions and custom names untouched.
+    function test_germanCatalogue() {
+        var manager = testHarness.createLanguageManager()
+        manager.setLanguage("de")
+        compare(RangeLibrary.categoryLabel(1), "Populations-Ranges")
+        compare(RangeLibrary.rangeDisplayName(0, "No rake"), "Ohne Rake")
+        compare(RangeLibrary.rangeDisplayName(0, "UTG vs HJ 3bet"), "UTG gegen 3-Bet von HJ")
+        compare(RangeLibrary.rangeDisplayName(0, "BB Call"), "BB Mitgehen")
+        compare(RangeLibrary.rangeDisplayName(1, "Overfolder (10-22 VPIP)"), "\u00DCberfolder (VPIP 10-22)")
+        compare(RangeLibrary.rangeDisplayName(1, "SB"), "SB")
+        compare(RangeLibrary.rangeDisplayName(2, "No rake"), "No rake")
+        manager.setLanguage("en")
+        compare(RangeLibrary.rangeDisplayName(0, "No rake"), "No rake")
+        testHarness.clearSettings()
+    }
+
     // In English every built-in name shows as stored, except the archetype band written after it.
     function test_englishShowsStoredNames() {
         var r = load(shippedReader())
@@ -664,12 +680,9 @@ TestCase {
                 '[{"id":"1","type":"folder","name":"F","children":[{"id":"2","type":"range","name":"A","value":"AA"}]}]')
     }
 
-    function settingsFile() {
-        return "/tmp/varnholt-tst-rangelibrary-" + Date.now() + "-" + Math.floor(Math.random() * 1e9) + ".ini"
-    }
-
-    function openSettings(file) {
-        var s = settingsComponent.createObject(testCase, { fileName: file })
+    // A settings object on the harness's private store; a new one stands for the next start.
+    function openSettings() {
+        var s = settingsComponent.createObject(testCase)
         verify(s, "settings object")
         return s
     }
@@ -677,30 +690,30 @@ TestCase {
     // A write is in the store before anything else happens: a new settings object (the next
     // start) reads it at once.
     function test_writesReachTheStoreAtOnce() {
-        var file = settingsFile()
-        var first = openSettings(file)
+        testHarness.clearSettings()
+        var first = openSettings()
         var text = RangeLibrary.storedTreeText(sampleTree())
         RangeLibrary.writeSetting(first, "oopCustomRangesJson", text)
-        var second = openSettings(file)
+        var second = openSettings()
         compare(second.value("oopCustomRangesJson", ""), text)
         first.destroy()
         second.destroy()
         wait(0)
-        var restarted = openSettings(file)
+        var restarted = openSettings()
         compare(RangeLibrary.readStoredTree(restarted.value("oopCustomRangesJson", "")).tree, RangeLibrary.sanitizeTree(sampleTree()))
-        RangeLibrary.writeSetting(restarted, "oopCustomRangesJson", "")
         restarted.destroy()
+        testHarness.clearSettings()
     }
 
     function test_unreadableTextIsKept() {
-        var file = settingsFile()
-        var store = openSettings(file)
+        testHarness.clearSettings()
+        var store = openSettings()
         RangeLibrary.writeSetting(store, "ipCustomRangesJson", "[{broken")
         store.destroy()
         wait(0)
 
         // start: unreadable text is copied beside its key and logged
-        var restarted = openSettings(file)
+        var restarted = openSettings()
         var lines = []
         var read = RangeLibrary.readStoredTree(restarted.value("ipCustomRangesJson", ""))
         verify(read.unreadable)
@@ -713,10 +726,11 @@ TestCase {
         RangeLibrary.writeSetting(restarted, "ipCustomRangesJson", RangeLibrary.storedTreeText([{ id: "a", name: "A", value: "AA" }]))
         restarted.destroy()
         wait(0)
-        var later = openSettings(file)
+        var later = openSettings()
         compare(later.value("ipCustomRangesJsonUnreadable", ""), "[{broken")
         compare(RangeLibrary.readStoredTree(later.value("ipCustomRangesJson", "")).tree.length, 1)
         later.destroy()
+        testHarness.clearSettings()
     }
 
     // ---- range file import ---------------------------------------------------------------------
