@@ -750,15 +750,17 @@ function insertNode(tree, folderId, node) {
     return { tree: copy, folderId: folder ? _text(folder.id) : "", node: placed }
 }
 
-function _markOpen(openFolderIds, folderId) {
-    var open = Object.assign({}, openFolderIds || {})
+// The open-folder map after adding into `folderId`. A player who is not yet on Custom arrives
+// there with no folder open.
+function _markOpen(side, folderId) {
+    var open = Object.assign({}, Number(side.category) === CATEGORY_CUSTOM ? side.openFolderIds || {} : {})
     if (folderId !== "")
         open[folderId] = true
     return open
 }
 
 // side: {tree, openFolderIds, selectedId, category}. Returns {ok, error} or {ok, tree,
-// openFolderIds, selectedId}; the player's category becomes Custom on success.
+// openFolderIds, selectedId}: the values the player holds once switched to Custom.
 function saveRange(side, rawName, rawValue, player) {
     var name = normalizeName(rawName)
     var value = _text(rawValue).trim()
@@ -770,7 +772,7 @@ function saveRange(side, rawName, rawValue, player) {
         return { ok: false, error: "Unknown player." }
     var target = Number(side.category) === CATEGORY_CUSTOM ? targetFolderId(sanitizeTree(side.tree), side.selectedId) : ""
     var placed = insertNode(side.tree, target, { id: newNodeId(), type: "range", name: name, value: value })
-    return { ok: true, tree: placed.tree, openFolderIds: _markOpen(side.openFolderIds, placed.folderId),
+    return { ok: true, tree: placed.tree, openFolderIds: _markOpen(side, placed.folderId),
              selectedId: placed.node.id }
 }
 
@@ -780,7 +782,7 @@ function addFolder(side, rawName) {
         return { ok: false, error: "Please enter a folder name." }
     var target = targetFolderId(sanitizeTree(side.tree), side.selectedId)
     var placed = insertNode(side.tree, target, { id: newNodeId(), type: "folder", name: name, children: [] })
-    return { ok: true, tree: placed.tree, openFolderIds: _markOpen(side.openFolderIds, placed.node.id),
+    return { ok: true, tree: placed.tree, openFolderIds: _markOpen(side, placed.node.id),
              selectedId: placed.node.id }
 }
 
@@ -800,7 +802,7 @@ function importRange(sides, focusPlayer, rawName, rawValue) {
         var target = p === focus && Number(side.category) === CATEGORY_CUSTOM
                 ? targetFolderId(sanitizeTree(side.tree), side.selectedId) : ""
         var placed = insertNode(side.tree, target, { id: newNodeId(), type: "range", name: name, value: value })
-        result[p] = { tree: placed.tree, openFolderIds: _markOpen(side.openFolderIds, placed.folderId) }
+        result[p] = { tree: placed.tree, openFolderIds: _markOpen(side, placed.folderId) }
         if (p === focus)
             result[p].selectedId = placed.node.id
     })
