@@ -127,21 +127,11 @@ function snapshotAssignments(data, currentPot) {
 }
 
 function sanitizeProfiles(arr) {
-    if (!Array.isArray(arr))
-        return []
-    var out = []
-    arr.forEach(function (entry) {
-        if (entry === undefined || entry === null)
-            return
-        var name = _text(entry.name).trim()
-        if (name === "")
-            return
-        var id = entry.id !== undefined && entry.id !== null && _text(entry.id).trim() !== "" ? _text(entry.id)
-                                                                                             : RangeLibrary.newNodeId()
-        out.push({ id: id, name: name, createdAt: _text(entry.createdAt),
-                   data: entry.data !== undefined && entry.data !== null ? entry.data : {} })
+    return RangeLibrary.namedEntries(arr).map(function (e) {
+        var data = e.entry.data
+        return { id: RangeLibrary.keptId(e.entry.id), name: e.name, createdAt: _text(e.entry.createdAt),
+                 data: data !== undefined && data !== null ? data : {} }
     })
-    return out
 }
 
 // {list, unreadable}: unreadable when non-blank stored text is not JSON or not a list.

@@ -50,40 +50,37 @@ function _isFolder(node) {
     return node && (_text(node.type) === "folder" || Array.isArray(node.children))
 }
 
-function sanitizeTree(list) {
+// The entries of a list that are present and carry a name, with the name trimmed.
+function namedEntries(list) {
     if (!Array.isArray(list))
         return []
     var out = []
-    for (var i = 0; i < list.length; ++i) {
-        var entry = list[i]
+    list.forEach(function (entry) {
         if (entry === null || entry === undefined || entry === false)
-            continue
+            return
         var name = _text(entry.name).trim()
-        if (name === "")
-            continue
-        var rawId = entry.id
-        var id = rawId !== undefined && rawId !== null && _text(rawId).trim() !== "" ? _text(rawId) : newNodeId()
-        if (_isFolder(entry))
-            out.push({ id: id, type: "folder", name: name, children: sanitizeTree(entry.children || []) })
-        else
-            out.push({ id: id, type: "range", name: name, value: _text(entry.value) })
-    }
+        if (name !== "")
+            out.push({ entry: entry, name: name })
+    })
     return out
 }
 
+// A stored id as it is (untrimmed) unless it is missing or blank; then a new one.
+function keptId(id) {
+    return id !== undefined && id !== null && _text(id).trim() !== "" ? _text(id) : newNodeId()
+}
+
+function sanitizeTree(list) {
+    return namedEntries(list).map(function (e) {
+        var id = keptId(e.entry.id)
+        if (_isFolder(e.entry))
+            return { id: id, type: "folder", name: e.name, children: sanitizeTree(e.entry.children || []) }
+        return { id: id, type: "range", name: e.name, value: _text(e.entry.value) }
+    })
+}
+
 function sanitizePresetList(list) {
-    if (!Array.isArray(list))
-        return []
-    var out = []
-    for (var i = 0; i < list.length; ++i) {
-        var entry = list[i]
-        if (entry === null || entry === undefined || entry === false)
-            continue
-        var name = _text(entry.name).trim()
-        if (name !== "")
-            out.push({ name: name, value: _text(entry.value) })
-    }
-    return out
+    return namedEntries(list).map(function (e) { return { name: e.name, value: _text(e.entry.value) } })
 }
 
 // ---------------------------------------------------------------------------------------------
