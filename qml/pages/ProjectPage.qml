@@ -2,10 +2,14 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import QtQuick.Dialogs
+import Qt.labs.settings
 import Varnholt
 import "rangetext.js" as RangeText
 import "board.js" as Board
 import "fields.js" as Fields
+import "rangelibrary.js" as RangeLibrary
+import "profiles.js" as Profiles
 import "../components/solvemap.js" as SolveMap
 
 // The set-up page: board, game settings, sizing and both ranges of the spot to solve. Every value
@@ -75,11 +79,45 @@ Item {
     property var oopOpenFolderIds: ({})
     property var ipOpenFolderIds: ({})
     property string _presetLoadError: ""
+
+    // ---- range library: pack trees with the user's overrides laid over them, the custom trees
+    // (persisted in "ranges"), and the state of the library dialogs. Trees are values: every edit
+    // assigns a new one.
+    property var oopStandardRanges: []
+    property var ipStandardRanges: []
+    property var oopExploitRanges: []
+    property var ipExploitRanges: []
+    property var oopCustomRanges: []
+    property var ipCustomRanges: []
+    property var oopStandardOverrides: ({})
+    property var ipStandardOverrides: ({})
+    property var oopExploitOverrides: ({})
+    property var ipExploitOverrides: ({})
+    property string _saveRangePlayer: ""
+    property string _saveRangeValue: ""
+    property string _saveRangeError: ""
+    property string _addFolderPlayer: ""
+    property string _addFolderError: ""
+    property string _deleteRangePlayer: ""
+    property string _deleteRangeName: ""
+    property string _deleteRangeKind: ""
+    property int _deleteFolderChildCount: 0
     // The player an import will select; the shell aims its home-page import at OOP.
     property string _importRangeFocusPlayer: "oop"
     readonly property string importRangePlayer: root._importRangeFocusPlayer
-    // Settings profiles are not offered yet: their buttons stay disabled.
-    readonly property bool _profilesAvailable: false
+    property string _importRangeError: ""
+    property string _importRangeNormalizedText: ""
+
+    // ---- settings profiles (persisted in "settings_profiles") and their dialogs ------------------
+    property var settingsProfiles: []
+    property string _saveProfileError: ""
+    property string _loadProfileSelectedId: ""
+    property string _loadProfileError: ""
+    property string _deleteProfileId: ""
+    property string _deleteProfileName: ""
+    // Stored trees and profiles are written only once the page has read what is stored.
+    property bool _storeReady: false
+    readonly property bool _profilesAvailable: true
 
     // ---- derived --------------------------------------------------------------------------------
     // The application controller; tests put a double here.
@@ -222,31 +260,48 @@ Item {
             root[key + "RangeText"] = RangeText.toggleHand(root[key + "RangeText"], hand, currentWeight, addWeight)
     }
 
-    // ---- range library: the place of the preset packs and the custom trees ---------------------
+    // ---- range library ---------------------------------------------------------------------------
+    function _log(line) {
+        console.log(line)
+    }
+
     function categoryLabel(category) {
-        switch (Number(category)) {
-        case 0: return qsTr("Standard Ranges")
-        case 1: return qsTr("Population Ranges")
-        }
-        return qsTr("Custom Ranges")
+        return RangeLibrary.categoryLabel(category)
     }
 
+    function rangeDisplayName(category, rawName) {
+        return RangeLibrary.rangeDisplayName(category, rawName)
+    }
+
+    function _newNodeId() {
+        return RangeLibrary.newNodeId()
+    }
+
+    // The stored tree itself: 0 Standard, 1 Population, anything else Custom.
     function rangesFor(player, category) {
-        return []
+        const key = root._playerKey(player)
+        const cat = Number(category)
+        return root[key + (cat === 0 ? "StandardRanges" : cat === 1 ? "ExploitRanges" : "CustomRanges")]
     }
 
+    // Reads the language revision so a binding on it rebuilds the translated names.
     function listModelFor(player) {
-        return []
+        const key = root._playerKey(player)
+        const category = root[key + "RangeCategory"]
+        return root._i18nRev >= 0
+                ? RangeLibrary.flattenTree(root.rangesFor(key, category), root[key + "OpenFolderIds"], category) : []
     }
 
-    function _toggleOpenFolder(player, id) {
+    function _toggleOpenFolder(player, folderId) {
+        if (String(folderId) === "")
+            return
+        const key = root._playerKey(player)
+        root[key + "OpenFolderIds"] = RangeLibrary.toggleOpenFolder(root.rangesFor(key, root[key + "RangeCategory"]),
+                                                                    root[key + "OpenFolderIds"], folderId)
     }
 
     function setRangeCategory(player, category) {
-        const key = root._playerKey(player)
-        root[key + "RangeCategory"] = category
-        root[key + "SelectedId"] = ""
-        root[key + "OpenFolderIds"] = ({})
+        root[root._playerKey(player) + "RangeCategory"] = category
     }
 
     function selectRangeRow(player, row) {
@@ -258,24 +313,248 @@ Item {
             root[key + "RangeText"] = row.value
     }
 
-    function openSaveRangeDialog(player) {
+    function _loadStoredOverrides(player, kind) {
+        const key = root._playerKey(player) + kind + "OverridesJson"
+        const text = String(rangeSettings.value(key, "") ?? "")
+        const stored = RangeLibrary.readOverrideText(text)
+        if (stored.unreadable)
+            RangeLibrary.keepUnreadable(rangeSettings, key, text, root._log)
+        return stored.map
     }
 
-    function openImportRangeDialog(player) {
-        root._importRangeFocusPlayer = player === "ip" ? "ip" : "oop"
+    function _loadPersistedStandardOverrides(player) {
+        return root._loadStoredOverrides(player, "Standard")
+    }
+
+    function _loadPersistedExploitOverrides(player) {
+        return root._loadStoredOverrides(player, "Exploit")
+    }
+
+    function _loadBundledPresetRanges() {
+        root._presetLoadError = ""
+        const controller = root._controller
+        const overrides = { oopStandard: root.oopStandardOverrides, ipStandard: root.ipStandardOverrides,
+                            oopExploit: root.oopExploitOverrides, ipExploit: root.ipExploitOverrides }
+        const loaded = RangeLibrary.loadBundledPacks(path => controller ? controller.readTextResource(path) : "",
+                                                     overrides, root._log)
+        loaded.assigned.forEach(pair => root[pair[0]] = pair[1])
+        root._presetLoadError = loaded.error
+    }
+
+    // The stored custom tree, or null when nothing usable is stored; unreadable text is kept.
+    function _loadPersistedCustomRanges(player) {
+        const key = root._playerKey(player) + "CustomRangesJson"
+        const text = String(rangeSettings.value(key, "") ?? "")
+        const stored = RangeLibrary.readStoredTree(text)
+        if (stored.unreadable)
+            RangeLibrary.keepUnreadable(rangeSettings, key, text, root._log)
+        return stored.tree
+    }
+
+    function persistCustomRanges(player) {
+        if (player !== "oop" && player !== "ip")
+            return
+        RangeLibrary.writeSetting(rangeSettings, player + "CustomRangesJson",
+                                  RangeLibrary.storedTreeText(root[player + "CustomRanges"]))
+    }
+
+    function _librarySide(key) {
+        return { tree: root[key + "CustomRanges"], openFolderIds: root[key + "OpenFolderIds"],
+                 selectedId: root[key + "SelectedId"], category: root[key + "RangeCategory"] }
+    }
+
+    // Switching to Custom empties the selection and open folders; the edit's own come after.
+    function _applyLibraryEdit(key, edit) {
+        root[key + "CustomRanges"] = edit.tree
+        root[key + "RangeCategory"] = 2
+        root[key + "OpenFolderIds"] = edit.openFolderIds
+        if (edit.selectedId !== undefined)
+            root[key + "SelectedId"] = edit.selectedId
+    }
+
+    function openSaveRangeDialog(player) {
+        root._saveRangePlayer = player
+        root._saveRangeError = ""
+        root._saveRangeValue = root[root._playerKey(player) + "RangeText"]
+        saveRangeNameField.text = ""
+        saveRangeDialog.open()
     }
 
     function openAddFolderDialog(player) {
+        root._addFolderPlayer = player
+        root._addFolderError = ""
+        addFolderNameField.text = ""
+        addFolderDialog.open()
     }
 
     function openDeleteSelectedDialog(player) {
+        if (player !== "oop" && player !== "ip" || root[player + "RangeCategory"] !== 2)
+            return
+        const prompt = RangeLibrary.deletePrompt(root[player + "CustomRanges"], root[player + "SelectedId"])
+        if (!prompt)
+            return
+        root._deleteRangePlayer = player
+        root._deleteRangeKind = prompt.kind
+        root._deleteRangeName = prompt.name
+        root._deleteFolderChildCount = prompt.childCount
+        confirmDeleteDialog.open()
     }
 
-    // ---- settings profiles: their place -----------------------------------------------------------
+    function openImportRangeDialog(focusPlayer) {
+        root._importRangeFocusPlayer = focusPlayer === "ip" ? "ip" : "oop"
+        root._importRangeError = ""
+        root._importRangeNormalizedText = ""
+        importRangeNameField.text = ""
+        importRangeFileDialog.active = true
+    }
+
+    // The accepted file of the import: read, normalised, a name suggested, the name dialog opened.
+    function _importRangeFileChosen(fileUrl) {
+        root._importRangeError = ""
+        root._importRangeNormalizedText = ""
+        const read = root._controller ? root._controller.readTextFile(fileUrl) : { ok: false }
+        const imported = RangeLibrary.importedFile(read, text => root.normalizeImportedRangeText(text))
+        root._importRangeNormalizedText = imported.normalizedText
+        root._importRangeError = imported.error
+        if (read && read.ok)
+            importRangeNameField.text = RangeLibrary.suggestedImportName(String(fileUrl))
+        importRangeNameDialog.open()
+    }
+
+    function commitSaveRange() {
+        const player = root._saveRangePlayer
+        const key = root._playerKey(player)
+        const edit = RangeLibrary.saveRange(root._librarySide(key), saveRangeNameField.text, root._saveRangeValue, player)
+        if (!edit.ok) {
+            root._saveRangeError = edit.error
+            return false
+        }
+        root._applyLibraryEdit(key, edit)
+        return true
+    }
+
+    function commitAddFolder() {
+        const key = root._playerKey(root._addFolderPlayer)
+        const edit = RangeLibrary.addFolder(root._librarySide(key), addFolderNameField.text)
+        if (!edit.ok) {
+            root._addFolderError = edit.error
+            return false
+        }
+        root._applyLibraryEdit(key, edit)
+        return true
+    }
+
+    function commitImportRange() {
+        const edit = RangeLibrary.importRange({ oop: root._librarySide("oop"), ip: root._librarySide("ip") },
+                                              root._importRangeFocusPlayer, importRangeNameField.text,
+                                              root._importRangeNormalizedText)
+        if (!edit.ok) {
+            root._importRangeError = edit.error
+            return false
+        }
+        root._applyLibraryEdit(edit.focus, edit[edit.focus])
+        const other = edit.focus === "oop" ? "ip" : "oop"
+        root._applyLibraryEdit(other, edit[other])
+        root._importRangeError = ""
+        return true
+    }
+
+    // Moves the selection only: the player's working range is not a library node.
+    function deleteSelectedItem(player) {
+        const key = root._playerKey(player)
+        if (root[key + "RangeCategory"] !== 2 || root[key + "SelectedId"] === "")
+            return
+        const edit = RangeLibrary.deleteSelected(root._librarySide(key))
+        root[key + "OpenFolderIds"] = edit.openFolderIds
+        root[key + "CustomRanges"] = edit.tree
+        root[key + "SelectedId"] = edit.selectedId
+    }
+
+    // ---- settings profiles ----------------------------------------------------------------------
+    function _readStoredSettingsProfiles() {
+        const text = String(settingsProfileStore.value("profilesJson", "") ?? "")
+        const stored = Profiles.readStoredProfiles(text)
+        if (stored.unreadable)
+            RangeLibrary.keepUnreadable(settingsProfileStore, "profilesJson", text, root._log)
+        return stored
+    }
+
+    function _loadPersistedSettingsProfiles() {
+        return root._readStoredSettingsProfiles().list
+    }
+
+    function _sanitizeSettingsProfiles(arr) {
+        return Profiles.sanitizeProfiles(arr)
+    }
+
+    function _uniqueProfileName(existingProfiles, desiredName) {
+        return Profiles.uniqueProfileName(existingProfiles, desiredName)
+    }
+
+    function persistSettingsProfiles() {
+        RangeLibrary.writeSetting(settingsProfileStore, "profilesJson",
+                                  JSON.stringify(Profiles.sanitizeProfiles(root.settingsProfiles)))
+    }
+
+    function currentSettingsSnapshot() {
+        return Profiles.snapshotOf(root)
+    }
+
+    // Key by key through the shell's coercion: a value that does not fit its property is skipped.
+    function applySettingsSnapshot(data) {
+        Profiles.snapshotAssignments(data, root.startingPot).forEach(pair => {
+            const value = SolveMap.coerceValue(pair[0], pair[1])
+            if (value !== undefined)
+                root[pair[0]] = value
+        })
+    }
+
+    function deleteSettingsProfileById(id) {
+        root.settingsProfiles = Profiles.withoutProfile(root.settingsProfiles, id)
+        if (root._loadProfileSelectedId === String(id))
+            root._loadProfileSelectedId = ""
+    }
+
     function openLoadProfileDialog() {
+        root._loadProfileError = ""
+        root._loadProfileSelectedId = ""
+        loadProfileDialog.open()
     }
 
     function openSaveProfileDialog() {
+        root._saveProfileError = ""
+        saveProfileNameField.text = ""
+        saveProfileDialog.open()
+    }
+
+    function commitSaveProfile() {
+        const list = Profiles.saveProfile(root.settingsProfiles, saveProfileNameField.text,
+                                          root.currentSettingsSnapshot(), Date.now())
+        if (list === null) {
+            root._saveProfileError = qsTr("Please enter a name.")
+            return false
+        }
+        root.settingsProfiles = list
+        return true
+    }
+
+    function commitLoadProfile() {
+        const profile = Profiles.findProfile(root.settingsProfiles, root._loadProfileSelectedId)
+        if (!profile) {
+            root._loadProfileError = qsTr("Please select a profile.")
+            return false
+        }
+        root.applySettingsSnapshot(profile.data)
+        return true
+    }
+
+    function requestDeleteSelectedProfile() {
+        const profile = Profiles.findProfile(root.settingsProfiles, root._loadProfileSelectedId)
+        if (!profile)
+            return
+        root._deleteProfileId = profile.id
+        root._deleteProfileName = profile.name
+        deleteProfileDialog.open()
     }
 
     // ---- popups ---------------------------------------------------------------------------------
@@ -322,6 +601,48 @@ Item {
     }
 
     onBoardTextChanged: root.startingStreet = root.inferStreetFromBoardText(root.boardText)
+
+    // A new category shows its tree from the top.
+    onOopRangeCategoryChanged: {
+        root.oopSelectedId = ""
+        root.oopOpenFolderIds = ({})
+    }
+    onIpRangeCategoryChanged: {
+        root.ipSelectedId = ""
+        root.ipOpenFolderIds = ({})
+    }
+    onOopCustomRangesChanged: {
+        if (root._storeReady)
+            root.persistCustomRanges("oop")
+    }
+    onIpCustomRangesChanged: {
+        if (root._storeReady)
+            root.persistCustomRanges("ip")
+    }
+    onSettingsProfilesChanged: {
+        if (root._storeReady)
+            root.persistSettingsProfiles()
+    }
+
+    Component.onCompleted: {
+        root.oopStandardOverrides = root._loadPersistedStandardOverrides("oop")
+        root.ipStandardOverrides = root._loadPersistedStandardOverrides("ip")
+        root.oopExploitOverrides = root._loadPersistedExploitOverrides("oop")
+        root.ipExploitOverrides = root._loadPersistedExploitOverrides("ip")
+        root._loadBundledPresetRanges()
+        // What is read is written back at once (older entries gain ids); an unreadable store
+        // stays as it is until the user saves.
+        root._storeReady = true
+        const profiles = root._readStoredSettingsProfiles()
+        if (!profiles.unreadable)
+            root.settingsProfiles = profiles.list
+        const oopTree = root._loadPersistedCustomRanges("oop")
+        if (oopTree)
+            root.oopCustomRanges = oopTree
+        const ipTree = root._loadPersistedCustomRanges("ip")
+        if (ipTree)
+            root.ipCustomRanges = ipTree
+    }
 
     // The Standard and Population packs are hold'em ranges.
     onIsShortDeckChanged: {
@@ -532,7 +853,8 @@ Item {
         }
     }
 
-    // Plain, confirm and danger buttons of the page's dialogs.
+    // Plain, confirm and danger buttons of the page's dialogs; "import" is the confirm button of
+    // the range import, pressed a little darker than the accent and paler when disabled.
     component DialogButton: AbstractButton {
         id: dialogButton
 
@@ -554,7 +876,7 @@ Item {
 
         background: Rectangle {
             radius: root.theme ? root.theme.radiusSm : 8
-            opacity: dialogButton.enabled ? 1.0 : 0.6
+            opacity: dialogButton.enabled ? 1.0 : dialogButton.look === "import" ? 0.55 : 0.6
             color: dialogButton.look === "plain"
                    ? (dialogButton.down ? root._tokenColor("surface3", "#2D333B")
                       : dialogButton.hovered ? root._tokenColor("surfaceHover", "#30363D")
@@ -563,7 +885,8 @@ Item {
                      ? (dialogButton.down ? Qt.darker(root._tokenColor("danger", "#F85149"), 1.05)
                         : root._tokenColor("danger", "#F85149"))
                      : (!dialogButton.enabled ? root._tokenColor("surface3", "#2D333B")
-                        : dialogButton.down ? root._tokenColor("accentMuted", "#238636")
+                        : dialogButton.down ? (dialogButton.look === "import" ? Qt.darker(root._tokenColor("accent", "#3FB950"), 1.12)
+                                                                               : root._tokenColor("accentMuted", "#238636"))
                         : root._tokenColor("accent", "#3FB950"))
             border.width: 1
             border.color: dialogButton.look === "plain" ? root._tokenColor("stroke", "#30363D")
@@ -656,6 +979,7 @@ Item {
                 }
 
                 SecondaryButton {
+                    objectName: "openLoadProfileButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     theme: root.theme
@@ -666,6 +990,7 @@ Item {
                 }
 
                 PrimaryButton {
+                    objectName: "openSaveProfileButton"
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     theme: root.theme
@@ -1150,6 +1475,10 @@ Item {
         readonly property bool isFolder: rangeRow.row.kind === "folder"
         readonly property bool isOpen: rangeRow.isFolder && !!root[rangeRow.player + "OpenFolderIds"][rangeRow.row.id]
 
+        objectName: rangeRow.player + "Row_" + rangeRow.row.id
+        // Rows fill the sidebar and elide; a long name must not widen the sidebar, which would lay
+        // the list out again while it is being laid out.
+        implicitWidth: 0
         implicitHeight: 26
         hoverEnabled: true
         onClicked: root.selectRangeRow(rangeRow.player, rangeRow.row)
@@ -1331,7 +1660,7 @@ Item {
                         spacing: 6
 
                         Text {
-                            text: root.categoryLabel(rangePanel.category)
+                            text: root._i18nRev >= 0 ? root.categoryLabel(rangePanel.category) : ""
                             font.pixelSize: 11
                             font.weight: Font.DemiBold
                             color: root._tokenColor("textMuted", "#8B949E")
@@ -1379,22 +1708,27 @@ Item {
                             spacing: 6
 
                             FlatButton {
+
+                                objectName: rangePanel.player + "SaveRangeButton"
                                 Layout.fillWidth: true
                                 text: qsTr("Save current range…")
                                 enabled: rangePanel.rangeText.trim() !== ""
                                 onClicked: root.openSaveRangeDialog(rangePanel.player)
                             }
                             FlatButton {
+                                objectName: rangePanel.player + "ImportRangeButton"
                                 Layout.fillWidth: true
                                 text: qsTr("Import range…")
                                 onClicked: root.openImportRangeDialog(rangePanel.player)
                             }
                             FlatButton {
+                                objectName: rangePanel.player + "AddFolderButton"
                                 Layout.fillWidth: true
                                 text: qsTr("Add folder…")
                                 onClicked: root.openAddFolderDialog(rangePanel.player)
                             }
                             FlatButton {
+                                objectName: rangePanel.player + "DeleteSelectedButton"
                                 Layout.fillWidth: true
                                 text: qsTr("Delete selected…")
                                 enabled: root[rangePanel.player + "SelectedId"] !== ""
@@ -1817,6 +2151,555 @@ Item {
                 }
             }
         }
+    }
+
+    // ---- range library and settings profile dialogs ------------------------------------------------
+
+    // Modal, titled, closed by Escape or a press outside; the footer is set by each dialog.
+    component PageDialog: Dialog {
+        id: pageDialog
+
+        parent: root._overlayParent()
+        x: pageDialog.parent ? Math.round((pageDialog.parent.width - pageDialog.width) / 2) : 0
+        y: pageDialog.parent ? Math.round((pageDialog.parent.height - pageDialog.height) / 2) : 0
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        padding: 14
+        topPadding: 4
+
+        background: Rectangle {
+            radius: root.theme ? root.theme.radiusSm : 8
+            color: root._tokenColor("surface", "#1C2128")
+            border.width: 1
+            border.color: root._tokenColor("stroke", "#30363D")
+        }
+
+        header: Text {
+            text: pageDialog.title
+            padding: 14
+            bottomPadding: 4
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: root._tokenColor("text", "#F0F6FC")
+        }
+    }
+
+    component DialogFooter: Item {
+        default property alias buttons: footerRow.data
+
+        implicitWidth: footerRow.implicitWidth + 28
+        implicitHeight: footerRow.implicitHeight + 14
+
+        RowLayout {
+            id: footerRow
+
+            anchors.fill: parent
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            anchors.bottomMargin: 14
+            spacing: 10
+        }
+    }
+
+    // The three lines of a delete confirmation: question, quoted name, consequence.
+    component DeletePrompt: ColumnLayout {
+        id: deletePrompt
+
+        property string question: ""
+        property string name: ""
+        property string note: ""
+        property int textWidth: 380
+
+        spacing: 10
+
+        Text {
+            Layout.preferredWidth: deletePrompt.textWidth
+            text: parent.question
+            wrapMode: Text.Wrap
+            font.pixelSize: 12
+            color: root._tokenColor("text", "#F0F6FC")
+        }
+
+        Text {
+            Layout.preferredWidth: deletePrompt.textWidth
+            visible: parent.name !== ""
+            text: "\u201C" + parent.name + "\u201D"
+            elide: Text.ElideRight
+            font.pixelSize: 12
+            font.weight: Font.DemiBold
+            color: root._tokenColor("textMuted", "#8B949E")
+        }
+
+        Text {
+            Layout.preferredWidth: deletePrompt.textWidth
+            text: parent.note
+            wrapMode: Text.Wrap
+            font.pixelSize: 11
+            color: root._tokenColor("textFaint", "#6E7681")
+        }
+    }
+
+    PageDialog {
+        id: saveRangeDialog
+        objectName: "saveRangeDialog"
+
+        title: root._saveRangePlayer === "oop" ? qsTr("Save OOP range") : qsTr("Save IP range")
+        onOpened: {
+            root._saveRangeError = ""
+            saveRangeNameField.forceActiveFocus()
+        }
+
+        function confirm() {
+            if (saveRangeButton.enabled && root.commitSaveRange())
+                saveRangeDialog.close()
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 10
+
+            FieldLabel {
+                text: qsTr("Name this range:")
+            }
+
+            PageField {
+                id: saveRangeNameField
+                objectName: "saveRangeNameField"
+
+                Layout.preferredWidth: 360
+                placeholderText: qsTr("e.g., BTN vs BB (default)")
+                onAccepted: saveRangeDialog.confirm()
+            }
+
+            ProblemLine {
+                Layout.preferredWidth: 360
+                text: root._saveRangeError
+            }
+        }
+
+        footer: DialogFooter {
+            Item {
+                Layout.fillWidth: true
+            }
+
+            DialogButton {
+                text: qsTr("Cancel")
+                onClicked: saveRangeDialog.close()
+            }
+
+            DialogButton {
+                id: saveRangeButton
+                objectName: "saveRangeButton"
+
+                look: "confirm"
+                text: qsTr("Save")
+                enabled: saveRangeNameField.text.trim() !== ""
+                onClicked: saveRangeDialog.confirm()
+            }
+        }
+    }
+
+    PageDialog {
+        id: addFolderDialog
+        objectName: "addFolderDialog"
+
+        title: root._addFolderPlayer === "oop" ? qsTr("Add folder (OOP)") : qsTr("Add folder (IP)")
+        onOpened: {
+            root._addFolderError = ""
+            addFolderNameField.forceActiveFocus()
+        }
+
+        function confirm() {
+            if (addFolderButton.enabled && root.commitAddFolder())
+                addFolderDialog.close()
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 10
+
+            FieldLabel {
+                text: qsTr("Folder name:")
+            }
+
+            PageField {
+                id: addFolderNameField
+                objectName: "addFolderNameField"
+
+                Layout.preferredWidth: 360
+                placeholderText: qsTr("e.g., BTN vs BB")
+                onAccepted: addFolderDialog.confirm()
+            }
+
+            ProblemLine {
+                Layout.preferredWidth: 360
+                text: root._addFolderError
+            }
+        }
+
+        footer: DialogFooter {
+            Item {
+                Layout.fillWidth: true
+            }
+
+            DialogButton {
+                text: qsTr("Cancel")
+                onClicked: addFolderDialog.close()
+            }
+
+            DialogButton {
+                id: addFolderButton
+                objectName: "addFolderButton"
+
+                look: "confirm"
+                text: qsTr("Add")
+                enabled: addFolderNameField.text.trim() !== ""
+                onClicked: addFolderDialog.confirm()
+            }
+        }
+    }
+
+    // Exists only while a file is being chosen: on Qt 6.4 a file dialog kept in the window, open or
+    // not, takes the shell's F5 and Escape shortcuts away.
+    Loader {
+        id: importRangeFileDialog
+        objectName: "importRangeFileDialog"
+
+        active: false
+        onLoaded: importRangeFileDialog.item.open()
+
+        sourceComponent: FileDialog {
+            title: qsTr("Import Range")
+            fileMode: FileDialog.OpenFile
+            nameFilters: [qsTr("Range text (*.txt)"), qsTr("All Files (*)")]
+            onAccepted: {
+                const chosen = selectedFile
+                Qt.callLater(() => importRangeFileDialog.active = false)
+                root._importRangeFileChosen(chosen)
+            }
+            onRejected: Qt.callLater(() => importRangeFileDialog.active = false)
+        }
+    }
+
+    PageDialog {
+        id: importRangeNameDialog
+        objectName: "importRangeNameDialog"
+
+        title: qsTr("Import Range")
+        onOpened: {
+            if (root._importRangeError.trim() === "")
+                importRangeNameField.forceActiveFocus()
+        }
+
+        function confirm() {
+            if (importRangeButton.enabled && root.commitImportRange())
+                importRangeNameDialog.close()
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 10
+
+            FieldLabel {
+                text: qsTr("Name this range:")
+            }
+
+            PageField {
+                id: importRangeNameField
+                objectName: "importRangeNameField"
+
+                Layout.preferredWidth: 420
+                placeholderText: qsTr("e.g., BTN open (custom)")
+                onAccepted: importRangeNameDialog.confirm()
+            }
+
+            ProblemLine {
+                Layout.preferredWidth: 420
+                text: root._importRangeError.trim() !== "" ? root._importRangeError : ""
+            }
+        }
+
+        footer: DialogFooter {
+            DialogButton {
+                text: qsTr("Cancel")
+                onClicked: importRangeNameDialog.close()
+            }
+
+            Item {
+                Layout.fillWidth: true
+            }
+
+            DialogButton {
+                id: importRangeButton
+                objectName: "importRangeButton"
+
+                implicitWidth: 110
+                look: "import"
+                text: qsTr("Import")
+                enabled: importRangeNameField.text.trim() !== "" && root._importRangeNormalizedText.trim() !== ""
+                onClicked: importRangeNameDialog.confirm()
+            }
+        }
+    }
+
+    PageDialog {
+        id: confirmDeleteDialog
+        objectName: "confirmDeleteDialog"
+
+        title: qsTr("Delete range")
+
+        contentItem: DeletePrompt {
+            question: root._deleteRangeKind === "folder" ? "Are you sure you want to delete this folder?"
+                                                         : "Are you sure you want to delete this range?"
+            name: root._deleteRangeName
+            note: root._deleteRangeKind === "folder" && root._deleteFolderChildCount > 0
+                  ? qsTr("This will also delete %1 range(s). This cannot be undone.").arg(root._deleteFolderChildCount)
+                  : qsTr("This cannot be undone.")
+        }
+
+        footer: DialogFooter {
+            Item {
+                Layout.fillWidth: true
+            }
+
+            DialogButton {
+                text: qsTr("Cancel")
+                onClicked: confirmDeleteDialog.close()
+            }
+
+            DialogButton {
+                objectName: "confirmDeleteButton"
+
+                look: "danger"
+                text: qsTr("Delete")
+                onClicked: {
+                    const player = root._deleteRangePlayer
+                    confirmDeleteDialog.close()
+                    root.deleteSelectedItem(player)
+                }
+            }
+        }
+    }
+
+    PageDialog {
+        id: saveProfileDialog
+        objectName: "saveProfileDialog"
+
+        title: qsTr("Save Settings Profile")
+        onOpened: {
+            root._saveProfileError = ""
+            saveProfileNameField.forceActiveFocus()
+        }
+
+        function confirm() {
+            if (root.commitSaveProfile())
+                saveProfileDialog.close()
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 10
+
+            FieldLabel {
+                text: qsTr("Profile name:")
+            }
+
+            PageField {
+                id: saveProfileNameField
+                objectName: "saveProfileNameField"
+
+                Layout.preferredWidth: 380
+                placeholderText: qsTr("e.g., 100bb rake-free (fast)")
+                // Return saves even while the button is disabled, so an empty name shows why.
+                onAccepted: saveProfileDialog.confirm()
+            }
+
+            ProblemLine {
+                Layout.preferredWidth: 380
+                text: root._saveProfileError
+            }
+        }
+
+        footer: DialogFooter {
+            Item {
+                Layout.fillWidth: true
+            }
+
+            DialogButton {
+                text: qsTr("Cancel")
+                onClicked: saveProfileDialog.close()
+            }
+
+            DialogButton {
+                objectName: "saveProfileButton"
+
+                look: "confirm"
+                text: qsTr("Save")
+                enabled: saveProfileNameField.text.trim() !== ""
+                onClicked: saveProfileDialog.confirm()
+            }
+        }
+    }
+
+    PageDialog {
+        id: loadProfileDialog
+        objectName: "loadProfileDialog"
+
+        title: qsTr("Load Settings Profile")
+
+        function confirm() {
+            if (root.commitLoadProfile())
+                loadProfileDialog.close()
+        }
+
+        contentItem: ColumnLayout {
+            spacing: 10
+
+            FieldLabel {
+                text: qsTr("Choose a saved profile:")
+            }
+
+            ColumnLayout {
+                Layout.preferredWidth: 420
+                spacing: 6
+
+                Repeater {
+                    model: root.settingsProfiles
+
+                    AbstractButton {
+                        id: profileRow
+
+                        required property var modelData
+                        readonly property bool selected: root._loadProfileSelectedId === String(profileRow.modelData.id)
+
+                        objectName: "profileRow_" + profileRow.modelData.name
+                        Layout.fillWidth: true
+                        implicitHeight: 30
+                        hoverEnabled: true
+                        leftPadding: 10
+                        rightPadding: 10
+                        onClicked: root._loadProfileSelectedId = String(profileRow.modelData.id)
+                        onDoubleClicked: {
+                            root._loadProfileSelectedId = String(profileRow.modelData.id)
+                            loadProfileDialog.confirm()
+                        }
+
+                        background: Rectangle {
+                            radius: root.theme ? root.theme.radiusSm : 8
+                            color: profileRow.selected ? root._tokenColor("surface3", "#2D333B")
+                                 : profileRow.hovered ? root._tokenColor("surfaceHover", "#30363D")
+                                 : root._tokenColor("surface2", "#21262D")
+                            border.width: 1
+                            border.color: profileRow.selected ? root._tokenColor("strokeFocus", "#58A6FF")
+                                                              : root._tokenColor("stroke", "#30363D")
+                        }
+
+                        contentItem: Text {
+                            text: profileRow.modelData.name
+                            font.pixelSize: 12
+                            color: root._tokenColor("text", "#F0F6FC")
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+                        }
+
+                        HoverHandler {
+                            cursorShape: Qt.PointingHandCursor
+                        }
+                    }
+                }
+
+                Text {
+                    visible: root.settingsProfiles.length === 0
+                    text: qsTr("No saved profiles yet.")
+                    font.pixelSize: 11
+                    color: root._tokenColor("textFaint", "#6E7681")
+                }
+            }
+
+            ProblemLine {
+                Layout.preferredWidth: 420
+                text: root._loadProfileError
+            }
+        }
+
+        footer: DialogFooter {
+            Item {
+                Layout.fillWidth: true
+            }
+
+            DialogButton {
+                text: qsTr("Cancel")
+                onClicked: loadProfileDialog.close()
+            }
+
+            FlatButton {
+                objectName: "deleteProfileButton"
+
+                implicitWidth: 90
+                implicitHeight: 32
+                pixelSize: 12
+                text: qsTr("Delete")
+                textColor: root._tokenColor("danger", "#F85149")
+                borderColor: root._tokenColor("danger", "#F85149")
+                enabled: root._loadProfileSelectedId !== ""
+                onClicked: root.requestDeleteSelectedProfile()
+            }
+
+            DialogButton {
+                objectName: "loadProfileButton"
+
+                look: "confirm"
+                text: qsTr("Load")
+                enabled: root._loadProfileSelectedId !== ""
+                onClicked: loadProfileDialog.confirm()
+            }
+        }
+    }
+
+    PageDialog {
+        id: deleteProfileDialog
+        objectName: "deleteProfileDialog"
+
+        title: qsTr("Delete settings profile")
+
+        contentItem: DeletePrompt {
+            textWidth: 420
+            question: qsTr("Are you sure you want to delete this saved profile?")
+            name: root._deleteProfileName
+            note: qsTr("This cannot be undone.")
+        }
+
+        footer: DialogFooter {
+            Item {
+                Layout.fillWidth: true
+            }
+
+            DialogButton {
+                text: qsTr("Cancel")
+                onClicked: deleteProfileDialog.close()
+            }
+
+            DialogButton {
+                objectName: "confirmDeleteProfileButton"
+
+                look: "danger"
+                text: qsTr("Delete")
+                onClicked: {
+                    deleteProfileDialog.close()
+                    root.deleteSettingsProfileById(root._deleteProfileId)
+                }
+            }
+        }
+    }
+
+    // Stored as JSON texts, written key by key with setValue and sync.
+    Settings {
+        id: rangeSettings
+
+        category: "ranges"
+    }
+
+    Settings {
+        id: settingsProfileStore
+
+        category: "settings_profiles"
     }
 
     component OptionPopup: Popup {

@@ -425,13 +425,22 @@ Item {
             const home = findPage("HomePage")
             home.importRange()
             compare([shell.navIndex, shell.hasProject, shell.boardText, shell.startingPot], [1, true, "", 18])
-            // The stand-in page records the request; the real page opens its import dialog instead.
-            if ("importRangePlayer" in projectPage())
-                compare(projectPage().importRangePlayer, "oop")
+            compare(projectPage().importRangePlayer, "oop")
+            closeFileDialog()
             shell.boardText = "AdJd8s"
             shell.navIndex = 0
             home.importRange()                       // with a project, the project stays
             compare([shell.navIndex, shell.boardText], [1, "AdJd8s"])
+            closeFileDialog()
+        }
+
+        // The import opens the page's file dialog; a modal dialog left open would take the keys
+        // of the tests after this one.
+        function closeFileDialog() {
+            const chooser = findChild(projectPage(), "importRangeFileDialog")
+            tryVerify(() => chooser.item && chooser.item.visible, 2000, "the file dialog opens")
+            chooser.item.reject()
+            tryCompare(chooser, "active", false)
         }
 
         function test_darkModeFromSettingsPage() {

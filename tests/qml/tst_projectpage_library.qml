@@ -1,0 +1,416 @@
+import QtQuick
+import QtTest
+import Qt.labs.settings
+import Varnholt
+import "support"
+
+// The range library and the settings profiles on the set-up page, driven as a user drives them:
+// category buttons, list rows, the library dialogs and the profile dialogs, with the settings
+// store read back by a second settings object and the page created again for a restart.
+Item {
+    id: stage
+
+    width: 1540
+    height: 1700
+
+    Theme {
+        id: appTheme
+    }
+
+    Component {
+        id: pageComponent
+
+        ProjectPage {
+            width: stage.width
+            height: stage.height
+            theme: appTheme
+        }
+    }
+
+    Component {
+        id: fakeComponent
+
+        FakeController {}
+    }
+
+    Component {
+        id: rangeStoreComponent
+
+        Settings {
+            category: "ranges"
+        }
+    }
+
+    Component {
+        id: profileStoreComponent
+
+        Settings {
+            category: "settings_profiles"
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "ProjectPageLibrary"
+        when: windowShown
+
+        property var controller: null
+        property var languages: null
+
+        function init() {
+            testHarness.clearSettings()
+            testCase.controller = testHarness.createRealController()
+            testHarness.inject("appController", testCase.controller)
+        }
+
+        function cleanup() {
+            if (testCase.languages)
+                testCase.languages.setLanguage("en")
+            testCase.languages = null
+            testHarness.inject("appController", null)
+            testHarness.inject("languageManager", null)
+            testHarness.clearSettings()
+        }
+
+        function makePage(props) {
+            const page = createTemporaryObject(pageComponent, stage, props || {})
+            verify(page)
+            waitForRendering(page)
+            return page
+        }
+
+        function child(page, name) {
+            const item = findChild(page, name)
+            verify(item, name)
+            return item
+        }
+
+        function stored(component, key) {
+            const store = createTemporaryObject(component, testCase)
+            return String(store.value(key, ""))
+        }
+
+        function putStored(component, key, text) {
+            const store = createTemporaryObject(component, testCase)
+            store.setValue(key, text)
+            store.sync()
+        }
+
+        function typeText(text) {
+            for (let i = 0; i < text.length; ++i)
+                keyClick(text[i])
+        }
+
+        function rowNames(page, player) {
+            return page.listModelFor(player).map(r => r.displayName)
+        }
+
+        // The list is rebuilt after every click: let the new rows take their places first.
+        function clickRow(page, player, name) {
+            waitForRendering(page)
+            const row = page.listModelFor(player).filter(r => r.name === name)[0]
+            verify(row, name)
+            const item = child(page, player + "Row_" + row.id)
+            mouseClick(item)
+            return row
+        }
+
+        // With the real controller the packs come from the application's resources.
+        function test_packsLoadAndTheListsBrowse() {
+            const page = makePage({ oopRangeText: "AA" })
+            compare(page._presetLoadError, "")
+            compare(page.oopRangeCategory, 2)
+            compare(page.oopStandardRanges.length, 5)
+            compare(page.ipExploitRanges.length, 5)
+            compare(page.listModelFor("oop"), [], "Custom starts empty")
+
+            mouseClick(child(page, "oopCategory0"))
+            compare(page.oopRangeCategory, 0)
+            compare(rowNames(page, "oop"), ["6-max, 50bb", "6-max, 100bb", "6-max, 150bb", "6-max, 200bb", "Heads up"])
+            clickRow(page, "oop", "6-max, 100bb")
+            clickRow(page, "oop", "No rake")
+            clickRow(page, "oop", "RFI")
+            compare(rowNames(page, "oop"), ["6-max, 100bb", "No rake", "RFI", "UTG", "HJ", "CO", "BTN", "SB"])
+            const utg = clickRow(page, "oop", "UTG")
+            compare(page.oopSelectedId, utg.id)
+            compare(page.oopRangeText, utg.value, "a range row replaces the working range")
+            verify(Object.keys(page.parseRangeWeights(page.oopRangeText)).length > 20, "the matrix shows the pack's range")
+            compare(page.rangeProblem(page.oopRangeText), "", "and the solver reads it")
+
+            const rfi = clickRow(page, "oop", "RFI")
+            compare(page.oopSelectedId, rfi.id, "a click on the open folder closes it and keeps it selected")
+            compare(rowNames(page, "oop"), ["6-max, 100bb", "No rake", "RFI", "vs RFI", "vs 3bet", "vs 4bet"])
+
+            mouseClick(child(page, "oopCategory1"))
+            compare(page.oopSelectedId, "")
+            compare(page.oopOpenFolderIds, {})
+            compare(page.oopRangeText, utg.value, "a category change keeps the range")
+            compare(rowNames(page, "oop")[3], "Overfolder (VPIP 10-22)")
+            compare(page.ipRangeCategory, 2, "the other player is untouched")
+        }
+
+        // The page's own reading agrees with the solver's, so every pack value must read cleanly.
+        function test_everyPackValueReadsOnThePage() {
+            const page = makePage()
+            let count = 0
+            function walk(nodes, path) {
+                nodes.forEach(n => {
+                    if (n.type === "folder") {
+                        walk(n.children, path + n.name + " / ")
+                    } else {
+                        compare(page.rangeProblem(n.value), "", path + n.name + ": " + n.value)
+                        count += 1
+                    }
+                })
+            }
+            ;["oopStandardRanges", "ipStandardRanges", "oopExploitRanges", "ipExploitRanges"].forEach(p => walk(page[p], ""))
+            compare(count, 875 + 855 + 193 + 202)
+        }
+
+        function test_missingPackShowsItsErrorUnderStandardOnly() {
+            const fake = createTemporaryObject(fakeComponent, testCase)
+            testHarness.inject("appController", fake)
+            const page = makePage()
+            compare(page._presetLoadError, "Failed to load bundled standard presets (resource file missing/empty).")
+            compare(page.oopStandardRanges, [])
+            compare(page.oopExploitRanges.length, 5, "the template stands in for the population pack")
+            verify(fake.callsTo("readTextResource").length === 4)
+        }
+
+        function test_saveRangeThroughTheDialogPersistsAtOnce() {
+            const page = makePage({ oopRangeText: "AA, KK, AKs" })
+            mouseClick(child(page, "oopSaveRangeButton"))
+            const dialog = child(page, "saveRangeDialog")
+            tryCompare(dialog, "opened", true)
+            compare(dialog.title, "Save OOP range")
+            const field = child(page, "saveRangeNameField")
+            verify(field.activeFocus)
+            compare(child(page, "saveRangeButton").enabled, false)
+            typeText("   ")
+            keyClick(Qt.Key_Return)
+            verify(dialog.opened, "Return does nothing while Save is disabled")
+            typeText("Premiums")
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "visible", false)
+
+            compare(page.oopCustomRanges.length, 1)
+            compare(page.oopCustomRanges[0].name, "Premiums")
+            compare(page.oopCustomRanges[0].value, "AA, KK, AKs")
+            compare(page.oopSelectedId, page.oopCustomRanges[0].id)
+            compare(JSON.parse(stored(rangeStoreComponent, "oopCustomRangesJson")), page.oopCustomRanges,
+                    "the store holds the tree before anything else happens")
+
+            // a name wider than the sidebar elides; the list still lays its rows out
+            page.openSaveRangeDialog("oop")
+            tryCompare(dialog, "opened", true)
+            typeText("A name much wider than the sidebar of the panel")
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "visible", false)
+            waitForRendering(page)
+            const rows = page.listModelFor("oop").map(r => child(page, "oopRow_" + r.id))
+            compare(rows.length, 2)
+            compare(rows[1].y, rows[0].y + rows[0].height + 6)
+            compare(rows[1].width, rows[0].width)
+
+            // the next start reads it back with the same ids
+            const ids = page.oopCustomRanges.map(n => n.id)
+            const again = makePage()
+            compare(again.oopCustomRanges.map(n => n.id), ids)
+            compare(again.listModelFor("oop").length, 2)
+        }
+
+        function test_foldersImportAndDelete() {
+            const fake = createTemporaryObject(fakeComponent, testCase)
+            fake.textFiles = { "file:///home/u/BTN%20open.TXT": "AA,KK\r\nQQ:0.5", "file:///home/u/notes.txt": "hello" }
+            testHarness.inject("appController", fake)
+            const page = makePage({ oopRangeText: "22+", ipRangeCategory: 0 })
+
+            mouseClick(child(page, "oopAddFolderButton"))
+            const folderDialog = child(page, "addFolderDialog")
+            tryCompare(folderDialog, "opened", true)
+            compare(folderDialog.title, "Add folder (OOP)")
+            typeText("Opens")
+            mouseClick(child(page, "addFolderButton"))
+            tryCompare(folderDialog, "visible", false)
+            const folderId = page.oopSelectedId
+            compare(page.oopOpenFolderIds[folderId], true)
+
+            // an import goes into the selected folder for the focus player, to the top for the other
+            page._importRangeFileChosen("file:///home/u/BTN%20open.TXT")
+            const importDialog = child(page, "importRangeNameDialog")
+            tryCompare(importDialog, "opened", true)
+            compare(child(page, "importRangeNameField").text, "BTN open")
+            compare(page._importRangeNormalizedText, "AA, KK, QQ:0.5")
+            mouseClick(child(page, "importRangeButton"))
+            tryCompare(importDialog, "visible", false)
+            const folder = page.oopCustomRanges[0]
+            compare(folder.children.map(n => n.name), ["BTN open"])
+            compare(page.oopSelectedId, folder.children[0].id)
+            compare(page.ipRangeCategory, 2)
+            compare(page.ipSelectedId, "")
+            compare(page.ipCustomRanges.map(n => n.name), ["BTN open"])
+            verify(page.ipCustomRanges[0].id !== folder.children[0].id)
+            compare(page.oopRangeText, "22+", "an import leaves the working ranges alone")
+            waitForRendering(page)
+            const rows = page.listModelFor("oop").map(r => child(page, "oopRow_" + r.id))
+            compare(rows.length, 2)
+            verify(rows[1].y >= rows[0].y + rows[0].height, "the new row stands below its folder: " + rows[0].y + ", " + rows[1].y)
+
+            // a file without hands: the dialog shows why and cannot import
+            page._importRangeFileChosen("file:///home/u/notes.txt")
+            tryCompare(importDialog, "opened", true)
+            compare(child(page, "importRangeNameField").text, "notes")
+            compare(page._importRangeError, "Import failed: file contained no recognizable hands.")
+            compare(child(page, "importRangeButton").enabled, false)
+            keyClick(Qt.Key_Escape)
+            tryCompare(importDialog, "visible", false)
+            page.openImportRangeDialog("ip")
+            const fileDialog = child(page, "importRangeFileDialog")
+            tryVerify(() => fileDialog.item && fileDialog.item.visible, 2000, "the file dialog opens")
+            compare(page._importRangeFocusPlayer, "ip")
+            compare(page._importRangeError, "")
+            compare(child(page, "importRangeNameField").text, "")
+            fileDialog.item.reject()
+            tryCompare(fileDialog, "active", false)
+            compare(page._importRangeNormalizedText, "", "a cancelled choice changes nothing")
+            page._importRangeFileChosen("file:///home/u/missing.txt")
+            tryCompare(importDialog, "opened", true)
+            compare(page._importRangeError, "Import failed: File does not exist.")
+            compare(child(page, "importRangeNameField").text, "")
+            keyClick(Qt.Key_Escape)
+            tryCompare(importDialog, "visible", false)
+
+            // deleting the folder: the prompt counts what goes with it; the range stays
+            page.oopSelectedId = folderId
+            mouseClick(child(page, "oopDeleteSelectedButton"))
+            const confirm = child(page, "confirmDeleteDialog")
+            tryCompare(confirm, "opened", true)
+            compare(page._deleteRangeKind, "folder")
+            compare(page._deleteFolderChildCount, 1)
+            mouseClick(child(page, "confirmDeleteButton"))
+            tryCompare(confirm, "visible", false)
+            compare(page.oopCustomRanges, [])
+            compare(page.oopSelectedId, "")
+            compare(page.oopRangeText, "22+", "deleting a library node never touches the working range")
+            compare(stored(rangeStoreComponent, "oopCustomRangesJson"), "[]")
+        }
+
+        function test_unreadableStoredTextIsKept() {
+            putStored(rangeStoreComponent, "oopCustomRangesJson", "[{\"id\":")
+            putStored(profileStoreComponent, "profilesJson", "{oops")
+            const page = makePage({ oopRangeText: "AA" })
+            compare(page.oopCustomRanges, [])
+            compare(page.settingsProfiles, [])
+            compare(stored(rangeStoreComponent, "oopCustomRangesJson"), "[{\"id\":", "not written over at start")
+            compare(stored(profileStoreComponent, "profilesJson"), "{oops", "not written over at start")
+            compare(stored(rangeStoreComponent, "oopCustomRangesJsonUnreadable"), "[{\"id\":")
+            compare(stored(profileStoreComponent, "profilesJsonUnreadable"), "{oops")
+
+            page.openSaveRangeDialog("oop")
+            typeText("Aces")
+            keyClick(Qt.Key_Return)
+            tryCompare(child(page, "saveRangeDialog"), "visible", false)
+            compare(JSON.parse(stored(rangeStoreComponent, "oopCustomRangesJson")).length, 1)
+            compare(stored(rangeStoreComponent, "oopCustomRangesJsonUnreadable"), "[{\"id\":", "the copy stays")
+        }
+
+        function test_storedOverridesReachThePackTrees() {
+            putStored(rangeStoreComponent, "oopStandardOverridesJson",
+                      JSON.stringify({ "6-max / No rake / RFI / UTG": "QQ+, AKs" }))
+            putStored(rangeStoreComponent, "ipExploitOverridesJson", "[{\"key\":\"Other / Bomb pot\",\"value\":\"50%\"}]")
+            const page = makePage()
+            compare(page.oopStandardOverrides, { "6-max / No rake / RFI / UTG": "QQ+, AKs" })
+            page.oopRangeCategory = 0
+            clickRow(page, "oop", "6-max, 100bb")
+            clickRow(page, "oop", "No rake")
+            clickRow(page, "oop", "RFI")
+            clickRow(page, "oop", "UTG")
+            compare(page.oopRangeText, "QQ+, AKs")
+            page.ipRangeCategory = 1
+            clickRow(page, "ip", "Other")
+            clickRow(page, "ip", "Bomb pot")
+            compare(page.ipRangeText, "50%")
+        }
+
+        function test_languageSwitchRebuildsTheLists() {
+            const manager = testHarness.createLanguageManager()
+            testCase.languages = manager
+            testHarness.inject("languageManager", manager)
+            const page = makePage()
+            page.oopRangeCategory = 0
+            const top = clickRow(page, "oop", "6-max, 100bb")
+            compare(rowNames(page, "oop")[1], "No rake")
+            manager.setLanguage("de")
+            tryCompare(page, "_i18nRev", 1)
+            compare(rowNames(page, "oop")[1], "Ohne Rake")
+            compare(page.oopSelectedId, top.id, "the selection stays")
+            compare(page.oopOpenFolderIds[top.id], true, "open folders stay")
+            compare(page.categoryLabel(0), "Standard-Ranges")
+        }
+
+        function test_profilesSaveLoadAndDelete() {
+            const page = makePage({ startingPot: 40, oopFlopBetSizesText: "33, 75", maxIterations: 300 })
+            mouseClick(child(page, "openSaveProfileButton"))
+            const saveDialog = child(page, "saveProfileDialog")
+            tryCompare(saveDialog, "opened", true)
+            keyClick(Qt.Key_Return)
+            compare(page._saveProfileError, "Please enter a name.", "Return in an empty field says why")
+            verify(saveDialog.opened)
+            typeText(" Fast ")
+            keyClick(Qt.Key_Return)
+            tryCompare(saveDialog, "visible", false)
+            page.openSaveProfileDialog()
+            tryCompare(saveDialog, "opened", true)
+            typeText("Fast")
+            mouseClick(child(page, "saveProfileButton"))
+            tryCompare(saveDialog, "visible", false)
+            compare(page.settingsProfiles.map(p => p.name), ["Fast", "Fast (2)"])
+            compare(JSON.parse(stored(profileStoreComponent, "profilesJson")).map(p => p.name), ["Fast", "Fast (2)"])
+            compare(page.settingsProfiles[0].data.starting_pot, 40)
+
+            page.startingPot = 90
+            page.oopFlopBetSizesText = ""
+            page.maxIterations = 5000
+            mouseClick(child(page, "openLoadProfileButton"))
+            const loadDialog = child(page, "loadProfileDialog")
+            tryCompare(loadDialog, "opened", true)
+            compare(child(page, "loadProfileButton").enabled, false)
+            waitForRendering(page)
+            mouseClick(findChild(loadDialog.contentItem, "profileRow_Fast"))
+            compare(page._loadProfileSelectedId, page.settingsProfiles[0].id)
+            mouseClick(child(page, "loadProfileButton"))
+            tryCompare(loadDialog, "visible", false)
+            compare(page.startingPot, 40)
+            compare(page.oopFlopBetSizesText, "33, 75")
+            compare(page.maxIterations, 300)
+
+            page.openLoadProfileDialog()
+            tryCompare(loadDialog, "opened", true)
+            waitForRendering(page)
+            mouseClick(findChild(loadDialog.contentItem, "profileRow_Fast (2)"))
+            mouseClick(child(page, "deleteProfileButton"))
+            const confirm = child(page, "deleteProfileDialog")
+            tryCompare(confirm, "opened", true)
+            compare(page._deleteProfileName, "Fast (2)")
+            mouseClick(child(page, "confirmDeleteProfileButton"))
+            tryCompare(confirm, "visible", false)
+            verify(loadDialog.opened, "the load dialog stays open")
+            compare(page._loadProfileSelectedId, "")
+            compare(child(page, "loadProfileButton").enabled, false)
+            compare(page.settingsProfiles.map(p => p.name), ["Fast"])
+            compare(JSON.parse(stored(profileStoreComponent, "profilesJson")).map(p => p.name), ["Fast"])
+            keyClick(Qt.Key_Escape)
+            tryCompare(loadDialog, "visible", false)
+
+            // the next start reads the list back; an entry without an id gets one, then keeps it
+            putStored(profileStoreComponent, "profilesJson", JSON.stringify([{ name: "Old", data: { rake_cap: 3 } }]))
+            const again = makePage()
+            const id = again.settingsProfiles[0].id
+            verify(id !== "")
+            compare(JSON.parse(stored(profileStoreComponent, "profilesJson"))[0].id, id)
+            again.applySettingsSnapshot(again.settingsProfiles[0].data)
+            compare(again.rakeCap, 3)
+        }
+    }
+}
