@@ -11,7 +11,7 @@ Item {
     id: stage
 
     width: 1540
-    height: 1700
+    height: 1000
 
     Theme {
         id: appTheme
@@ -97,6 +97,22 @@ Item {
             store.sync()
         }
 
+        // Scrolls the page until the item stands well inside the window, as a user would.
+        function reveal(item) {
+            let flick = item
+            while (flick && flick.objectName !== "pageFlickable")
+                flick = flick.parent
+            const p = item.mapToItem(flick.contentItem, 0, 0)
+            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, p.y - 120))
+            waitForRendering(item)
+        }
+
+        function press(page, name) {
+            const item = child(page, name)
+            reveal(item)
+            mouseClick(item)
+        }
+
         function typeText(text) {
             for (let i = 0; i < text.length; ++i)
                 keyClick(text[i])
@@ -112,6 +128,7 @@ Item {
             const row = page.listModelFor(player).filter(r => r.name === name)[0]
             verify(row, name)
             const item = child(page, player + "Row_" + row.id)
+            reveal(item)
             mouseClick(item)
             return row
         }
@@ -125,7 +142,7 @@ Item {
             compare(page.ipExploitRanges.length, 5)
             compare(page.listModelFor("oop"), [], "Custom starts empty")
 
-            mouseClick(child(page, "oopCategory0"))
+            press(page, "oopCategory0")
             compare(page.oopRangeCategory, 0)
             compare(rowNames(page, "oop"), ["6-max, 50bb", "6-max, 100bb", "6-max, 150bb", "6-max, 200bb", "Heads up"])
             clickRow(page, "oop", "6-max, 100bb")
@@ -142,7 +159,7 @@ Item {
             compare(page.oopSelectedId, rfi.id, "a click on the open folder closes it and keeps it selected")
             compare(rowNames(page, "oop"), ["6-max, 100bb", "No rake", "RFI", "vs RFI", "vs 3bet", "vs 4bet"])
 
-            mouseClick(child(page, "oopCategory1"))
+            press(page, "oopCategory1")
             compare(page.oopSelectedId, "")
             compare(page.oopOpenFolderIds, {})
             compare(page.oopRangeText, utg.value, "a category change keeps the range")
@@ -180,7 +197,7 @@ Item {
 
         function test_saveRangeThroughTheDialogPersistsAtOnce() {
             const page = makePage({ oopRangeText: "AA, KK, AKs" })
-            mouseClick(child(page, "oopSaveRangeButton"))
+            press(page, "oopSaveRangeButton")
             const dialog = child(page, "saveRangeDialog")
             tryCompare(dialog, "opened", true)
             compare(dialog.title, "Save OOP range")
@@ -226,7 +243,7 @@ Item {
             testHarness.inject("appController", fake)
             const page = makePage({ oopRangeText: "22+", ipRangeCategory: 0 })
 
-            mouseClick(child(page, "oopAddFolderButton"))
+            press(page, "oopAddFolderButton")
             const folderDialog = child(page, "addFolderDialog")
             tryCompare(folderDialog, "opened", true)
             compare(folderDialog.title, "Add folder (OOP)")
@@ -283,7 +300,7 @@ Item {
 
             // deleting the folder: the prompt counts what goes with it; the range stays
             page.oopSelectedId = folderId
-            mouseClick(child(page, "oopDeleteSelectedButton"))
+            press(page, "oopDeleteSelectedButton")
             const confirm = child(page, "confirmDeleteDialog")
             tryCompare(confirm, "opened", true)
             compare(page._deleteRangeKind, "folder")
@@ -351,7 +368,7 @@ Item {
 
         function test_profilesSaveLoadAndDelete() {
             const page = makePage({ startingPot: 40, oopFlopBetSizesText: "33, 75", maxIterations: 300 })
-            mouseClick(child(page, "openSaveProfileButton"))
+            press(page, "openSaveProfileButton")
             const saveDialog = child(page, "saveProfileDialog")
             tryCompare(saveDialog, "opened", true)
             keyClick(Qt.Key_Return)
@@ -372,7 +389,7 @@ Item {
             page.startingPot = 90
             page.oopFlopBetSizesText = ""
             page.maxIterations = 5000
-            mouseClick(child(page, "openLoadProfileButton"))
+            press(page, "openLoadProfileButton")
             const loadDialog = child(page, "loadProfileDialog")
             tryCompare(loadDialog, "opened", true)
             compare(child(page, "loadProfileButton").enabled, false)
