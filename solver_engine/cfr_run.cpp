@@ -95,6 +95,8 @@ void DiscountedCfr::run(Game& game) {
   RunProfile profile;
   last_exploitability_ = 0.0f;
   iterations_completed_ = 0;
+  root_child_values_.clear();
+  root_child_reach_.clear();
   game.set_compress(compress_);
   const TreeRules& rules = game.rules();
   icm_cache_.reset();
@@ -270,6 +272,7 @@ void DiscountedCfr::solve_iteration(Game& game, std::uint32_t t) {
   ProfileScope scope(ProfileSlot::SolveIteration);
   current_iteration_ = t;
   params_ = compute_params(t);
+  root_child_values_.clear();  // the strategies they were computed with change now
   if (game.node_count() == 0) return;
   for (const Seat seat : {Seat::OOP, Seat::IP}) {
     const int s = seat_index(seat);

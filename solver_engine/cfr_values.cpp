@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 #include <memory>
 
 #include "solver_engine/cfr_kernels.hpp"
@@ -164,6 +165,15 @@ std::array<float, 2> DiscountedCfr::ev_pair(Game& game, std::uint64_t node, bool
     if (node >= game.node_count() || states_.size() != game.node_count()) continue;
     value_recursive(game, node, seat, game.hands(other(seat)).second, values, false, best_response, 0,
                     eval_scratch_);
+    const PlanNode& pn = game.node(node);
+    if (node == 0 && !best_response && pn.kind == PlanNodeKind::Player && pn.seat == seat) {
+      // The depth-0 frame still holds the children's rows of this walk.
+      const std::size_t rows = pn.actions.size() * hands;
+      const std::span<float> kept = scratch_for_depth(eval_scratch_, 0).child_values.take(rows);
+      root_child_values_.assign(kept.begin(), kept.end());
+      const auto& reach = game.hands(other(seat)).second;
+      root_child_reach_.assign(reach.begin(), reach.end());
+    }
     double acc = 0.0;
     const std::size_t n = std::min(values.size(), weights.size());
     for (std::size_t h = 0; h < n; ++h) acc += static_cast<double>(values[h]) * static_cast<double>(weights[h]);
@@ -192,6 +202,15 @@ std::vector<float> DiscountedCfr::cfvalues_at_with_reach(Game& game, std::uint64
   if (hands == 0 || reach.size() != game.hands(other(seat)).first.size() || node >= game.node_count() ||
       states_.size() != game.node_count()) {
     return {};
+  }
+  const PlanNode& root = game.node(0);
+  if (!root_child_values_.empty() && root.kind == PlanNodeKind::Player && root.seat == seat &&
+      root_child_reach_.size() == reach.size() &&
+      std::memcmp(root_child_reach_.data(), reach.data(), reach.size_bytes()) == 0) {
+    for (std::size_t a = 0; a < root.actions.size() && a < root.children.size(); ++a) {
+      if (root.children[a] != node || (a + 1) * hands > root_child_values_.size()) continue;
+      return std::vector<float>(root_child_values_.begin() + a * hands, root_child_values_.begin() + (a + 1) * hands);
+    }
   }
   std::vector<float> values(hands, 0.0f);
   auto stack = std::make_unique<ScratchStack>();

@@ -144,6 +144,8 @@ class DiscountedCfr {
   std::array<float, 2> current_ev(Game& game);
   std::array<float, 2> current_ev_at(Game& game, std::uint64_t node);
   std::vector<float> cfvalues_at(Game& game, std::uint64_t node, Seat seat) const;
+  // A root child's values for the root's acting seat against exactly the opponent's starting
+  // weights come from the last current_ev (the same recursion on the same inputs), not a new walk.
   std::vector<float> cfvalues_at_with_reach(Game& game, std::uint64_t node, Seat seat,
                                             std::span<const float> reach) const;
 
@@ -230,6 +232,11 @@ class DiscountedCfr {
   std::unique_ptr<IcmUtilityCache> icm_cache_;
   // Scratch of the EV and best-response sweeps run by the solve thread.
   ScratchStack eval_scratch_;
+  // The root's child rows (A x H, action-major) for the root's acting seat from the last
+  // current_ev, and the reach they were computed with. Written only by current_ev on the solve
+  // thread, before the solver is published; empty after run() starts.
+  std::vector<float> root_child_values_;
+  std::vector<float> root_child_reach_;
   // Stacks lent to parallel chunks; they only grow, so the steady state allocates nothing.
   mutable std::mutex stack_pool_mutex_;
   mutable std::vector<std::unique_ptr<ScratchStack>> stack_pool_owned_;

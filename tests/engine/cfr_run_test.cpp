@@ -310,6 +310,35 @@ TEST(CfrQueries, ValuesWithTheStartingReachGiveTheEv) {
   }
 }
 
+// The first query of the root's children reads the rows current_ev kept; they are the same bits
+// a fresh walk gives, and a reach of other bits, the other seat or another iteration walks anew.
+TEST(CfrQueries, RootChildrenReuseTheValuesOfTheLastEv) {
+  for (const bool parallel : {false, true}) {
+    auto game = make_game(wide_turn());
+    DiscountedCfr solver(config(12, parallel ? 4 : 1));
+    solver.run(*game);
+    const PlanNode& root = game->node(0);
+    ASSERT_EQ(root.seat, Seat::OOP);
+    const auto& ip_weights = game->hands(Seat::IP).second;
+    std::vector<std::vector<float>> walked;
+    for (const std::uint64_t child : root.children) {
+      walked.push_back(solver.cfvalues_at_with_reach(*game, child, Seat::OOP, ip_weights));
+    }
+    solver.current_ev(*game);
+    for (std::size_t a = 0; a < root.children.size(); ++a) {
+      EXPECT_EQ(solver.cfvalues_at_with_reach(*game, root.children[a], Seat::OOP, ip_weights), walked[a]) << a;
+    }
+    std::vector<float> scaled(ip_weights.begin(), ip_weights.end());
+    scaled[0] *= 0.5f;
+    const std::vector<float> other_reach = solver.cfvalues_at_with_reach(*game, root.children[0], Seat::OOP, scaled);
+    EXPECT_NE(other_reach, walked[0]);
+    // Another iteration changes the strategies: nothing kept survives it.
+    solver.solve_iteration(*game, 12);
+    const std::vector<float> after = solver.cfvalues_at_with_reach(*game, root.children[0], Seat::OOP, ip_weights);
+    EXPECT_NE(after, walked[0]);
+  }
+}
+
 TEST(CfrQueries, StoredValuesAreTheIpValuesOnly) {
   auto game = make_game(small_river());
   DiscountedCfr solver(config(10));
