@@ -9,6 +9,7 @@
 #include "solver_engine/game.hpp"
 #include "solver_engine/icm.hpp"
 #include "solver_engine/profiling.hpp"
+#include "solver_engine/runout_equity.hpp"
 
 namespace pellion {
 namespace {
@@ -85,6 +86,8 @@ void DiscountedCfr::release_stack(ScratchStack* stack) const {
   stack_pool_free_.push_back(stack);
 }
 
+std::size_t DiscountedCfr::runout_bytes() const { return runouts_ ? runouts_->bytes() : 0; }
+
 std::size_t DiscountedCfr::state_bytes() const {
   std::size_t bytes = 0;
   for (const NodeState& state : states_) bytes += node_state_bytes(state);
@@ -102,6 +105,9 @@ void DiscountedCfr::run(Game& game) {
   icm_cache_.reset();
   if (rules.icm && !rules.icm_payouts.empty()) icm_cache_ = std::make_unique<IcmUtilityCache>(game);
   prepare_states(game);
+  // A sixteenth of the state: within the memory estimate's allowance for what it leaves out.
+  runouts_.reset();
+  runouts_ = RunoutEquity::build(game, state_bytes() / 16, pool_.get(), threads_);
   init_debug_nodes(game);
 
   using Clock = std::chrono::steady_clock;

@@ -57,7 +57,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
                                     std::span<float> out, std::uint64_t depth, ScratchStack& scratch) {
   const PlanNode& pn = game.node(node);
   if (pn.kind == PlanNodeKind::Terminal) {
-    evaluate_terminal(game, pn, seat, reach, out, icm_cache_.get());
+    evaluate_terminal(game, pn, seat, reach, out, icm_cache_.get(), runouts_.get());
     return;
   }
   const std::size_t actions = pn.actions.size();

@@ -37,7 +37,7 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
     if (store_values && seat != Seat::OOP) game.store_cfvalues(node, Seat::IP, std::vector<float>(out.begin(), out.end()));
   };
   if (pn.kind == PlanNodeKind::Terminal) {
-    evaluate_terminal(game, pn, seat, reach, out, icm_cache_.get());
+    evaluate_terminal(game, pn, seat, reach, out, icm_cache_.get(), runouts_.get());
     store();
     return;
   }

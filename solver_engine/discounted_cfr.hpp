@@ -30,6 +30,7 @@ namespace pellion {
 
 class Game;
 class IcmUtilityCache;
+class RunoutEquity;
 struct PlanNode;
 
 struct SolverConfig {
@@ -175,6 +176,8 @@ class DiscountedCfr {
   const std::array<std::uint64_t, 4>& debug_nodes() const { return debug_nodes_; }
   // Heap bytes of the regret and strategy-sum arrays (float and 16-bit forms).
   std::size_t state_bytes() const;
+  // Heap bytes of the all-in run-out tables (0 when none were built).
+  std::size_t runout_bytes() const;
 
  private:
   // Lock of a node in the one shape both the traversal and the best response read: A x H
@@ -230,6 +233,8 @@ class DiscountedCfr {
   std::array<std::array<HandOrbits, 2>, 5> hand_orbits_;
   // Tournament utilities of the game's terminals, built once per run in tournament mode.
   std::unique_ptr<IcmUtilityCache> icm_cache_;
+  // Win-minus-loss counts of the all-in run-outs, built once per run when they fit.
+  std::unique_ptr<RunoutEquity> runouts_;
   // Scratch of the EV and best-response sweeps run by the solve thread.
   ScratchStack eval_scratch_;
   // The root's child rows (A x H, action-major) for the root's acting seat from the last

@@ -12,6 +12,7 @@
 #include "solver_engine/game.hpp"
 #include "solver_engine/icm.hpp"
 #include "solver_engine/profiling.hpp"
+#include "solver_engine/runout_equity.hpp"
 
 namespace pellion {
 namespace {
@@ -287,7 +288,7 @@ bool evaluate_icm_showdown(const Game& game, const PlanNode& node, Seat seat, st
 }
 
 void evaluate_incomplete_board(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
-                               std::span<float> out, const IcmUtilityCache* icm) {
+                               std::span<float> out, const IcmUtilityCache* icm, const RunoutEquity* runouts) {
   ProfileScope scope(ProfileSlot::Incomplete);
   std::fill(out.begin(), out.end(), 0.0f);
   const CardContext& cards = game.cards();
@@ -302,11 +303,41 @@ void evaluate_incomplete_board(const Game& game, const PlanNode& node, Seat seat
   if (!two_to_come && node.river != kNoCard) return;
   if (!two_to_come && !(deck & card_bit(node.turn))) return;
 
+  // Divide by the run-outs one pair of hands can see, not by the run-outs enumerated: the four
+  // hole cards block some of them, and those contributed nothing. Dealing through chance nodes
+  // weighs every card 1/(cards left) in the same way.
+  const long unseen = static_cast<long>(std::popcount(deck & ~dealt)) - 4;
+  const long per_pair = two_to_come ? unseen * (unseen - 1) / 2 : unseen;
+
+  const TreeRules& rules = game.rules();
+  const double pot = node.pot;
+  const std::int16_t* counts = runouts != nullptr && !tournament_mode(rules) && per_pair > 0 &&
+                                       std::fabs(pot - net_pot_positive_cap(pot, rules.rake_rate, rules.rake_cap)) <= 1e-9
+                                   ? runouts->rows(node.turn, seat)
+                                   : nullptr;
+  if (counts != nullptr) {
+    const double n = cards.num_combinations_;
+    const double scale = n > 0.0 ? (pot / 2.0) / n / static_cast<double>(per_pair) : 0.0;
+    // Most opponent hands have no reach deep in the tree: the product reads only the others.
+    std::array<std::uint16_t, kNumPockets> live;
+    std::size_t live_count = 0;
+    for (std::size_t o = 0; o < opp_reach.size(); ++o) {
+      if (opp_reach[o] != 0.0f) live[live_count++] = static_cast<std::uint16_t>(o);
+    }
+    const std::size_t width = opp_reach.size();
+    for (std::size_t h = 0; h < out.size(); ++h) {
+      const std::int16_t* row = counts + h * width;
+      double acc = 0.0;
+      for (std::size_t k = 0; k < live_count; ++k) acc += row[live[k]] * static_cast<double>(opp_reach[live[k]]);
+      out[h] = static_cast<float>(acc * scale);
+    }
+    return;
+  }
+
   // The tournament utilities depend on the node only: look them up once, not per run-out.
   IcmOutcome outcome;
   const IcmOutcome* shared = nullptr;
-  if (tournament_mode(game.rules()) && cards.num_combinations_ > 0.0) {
-    const TreeRules& rules = game.rules();
+  if (tournament_mode(rules) && cards.num_combinations_ > 0.0) {
     outcome = icm_outcome_for(game, node, seat, net_pot_positive_cap(node.pot, rules.rake_rate, rules.rake_cap), icm);
     shared = &outcome;
   }
@@ -338,18 +369,12 @@ void evaluate_incomplete_board(const Game& game, const PlanNode& node, Seat seat
     return;
   }
 
-  // Divide by the run-outs one pair of hands can see, not by the run-outs enumerated: the four
-  // hole cards block some of them, and those contributed nothing. Dealing through chance nodes
-  // weighs every card 1/(cards left) in the same way.
-  const long unseen = static_cast<long>(std::popcount(deck & ~dealt)) - 4;
-  long per_pair = two_to_come ? unseen * (unseen - 1) / 2 : unseen;
-  if (per_pair <= 0) per_pair = static_cast<long>(counted);
-  const double scale = 1.0 / static_cast<double>(per_pair);
+  const double scale = 1.0 / static_cast<double>(per_pair > 0 ? per_pair : static_cast<long>(counted));
   for (std::size_t h = 0; h < out.size(); ++h) out[h] = static_cast<float>(acc[h] * scale);
 }
 
 void evaluate_terminal(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
-                       std::span<float> out, const IcmUtilityCache* icm) {
+                       std::span<float> out, const IcmUtilityCache* icm, const RunoutEquity* runouts) {
   ProfileScope scope(ProfileSlot::TerminalEval);
   const CardContext& cards = game.cards();
   const TreeRules& rules = game.rules();
@@ -397,7 +422,7 @@ void evaluate_terminal(const Game& game, const PlanNode& node, Seat seat, std::s
   if (fold) {
     evaluate_fold(game, node, seat, opp_reach, out, static_cast<float>(folded ? lose : win));
   } else if (incomplete) {
-    evaluate_incomplete_board(game, node, seat, opp_reach, out, icm);
+    evaluate_incomplete_board(game, node, seat, opp_reach, out, icm, runouts);
   } else if (std::fabs(rake) <= 1e-9) {
     const StrengthTable& table = cards.strength_table(node.turn, node.river);
     if (usable(table)) {

@@ -20,12 +20,15 @@ namespace pellion {
 class Game;
 struct PlanNode;
 class IcmUtilityCache;
+class RunoutEquity;
 
 // opp_reach: one weight per opponent hand (Game::hands(!seat) order); out: one value per hand of
 // `seat`. Size mismatches give zeros. `icm`, when given, holds the tournament utilities of this
 // game's terminals (built once per solve); without it they are recomputed at every call.
+// `runouts`, when given, values the unraked all-in showdowns it holds tables for.
 void evaluate_terminal(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
-                       std::span<float> out, const IcmUtilityCache* icm = nullptr);
+                       std::span<float> out, const IcmUtilityCache* icm = nullptr,
+                       const RunoutEquity* runouts = nullptr);
 
 // The kernels behind evaluate_terminal, public for tests and benchmarks.
 
@@ -42,7 +45,8 @@ bool evaluate_icm_showdown(const Game& game, const PlanNode& node, Seat seat, st
 // Showdown before the board is complete (all in): the average over every run-out, each
 // dealable run-out of a pair of hands having equal weight.
 void evaluate_incomplete_board(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
-                               std::span<float> out, const IcmUtilityCache* icm = nullptr);
+                               std::span<float> out, const IcmUtilityCache* icm = nullptr,
+                               const RunoutEquity* runouts = nullptr);
 
 // The pot after rake when the rake is rate × pot, capped only by a positive cap; 0 below one
 // hundredth. (Chip-mode payoffs use min(cap, rate × pot) instead: there a cap of 0 means no rake.)

@@ -1,3 +1,4 @@
+#include "solver_engine/runout_equity.hpp"
 #include "solver_engine/terminal_payoffs.hpp"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ struct SpotSetup {
   double rake_rate = 0.0;
   double rake_cap = 0.0;
   bool icm = false;
+  bool shove = false;  // OOP may move all in on every street, so the tree holds all-in showdowns
 };
 
 std::unique_ptr<Game> make_game(const SpotSetup& s) {
@@ -48,6 +50,9 @@ std::unique_ptr<Game> make_game(const SpotSetup& s) {
   rules.effective_stack = 20000;
   rules.rake_rate = s.rake_rate;
   rules.rake_cap = s.rake_cap;
+  if (s.shove) {
+    for (StreetRules* street : {&rules.flop, &rules.turn, &rules.river}) street->oop = BetChoiceSet::parse("a", "");
+  }
   if (s.icm) {
     rules.icm = true;
     rules.oop_stack = 30000;
@@ -244,6 +249,44 @@ TEST(TerminalPayoffsDeathTest, SizeMismatchAssertsOrGivesZeros) {
   for (float v : out) EXPECT_EQ(v, 0.0f);
   EXPECT_FALSE(answered);
 #endif
+}
+
+// The run-out tables give the all-in values of the sweeps, up to the order of the sums, on the
+// flop and after every turn, for both seats; a raked or tournament game gets no tables.
+TEST(TerminalPayoffs, RunoutTablesMatchTheSweeps) {
+  for (const PokerVariant variant : {PokerVariant::Holdem, PokerVariant::ShortDeck}) {
+    const auto game = make_game({.board = "AhTd9c", .variant = variant, .shove = true});
+    const auto tables = RunoutEquity::build(*game, std::size_t{1} << 30, nullptr, 1);
+    ASSERT_TRUE(tables);
+    std::vector<Card> turns{kNoCard};
+    for (const PlanNode& n : game->nodes()) {
+      if (n.kind == PlanNodeKind::Terminal && n.turn != kNoCard && n.river == kNoCard) turns.push_back(n.turn);
+    }
+    std::sort(turns.begin(), turns.end());
+    turns.erase(std::unique(turns.begin(), turns.end()), turns.end());
+    ASSERT_GT(turns.size(), 10u);
+    for (const Card turn : turns) {
+      for (const Seat seat : {Seat::OOP, Seat::IP}) {
+        const PlanNode allin = terminal(*game, ActionKind::Call, Seat::IP, 20000, turn, kNoCard);
+        const auto& own = game->cards().hands_[seat_index(seat)];
+        const auto reach = random_reach(game->cards().hands_[1 - seat_index(seat)].size(), turn);
+        std::vector<float> swept(own.size()), tabled(own.size());
+        evaluate_terminal(*game, allin, seat, reach, swept);
+        evaluate_terminal(*game, allin, seat, reach, tabled, nullptr, tables.get());
+        float largest = 0.0f;
+        for (const float v : swept) largest = std::max(largest, std::fabs(v));
+        for (std::size_t h = 0; h < own.size(); ++h) {
+          EXPECT_NEAR(tabled[h], swept[h], 1e-6f * largest) << "turn " << int(turn) << " hand " << h;
+        }
+      }
+    }
+  }
+  EXPECT_FALSE(RunoutEquity::build(*make_game({.board = "AhTd9c", .rake_rate = 0.05, .rake_cap = 300, .shove = true}),
+                                   std::size_t{1} << 30, nullptr, 1));
+  EXPECT_FALSE(RunoutEquity::build(*make_game({.board = "AhTd9c", .icm = true, .shove = true}), std::size_t{1} << 30,
+                                   nullptr, 1));
+  EXPECT_FALSE(RunoutEquity::build(*make_game({.board = "AhTd9c", .shove = true}), 1000, nullptr, 1))
+      << "beyond the byte budget";
 }
 
 // The value of a showdown before the river is the chance-weighted average the solver's chance
