@@ -2,7 +2,7 @@
 // estimate, every status line of the solve, and a JSON summary (nodes, estimate, peak RSS,
 // times, iterations, exploitability, EVs, root actions).
 //
-//   session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] SPOT_FILE
+//   session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress] SPOT_FILE
 //
 // Spot files hold one `key = value` per line: the request's fields, chip amounts in chips,
 // sizes as typed (../shared/bench/*.spot). `target_exploitability_pct_of_pot` sets the target
@@ -82,6 +82,7 @@ SolveConfig read_spot(const std::string& path, double& target_pct_of_pot) {
     else if (key == "target_exploitability") config.target_exploitability = static_cast<float>(std::stod(value) * 100.0);
     else if (key == "target_exploitability_pct_of_pot") target_pct_of_pot = std::stod(value);
     else if (key == "thread_count") config.thread_count = std::stoull(value);
+    else if (key == "compress") config.compress = flag(value);
     else if (key == "oop_range") config.oop_range = value;
     else if (key == "ip_range") config.ip_range = value;
     else known = false;
@@ -138,16 +139,18 @@ int main(int argc, char** argv) {
   std::string spot_path;
   std::int64_t threads = -1;
   std::int64_t max_iterations = -1;
+  bool compress = false;
   std::int64_t cancel_after_ms = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--threads" && i + 1 < argc) threads = std::stoll(argv[++i]);
     else if (arg == "--max-iterations" && i + 1 < argc) max_iterations = std::stoll(argv[++i]);
     else if (arg == "--cancel-after-ms" && i + 1 < argc) cancel_after_ms = std::stoll(argv[++i]);
+    else if (arg == "--compress") compress = true;
     else spot_path = arg;
   }
   if (spot_path.empty()) {
-    std::cerr << "usage: session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] SPOT_FILE\n";
+    std::cerr << "usage: session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress] SPOT_FILE\n";
     return 2;
   }
 
@@ -161,6 +164,7 @@ int main(int argc, char** argv) {
   }
   if (threads > 0) config.thread_count = static_cast<std::uint64_t>(threads);
   if (max_iterations >= 0) config.max_iterations = static_cast<std::uint32_t>(max_iterations);
+  if (compress) config.compress = true;
 
   const auto estimate_start = Clock::now();
   std::string error;
