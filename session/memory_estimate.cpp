@@ -18,9 +18,10 @@ using pellion::PlanNode;
 using pellion::PlanNodeKind;
 
 // Per tree node, whatever its kind, the solve holds: the game's value-store slot, the solver's
-// node-state record, its chance-branch flag and its lock slot.
+// state slot, its chance-branch flag and its lock slot; a decision node also a node-state record.
 constexpr std::uint64_t kSolvePerNodeBytes =
-    pellion::Game::kBytesPerNode + sizeof(pellion::NodeState) + sizeof(std::uint8_t) + sizeof(std::uint32_t);
+    pellion::Game::kBytesPerNode + sizeof(std::uint32_t) + sizeof(std::uint8_t) + sizeof(std::uint32_t);
+constexpr std::uint64_t kSolvePerDecisionBytes = sizeof(pellion::NodeState);
 
 // The solve thread's own stack pages and its allocator arena's bookkeeping.
 constexpr std::uint64_t kSolveThreadBytes = 64 * 1024;
@@ -131,6 +132,7 @@ std::optional<MemoryEstimate> SolveSession::estimate_memory(const SolveConfig& c
     std::uint64_t action_count = 0;
     for (const PlanNode& node : nodes) action_count += node.actions.size();
     estimate.tree_bytes = plan_bytes + nodes.size() * (kSolvePerNodeBytes + kSnapshotPerNodeBytes) +
+                          estimate.decision_node_count * kSolvePerDecisionBytes +
                           action_count * kSnapshotPerActionBytes + kSolveThreadBytes +
                           scratch_bytes(nodes, estimate.oop_hands, estimate.ip_hands,
                                         clamp_thread_count(config.thread_count));

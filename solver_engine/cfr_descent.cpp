@@ -64,7 +64,7 @@ double DiscountedCfr::descend(Game& game, unsigned long node, Seat seat, double 
     return sum / static_cast<double>(actions);
   }
 
-  NodeState* state = node < states_.size() ? &states_[node] : nullptr;
+  NodeState* state = mutable_state_at(node);
   const bool active = state && state->active && state->actions == actions && state->hands > 0;
   const std::vector<float>* lock = game.locked_strategy(node);
   const bool locked = lock != nullptr;

@@ -12,14 +12,15 @@ namespace {
 const char* text_or_empty(const char* label) { return label ? label : ""; }
 
 // The common checks; prints the error line and returns null when the node has no state.
-const NodeState* checked_state(const std::vector<NodeState>& states, unsigned long node, const char* function,
-                               const char* label) {
-  if (node >= states.size()) {
+const NodeState* checked_state(const NodeState* found, std::size_t node_count, unsigned long node,
+                               const char* function, const char* label) {
+  if (node >= node_count) {
     std::printf("[pellion] %s(%s): invalid node_index=%zu\n", function, text_or_empty(label),
                 static_cast<std::size_t>(node));
     return nullptr;
   }
-  const NodeState& state = states[node];
+  static const NodeState kNone;
+  const NodeState& state = found != nullptr ? *found : kNone;
   if (!state.active || state.actions == 0 || state.hands == 0) {
     std::printf("[pellion] %s(%s): node=%zu inactive or empty\n", function, text_or_empty(label),
                 static_cast<std::size_t>(node));
@@ -31,7 +32,7 @@ const NodeState* checked_state(const std::vector<NodeState>& states, unsigned lo
 }  // namespace
 
 void DiscountedCfr::debug_print_avg_strategy_at(Game&, unsigned long node_index, const char* label) {
-  const NodeState* state = checked_state(states_, node_index, "debug_print_avg_strategy_at", label);
+  const NodeState* state = checked_state(state_at(node_index), state_slot_.size(), node_index, "debug_print_avg_strategy_at", label);
   if (!state) return;
   const std::size_t actions = state->actions;
   const std::size_t hands = state->hands;
@@ -54,7 +55,7 @@ void DiscountedCfr::debug_print_avg_strategy_at(Game&, unsigned long node_index,
 }
 
 void DiscountedCfr::debug_print_stats_at(Game&, unsigned long node_index, const char* label) {
-  const NodeState* state = checked_state(states_, node_index, "debug_print_stats_at", label);
+  const NodeState* state = checked_state(state_at(node_index), state_slot_.size(), node_index, "debug_print_stats_at", label);
   if (!state) return;
   const std::size_t actions = state->actions;
   const std::size_t hands = state->hands;

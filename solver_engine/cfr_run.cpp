@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "solver_engine/discounted_cfr.hpp"
 #include "solver_engine/game.hpp"
@@ -86,6 +87,15 @@ void DiscountedCfr::release_stack(ScratchStack* stack) const {
   stack_pool_free_.push_back(stack);
 }
 
+const NodeState* DiscountedCfr::state_at(std::uint64_t node) const {
+  if (node >= state_slot_.size() || state_slot_[node] == kNoState) return nullptr;
+  return &states_[state_slot_[node]];
+}
+
+NodeState* DiscountedCfr::mutable_state_at(std::uint64_t node) {
+  return const_cast<NodeState*>(std::as_const(*this).state_at(node));
+}
+
 std::size_t DiscountedCfr::runout_bytes() const { return runouts_ ? runouts_->bytes() : 0; }
 
 std::size_t DiscountedCfr::state_bytes() const {
@@ -163,14 +173,21 @@ void DiscountedCfr::prepare_states(Game& game) {
   // Earlier state is dropped first, so a second run starts from zero and peak memory stays
   // at one set of states.
   std::vector<NodeState>().swap(states_);
-  states_.resize(n);
+  state_slot_.assign(n, kNoState);
+  std::uint32_t decisions = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const PlanNode& node = game.node(i);
+    if (node.kind == PlanNodeKind::Player && !node.actions.empty()) state_slot_[i] = decisions++;
+  }
+  states_.resize(decisions);
   const std::array<std::size_t, 2> hand_counts{game.hands(Seat::OOP).first.size(),
                                                game.hands(Seat::IP).first.size()};
   parallel_for(n, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
+      if (state_slot_[i] == kNoState) continue;
       const PlanNode& node = game.node(i);
-      if (node.kind != PlanNodeKind::Player || node.actions.empty()) continue;
-      init_node_state(states_[i], node.seat, node.actions.size(), hand_counts[seat_index(node.seat)], compress_);
+      init_node_state(states_[state_slot_[i]], node.seat, node.actions.size(), hand_counts[seat_index(node.seat)],
+                      compress_);
     }
   });
   install_locks(game);
@@ -198,12 +215,13 @@ const HandOrbits* DiscountedCfr::orbits_at(const PlanNode& node, Seat seat) cons
 }
 
 void DiscountedCfr::install_locks(const Game& game) {
-  lock_slot_.assign(states_.size(), 0);
+  lock_slot_.assign(state_slot_.size(), 0);
   lock_table_.clear();
   for (const auto& [node, strategy] : game.locks()) {
-    if (node >= states_.size() || !states_[node].active) continue;
-    const std::size_t actions = states_[node].actions;
-    const std::size_t hands = states_[node].hands;
+    const NodeState* state = state_at(node);
+    if (state == nullptr || !state->active) continue;
+    const std::size_t actions = state->actions;
+    const std::size_t hands = state->hands;
     std::vector<float> lock;
     if (strategy.size() == actions) {
       // One probability per action, the same for every hand.

@@ -6,8 +6,9 @@
 namespace pellion {
 
 std::vector<float> DiscountedCfr::average_strategy_flat_at(std::uint64_t node) const {
-  if (node >= states_.size()) return {};
-  const NodeState& state = states_[node];
+  const NodeState* found = state_at(node);
+  if (found == nullptr) return {};
+  const NodeState& state = *found;
   const std::size_t actions = state.actions;
   const std::size_t hands = state.hands;
   if (!state.active || actions == 0 || hands == 0) return {};
@@ -22,7 +23,7 @@ std::vector<float> DiscountedCfr::average_strategy_flat_at(std::uint64_t node) c
 std::vector<float> DiscountedCfr::average_action_probabilities_at(std::uint64_t node) const {
   const std::vector<float> flat = average_strategy_flat_at(node);
   if (flat.empty()) return {};
-  const NodeState& state = states_[node];
+  const NodeState& state = *state_at(node);
   const std::size_t actions = state.actions;
   const std::size_t hands = state.hands;
   // The plain mean over the seat's hand list: neither range weights nor reach weigh it.

@@ -129,7 +129,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
     return;
   }
 
-  NodeState& state = states_[node];
+  NodeState& state = states_[state_slot_[node]];  // a player node with actions has a state
   if (pn.seat == seat) {
     const std::size_t hands = state.hands;
     if (hands != out.size()) {

@@ -88,7 +88,7 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
     return;
   }
 
-  const NodeState& state = states_[node];
+  const NodeState& state = states_[state_slot_[node]];  // a player node with actions has a state
   if (pn.seat == seat) {
     if (state.hands != hands) {
       assert(!"the value span must match the node's hand count");
@@ -162,7 +162,7 @@ std::array<float, 2> DiscountedCfr::ev_pair(Game& game, std::uint64_t node, bool
       std::fill(values.begin(), values.end(), 0.0f);
     }
     // Without states prepared for this game there is nothing to value: the EVs stay zero.
-    if (node >= game.node_count() || states_.size() != game.node_count()) continue;
+    if (node >= game.node_count() || state_slot_.size() != game.node_count()) continue;
     value_recursive(game, node, seat, game.hands(other(seat)).second, values, false, best_response, 0,
                     eval_scratch_);
     const PlanNode& pn = game.node(node);
@@ -200,7 +200,7 @@ std::vector<float> DiscountedCfr::cfvalues_at_with_reach(Game& game, std::uint64
   const std::size_t hands = game.hands(seat).first.size();
   // A reach of another length, or a node the states do not cover, has no answer.
   if (hands == 0 || reach.size() != game.hands(other(seat)).first.size() || node >= game.node_count() ||
-      states_.size() != game.node_count()) {
+      state_slot_.size() != game.node_count()) {
     return {};
   }
   const PlanNode& root = game.node(0);

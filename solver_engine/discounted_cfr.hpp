@@ -170,7 +170,10 @@ class DiscountedCfr {
   const DiscountParams& params() const { return params_; }
   std::uint64_t threads() const { return threads_; }
   bool compress() const { return compress_; }
+  // One state per decision node (a player node with actions), in node order.
   const std::vector<NodeState>& states() const { return states_; }
+  // The state of a node; null for chance, terminal and action-less nodes and past the tree.
+  const NodeState* state_at(std::uint64_t node) const;
   const std::array<std::vector<float>, 2>& root_cfvalues() const { return root_cfvalues_; }
   const std::array<std::vector<float>, 2>& ev_values() const { return ev_values_; }
   const std::array<std::uint64_t, 4>& debug_nodes() const { return debug_nodes_; }
@@ -216,6 +219,11 @@ class DiscountedCfr {
   std::array<std::vector<float>, 2> root_cfvalues_;
   std::array<std::vector<float>, 2> ev_values_;
   std::vector<NodeState> states_;
+  // Per tree node: its index in states_, kNoState when it has none. Chance and terminal nodes
+  // are most of a tree; a full NodeState for each would cost 128 bytes apiece.
+  static constexpr std::uint32_t kNoState = ~std::uint32_t{0};
+  std::vector<std::uint32_t> state_slot_;
+  NodeState* mutable_state_at(std::uint64_t node);
   bool compress_ = false;
   std::vector<std::uint8_t> chance_children_distinct_;
   std::array<std::uint64_t, 4> debug_nodes_{~0ull, ~0ull, ~0ull, ~0ull};

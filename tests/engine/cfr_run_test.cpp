@@ -205,7 +205,7 @@ TEST(CfrLocks, FullyLockedNodeKeepsItsRegretsAndPlaysItsLock) {
   game->lock_node(0, lock);
   DiscountedCfr solver(config(30, 1, 10));
   solver.run(*game);
-  const NodeState& root = solver.states()[0];
+  const NodeState& root = *solver.state_at(0);
   for (float r : root.regrets) EXPECT_EQ(r, 0.0f);
   EXPECT_EQ(solver.average_strategy_flat_at(0), lock);
   // The measure respects the lock: OOP cannot gain by deviating at the root.
@@ -221,7 +221,7 @@ TEST(CfrLocks, PartialLockFreezesOnlyTheLockedHands) {
   game->lock_node(0, lock);
   DiscountedCfr solver(config(30));
   solver.run(*game);
-  const NodeState& root = solver.states()[0];
+  const NodeState& root = *solver.state_at(0);
   bool other_hands_moved = false;
   for (std::size_t a = 0; a < actions; ++a) {
     EXPECT_EQ(root.regrets[a * hands], 0.0f);
@@ -308,6 +308,28 @@ TEST(CfrQueries, ValuesWithTheStartingReachGiveTheEv) {
     for (std::size_t h = 0; h < values.size(); ++h) dot += static_cast<double>(values[h]) * weights[h];
     EXPECT_FLOAT_EQ(static_cast<float>(dot), ev[seat_index(seat)]);
   }
+}
+
+// Only decision nodes carry a state; the others have none and no strategy.
+TEST(CfrQueries, StatesExistForDecisionNodesOnly) {
+  auto game = make_game(wide_turn());
+  DiscountedCfr solver(config(2));
+  solver.run(*game);
+  std::size_t decisions = 0;
+  for (std::uint64_t i = 0; i < game->node_count(); ++i) {
+    const PlanNode& n = game->node(i);
+    const bool decision = n.kind == PlanNodeKind::Player && !n.actions.empty();
+    decisions += decision;
+    const NodeState* state = solver.state_at(i);
+    ASSERT_EQ(state != nullptr, decision) << i;
+    if (decision) {
+      EXPECT_EQ(state->actions, n.actions.size()) << i;
+      EXPECT_EQ(state->owner_seat, n.seat) << i;
+    }
+  }
+  EXPECT_EQ(solver.states().size(), decisions);
+  EXPECT_LT(decisions, game->node_count());
+  EXPECT_EQ(solver.state_at(game->node_count()), nullptr);
 }
 
 // The first query of the root's children reads the rows current_ev kept; they are the same bits
@@ -405,11 +427,11 @@ TEST(CfrDescent, ResetIterationAppliesTheDiscountsInOnePass) {
   auto game = make_game(small_river());
   DiscountedCfr solver(config(6));  // last iteration t = 5: factors p(4), 0.5, 1/8
   solver.run(*game);
-  const std::vector<float> regrets = solver.states()[0].regrets;
-  const std::vector<float> sums = solver.states()[0].strategy_sum;
+  const std::vector<float> regrets = solver.state_at(0)->regrets;
+  const std::vector<float> sums = solver.state_at(0)->strategy_sum;
   const DiscountParams params = solver.params();
   solver.reset_iteration(*game);
-  const NodeState& root = solver.states()[0];
+  const NodeState& root = *solver.state_at(0);
   for (std::size_t i = 0; i < regrets.size(); ++i) {
     const float factor = regrets[i] >= 0.0f ? params.positive_regret_factor : params.negative_regret_factor;
     EXPECT_EQ(root.regrets[i], regrets[i] * factor);
@@ -429,8 +451,8 @@ TEST(CfrDescent, ScalarDescentOfACheckDown) {
   solver.prepare_states(*game);
   EXPECT_DOUBLE_EQ(solver.descend(*game, 0, Seat::OOP, 1.0, 1.0), 1000.0);
   EXPECT_DOUBLE_EQ(solver.descend(*game, 0, Seat::IP, 1.0, 1.0), 0.0);
-  for (float r : solver.states()[0].regrets) EXPECT_EQ(r, 0.0f);
-  for (float s : solver.states()[0].strategy_sum) EXPECT_EQ(s, 1.0f);
+  for (float r : solver.state_at(0)->regrets) EXPECT_EQ(r, 0.0f);
+  for (float s : solver.state_at(0)->strategy_sum) EXPECT_EQ(s, 1.0f);
 }
 
 }  // namespace
