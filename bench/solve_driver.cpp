@@ -2,7 +2,7 @@
 // and thread count.
 //
 //   solve_driver [--threads 1,2,4,8] [--interval N] [--max-iterations N] [--no-memcpy] [--digest]
-//                [spot files...]
+//                [--compress] [spot files...]
 //
 // Spot files hold one `key = value` per line (chip amounts in chips, sizes as typed); default
 // spots are ../shared/bench/*.spot relative to the repository. Every (spot, threads) run happens
@@ -215,7 +215,7 @@ void print_digest(pellion::DiscountedCfr& solver, pellion::Game& game) {
 
 // One solve in this (child) process; prints one result line.
 void run_one(const std::string& path, unsigned threads, std::uint32_t interval, std::uint32_t max_override,
-             double copy_traffic, bool digest) {
+             double copy_traffic, bool digest, bool compress) {
   const auto setup_start = Clock::now();
   SpotSetup spot = build_spot(read_spot(path));
   const double setup_s = seconds_since(setup_start);
@@ -226,6 +226,7 @@ void run_one(const std::string& path, unsigned threads, std::uint32_t interval, 
   config.target_exploitability = static_cast<float>(spot.target);
   config.exploitability_interval = interval;
   config.threads = threads;
+  config.compress = compress;
 
   double plain_ms = 0.0;  // iterations without an exploitability measurement
   double plain_cpu_s = 0.0;
@@ -319,12 +320,15 @@ int main(int argc, char** argv) {
   std::vector<std::string> spots;
   bool measure_copy = true;
   bool digest = false;
+  bool compress = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--no-memcpy") {
       measure_copy = false;
     } else if (arg == "--digest") {
       digest = true;
+    } else if (arg == "--compress") {
+      compress = true;
     } else if (arg == "--threads" && i + 1 < argc) {
       thread_counts = parse_threads(argv[++i]);
     } else if (arg == "--interval" && i + 1 < argc) {
@@ -359,7 +363,7 @@ int main(int argc, char** argv) {
       const pid_t child = fork();
       if (child == 0) {
         try {
-          run_one(spot, threads, interval, max_override, copy_traffic[threads], digest);
+          run_one(spot, threads, interval, max_override, copy_traffic[threads], digest, compress);
           std::_Exit(0);
         } catch (const std::exception& e) {
           std::fprintf(stderr, "%s: %s\n", spot.c_str(), e.what());

@@ -1,12 +1,53 @@
 #include "solver_engine/node_state.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace pellion {
 namespace {
 
 constexpr float kSteps = 32767.0f;
+
+// The codec runs on every visit of a compressed node: an AVX2 clone on x86-64 like the solver's
+// kernels, and no library call per entry.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
+#define PELLION_CODEC __attribute__((target_clones("arch=x86-64-v3", "default"), optimize("no-trapping-math")))
+#else
+#define PELLION_CODEC
+#endif
+
+// The loops below call nothing: a clone for another target could not inline the helpers.
+// Magnitudes compare as their bit patterns with the sign cleared, so the maximum is an integer
+// reduction, which vectorises where a float one may not. NaN patterns lie above infinity's and
+// count as 0: a NaN never raises the scale.
+PELLION_CODEC float largest_magnitude(const float* x, std::size_t n) {
+  constexpr std::uint32_t kInfinity = 0x7F800000u;
+  std::uint32_t m = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint32_t bits = std::bit_cast<std::uint32_t>(x[i]) & 0x7FFFFFFFu;
+    bits = bits > kInfinity ? 0u : bits;
+    m = bits > m ? bits : m;
+  }
+  return std::bit_cast<float>(m);
+}
+
+// Rounds halves away from zero, as std::round: for |v| <= 32767, v + 0.5 toward v's sign is exact
+// in double and the conversion truncates toward zero. NaN gives 0.
+PELLION_CODEC void quantise(const float* x, std::size_t n, float m, std::int16_t* q) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const float y = x[i] / m;
+    const float v = y > 1.0f ? kSteps : (y < -1.0f ? -kSteps : y * kSteps);
+    const double d = static_cast<double>(v);
+    const double shifted = d + (d < 0.0 ? -0.5 : 0.5);
+    q[i] = v == v ? static_cast<std::int16_t>(static_cast<int>(shifted)) : std::int16_t{0};
+  }
+}
+
+PELLION_CODEC void dequantise(const std::int16_t* q, std::size_t n, float scale, float* x) {
+  for (std::size_t i = 0; i < n; ++i) x[i] = (static_cast<float>(q[i]) / kSteps) * scale;
+}
 
 std::span<const float> read_pair(const std::vector<float>& values, const std::vector<std::int16_t>& q,
                                  float scale, const NodeState& state, std::vector<float>& scratch) {
@@ -62,11 +103,7 @@ void encode_vector(std::span<const float> x, std::vector<std::int16_t>& q, float
     scale = 1.0f;
     return;
   }
-  float m = 0.0f;
-  for (float v : x) {
-    const float a = std::fabs(v);
-    if (a > m) m = a;  // NaN compares false and never raises m
-  }
+  const float m = largest_magnitude(x.data(), x.size());
   q.resize(x.size());
   if (static_cast<double>(m) <= 1e-9) {
     std::fill(q.begin(), q.end(), std::int16_t{0});
@@ -74,11 +111,7 @@ void encode_vector(std::span<const float> x, std::vector<std::int16_t>& q, float
     return;
   }
   scale = m;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    const float y = x[i] / m;
-    const float v = y > 1.0f ? kSteps : (y < -1.0f ? -kSteps : y * kSteps);
-    q[i] = std::isnan(v) ? std::int16_t{0} : static_cast<std::int16_t>(std::round(v));
-  }
+  quantise(x.data(), x.size(), m, q.data());
 }
 
 void decode_vector(std::vector<float>& x, std::span<const std::int16_t> q, float scale,
@@ -93,7 +126,7 @@ void decode_into(std::span<float> x, std::span<const std::int16_t> q, float scal
     std::fill(x.begin(), x.end(), 0.0f);
     return;
   }
-  for (std::size_t i = 0; i < n; ++i) x[i] = (static_cast<float>(q[i]) / kSteps) * scale;
+  dequantise(q.data(), n, scale, x.data());
 }
 
 std::span<const float> read_regrets(const NodeState& state, std::vector<float>& scratch) {
