@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
     else spot_path = arg;
   }
   if (spot_path.empty()) {
-    std::cerr << "usage: session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress] SPOT_FILE\n";
+    std::cerr << "usage: session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress] "
+                 "SPOT_FILE\n";
     return 2;
   }
 

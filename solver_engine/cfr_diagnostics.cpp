@@ -32,7 +32,8 @@ const NodeState* checked_state(const NodeState* found, std::size_t node_count, u
 }  // namespace
 
 void DiscountedCfr::debug_print_avg_strategy_at(Game&, unsigned long node_index, const char* label) {
-  const NodeState* state = checked_state(state_at(node_index), state_slot_.size(), node_index, "debug_print_avg_strategy_at", label);
+  const NodeState* state =
+      checked_state(state_at(node_index), state_slot_.size(), node_index, "debug_print_avg_strategy_at", label);
   if (!state) return;
   const std::size_t actions = state->actions;
   const std::size_t hands = state->hands;
@@ -55,7 +56,8 @@ void DiscountedCfr::debug_print_avg_strategy_at(Game&, unsigned long node_index,
 }
 
 void DiscountedCfr::debug_print_stats_at(Game&, unsigned long node_index, const char* label) {
-  const NodeState* state = checked_state(state_at(node_index), state_slot_.size(), node_index, "debug_print_stats_at", label);
+  const NodeState* state =
+      checked_state(state_at(node_index), state_slot_.size(), node_index, "debug_print_stats_at", label);
   if (!state) return;
   const std::size_t actions = state->actions;
   const std::size_t hands = state->hands;

@@ -115,7 +115,8 @@ void DiscountedCfr::run(Game& game) {
   icm_cache_.reset();
   if (rules.icm && !rules.icm_payouts.empty()) icm_cache_ = std::make_unique<IcmUtilityCache>(game);
   prepare_states(game);
-  // A sixteenth of the state: within the memory estimate's allowance for what it leaves out.
+  // The old tables go before the new ones are built. A sixteenth of the state stays within the
+  // memory estimate's allowance for what it leaves out.
   runouts_.reset();
   runouts_ = RunoutEquity::build(game, state_bytes() / 16, pool_.get(), threads_);
   init_debug_nodes(game);

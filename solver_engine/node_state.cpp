@@ -11,14 +11,13 @@ namespace {
 constexpr float kSteps = 32767.0f;
 
 // The codec runs on every visit of a compressed node: an AVX2 clone on x86-64 like the solver's
-// kernels, and no library call per entry.
+// kernels, and loops that call nothing (a clone for another target cannot inline a helper).
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(__SANITIZE_ADDRESS__)
 #define PELLION_CODEC __attribute__((target_clones("arch=x86-64-v3", "default"), optimize("no-trapping-math")))
 #else
 #define PELLION_CODEC
 #endif
 
-// The loops below call nothing: a clone for another target could not inline the helpers.
 // Magnitudes compare as their bit patterns with the sign cleared, so the maximum is an integer
 // reduction, which vectorises where a float one may not. NaN patterns lie above infinity's and
 // count as 0: a NaN never raises the scale.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "solver_engine/card_context.hpp"
 #include "solver_engine/game.hpp"
@@ -20,8 +19,7 @@ bool unraked_allin(const Game& game, const PlanNode& node) {
   if (node.kind != PlanNodeKind::Terminal || node.last_action == ActionKind::Fold) return false;
   if (node.turn != kNoCard && node.river != kNoCard) return false;
   if (rules.icm && !rules.icm_payouts.empty()) return false;
-  const double pot = node.pot;
-  return std::fabs(pot - net_pot_positive_cap(pot, rules.rake_rate, rules.rake_cap)) <= 1e-9;
+  return showdown_unraked(rules, node.pot);
 }
 
 // Strength of every hand of one seat at one run-out, in hand order; 0 for a hand the run-out
@@ -108,7 +106,9 @@ std::unique_ptr<RunoutEquity> RunoutEquity::build(const Game& game, std::size_t 
     });
     out.ip_major.resize(ip * oop);
     for (std::size_t h = 0; h < oop; ++h)
-      for (std::size_t i = 0; i < ip; ++i) out.ip_major[i * oop + h] = static_cast<std::int16_t>(-out.oop_major[h * ip + i]);
+      for (std::size_t i = 0; i < ip; ++i) {
+        out.ip_major[i * oop + h] = static_cast<std::int16_t>(-out.oop_major[h * ip + i]);
+      }
   }
   return equity;
 }
@@ -123,7 +123,9 @@ const std::int16_t* RunoutEquity::rows(Card turn, Seat own) const {
 
 std::size_t RunoutEquity::bytes() const {
   std::size_t total = 0;
-  for (const Table& table : tables_) total += (table.oop_major.capacity() + table.ip_major.capacity()) * sizeof(std::int16_t);
+  for (const Table& table : tables_) {
+    total += (table.oop_major.capacity() + table.ip_major.capacity()) * sizeof(std::int16_t);
+  }
   return total;
 }
 

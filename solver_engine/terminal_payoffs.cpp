@@ -202,7 +202,7 @@ bool showdown_at(const Game& game, const PlanNode& node, Card turn, Card river, 
   const int own = seat_index(seat);
   const double pot = node.pot;
   const double n = cards.num_combinations_;
-  if (std::fabs(pot - net_pot_positive_cap(pot, rules.rake_rate, rules.rake_cap)) <= 1e-9) {
+  if (showdown_unraked(rules, pot)) {
     ProfileScope scope(ProfileSlot::ShowdownUnraked);
     if (!sizes_match(cards, own, opp_reach, out)) return false;
     const StrengthTable& table = cards.strength_table(turn, river);
@@ -232,6 +232,10 @@ double net_pot_positive_cap(double pot, double rake_rate, double rake_cap) {
   double rake = rake_rate > 0.0 ? rake_rate * pot : 0.0;
   if (rake_cap > 0.0 && rake_cap < rake) rake = rake_cap;
   return pot >= 1.0 ? std::max(pot - rake, 0.0) : 0.0;
+}
+
+bool showdown_unraked(const TreeRules& rules, double pot) {
+  return std::fabs(pot - net_pot_positive_cap(pot, rules.rake_rate, rules.rake_cap)) <= 1e-9;
 }
 
 void evaluate_fold(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
@@ -311,10 +315,8 @@ void evaluate_incomplete_board(const Game& game, const PlanNode& node, Seat seat
 
   const TreeRules& rules = game.rules();
   const double pot = node.pot;
-  const std::int16_t* counts = runouts != nullptr && !tournament_mode(rules) && per_pair > 0 &&
-                                       std::fabs(pot - net_pot_positive_cap(pot, rules.rake_rate, rules.rake_cap)) <= 1e-9
-                                   ? runouts->rows(node.turn, seat)
-                                   : nullptr;
+  const bool tabled = runouts != nullptr && !tournament_mode(rules) && per_pair > 0 && showdown_unraked(rules, pot);
+  const std::int16_t* counts = tabled ? runouts->rows(node.turn, seat) : nullptr;
   if (counts != nullptr) {
     const double n = cards.num_combinations_;
     const double scale = n > 0.0 ? (pot / 2.0) / n / static_cast<double>(per_pair) : 0.0;
