@@ -1123,6 +1123,18 @@ Gesamt: %3
             <source>No runs yet — click Start Solve to record a run here.</source>
             <translation>Noch keine Läufe — klicke auf „Lösen starten“, um hier einen Lauf aufzuzeichnen.</translation>
         </message>
+        <message>
+            <source>Completed</source>
+            <translation>Beendet</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Abgebrochen</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Fehler</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

@@ -655,7 +655,7 @@ Duración media: %4</translation>
         </message>
         <message>
             <source>Use default settings</source>
-            <translation>Usar la configuración predeterminada</translation>
+            <translation>Ajustes predeterminados</translation>
         </message>
         <message>
             <source>Load from file</source>
@@ -1122,6 +1122,18 @@ Duración media: %4</translation>
         <message>
             <source>No runs yet — click Start Solve to record a run here.</source>
             <translation>Aún no hay ejecuciones — pulsa Iniciar resolución para registrar una aquí.</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>Completado</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Cancelado</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Error</translation>
         </message>
     </context>
     <context>

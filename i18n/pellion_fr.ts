@@ -1123,6 +1123,18 @@ Durée moy. : %4</translation>
             <source>No runs yet — click Start Solve to record a run here.</source>
             <translation>Aucune exécution — cliquez sur Lancer la résolution pour en enregistrer une ici.</translation>
         </message>
+        <message>
+            <source>Completed</source>
+            <translation>Terminé</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Annulé</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Échec</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

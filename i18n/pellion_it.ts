@@ -351,7 +351,7 @@
         </message>
         <message>
             <source>Setup</source>
-            <translation>Impostazione</translation>
+            <translation>Setup</translation>
         </message>
         <message>
             <source>Solve</source>
@@ -406,7 +406,7 @@
         </message>
         <message>
             <source>Setup</source>
-            <translation>Impostazione</translation>
+            <translation>Setup</translation>
         </message>
         <message>
             <source>Solve</source>
@@ -1123,6 +1123,18 @@ Durata media: %4</translation>
             <source>No runs yet — click Start Solve to record a run here.</source>
             <translation>Nessuna esecuzione — fai clic su Avvia risoluzione per registrarne una qui.</translation>
         </message>
+        <message>
+            <source>Completed</source>
+            <translation>Completato</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Annullato</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Errore</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -1412,7 +1424,7 @@ Durata media: %4</translation>
         </message>
         <message>
             <source>Project Setup</source>
-            <translation>Impostazione del progetto</translation>
+            <translation>Setup del progetto</translation>
         </message>
         <message>
             <source>Ready</source>

@@ -1123,6 +1123,18 @@ Razem: %3
             <source>No runs yet — click Start Solve to record a run here.</source>
             <translation>Brak uruchomień — kliknij Rozpocznij, aby zapisać tu uruchomienie.</translation>
         </message>
+        <message>
+            <source>Completed</source>
+            <translation>Ukończono</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Anulowano</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Błąd</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

@@ -351,7 +351,7 @@
         </message>
         <message>
             <source>Setup</source>
-            <translation>Configuração</translation>
+            <translation>Preparação</translation>
         </message>
         <message>
             <source>Solve</source>
@@ -406,7 +406,7 @@
         </message>
         <message>
             <source>Setup</source>
-            <translation>Configuração</translation>
+            <translation>Preparação</translation>
         </message>
         <message>
             <source>Solve</source>
@@ -1123,6 +1123,18 @@ Duração média: %4</translation>
             <source>No runs yet — click Start Solve to record a run here.</source>
             <translation>Nenhuma execução ainda — clique em Iniciar resolução para registrar uma aqui.</translation>
         </message>
+        <message>
+            <source>Completed</source>
+            <translation>Concluído</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Cancelado</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Falha</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -1412,7 +1424,7 @@ Duração média: %4</translation>
         </message>
         <message>
             <source>Project Setup</source>
-            <translation>Configuração do projeto</translation>
+            <translation>Preparação do projeto</translation>
         </message>
         <message>
             <source>Ready</source>

@@ -351,7 +351,7 @@
         </message>
         <message>
             <source>Setup</source>
-            <translation>Настройка</translation>
+            <translation>Подготовка</translation>
         </message>
         <message>
             <source>Solve</source>
@@ -406,7 +406,7 @@
         </message>
         <message>
             <source>Setup</source>
-            <translation>Настройка</translation>
+            <translation>Подготовка</translation>
         </message>
         <message>
             <source>Solve</source>
@@ -651,11 +651,11 @@ Avg runtime: %4</source>
         </message>
         <message>
             <source>Configure board, ranges, tree</source>
-            <translation>Настроить борд, диапазоны и дерево</translation>
+            <translation>Борд, диапазоны и дерево</translation>
         </message>
         <message>
             <source>Use default settings</source>
-            <translation>Использовать настройки по умолчанию</translation>
+            <translation>Настройки по умолчанию</translation>
         </message>
         <message>
             <source>Load from file</source>
@@ -1005,7 +1005,7 @@ Avg runtime: %4</source>
         </message>
         <message>
             <source>Solve</source>
-            <translation>Расчёт</translation>
+            <translation>Решение</translation>
         </message>
         <message>
             <source>Run the CFR solver and monitor progress in real-time.</source>
@@ -1122,6 +1122,18 @@ Avg runtime: %4</source>
         <message>
             <source>No runs yet — click Start Solve to record a run here.</source>
             <translation>Запусков пока нет — нажмите «Начать расчёт», чтобы записать запуск здесь.</translation>
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation>Завершено</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Отменено</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Ошибка</translation>
         </message>
     </context>
     <context>
@@ -1412,7 +1424,7 @@ Avg runtime: %4</source>
         </message>
         <message>
             <source>Project Setup</source>
-            <translation>Настройка проекта</translation>
+            <translation>Подготовка проекта</translation>
         </message>
         <message>
             <source>Ready</source>

@@ -7,6 +7,8 @@ Switch {
 
     implicitWidth: 44
     implicitHeight: 24
+    // Focus comes from the keyboard only, so a click does not leave the focus ring behind.
+    focusPolicy: Qt.TabFocus
 
     property var theme
 

@@ -179,6 +179,8 @@ Item {
 
                 SecondaryButton {
                     objectName: "resetDefaults"
+                    // The style's own 8 px leave a label tight against the border.
+                    horizontalPadding: 16
                     theme: root._tokens
                     text: qsTr("Reset to Defaults")
                     onClicked: root.resetToDefaults()
@@ -186,6 +188,7 @@ Item {
 
                 PrimaryButton {
                     objectName: "saveSettings"
+                    horizontalPadding: 16
                     theme: root._tokens
                     text: qsTr("Save Settings")
                     onClicked: root.saveSettings()
@@ -423,6 +426,19 @@ Item {
                             border.width: 2
                             border.color: swatch.marked ? appearance.theme.strokeFocus : appearance.theme.stroke
 
+                            // The focus colour is itself a preset (Blue on the dark palette), so the
+                            // marked swatch also gets a ring outside it that no swatch colour hides.
+                            Rectangle {
+                                objectName: "swatchRing"
+                                anchors.fill: parent
+                                anchors.margins: -4
+                                visible: swatch.marked
+                                radius: swatch.radius + 4
+                                color: "transparent"
+                                border.width: 2
+                                border.color: appearance.theme.text
+                            }
+
                             MouseArea {
                                 id: swatchPointer
 
@@ -548,6 +564,7 @@ Item {
 
                 SecondaryButton {
                     objectName: "openLicenses"
+                    horizontalPadding: 16
                     theme: licenses.theme
                     text: qsTr("Open licenses folder")
                     iconName: "folder-open"
@@ -556,6 +573,7 @@ Item {
 
                 SecondaryButton {
                     objectName: "openNotices"
+                    horizontalPadding: 16
                     theme: licenses.theme
                     text: qsTr("Open notices")
                     iconName: "file-text"
@@ -696,6 +714,7 @@ Item {
 
                 SecondaryButton {
                     objectName: "checkButton"
+                    horizontalPadding: 16
                     theme: updatesCard.theme
                     text: updatesCard.panel.checkBusy ? qsTr("Checking...") : qsTr("Check for updates")
                     enabled: updatesCard.panel.checkEnabled
@@ -704,6 +723,7 @@ Item {
 
                 PrimaryButton {
                     objectName: "updateButton"
+                    horizontalPadding: 16
                     theme: updatesCard.theme
                     text: updatesCard.panel.primaryState === "updating" ? qsTr("Updating…")
                         : updatesCard.panel.primaryState === "install" ? qsTr("Install update")

@@ -318,6 +318,21 @@ Item {
         return Logic.findRunIndexById(root.runHistoryModel, runId)
     }
 
+    // The list keeps the plain words; the pill shows them in the interface's language.
+    function _runStatusLabel(status) {
+        switch (status) {
+        case "Running":
+            return qsTr("Running")
+        case "Completed":
+            return qsTr("Completed")
+        case "Cancelled":
+            return qsTr("Cancelled")
+        case "Failed":
+            return qsTr("Failed")
+        }
+        return status
+    }
+
     function _setRunStatus(runId, status) {
         Logic.setRunStatus(root.runHistoryModel, runId, status)
     }
@@ -988,8 +1003,11 @@ Item {
                                                 border.color: runRow.statusColor
 
                                                 Text {
+                                                    objectName: "runStatusLabel"
                                                     anchors.centerIn: parent
-                                                    text: runRow.status
+                                                    width: Math.min(implicitWidth, parent.width - 8)
+                                                    text: root._runStatusLabel(runRow.status)
+                                                    elide: Text.ElideRight
                                                     font.pixelSize: 11
                                                     font.weight: Font.DemiBold
                                                     color: root._tok("text", "#F0F6FC")

@@ -143,6 +143,9 @@ Item {
             verify(Qt.colorEqual(appTheme.accent, "#58A6FF"))
             compare(findChild(page, "swatchBlue").border.color, appTheme.strokeFocus)
             compare(findChild(page, "swatchGreen").border.color, appTheme.stroke)
+            // Blue is the dark palette's focus colour: only the outer ring tells it is chosen.
+            verify(findChild(findChild(page, "swatchBlue"), "swatchRing").visible)
+            verify(!findChild(findChild(page, "swatchGreen"), "swatchRing").visible)
             verify(reset.enabled)
 
             mouseClick(reset)
@@ -155,8 +158,10 @@ Item {
         function test_lightDefaultAccentMarksNoSwatch() {
             appTheme.dark = false
             const page = makePage({ darkMode: false })
-            for (const label of ["Green", "Blue", "Purple", "Gold", "Orange", "Red"])
+            for (const label of ["Green", "Blue", "Purple", "Gold", "Orange", "Red"]) {
                 compare(findChild(page, "swatch" + label).border.color, appTheme.stroke, label)
+                verify(!findChild(findChild(page, "swatch" + label), "swatchRing").visible, label)
+            }
         }
 
         function test_saveSettingsStoresAtOnce() {

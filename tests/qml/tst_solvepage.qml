@@ -98,6 +98,17 @@ Item {
             }
         }
 
+        // What the pills of the run list read, top to bottom.
+        function pillTexts() {
+            const list = child("runList")
+            const out = []
+            for (let i = 0; i < list.count; ++i) {
+                tryVerify(() => list.itemAtIndex(i) !== null, 1000, "row " + i + " is built")
+                out.push(findChild(list.itemAtIndex(i), "runStatusLabel").text)
+            }
+            return out
+        }
+
         function statuses() {
             const out = []
             for (let i = 0; i < page.runHistoryModel.count; ++i)
@@ -449,6 +460,26 @@ Item {
                 verify(page.isStarting)
                 compare(read().line, qsTranslate("SolvePage", "Starting solver…"))
                 verify(read().spinning)
+            } finally {
+                languages.setLanguage("en")
+            }
+        }
+
+        // The list keeps the plain words while the pills speak the interface's language.
+        function test_runPillsInGerman() {
+            const languages = testHarness.createLanguageManager()
+            makePage()
+            clickStart()
+            fake.finishSolve(40)
+            clickStart()
+            mouseClick(child("cancelButton"))
+            fake.finishCancelled()
+            languages.setLanguage("de")
+            try {
+                compare(statuses(), ["2 Cancelled", "1 Completed"])
+                const expected = [qsTranslate("SolvePage", "Cancelled"), qsTranslate("SolvePage", "Completed")]
+                verify(expected[0] !== "Cancelled" && expected[1] !== "Completed", "the German catalogue is loaded")
+                compare(pillTexts(), expected)
             } finally {
                 languages.setLanguage("en")
             }

@@ -119,6 +119,9 @@ Item {
             compare(ring.opacity, 0.9)
             other.forceActiveFocus(Qt.TabFocusReason)
             verify(!ring.visible, "gone when focus leaves")
+            mouseClick(toggle)
+            verify(toggle.checked, "a click still toggles")
+            verify(!ring.visible, "a click leaves no ring behind")
         }
 
         function test_switchFallbacks() {
