@@ -129,6 +129,7 @@ Item {
         switch (kind) {
         case "ready": return qsTr("Ready to solve")
         case "done": return qsTr("Done")
+        case "cancelled": return qsTr("Cancelled")
         case "starting": return qsTr("Starting solver…")
         case "initializing": return qsTr("Initializing…")
         case "finalizing": return qsTr("Finalizing…")

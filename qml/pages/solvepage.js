@@ -242,14 +242,18 @@ function speedText(perSecond) {
     return perSecond < 10 ? perSecond.toFixed(1) : String(Math.round(perSecond))
 }
 
-// What the status line says, as a kind for the page to word: "ready", "done", "raw" (the text
-// unchanged), "starting", "initializing", "finalizing" or "iteration".
+// What the status line says, as a kind for the page to word: "ready", "done", "cancelled", "raw"
+// (the text unchanged), "starting", "initializing", "finalizing" or "iteration". The solve's own
+// end words arrive in English, so the page words them.
 function statusLineKind(hasController, running, text, phase, iteration) {
     if (!hasController)
         return "ready"
     if (!running) {
-        if (String(text).trim() === "Done")
+        const t = String(text).trim()
+        if (t === "Done")
             return "done"
+        if (t === "Cancelled")
+            return "cancelled"
         return text ? "raw" : "ready"
     }
     if (phase === "starting" || phase === "initializing" || phase === "finalizing")

@@ -465,8 +465,9 @@ Item {
             }
         }
 
-        // The list keeps the plain words while the pills speak the interface's language.
-        function test_runPillsInGerman() {
+        // The list keeps the plain words while the pills and the status line speak the
+        // interface's language.
+        function test_runEndsInGerman() {
             const languages = testHarness.createLanguageManager()
             makePage()
             clickStart()
@@ -480,6 +481,7 @@ Item {
                 const expected = [qsTranslate("SolvePage", "Cancelled"), qsTranslate("SolvePage", "Completed")]
                 verify(expected[0] !== "Cancelled" && expected[1] !== "Completed", "the German catalogue is loaded")
                 compare(pillTexts(), expected)
+                compare(read().line, expected[0], "the solve's own end word is worded too")
             } finally {
                 languages.setLanguage("en")
             }
