@@ -1013,7 +1013,18 @@ Item {
                 }
 
                 ThemedToolTip {
+                    id: chartTip
                     objectName: "chartTip"
+
+                    readonly property var _spot: chart.hoverIndex >= 0 && chart.hoverIndex < chart._n
+                        ? Home.tipPosition(Home.chartSeries(chart.cumulative, chart.averages, chart.maxSolves,
+                                                            chart.maxRuntime, plot.width, plot.height)
+                                               .solves[chart.hoverIndex],
+                                           chartTip.width, chartTip.height, plot.width)
+                        : ({ x: 0, y: 0 })
+
+                    x: chartTip._spot.x
+                    y: chartTip._spot.y
                     theme: chart.theme
                     visible: chart.hoverIndex >= 0 && chart._n > 0
                     text: Home.chartTooltip(chart.days, chart.cumulative, chart.averages, chart.hoverIndex,

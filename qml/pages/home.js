@@ -265,6 +265,15 @@ function hoverIndexAt(pointerX, itemWidth, n) {
     return Math.max(0, Math.min(n - 1, index))
 }
 
+// Where the chart's tip stands: centred over the marked day, kept inside the plot's width, and
+// below the day where there is no room above it (the top of the line).
+function tipPosition(dot, tipWidth, tipHeight, itemWidth) {
+    const gap = 8
+    const x = Math.max(0, Math.min(itemWidth - tipWidth, dot.x - tipWidth / 2))
+    const above = dot.y - gap - tipHeight
+    return { x: x, y: above >= 0 ? above : dot.y + gap }
+}
+
 // "%1\nDaily: %2\nTotal: %3\nAvg runtime: %4" filled for one day; "" outside the list.
 function chartTooltip(days, cumulative, averages, index, template, secondsFormat) {
     const list = _cells(days)

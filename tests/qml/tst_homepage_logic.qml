@@ -259,6 +259,21 @@ TestCase {
         compare(Home.hoverIndexAt(data.x, 238, data.n), data.index)
     }
 
+    function test_tipPosition_data() {
+        return [
+            { tag: "centred above the day", dot: { x: 120, y: 80 }, x: 80, y: 22 },
+            { tag: "kept off the left edge", dot: { x: 30, y: 80 }, x: 0, y: 22 },
+            { tag: "kept off the right edge", dot: { x: 230, y: 80 }, x: 158, y: 22 },
+            { tag: "below the top of the line", dot: { x: 120, y: 8 }, x: 80, y: 16 }
+        ]
+    }
+
+    function test_tipPosition(data) {
+        const at = Home.tipPosition(data.dot, 80, 50, 238)
+        compare(at.x, data.x)
+        compare(at.y, data.y)
+    }
+
     function test_chartTooltip() {
         const days = [{ date: "2026-03-01", solves: 2 }, { date: "2026-03-02", solves: 0.6 }]
         const template = "%1\nDaily: %2\nTotal: %3\nAvg runtime: %4"
