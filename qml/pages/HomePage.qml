@@ -1016,6 +1016,9 @@ Item {
                     id: chartTip
                     objectName: "chartTip"
 
+                    x: chartTip._spot.x
+                    y: chartTip._spot.y
+
                     readonly property var _spot: chart.hoverIndex >= 0 && chart.hoverIndex < chart._n
                         ? Home.tipPosition(Home.chartSeries(chart.cumulative, chart.averages, chart.maxSolves,
                                                             chart.maxRuntime, plot.width, plot.height)
@@ -1023,8 +1026,6 @@ Item {
                                            chartTip.width, chartTip.height, plot.width)
                         : ({ x: 0, y: 0 })
 
-                    x: chartTip._spot.x
-                    y: chartTip._spot.y
                     theme: chart.theme
                     visible: chart.hoverIndex >= 0 && chart._n > 0
                     text: Home.chartTooltip(chart.days, chart.cumulative, chart.averages, chart.hoverIndex,
