@@ -961,7 +961,7 @@ Razem: %3
         </message>
         <message>
             <source>Done</source>
-            <translation>Gotowe</translation>
+            <translation>Zakończono</translation>
         </message>
         <message>
             <source>Starting solver…</source>

@@ -961,7 +961,7 @@ Avg runtime: %4</source>
         </message>
         <message>
             <source>Done</source>
-            <translation>Готово</translation>
+            <translation>Завершено</translation>
         </message>
         <message>
             <source>Starting solver…</source>
