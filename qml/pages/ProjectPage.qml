@@ -1564,7 +1564,8 @@ Item {
 
                 FlatButton {
                     objectName: rangePanel.player + "ClearButton"
-                    implicitWidth: 42
+                    // 42 px fits the English word; translations such as "Очистить" need more.
+                    implicitWidth: Math.max(42, contentItem.implicitWidth + 12)
                     implicitHeight: 24
                     radius: 6
                     pixelSize: 10
