@@ -26,11 +26,9 @@ constexpr std::uint64_t kSolvePerDecisionBytes = sizeof(pellion::NodeState);
 // The solve thread's own stack pages and its allocator arena's bookkeeping.
 constexpr std::uint64_t kSolveThreadBytes = 64 * 1024;
 
-// The result snapshot describes every node and action. It exists twice at the end of a solve:
-// the session's record handed over with the last report, and the copy its receiver keeps.
-constexpr std::uint64_t kSnapshotCopies = 2;
-constexpr std::uint64_t kSnapshotPerNodeBytes = sizeof(SnapshotNodeMeta) * kSnapshotCopies;
-constexpr std::uint64_t kSnapshotPerActionBytes = sizeof(SnapshotNodeAction) * kSnapshotCopies;
+// The result snapshot describes every node and action, once: the last report shares it.
+constexpr std::uint64_t kSnapshotPerNodeBytes = sizeof(SnapshotNodeMeta);
+constexpr std::uint64_t kSnapshotPerActionBytes = sizeof(SnapshotNodeAction);
 
 // The largest working array of each role that the traversal of one seat needs at one depth:
 // the solver keeps one frame per depth and its arrays only grow.
