@@ -17,10 +17,9 @@ namespace {
 using pellion::PlanNode;
 using pellion::PlanNodeKind;
 
-// Per tree node, whatever its kind, the solve holds: the game's value-store slot, the solver's
-// state slot, its chance-branch flag and its lock slot; a decision node also a node-state record.
-constexpr std::uint64_t kSolvePerNodeBytes =
-    pellion::Game::kBytesPerNode + sizeof(std::uint32_t) + sizeof(std::uint8_t) + sizeof(std::uint32_t);
+// Per tree node, whatever its kind, the solve holds: the solver's state slot, its chance-branch
+// flag and its lock slot; a decision node also a node-state record.
+constexpr std::uint64_t kSolvePerNodeBytes = sizeof(std::uint32_t) + sizeof(std::uint8_t) + sizeof(std::uint32_t);
 constexpr std::uint64_t kSolvePerDecisionBytes = sizeof(pellion::NodeState);
 
 // The solve thread's own stack pages and its allocator arena's bookkeeping.
