@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
   SolveSession session;
   std::mutex mutex;
   std::condition_variable finished;
-  std::optional<pellion_app::SolveSnapshot> snapshot;
+  std::shared_ptr<const pellion_app::SolveSnapshot> snapshot;
   std::string final_status;
   Clock::time_point solver_started{};
   Clock::time_point finalizing{};
@@ -218,11 +218,11 @@ int main(int argc, char** argv) {
   {
     std::unique_lock lock(mutex);
     if (cancel_after_ms >= 0 &&
-        !finished.wait_for(lock, std::chrono::milliseconds(cancel_after_ms), [&] { return snapshot.has_value(); })) {
+        !finished.wait_for(lock, std::chrono::milliseconds(cancel_after_ms), [&] { return snapshot != nullptr; })) {
       cancelled_at = Clock::now();
       session.cancel();
     }
-    finished.wait(lock, [&] { return snapshot.has_value(); });
+    finished.wait(lock, [&] { return snapshot != nullptr; });
   }
   while (session.running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   const auto end = Clock::now();

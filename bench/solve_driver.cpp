@@ -203,10 +203,10 @@ std::uint64_t fnv(std::uint64_t hash, std::span<const T> values) {
 void print_digest(pellion::DiscountedCfr& solver, pellion::Game& game) {
   std::uint64_t hash = 0xcbf29ce484222325ull;
   for (const pellion::NodeState& state : solver.states()) {
-    hash = fnv<float>(hash, state.regrets);
-    hash = fnv<float>(hash, state.strategy_sum);
-    hash = fnv<std::int16_t>(hash, state.regrets_q);
-    hash = fnv<std::int16_t>(hash, state.strategy_sum_q);
+    hash = fnv<float>(hash, state.view(state.regrets));
+    hash = fnv<float>(hash, state.view(state.strategy_sum));
+    hash = fnv<std::int16_t>(hash, state.view(state.regrets_q));
+    hash = fnv<std::int16_t>(hash, state.view(state.strategy_sum_q));
   }
   const std::array<float, 2> ev = solver.current_ev(game);
   std::printf("digest %016llx | EV %a %a | expl %a\n", static_cast<unsigned long long>(hash), ev[0], ev[1],

@@ -122,7 +122,7 @@ const char* const kSizingKeys[] = {
     "oop_river_bet_sizes", "oop_river_raise_sizes", "ip_flop_bet_sizes", "ip_flop_raise_sizes",
     "ip_turn_bet_sizes", "ip_turn_raise_sizes", "ip_river_bet_sizes", "ip_river_raise_sizes"};
 
-QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 }  // namespace
 
@@ -338,7 +338,8 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
   const std::uint64_t serial = currentSolveSerial_;
   std::shared_ptr<varnholt::ControllerGate> gate = gate_;
   auto callback = [gate, serial](const pellion_app::SolveProgress& record) {
-    // Runs on the solve thread once per iteration: copy what the GUI needs and post.
+    // Runs on the solve thread once per iteration: copy what the GUI needs and post (the
+    // snapshot is shared, not copied).
     gate->post([serial, fraction = record.fraction, status = QString::fromStdString(record.status),
                 snapshot = record.snapshot](AppController* c) {
       c->applySolveProgress(serial, fraction, status, snapshot);
@@ -397,7 +398,7 @@ void AppController::clearResults() {
 // ---- progress and results --------------------------------------------------------------------
 
 void AppController::applySolveProgress(std::uint64_t serial, double fraction, const QString& status,
-                                       const std::optional<pellion_app::SolveSnapshot>& snapshot) {
+                                       const std::shared_ptr<const pellion_app::SolveSnapshot>& snapshot) {
   if (serial != currentSolveSerial_) {
     // A superseded solve publishes nothing; its last record still ends `running` when no newer
     // solve has reached the session since. Should it have finished just before it was superseded,
@@ -480,21 +481,22 @@ void AppController::publishSnapshot(const pellion_app::SolveSnapshot& s) {
   const double effective_stack = s.effective_stack / 100.0;
   for (const pellion_app::SnapshotNodeMeta& node : s.tree_nodes) {
     QVariantMap meta;
-    meta.insert(QStringLiteral("nodeType"), fromUtf8(node.node_type));
-    meta.insert(QStringLiteral("chanceDeal"), fromUtf8(node.chance_deal));
-    meta.insert(QStringLiteral("player"), fromUtf8(node.player));
+    meta.insert(QStringLiteral("nodeType"), fromUtf8(pellion_app::snapshot_text(node.node_type)));
+    meta.insert(QStringLiteral("chanceDeal"), fromUtf8(pellion_app::snapshot_text(node.chance_deal)));
+    meta.insert(QStringLiteral("player"), fromUtf8(pellion_app::snapshot_text(node.player)));
     meta.insert(QStringLiteral("pot"), node.pot / 100.0);
     meta.insert(QStringLiteral("effectiveStack"), effective_stack);
     meta.insert(QStringLiteral("investedOop"), node.invested_oop / 100.0);
     meta.insert(QStringLiteral("investedIp"), node.invested_ip / 100.0);
-    meta.insert(QStringLiteral("hasChildren"), !node.actions.empty());
+    meta.insert(QStringLiteral("hasChildren"), node.action_count != 0);
     treeNodeMeta_.append(meta);
     QVariantList actions;
-    actions.reserve(static_cast<qsizetype>(node.actions.size()));
-    for (const pellion_app::SnapshotNodeAction& action : node.actions) {
+    actions.reserve(static_cast<qsizetype>(node.action_count));
+    for (const pellion_app::SnapshotNodeAction& action : s.actions_of(node)) {
+      const pellion_app::SnapshotActionLabel& label = s.label_of(action);
       QVariantMap a;
-      a.insert(QStringLiteral("name"), fromUtf8(action.name));
-      a.insert(QStringLiteral("actionType"), fromUtf8(action.action_type));
+      a.insert(QStringLiteral("name"), fromUtf8(label.name));
+      a.insert(QStringLiteral("actionType"), fromUtf8(label.action_type));
       a.insert(QStringLiteral("frequency"), action.frequency);
       a.insert(QStringLiteral("childIndex"), action.child_index);
       actions.append(a);

@@ -140,7 +140,7 @@ class AppController : public QObject {
 
   // Record handling on the GUI thread; `serial` names the solve that produced the record.
   void applySolveProgress(std::uint64_t serial, double fraction, const QString& status,
-                          const std::optional<pellion_app::SolveSnapshot>& snapshot);
+                          const std::shared_ptr<const pellion_app::SolveSnapshot>& snapshot);
   void applyMemoryEstimate(std::uint64_t generation, qulonglong bytes, const QString& text);
   std::uint64_t memoryEstimateGeneration() const { return memoryEstimateGeneration_.load(); }
 

@@ -17,20 +17,17 @@ namespace {
 using pellion::PlanNode;
 using pellion::PlanNodeKind;
 
-// Per tree node, whatever its kind, the solve holds: the game's value-store slot, the solver's
-// state slot, its chance-branch flag and its lock slot; a decision node also a node-state record.
-constexpr std::uint64_t kSolvePerNodeBytes =
-    pellion::Game::kBytesPerNode + sizeof(std::uint32_t) + sizeof(std::uint8_t) + sizeof(std::uint32_t);
+// Per tree node, whatever its kind, the solve holds: the solver's state slot, its chance-branch
+// flag and its lock slot; a decision node also a node-state record.
+constexpr std::uint64_t kSolvePerNodeBytes = sizeof(std::uint32_t) + sizeof(std::uint8_t) + sizeof(std::uint32_t);
 constexpr std::uint64_t kSolvePerDecisionBytes = sizeof(pellion::NodeState);
 
 // The solve thread's own stack pages and its allocator arena's bookkeeping.
 constexpr std::uint64_t kSolveThreadBytes = 64 * 1024;
 
-// The result snapshot describes every node and action. It exists twice at the end of a solve:
-// the session's record handed over with the last report, and the copy its receiver keeps.
-constexpr std::uint64_t kSnapshotCopies = 2;
-constexpr std::uint64_t kSnapshotPerNodeBytes = sizeof(SnapshotNodeMeta) * kSnapshotCopies;
-constexpr std::uint64_t kSnapshotPerActionBytes = sizeof(SnapshotNodeAction) * kSnapshotCopies;
+// The result snapshot describes every node and action, once: the last report shares it.
+constexpr std::uint64_t kSnapshotPerNodeBytes = sizeof(SnapshotNodeMeta);
+constexpr std::uint64_t kSnapshotPerActionBytes = sizeof(SnapshotNodeAction);
 
 // The largest working array of each role that the traversal of one seat needs at one depth:
 // the solver keeps one frame per depth and its arrays only grow.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "session/labels.hpp"
@@ -41,7 +42,7 @@ namespace {
 constexpr auto kFinishWait = std::chrono::seconds(5);
 
 void report(const ProgressCallback& callback, double fraction, std::string status,
-            std::optional<SolveSnapshot> snapshot = std::nullopt) {
+            std::shared_ptr<const SolveSnapshot> snapshot = nullptr) {
   if (!callback) return;
   SolveProgress progress;
   progress.fraction = fraction;
@@ -78,14 +79,6 @@ float raw_frequency(const std::vector<float>& probs, std::size_t i) {
   if (i >= probs.size()) return 0.0f;
   const float p = probs[i];
   return std::isfinite(p) && p >= 0.0f ? p : 0.0f;
-}
-
-const char* node_type_text(PlanNodeKind kind) {
-  switch (kind) {
-    case PlanNodeKind::Player: return "decision";
-    case PlanNodeKind::Chance: return "chance";
-    default: return "terminal";
-  }
 }
 
 struct LockSpec {
@@ -161,45 +154,58 @@ void apply_node_locks(pellion::Game& game, const std::vector<SolveNodeLock>& ent
   }
 }
 
-std::vector<SnapshotNodeMeta> tree_metadata(const pellion::Game& game,
-                                            const pellion::DiscountedCfr& solver) {
+// Every node and action of the tree into `snapshot`, with the average action frequencies.
+void fill_tree(SolveSnapshot& snapshot, const pellion::Game& game, const pellion::DiscountedCfr& solver) {
   const std::int32_t starting_pot = game.rules().starting_pot;
-  std::vector<SnapshotNodeMeta> metas;
-  metas.reserve(game.node_count());
+  std::size_t action_count = 0;
+  for (const PlanNode& node : game.nodes()) action_count += node.actions.size();
+  snapshot.tree_nodes.reserve(game.node_count());
+  snapshot.tree_actions.reserve(action_count);
+  // A label is a function of the action and the pot it is named against; a tree has few.
+  std::map<std::tuple<pellion::ActionKind, std::int32_t, std::int32_t>, std::uint32_t> labels;
+  std::vector<SnapshotNodeAction> actions;
+  std::vector<float> frequencies;
   for (std::size_t i = 0; i < game.node_count(); ++i) {
     const PlanNode& node = game.node(i);
     SnapshotNodeMeta meta;
-    meta.node_type = node_type_text(node.kind);
-    if (node.kind == PlanNodeKind::Player) meta.player = node.seat == pellion::Seat::OOP ? "OOP" : "IP";
+    meta.node_type = node.kind == PlanNodeKind::Player   ? SnapshotNodeType::Decision
+                     : node.kind == PlanNodeKind::Chance ? SnapshotNodeType::Chance
+                                                         : SnapshotNodeType::Terminal;
+    if (node.kind == PlanNodeKind::Player) {
+      meta.player = node.seat == pellion::Seat::OOP ? SnapshotSeat::OOP : SnapshotSeat::IP;
+    }
     if (node.kind == PlanNodeKind::Chance) {
-      meta.chance_deal = node.turn == pellion::kNoCard    ? "turn"
-                         : node.river == pellion::kNoCard ? "river"
-                                                          : "";
+      meta.chance_deal = node.turn == pellion::kNoCard    ? SnapshotDeal::Turn
+                         : node.river == pellion::kNoCard ? SnapshotDeal::River
+                                                          : SnapshotDeal::None;
     }
     meta.pot = node.pot;
     meta.invested_oop = node.invested[0];
     meta.invested_ip = node.invested[1];
 
     // Chance deals of non-decision nodes get no strategy, so they come out uniform.
-    const std::vector<float> probs = solver.average_action_probabilities_at(i);
+    const std::vector<float> probs =
+        node.actions.empty() ? std::vector<float>() : solver.average_action_probabilities_at(i);
     const std::int32_t pot = node.pot > 0 ? node.pot : starting_pot;
-    std::vector<float> frequencies;
-    frequencies.reserve(node.actions.size());
-    meta.actions.reserve(node.actions.size());
+    frequencies.clear();
+    actions.clear();
     for (std::size_t j = 0; j < node.actions.size(); ++j) {
       const pellion::PlanAction& action = node.actions[j];
+      const auto [found, added] = labels.try_emplace({action.kind, action.amount, pot}, 0);
+      if (added) {
+        found->second = snapshot.label_index(action_display_name(action.kind, action.amount, pot),
+                                             action_type_text(action.kind, action.amount, pot));
+      }
       SnapshotNodeAction out;
-      out.name = action_display_name(action.kind, action.amount, pot);
-      out.action_type = action_type_text(action.kind, action.amount, pot);
+      out.label = found->second;
       out.child_index = j < node.children.size() ? static_cast<std::int32_t>(node.children[j]) : 0;
       frequencies.push_back(raw_frequency(probs, j));
-      meta.actions.push_back(std::move(out));
+      actions.push_back(out);
     }
     normalise_frequencies(frequencies);
-    for (std::size_t j = 0; j < frequencies.size(); ++j) meta.actions[j].frequency = frequencies[j];
-    metas.push_back(std::move(meta));
+    for (std::size_t j = 0; j < frequencies.size(); ++j) actions[j].frequency = frequencies[j];
+    snapshot.append_node(meta, actions);
   }
-  return metas;
 }
 
 }  // namespace
@@ -274,8 +280,8 @@ PublishedSolve SolveSession::published() const {
 
 void SolveSession::run_solve(SolveJob& job) {
   const SolveConfig& config = job.config;
-  SolveSnapshot snapshot;
-  snapshot.board = config.board;
+  auto snapshot = std::make_shared<SolveSnapshot>();
+  snapshot->board = config.board;
   std::shared_ptr<pellion::Game> game;
   std::shared_ptr<pellion::DiscountedCfr> solver;
 
@@ -284,9 +290,10 @@ void SolveSession::run_solve(SolveJob& job) {
   const auto end_unpublished = [&](std::string error, std::string status) {
     solver.reset();
     game.reset();
-    snapshot.ok = false;
-    snapshot.error = std::move(error);
-    snapshot.board = config.board;  // also after a "Done" report that moved the snapshot out
+    if (!snapshot) snapshot = std::make_shared<SolveSnapshot>();  // a "Done" report took it
+    snapshot->ok = false;
+    snapshot->error = std::move(error);
+    snapshot->board = config.board;
     finishing_.store(true);
     report(job.callback, 0.0, std::move(status), std::move(snapshot));
   };
@@ -298,10 +305,10 @@ void SolveSession::run_solve(SolveJob& job) {
     }
   };
   const auto end_cancelled = [&] {
-    SolveSnapshot cancelled;
-    cancelled.board = snapshot.board;
-    cancelled.starting_pot = snapshot.starting_pot;
-    cancelled.effective_stack = snapshot.effective_stack;
+    auto cancelled = std::make_shared<SolveSnapshot>();
+    cancelled->board = snapshot->board;
+    cancelled->starting_pot = snapshot->starting_pot;
+    cancelled->effective_stack = snapshot->effective_stack;
     snapshot = std::move(cancelled);
     end_unpublished("Cancelled", "Cancelled");
   };
@@ -310,8 +317,8 @@ void SolveSession::run_solve(SolveJob& job) {
     SolveInputs inputs;
     read_cards_and_ranges(config, inputs);
     read_money(config, inputs, InputMode::Solve);
-    snapshot.starting_pot = inputs.rules.starting_pot;
-    snapshot.effective_stack = inputs.rules.effective_stack;
+    snapshot->starting_pot = inputs.rules.starting_pot;
+    snapshot->effective_stack = inputs.rules.effective_stack;
     read_streets(config, inputs, InputMode::Solve);
 
     report(job.callback, 0.0, "Init: building game object...");
@@ -353,11 +360,11 @@ void SolveSession::run_solve(SolveJob& job) {
 
     const double fraction = iteration_fraction(solver->iterations_completed(), config.max_iterations);
     report(job.callback, fraction, "Finalizing: computing results...");
-    snapshot.iterations = solver->iterations_completed();
-    snapshot.exploitability = solver->last_exploitability();
+    snapshot->iterations = solver->iterations_completed();
+    snapshot->exploitability = solver->last_exploitability();
     const auto ev = solver->current_ev(*game);
-    snapshot.ev_oop = ev[0];
-    snapshot.ev_ip = ev[1];
+    snapshot->ev_oop = ev[0];
+    snapshot->ev_ip = ev[1];
 
     const PlanNode& root = game->node(0);
     const std::int32_t root_pot = game->rules().starting_pot > 0 ? game->rules().starting_pot : root.pot;
@@ -365,15 +372,15 @@ void SolveSession::run_solve(SolveJob& job) {
     std::vector<float> root_frequencies;
     for (std::size_t i = 0; i < root.actions.size(); ++i) {
       const pellion::PlanAction& action = root.actions[i];
-      snapshot.root_action_names.push_back(action_display_name(action.kind, action.amount, root_pot));
-      snapshot.root_action_types.push_back(action_type_text(action.kind, action.amount, root_pot));
+      snapshot->root_action_names.push_back(action_display_name(action.kind, action.amount, root_pot));
+      snapshot->root_action_types.push_back(action_type_text(action.kind, action.amount, root_pot));
       root_frequencies.push_back(raw_frequency(root_probs, i));
     }
     normalise_frequencies(root_frequencies);
-    snapshot.root_action_frequencies = std::move(root_frequencies);
+    snapshot->root_action_frequencies = std::move(root_frequencies);
 
     report(job.callback, fraction, "Finalizing: building result snapshot...");
-    snapshot.tree_nodes = tree_metadata(*game, *solver);
+    fill_tree(*snapshot, *game, *solver);
 
     bool published = false;
     std::shared_ptr<pellion::Game> previous_game;
@@ -393,9 +400,8 @@ void SolveSession::run_solve(SolveJob& job) {
     }
     solver.reset();
     game.reset();
-    snapshot.ok = true;
+    snapshot->ok = true;
     finishing_.store(true);
-    // Moved, not copied: on a large tree the node list runs to hundreds of megabytes.
     report(job.callback, 1.0, "Done", std::move(snapshot));
   } catch (const std::exception& e) {
     end_with_error(e.what());

@@ -102,8 +102,8 @@ double DiscountedCfr::descend(Game& game, unsigned long node, Seat seat, double 
   for (std::size_t a = 0; a < actions; ++a) value += p[a] * v[a];
 
   if (own_update) {
-    std::vector<float>& regrets = ensure_regrets(*state);
-    std::vector<float>& sums = ensure_strategy_sum(*state);
+    const std::span<float> regrets = ensure_regrets(*state);
+    const std::span<float> sums = ensure_strategy_sum(*state);
     const std::size_t hands = state->hands;
     for (std::size_t a = 0; a < actions; ++a) {
       const float sum_step = static_cast<float>(p[a] * own_weight);
@@ -120,11 +120,11 @@ double DiscountedCfr::descend(Game& game, unsigned long node, Seat seat, double 
 void DiscountedCfr::reset_iteration(Game&) {
   for (NodeState& state : states_) {
     if (!state.active || state.actions == 0) continue;
-    std::vector<float>& regrets = ensure_regrets(state);
+    const std::span<float> regrets = ensure_regrets(state);
     for (float& r : regrets) {
       r *= r >= 0.0f ? params_.positive_regret_factor : params_.negative_regret_factor;
     }
-    std::vector<float>& sums = ensure_strategy_sum(state);
+    const std::span<float> sums = ensure_strategy_sum(state);
     for (float& s : sums) s *= params_.strategy_sum_factor;
     maybe_compress_regrets(state, compress_);
     maybe_compress_strategy_sum(state, compress_);

@@ -220,7 +220,7 @@ class DiscountedCfr {
   std::array<std::vector<float>, 2> ev_values_;
   std::vector<NodeState> states_;
   // Per tree node: its index in states_, kNoState when it has none. Chance and terminal nodes
-  // are most of a tree; a NodeState for each would cost 136 bytes apiece.
+  // are most of a tree; a NodeState for each would cost 56 bytes apiece.
   static constexpr std::uint32_t kNoState = ~std::uint32_t{0};
   std::vector<std::uint32_t> state_slot_;
   NodeState* mutable_state_at(std::uint64_t node);

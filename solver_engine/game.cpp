@@ -7,8 +7,7 @@ namespace pellion {
 Game::Game(TreeRules rules, CardContext cards)
     : rules_(normalized_tree_rules(std::move(rules), cards.board_)),
       cards_(std::move(cards)),
-      plan_(rules_, cards_),
-      records_(plan_.node_count()) {
+      plan_(rules_, cards_) {
   locks_.max_load_factor(1.0f);
 }
 
@@ -25,13 +24,20 @@ const std::vector<float>* Game::locked_strategy(std::size_t node) const {
 }
 
 Game::NodeRecord& Game::record_for(std::size_t node) {
+  std::lock_guard lock(records_mutex_);
   std::unique_ptr<NodeRecord>& slot = records_[node];
   if (!slot) slot = std::make_unique<NodeRecord>();
   return *slot;
 }
 
+Game::NodeRecord* Game::find_record(std::size_t node) const {
+  std::lock_guard lock(records_mutex_);
+  const auto found = records_.find(node);
+  return found == records_.end() ? nullptr : found->second.get();
+}
+
 void Game::store_cfvalues(std::size_t node, Seat seat, const std::vector<float>& values) {
-  if (node >= records_.size()) return;
+  if (node >= node_count()) return;
   NodeRecord& record = record_for(node);
   const int s = seat_index(seat);
   if (compress_) {
@@ -48,8 +54,9 @@ void Game::store_cfvalues(std::size_t node, Seat seat, const std::vector<float>&
 }
 
 const std::vector<float>& Game::cfvalues(std::size_t node, Seat seat) const {
-  if (node >= records_.size() || !records_[node]) return empty_values_;
-  NodeRecord& record = *records_[node];
+  NodeRecord* found = find_record(node);
+  if (found == nullptr) return empty_values_;
+  NodeRecord& record = *found;
   const int s = seat_index(seat);
   if (record.cfencoded_[s]) {
     decode_cfvalues(record.cfvalues_[s], record.cfvalues_q_[s], record.cfscale_[s]);
@@ -59,8 +66,9 @@ const std::vector<float>& Game::cfvalues(std::size_t node, Seat seat) const {
 }
 
 bool Game::has_cfvalues(std::size_t node, Seat seat) const {
-  if (node >= records_.size() || !records_[node]) return false;
-  const NodeRecord& record = *records_[node];
+  const NodeRecord* found = find_record(node);
+  if (found == nullptr) return false;
+  const NodeRecord& record = *found;
   const int s = seat_index(seat);
   return record.cfencoded_[s] || !record.cfvalues_[s].empty();
 }

@@ -3,14 +3,15 @@
 // the node locks the session installs before solving and the optional per-node store of
 // counterfactual values.
 //
-// The tree is read through nodes() / node(i); the Game keeps no second copy of it. Per tree node
-// the Game itself adds one pointer-sized slot for counterfactual values (kBytesPerNode), which is
-// allocated only when values are stored for that node.
+// The tree is read through nodes() / node(i); the Game keeps no second copy of it. The store of
+// counterfactual values holds records only for the nodes values were stored for; a solve stores
+// none, so it costs nothing per node.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,8 +33,6 @@ class Game {
     // Values held only in encoded form; cfvalues() decodes them on first read.
     std::array<bool, 2> cfencoded_{false, false};
   };
-
-  static constexpr std::size_t kBytesPerNode = sizeof(std::unique_ptr<NodeRecord>);
 
   // Builds the tree (exceptions of the build pass through). The card context is moved in and
   // owned; the plan points into it, so a Game can be neither copied nor moved.
@@ -96,9 +95,13 @@ class Game {
  private:
   NodeRecord& record_for(std::size_t node);
 
-  // One slot per tree node, null until values are stored: the store is used only on request,
-  // so an unused store costs one pointer per node instead of a full record.
-  mutable std::vector<std::unique_ptr<NodeRecord>> records_;
+  // Null when the node has no record. Records are never removed, so a reference stays valid.
+  NodeRecord* find_record(std::size_t node) const;
+
+  // Keyed by node index; records_mutex_ guards the map (value traversals on several threads
+  // may store at once), not the records.
+  mutable std::mutex records_mutex_;
+  std::unordered_map<std::size_t, std::unique_ptr<NodeRecord>> records_;
   std::unordered_map<std::uint64_t, std::vector<float>> locks_;
   const std::vector<std::uint8_t> empty_chances_;
   const SuitSwapLists empty_swaps_;

@@ -48,33 +48,56 @@ PELLION_CODEC void dequantise(const std::int16_t* q, std::size_t n, float scale,
   for (std::size_t i = 0; i < n; ++i) x[i] = (static_cast<float>(q[i]) / kSteps) * scale;
 }
 
-std::span<const float> read_pair(const std::vector<float>& values, const std::vector<std::int16_t>& q,
-                                 float scale, const NodeState& state, std::vector<float>& scratch) {
-  if (!values.empty()) return values;
-  decode_vector(scratch, q, scale, state.actions, state.hands);
+std::span<const float> read_pair(const NodeArray<float>& values, const NodeArray<std::int16_t>& q, float scale,
+                                 const NodeState& state, std::vector<float>& scratch) {
+  if (!values.empty()) return state.view(values);
+  decode_vector(scratch, state.view(q), scale, state.actions, state.hands);
   return scratch;
 }
 
-void commit_pair(std::vector<float>& values, std::vector<std::int16_t>& q, float& scale,
-                 std::span<const float> edited) {
+// A non-empty `x` into q[0, x.size()).
+void encode_raw(std::span<const float> x, std::int16_t* q, float& scale) {
+  const float m = largest_magnitude(x.data(), x.size());
+  if (static_cast<double>(m) <= 1e-9) {
+    std::fill_n(q, x.size(), std::int16_t{0});
+    scale = 1.0f;
+    return;
+  }
+  scale = m;
+  quantise(x.data(), x.size(), m, q);
+}
+
+// `x` (entries() long) into `q`, which gets its storage when it has none.
+void encode_into(std::span<const float> x, NodeArray<std::int16_t>& q, float& scale) {
+  if (x.empty()) {
+    q.release();
+    scale = 1.0f;
+    return;
+  }
+  if (q.empty()) q.allocate(x.size());
+  encode_raw(x, q.data(), scale);
+}
+
+void commit_pair(NodeArray<float>& values, NodeArray<std::int16_t>& q, float& scale, std::span<const float> edited) {
   if (values.empty()) {
-    encode_vector(edited, q, scale);
+    encode_into(edited, q, scale);
   } else if (edited.data() != values.data()) {
-    values.assign(edited.begin(), edited.end());
+    std::copy(edited.begin(), edited.end(), values.data());
   }
 }
 
-void ensure_pair(std::vector<float>& values, const std::vector<std::int16_t>& q, float scale,
-                 const NodeState& state) {
+void ensure_pair(NodeArray<float>& values, const NodeArray<std::int16_t>& q, float scale, const NodeState& state) {
   if (!values.empty()) return;
-  decode_vector(values, q, scale, state.actions, state.hands);
+  values.allocate(state.entries());
+  decode_into(state.view(values), state.view(q), scale);
 }
 
-void compress_pair(std::vector<float>& values, std::vector<std::int16_t>& q, float& scale, bool compress) {
+void compress_pair(NodeArray<float>& values, NodeArray<std::int16_t>& q, float& scale, const NodeState& state,
+                   bool compress) {
   if (!compress || values.empty()) return;
-  encode_vector(values, q, scale);
+  encode_into(state.view(values), q, scale);
   // Give the storage back at once: keeping it would cost the memory compression saves.
-  std::vector<float>().swap(values);
+  values.release();
 }
 
 }  // namespace
@@ -84,15 +107,15 @@ void init_node_state(NodeState& state, Seat owner, std::uint64_t actions, std::u
   state = NodeState{};
   state.owner_seat = owner;
   state.active = true;
-  state.actions = actions;
-  state.hands = hands;
+  state.actions = static_cast<std::uint32_t>(actions);
+  state.hands = static_cast<std::uint32_t>(hands);
   const std::size_t n = state.entries();
   if (compress) {
-    state.regrets_q.assign(n, 0);
-    state.strategy_sum_q.assign(n, 0);
+    state.regrets_q.allocate_zeroed(n);
+    state.strategy_sum_q.allocate_zeroed(n);
   } else {
-    state.regrets.assign(n, 0.0f);
-    state.strategy_sum.assign(n, 0.0f);
+    state.regrets.allocate_zeroed(n);
+    state.strategy_sum.allocate_zeroed(n);
   }
 }
 
@@ -102,15 +125,8 @@ void encode_vector(std::span<const float> x, std::vector<std::int16_t>& q, float
     scale = 1.0f;
     return;
   }
-  const float m = largest_magnitude(x.data(), x.size());
   q.resize(x.size());
-  if (static_cast<double>(m) <= 1e-9) {
-    std::fill(q.begin(), q.end(), std::int16_t{0});
-    scale = 1.0f;
-    return;
-  }
-  scale = m;
-  quantise(x.data(), x.size(), m, q.data());
+  encode_raw(x, q.data(), scale);
 }
 
 void decode_vector(std::vector<float>& x, std::span<const std::int16_t> q, float scale,
@@ -137,14 +153,14 @@ std::span<const float> read_strategy_sum(const NodeState& state, std::vector<flo
 }
 
 std::span<float> edit_regrets(NodeState& state, std::vector<float>& scratch) {
-  if (!state.regrets.empty()) return state.regrets;
-  decode_vector(scratch, state.regrets_q, state.regrets_scale, state.actions, state.hands);
+  if (!state.regrets.empty()) return state.view(state.regrets);
+  decode_vector(scratch, state.view(state.regrets_q), state.regrets_scale, state.actions, state.hands);
   return scratch;
 }
 
 std::span<float> edit_strategy_sum(NodeState& state, std::vector<float>& scratch) {
-  if (!state.strategy_sum.empty()) return state.strategy_sum;
-  decode_vector(scratch, state.strategy_sum_q, state.strategy_sum_scale, state.actions, state.hands);
+  if (!state.strategy_sum.empty()) return state.view(state.strategy_sum);
+  decode_vector(scratch, state.view(state.strategy_sum_q), state.strategy_sum_scale, state.actions, state.hands);
   return scratch;
 }
 
@@ -156,27 +172,27 @@ void commit_strategy_sum(NodeState& state, std::span<const float> values) {
   commit_pair(state.strategy_sum, state.strategy_sum_q, state.strategy_sum_scale, values);
 }
 
-std::vector<float>& ensure_regrets(NodeState& state) {
+std::span<float> ensure_regrets(NodeState& state) {
   ensure_pair(state.regrets, state.regrets_q, state.regrets_scale, state);
-  return state.regrets;
+  return state.view(state.regrets);
 }
 
-std::vector<float>& ensure_strategy_sum(NodeState& state) {
+std::span<float> ensure_strategy_sum(NodeState& state) {
   ensure_pair(state.strategy_sum, state.strategy_sum_q, state.strategy_sum_scale, state);
-  return state.strategy_sum;
+  return state.view(state.strategy_sum);
 }
 
 void maybe_compress_regrets(NodeState& state, bool compress) {
-  compress_pair(state.regrets, state.regrets_q, state.regrets_scale, compress);
+  compress_pair(state.regrets, state.regrets_q, state.regrets_scale, state, compress);
 }
 
 void maybe_compress_strategy_sum(NodeState& state, bool compress) {
-  compress_pair(state.strategy_sum, state.strategy_sum_q, state.strategy_sum_scale, compress);
+  compress_pair(state.strategy_sum, state.strategy_sum_q, state.strategy_sum_scale, state, compress);
 }
 
 std::size_t node_state_bytes(const NodeState& state) {
-  return (state.regrets.capacity() + state.strategy_sum.capacity()) * sizeof(float) +
-         (state.regrets_q.capacity() + state.strategy_sum_q.capacity()) * sizeof(std::int16_t);
+  return (state.view(state.regrets).size() + state.view(state.strategy_sum).size()) * sizeof(float) +
+         (state.view(state.regrets_q).size() + state.view(state.strategy_sum_q).size()) * sizeof(std::int16_t);
 }
 
 }  // namespace pellion

@@ -11,7 +11,9 @@
 // decode (queries, best response, the opponent's regret matching) write nothing shared.
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,25 +21,59 @@
 
 namespace pellion {
 
-// One per game node; only decision nodes with at least one action are `active`.
+// One array of a node: A×H entries or none (null). Its length is the node's entries(), so the
+// array costs one pointer; a std::vector's three words for each of a node's four arrays came to
+// a twentieth of the whole solve's memory on a large compressed tree.
+template <typename T>
+class NodeArray {
+ public:
+  bool empty() const { return data_ == nullptr; }
+  T* data() { return data_.get(); }
+  const T* data() const { return data_.get(); }
+  T& operator[](std::size_t i) { return data_[i]; }
+  const T& operator[](std::size_t i) const { return data_[i]; }
+  // `count` entries, uninitialised; none when count is 0.
+  void allocate(std::size_t count) { data_ = count == 0 ? nullptr : std::make_unique_for_overwrite<T[]>(count); }
+  void allocate_zeroed(std::size_t count) { data_ = count == 0 ? nullptr : std::make_unique<T[]>(count); }
+  // A copy of `values`, whose length must be the node's entries().
+  void assign(std::span<const T> values) {
+    allocate(values.size());
+    std::copy(values.begin(), values.end(), data_.get());
+  }
+  void release() { data_.reset(); }
+
+ private:
+  std::unique_ptr<T[]> data_;
+};
+
+// One per decision node with at least one action (`active`).
 // Arrays are action-major: action a, hand h at a * hands + h, so each action's row is
 // contiguous for the regret-matching and update kernels.
 struct NodeState {
   Seat owner_seat = Seat::OOP;  // seat acting at the node
   bool active = false;
-  std::uint64_t actions = 0;  // A
-  std::uint64_t hands = 0;    // H: hand count of owner_seat in the card context
-  // Float forms, A×H each. Empty means "held in the 16-bit form" (compression on).
-  std::vector<float> regrets;       // accumulated discounted regrets
-  std::vector<float> strategy_sum;  // discounted sum of current strategies
-  std::vector<std::int16_t> regrets_q;
+  std::uint32_t actions = 0;  // A
+  std::uint32_t hands = 0;    // H: hand count of owner_seat in the card context
   float regrets_scale = 1.0f;
-  std::vector<std::int16_t> strategy_sum_q;
   float strategy_sum_scale = 1.0f;
+  // Float forms. Empty means "held in the 16-bit form" (compression on).
+  NodeArray<float> regrets;       // accumulated discounted regrets
+  NodeArray<float> strategy_sum;  // discounted sum of current strategies
+  NodeArray<std::int16_t> regrets_q;
+  NodeArray<std::int16_t> strategy_sum_q;
 
-  std::size_t entries() const { return static_cast<std::size_t>(actions * hands); }
+  std::size_t entries() const { return static_cast<std::size_t>(actions) * hands; }
   // True when the values of this node are held only in the 16-bit form.
   bool compressed() const { return regrets.empty() && !regrets_q.empty(); }
+  // One of this node's arrays as a span: entries() long, or empty.
+  template <typename T>
+  std::span<T> view(NodeArray<T>& array) const {
+    return array.empty() ? std::span<T>() : std::span<T>(array.data(), entries());
+  }
+  template <typename T>
+  std::span<const T> view(const NodeArray<T>& array) const {
+    return array.empty() ? std::span<const T>() : std::span<const T>(array.data(), entries());
+  }
 };
 
 // Allocates a fresh node: A×H zeros, both scales 1. With `compress` the zeros are created
@@ -67,8 +103,8 @@ void commit_strategy_sum(NodeState& state, std::span<const float> values);
 // ensure_* rebuilds the float array from the 16-bit form when it is empty (a non-empty float
 // array is current and left alone); maybe_compress_* with `compress` on re-encodes a
 // non-empty float array and empties it.
-std::vector<float>& ensure_regrets(NodeState& state);
-std::vector<float>& ensure_strategy_sum(NodeState& state);
+std::span<float> ensure_regrets(NodeState& state);
+std::span<float> ensure_strategy_sum(NodeState& state);
 void maybe_compress_regrets(NodeState& state, bool compress);
 void maybe_compress_strategy_sum(NodeState& state, bool compress);
 

@@ -209,10 +209,11 @@ class AppControllerTest : public QObject {
     snap.root_action_names = {"Check", "Bet 100%", "All-in"};
     snap.root_action_types = {"check", "bet", "allin"};
     snap.root_action_frequencies = {0.5f, 0.5f};
-    c.applySolveProgress(12345, 1.0, "Done", snap);  // not the current solve
+    const auto result = std::make_shared<const pellion_app::SolveSnapshot>(snap);
+    c.applySolveProgress(12345, 1.0, "Done", result);  // not the current solve
     QCOMPARE(c.statusText(), QStringLiteral("Ready"));
     QVERIFY(c.rootActions().isEmpty());
-    c.applySolveProgress(0, 1.0, "Done", snap);  // serial 0: nothing started yet, current
+    c.applySolveProgress(0, 1.0, "Done", result);  // serial 0: nothing started yet, current
     QCOMPARE(c.rootActions().size(), 2);
     QCOMPARE(c.treeNodeCount(), 0);
   }

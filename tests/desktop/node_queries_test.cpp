@@ -113,13 +113,16 @@ class NodeQueriesTest : public QObject {
     snap.ok = true;
     snap.board = "Ks9h4c7d2s";
     pellion_app::SnapshotNodeMeta node;
-    node.node_type = "decision";
-    node.player = "OOP";
-    node.actions = {{"Check", "check", 0.5f, 1}, {"Bet 50%", "bet", 0.25f, 2}, {"All-in", "allin", 0.25f, 3}};
-    snap.tree_nodes = {node, node};
+    node.node_type = pellion_app::SnapshotNodeType::Decision;
+    node.player = pellion_app::SnapshotSeat::OOP;
+    const pellion_app::SnapshotNodeAction actions[] = {{snap.label_index("Check", "check"), 0.5f, 1},
+                                                       {snap.label_index("Bet 50%", "bet"), 0.25f, 2},
+                                                       {snap.label_index("All-in", "allin"), 0.25f, 3}};
+    snap.append_node(node, actions);
+    snap.append_node(node, actions);
     // Publish it as the current solve's result (the engine keeps the real two-action game).
     for (std::uint64_t serial = 0; serial < 8 && c.treeNodeCount() != 2; ++serial) {
-      c.applySolveProgress(serial, 1.0, "Done", snap);
+      c.applySolveProgress(serial, 1.0, "Done", std::make_shared<const pellion_app::SolveSnapshot>(snap));
     }
     QCOMPARE(c.treeNodeCount(), 2);
     const QVariantMap s = c.nodeHandStrategy(0);

@@ -644,12 +644,13 @@ class ProjectFileTest : public QObject {
     snap.root_action_types = {"check"};
     snap.root_action_frequencies = {std::numeric_limits<float>::quiet_NaN()};
     pellion_app::SnapshotNodeMeta node;
-    node.node_type = "decision";
-    node.player = "OOP";
+    node.node_type = pellion_app::SnapshotNodeType::Decision;
+    node.player = pellion_app::SnapshotSeat::OOP;
     node.pot = 10000;
-    node.actions = {pellion_app::SnapshotNodeAction{"Check", "check", std::numeric_limits<float>::quiet_NaN(), 0}};
-    snap.tree_nodes = {node};
-    a.applySolveProgress(0, 1.0, "Done", snap);
+    const pellion_app::SnapshotNodeAction check{snap.label_index("Check", "check"),
+                                                std::numeric_limits<float>::quiet_NaN(), 0};
+    snap.append_node(node, {&check, 1});
+    a.applySolveProgress(0, 1.0, "Done", std::make_shared<const pellion_app::SolveSnapshot>(snap));
     QCOMPARE(a.treeNodeCount(), 1);
     QVERIFY(std::isnan(a.resultEvOop()));
 

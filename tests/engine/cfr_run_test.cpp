@@ -206,7 +206,7 @@ TEST(CfrLocks, FullyLockedNodeKeepsItsRegretsAndPlaysItsLock) {
   DiscountedCfr solver(config(30, 1, 10));
   solver.run(*game);
   const NodeState& root = *solver.state_at(0);
-  for (float r : root.regrets) EXPECT_EQ(r, 0.0f);
+  for (float r : root.view(root.regrets)) EXPECT_EQ(r, 0.0f);
   EXPECT_EQ(solver.average_strategy_flat_at(0), lock);
   // The measure respects the lock: OOP cannot gain by deviating at the root.
   EXPECT_GE(solver.last_exploitability(), 0.0f);
@@ -427,8 +427,9 @@ TEST(CfrDescent, ResetIterationAppliesTheDiscountsInOnePass) {
   auto game = make_game(small_river());
   DiscountedCfr solver(config(6));  // last iteration t = 5: factors p(4), 0.5, 1/8
   solver.run(*game);
-  const std::vector<float> regrets = solver.state_at(0)->regrets;
-  const std::vector<float> sums = solver.state_at(0)->strategy_sum;
+  const NodeState& before = *solver.state_at(0);
+  const std::vector<float> regrets(before.view(before.regrets).begin(), before.view(before.regrets).end());
+  const std::vector<float> sums(before.view(before.strategy_sum).begin(), before.view(before.strategy_sum).end());
   const DiscountParams params = solver.params();
   solver.reset_iteration(*game);
   const NodeState& root = *solver.state_at(0);
@@ -451,8 +452,9 @@ TEST(CfrDescent, ScalarDescentOfACheckDown) {
   solver.prepare_states(*game);
   EXPECT_DOUBLE_EQ(solver.descend(*game, 0, Seat::OOP, 1.0, 1.0), 1000.0);
   EXPECT_DOUBLE_EQ(solver.descend(*game, 0, Seat::IP, 1.0, 1.0), 0.0);
-  for (float r : solver.state_at(0)->regrets) EXPECT_EQ(r, 0.0f);
-  for (float s : solver.state_at(0)->strategy_sum) EXPECT_EQ(s, 1.0f);
+  const NodeState& root = *solver.state_at(0);
+  for (float r : root.view(root.regrets)) EXPECT_EQ(r, 0.0f);
+  for (float s : root.view(root.strategy_sum)) EXPECT_EQ(s, 1.0f);
 }
 
 }  // namespace

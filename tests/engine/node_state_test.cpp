@@ -5,10 +5,17 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <span>
+#include <type_traits>
 #include <vector>
 
 namespace pellion {
 namespace {
+
+template <typename T>
+std::vector<std::remove_const_t<T>> as_vector(std::span<T> values) {
+  return {values.begin(), values.end()};
+}
 
 TEST(NodeStateCodec, KnownEncodings) {
   struct Case {
@@ -91,8 +98,8 @@ TEST(NodeState, InitAllocatesOnlyTheFormInUse) {
   init_node_state(plain, Seat::IP, 3, 5, false);
   EXPECT_TRUE(plain.active);
   EXPECT_EQ(plain.owner_seat, Seat::IP);
-  EXPECT_EQ(plain.regrets, std::vector<float>(15, 0.0f));
-  EXPECT_EQ(plain.strategy_sum, std::vector<float>(15, 0.0f));
+  EXPECT_EQ(as_vector(plain.view(plain.regrets)), std::vector<float>(15, 0.0f));
+  EXPECT_EQ(as_vector(plain.view(plain.strategy_sum)), std::vector<float>(15, 0.0f));
   EXPECT_TRUE(plain.regrets_q.empty());
   EXPECT_FALSE(plain.compressed());
 
@@ -100,7 +107,7 @@ TEST(NodeState, InitAllocatesOnlyTheFormInUse) {
   init_node_state(packed, Seat::OOP, 3, 5, true);
   EXPECT_TRUE(packed.regrets.empty());
   EXPECT_TRUE(packed.strategy_sum.empty());
-  EXPECT_EQ(packed.regrets_q, std::vector<std::int16_t>(15, 0));
+  EXPECT_EQ(as_vector(packed.view(packed.regrets_q)), std::vector<std::int16_t>(15, 0));
   EXPECT_EQ(packed.regrets_scale, 1.0f);
   EXPECT_TRUE(packed.compressed());
   EXPECT_LT(node_state_bytes(packed), node_state_bytes(plain));
@@ -119,7 +126,8 @@ TEST(NodeState, CompressedNodeIsEditedThroughScratchAndStaysCompressed) {
   commit_regrets(state, regrets);
   EXPECT_TRUE(state.regrets.empty()) << "no decoded copy is kept in the node";
   EXPECT_EQ(state.regrets_scale, 4.0f);
-  EXPECT_EQ(state.regrets_q, (std::vector<std::int16_t>{32767, -16384, 8192, 0, 24575, -32767}));
+  EXPECT_EQ(as_vector(state.view(state.regrets_q)),
+            (std::vector<std::int16_t>{32767, -16384, 8192, 0, 24575, -32767}));
 
   std::vector<float> other_scratch;
   const auto read = read_regrets(state, other_scratch);
@@ -145,14 +153,14 @@ TEST(NodeState, EnsureKeepsCurrentFloatsAndRebuildsEmptyOnes) {
   NodeState state;
   init_node_state(state, Seat::OOP, 1, 3, true);
   // Floats present: they are the current value, whatever the 16-bit form says.
-  state.strategy_sum = {1.0f, 2.0f, 3.0f};
-  state.strategy_sum_q = {0, 0, 0};
-  EXPECT_EQ(ensure_strategy_sum(state), (std::vector<float>{1.0f, 2.0f, 3.0f}));
+  const std::vector<float> sums{1.0f, 2.0f, 3.0f};
+  state.strategy_sum.assign(sums);
+  EXPECT_EQ(as_vector(ensure_strategy_sum(state)), sums);
 
   maybe_compress_strategy_sum(state, true);
   EXPECT_TRUE(state.strategy_sum.empty());
   EXPECT_EQ(state.strategy_sum_scale, 3.0f);
-  const auto& rebuilt = ensure_strategy_sum(state);
+  const auto rebuilt = ensure_strategy_sum(state);
   ASSERT_EQ(rebuilt.size(), 3u);
   EXPECT_NEAR(rebuilt[0], 1.0f, 1e-4);
   EXPECT_NEAR(rebuilt[2], 3.0f, 1e-6);

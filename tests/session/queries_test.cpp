@@ -430,8 +430,13 @@ TEST(Queries, CompressedSolveIsOnlyRead) {
   config.compress = true;
   const auto session = solved(config);
   const PublishedSolve solve = session->published();
-  const auto before = solve.solver->states();
-  ASSERT_TRUE(before[0].strategy_sum.empty()) << "held in the 16-bit form";
+  const auto& states = solve.solver->states();
+  ASSERT_TRUE(states[0].strategy_sum.empty()) << "held in the 16-bit form";
+  std::vector<std::vector<std::int16_t>> before;
+  for (const auto& state : states) {
+    const auto sums = state.view(state.strategy_sum_q);
+    before.emplace_back(sums.begin(), sums.end());
+  }
   std::vector<std::thread> threads;
   std::atomic<int> answered{0};
   for (int t = 0; t < 4; ++t)
@@ -443,8 +448,9 @@ TEST(Queries, CompressedSolveIsOnlyRead) {
   for (auto& t : threads) t.join();
   EXPECT_EQ(answered.load(), 12);
   for (std::size_t i = 0; i < before.size(); ++i) {
-    EXPECT_TRUE(solve.solver->states()[i].strategy_sum.empty()) << i;
-    EXPECT_EQ(solve.solver->states()[i].strategy_sum_q, before[i].strategy_sum_q) << i;
+    EXPECT_TRUE(states[i].strategy_sum.empty()) << i;
+    const auto sums = states[i].view(states[i].strategy_sum_q);
+    EXPECT_EQ(std::vector<std::int16_t>(sums.begin(), sums.end()), before[i]) << i;
   }
   const auto kings = session->pocket_action_evs_at(0, Seat::OOP, "Kd", "Kh");
   ASSERT_TRUE(kings);

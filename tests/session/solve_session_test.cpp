@@ -161,35 +161,39 @@ TEST(SolveSession, ReportsInOrderAndSolvesTheToyRiverGame) {
   // Root, IP after the check, check-check showdown, IP facing the bet, fold, call.
   ASSERT_EQ(snap.tree_nodes.size(), 6u);
   const auto& root = snap.tree_nodes[0];
-  EXPECT_EQ(root.node_type, "decision");
-  EXPECT_EQ(root.player, "OOP");
+  EXPECT_EQ(snapshot_text(root.node_type), "decision");
+  EXPECT_EQ(snapshot_text(root.player), "OOP");
   EXPECT_EQ(root.pot, 10000);
-  ASSERT_EQ(root.actions.size(), 2u);
-  EXPECT_EQ(root.actions[1].name, "Bet 100%");
-  EXPECT_FLOAT_EQ(root.actions[1].frequency, snap.root_action_frequencies[1]);
-  const auto& facing = snap.tree_nodes.at(root.actions[1].child_index);
-  EXPECT_EQ(facing.player, "IP");
+  const auto root_actions = snap.actions_of(root);
+  ASSERT_EQ(root_actions.size(), 2u);
+  EXPECT_EQ(snap.label_of(root_actions[1]).name, "Bet 100%");
+  EXPECT_FLOAT_EQ(root_actions[1].frequency, snap.root_action_frequencies[1]);
+  const auto& facing = snap.tree_nodes.at(root_actions[1].child_index);
+  EXPECT_EQ(snapshot_text(facing.player), "IP");
   EXPECT_EQ(facing.pot, 20000);
   EXPECT_EQ(facing.invested_oop, 10000);
   EXPECT_EQ(facing.invested_ip, 0);
-  ASSERT_EQ(facing.actions.size(), 2u);
-  EXPECT_EQ(facing.actions[0].action_type, "fold");
-  EXPECT_EQ(facing.actions[1].action_type, "call");
-  EXPECT_NEAR(facing.actions[1].frequency, 0.5, 0.02);
-  const auto& call = snap.tree_nodes.at(facing.actions[1].child_index);
-  EXPECT_EQ(call.node_type, "terminal");
-  EXPECT_EQ(call.player, "");
-  EXPECT_TRUE(call.actions.empty());
+  const auto facing_actions = snap.actions_of(facing);
+  ASSERT_EQ(facing_actions.size(), 2u);
+  EXPECT_EQ(snap.label_of(facing_actions[0]).action_type, "fold");
+  EXPECT_EQ(snap.label_of(facing_actions[1]).action_type, "call");
+  EXPECT_NEAR(facing_actions[1].frequency, 0.5, 0.02);
+  const auto& call = snap.tree_nodes.at(facing_actions[1].child_index);
+  EXPECT_EQ(snapshot_text(call.node_type), "terminal");
+  EXPECT_EQ(snapshot_text(call.player), "");
+  EXPECT_TRUE(snap.actions_of(call).empty());
   EXPECT_EQ(call.pot, 30000);
-  const auto& after_check = snap.tree_nodes.at(root.actions[0].child_index);
-  ASSERT_EQ(after_check.actions.size(), 1u);
-  EXPECT_EQ(after_check.actions[0].frequency, 1.0f);
+  const auto& after_check = snap.tree_nodes.at(root_actions[0].child_index);
+  ASSERT_EQ(snap.actions_of(after_check).size(), 1u);
+  EXPECT_EQ(snap.actions_of(after_check)[0].frequency, 1.0f);
+  // Each label is held once: check, bet, fold and call.
+  EXPECT_EQ(snap.action_labels.size(), 4u);
 
   // The published pair is the one the snapshot describes.
   const auto pair = session.published();
   ASSERT_TRUE(pair.game && pair.solver);
   EXPECT_EQ(pair.game->node_count(), 6u);
-  const auto call_freq = pair.solver->average_action_probabilities_at(root.actions[1].child_index);
+  const auto call_freq = pair.solver->average_action_probabilities_at(root_actions[1].child_index);
   ASSERT_EQ(call_freq.size(), 2u);
   EXPECT_NEAR(call_freq[1], 0.5, 0.02);
 
