@@ -490,6 +490,48 @@ Item {
             compare(painted.signalArguments.map(a => a[0]), ["AA", "AKs", "AA"])
         }
 
+        // Clicks in quick succession, as a user paints a range: the second press of a double
+        // click starts a gesture like any other press, whatever the double-click event after it.
+        function test_quickClicks_data() {
+            const click = (row, col) => ({ kind: "click", row: row, col: col })
+            const twice = (row, col) => ({ kind: "double", row: row, col: col })
+            return [
+                { tag: "editable: neighbours", props: { editable: true }, steps: [click(0, 1), click(0, 2), click(0, 3)],
+                  painted: [["AKs", true, 0], ["AQs", true, 0], ["AJs", true, 0]] },
+                { tag: "editable: double click toggles twice", props: { editable: true }, steps: [twice(0, 1)],
+                  painted: [["AKs", true, 0], ["AKs", false, 1]] },
+                { tag: "editable: double click on a weighted cell", props: { editable: true, weights: { "KK": 0.5 } },
+                  steps: [twice(1, 1)], painted: [["KK", false, 0.5], ["KK", true, 0]] },
+                { tag: "editable: triple click", props: { editable: true }, steps: [click(2, 2), twice(2, 2)],
+                  painted: [["QQ", true, 0], ["QQ", false, 1], ["QQ", true, 0]] },
+                { tag: "editable: double click, then the next cell", props: { editable: true },
+                  steps: [twice(0, 1), click(0, 2)], painted: [["AKs", true, 0], ["AKs", false, 1], ["AQs", true, 0]] },
+                { tag: "selectable: both clicks report", props: { selectable: true, weights: { "AKo": 0.25 } },
+                  steps: [twice(1, 0), click(1, 1)], clicked: [["AKo", 0.25], ["AKo", 0.25], ["KK", 0]] },
+                { tag: "drag-selectable: each press selects", props: { selectable: true, dragSelectable: true },
+                  steps: [twice(0, 0), click(0, 1)], dragged: ["AA", "AA", "AKs"], clicked: [] },
+            ]
+        }
+
+        function test_quickClicks(data) {
+            const matrix = makeMatrix(Object.assign({ x: 20, y: 20 }, data.props))
+            const painted = data.props.editable ? attachOwner(matrix) : []
+            const clicked = spy(matrix, "handClicked")
+            const dragged = spy(matrix, "handDragged")
+            const g = grid(matrix)
+            for (const step of data.steps) {
+                const p = at(step.row, step.col)
+                if (step.kind === "double")
+                    mouseDoubleClickSequence(g, p.x, p.y)
+                else
+                    mouseClick(g, p.x, p.y)
+            }
+            compare(painted, data.painted || [])
+            compare(clicked.signalArguments.map(a => [a[0], a[1]]), data.clicked || [])
+            compare(dragged.signalArguments.map(a => a[0]), data.dragged || [])
+            compare(matrix._dragActive || matrix._dragSelectActive, false, "every gesture ended")
+        }
+
         function test_pressInGapStartsNothing() {
             const matrix = makeMatrix({ x: 20, y: 20, editable: true })
             const painted = spy(matrix, "handPainted")

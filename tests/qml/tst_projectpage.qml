@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
+import "support/pagedriver.js" as Drive
 
 // The set-up page driven as a user drives it: the card popup, painting, typing into fields,
 // the option popups, the memory line and the scroll wheel.
@@ -56,18 +57,9 @@ Item {
             return item
         }
 
-        // Scrolls the page until the item stands well inside the window, as a user would.
-        function reveal(item) {
-            let flick = item
-            while (flick && flick.objectName !== "pageFlickable")
-                flick = flick.parent
-            const p = item.mapToItem(flick.contentItem, 0, 0)
-            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, p.y - 120))
-        }
-
         // Types into a field as a user does, then Return.
         function typeInto(field, text, finish) {
-            reveal(field)
+            Drive.reveal(testCase, field)
             mouseClick(field)
             verify(field.activeFocus)
             field.selectAll()
@@ -78,28 +70,9 @@ Item {
                 keyClick(Qt.Key_Return)
         }
 
-        function cellCentre(matrix, row, col) {
-            const cell = matrix.effectiveCellSize
-            const step = cell + matrix.cellSpacing
-            return {
-                x: (matrix.width - matrix.effectiveMatrixSize) / 2 + col * step + cell / 2,
-                y: (matrix.height - matrix.effectiveMatrixSize) / 2 + row * step + cell / 2
-            }
-        }
-
         function clickCell(page, player, hand) {
-            const matrix = child(page, player + "Matrix")
-            reveal(matrix)
-            for (let r = 0; r < matrix.rankCount; ++r) {
-                for (let c = 0; c < matrix.rankCount; ++c) {
-                    if (matrix.handAt(r, c) === hand) {
-                        const p = cellCentre(matrix, r, c)
-                        mouseClick(matrix, p.x, p.y)
-                        return
-                    }
-                }
-            }
-            fail("no cell " + hand)
+            const p = Drive.cell(testCase, page, player, hand)
+            mouseClick(p.matrix, p.x, p.y)
         }
 
         function test_streetFollowsTheBoard() {
@@ -169,6 +142,27 @@ Item {
             clickCell(page, "oop", data.hand)
             compare(page.oopRangeText, data.result)
             compare(page.ipRangeText, "")
+        }
+
+        // Cells clicked in quick succession straight after a turn card from the popup: every
+        // press counts, the second press of a double click too.
+        function test_paintingQuickly() {
+            const page = makePage({ boardText: "AdJd8s", oopRangeText: "AA" })
+            mouseClick(findChild(child(page, "boardDisplay"), "slot3"))
+            const dialog = child(page, "cardPickerDialog")
+            tryCompare(dialog, "opened", true)
+            mouseClick(Drive.settled(testCase, findChild(dialog.contentItem, "card_Kc")))
+            tryCompare(dialog, "visible", false)
+            clickCell(page, "oop", "A7s")
+            clickCell(page, "oop", "A6s")
+            const kk = Drive.cell(testCase, page, "oop", "KK")
+            mouseDoubleClickSequence(kk.matrix, kk.x, kk.y)
+            clickCell(page, "oop", "AA")
+            clickCell(page, "ip", "QQ")
+            const qq = Drive.cell(testCase, page, "ip", "QQ")
+            mouseDoubleClickSequence(qq.matrix, qq.x, qq.y)
+            compare(page.oopRangeText, "A7s, A6s")
+            compare(page.ipRangeText, "QQ")
         }
 
         function test_clickWeightStoresWhileTyping() {

@@ -3,6 +3,7 @@ import QtTest
 import Qt.labs.settings
 import Varnholt
 import "support"
+import "support/pagedriver.js" as Drive
 
 // The range library and the settings profiles on the set-up page, driven as a user drives them:
 // category buttons, list rows, the library dialogs and the profile dialogs, with the settings
@@ -97,19 +98,9 @@ Item {
             store.sync()
         }
 
-        // Scrolls the page until the item stands well inside the window, as a user would.
-        function reveal(item) {
-            let flick = item
-            while (flick && flick.objectName !== "pageFlickable")
-                flick = flick.parent
-            const p = item.mapToItem(flick.contentItem, 0, 0)
-            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, p.y - 120))
-            waitForRendering(item)
-        }
-
         function press(page, name) {
             const item = child(page, name)
-            reveal(item)
+            Drive.reveal(testCase, item)
             mouseClick(item)
         }
 
@@ -122,13 +113,12 @@ Item {
             return page.listModelFor(player).map(r => r.displayName)
         }
 
-        // The list is rebuilt after every click: let the new rows take their places first.
+        // The list is rebuilt after every click; revealing a row waits until the rows have their places.
         function clickRow(page, player, name) {
-            waitForRendering(page)
             const row = page.listModelFor(player).filter(r => r.name === name)[0]
             verify(row, name)
             const item = child(page, player + "Row_" + row.id)
-            reveal(item)
+            Drive.reveal(testCase, item)
             mouseClick(item)
             return row
         }
@@ -224,9 +214,9 @@ Item {
             typeText("A name much wider than the sidebar of the panel")
             keyClick(Qt.Key_Return)
             tryCompare(dialog, "visible", false)
-            waitForRendering(page)
             const rows = page.listModelFor("oop").map(r => child(page, "oopRow_" + r.id))
             compare(rows.length, 2)
+            Drive.settled(testCase, rows[1])
             compare(rows[1].y, rows[0].y + rows[0].height + 6)
             compare(rows[1].width, rows[0].width)
 
@@ -269,9 +259,9 @@ Item {
             compare(page.ipCustomRanges.map(n => n.name), ["BTN open"])
             verify(page.ipCustomRanges[0].id !== folder.children[0].id)
             compare(page.oopRangeText, "22+", "an import leaves the working ranges alone")
-            waitForRendering(page)
             const rows = page.listModelFor("oop").map(r => child(page, "oopRow_" + r.id))
             compare(rows.length, 2)
+            Drive.settled(testCase, rows[1])
             verify(rows[1].y >= rows[0].y + rows[0].height, "the new row stands below its folder: " + rows[0].y + ", " + rows[1].y)
 
             // a file without hands: the dialog shows why and cannot import
@@ -393,8 +383,7 @@ Item {
             const loadDialog = child(page, "loadProfileDialog")
             tryCompare(loadDialog, "opened", true)
             compare(child(page, "loadProfileButton").enabled, false)
-            waitForRendering(page)
-            mouseClick(findChild(loadDialog.contentItem, "profileRow_Fast"))
+            mouseClick(Drive.settled(testCase, child(loadDialog.contentItem, "profileRow_Fast")))
             compare(page._loadProfileSelectedId, page.settingsProfiles[0].id)
             mouseClick(child(page, "loadProfileButton"))
             tryCompare(loadDialog, "visible", false)
@@ -404,8 +393,7 @@ Item {
 
             page.openLoadProfileDialog()
             tryCompare(loadDialog, "opened", true)
-            waitForRendering(page)
-            mouseClick(findChild(loadDialog.contentItem, "profileRow_Fast (2)"))
+            mouseClick(Drive.settled(testCase, child(loadDialog.contentItem, "profileRow_Fast (2)")))
             mouseClick(child(page, "deleteProfileButton"))
             const confirm = child(page, "deleteProfileDialog")
             tryCompare(confirm, "opened", true)

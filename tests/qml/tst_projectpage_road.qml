@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
+import "support/pagedriver.js" as Drive
 
 // One road through the set-up page on the real controller and engine: Quick Solve, a river card
 // and a turn card from the card popup, painted cells, a typed size, F5, and the solve finishes
@@ -30,37 +31,17 @@ Item {
             testHarness.inject("appController", null)
         }
 
-        // Scrolls the page until the item stands well inside the window, as a user would.
-        function reveal(item) {
-            let flick = item
-            while (flick && flick.objectName !== "pageFlickable")
-                flick = flick.parent
-            const p = item.mapToItem(flick.contentItem, 0, 0)
-            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, p.y - 120))
-        }
-
         function pickCard(page, slot, card) {
-            mouseClick(findChild(findChild(page, "boardDisplay"), "slot" + slot))
+            mouseClick(Drive.settled(testCase, findChild(findChild(page, "boardDisplay"), "slot" + slot)))
             const dialog = findChild(page, "cardPickerDialog")
             tryCompare(dialog, "opened", true)
-            mouseClick(findChild(dialog.contentItem, "card_" + card))
+            mouseClick(Drive.settled(testCase, findChild(dialog.contentItem, "card_" + card)))
             tryCompare(dialog, "visible", false)
         }
 
         function paint(page, player, hand) {
-            const matrix = findChild(page, player + "Matrix")
-            reveal(matrix)
-            const step = matrix.effectiveCellSize + matrix.cellSpacing
-            for (let r = 0; r < matrix.rankCount; ++r) {
-                for (let c = 0; c < matrix.rankCount; ++c) {
-                    if (matrix.handAt(r, c) !== hand)
-                        continue
-                    mouseClick(matrix, (matrix.width - matrix.effectiveMatrixSize) / 2 + c * step + matrix.effectiveCellSize / 2,
-                               (matrix.height - matrix.effectiveMatrixSize) / 2 + r * step + matrix.effectiveCellSize / 2)
-                    return
-                }
-            }
-            fail("no cell " + hand)
+            const p = Drive.cell(testCase, page, player, hand)
+            mouseClick(p.matrix, p.x, p.y)
         }
 
         function test_quickSolveToDone() {
@@ -78,9 +59,8 @@ Item {
             compare(page.boardText, "AdJd8sKc2h")
             compare(shell.startingStreet, "river")
 
-            wait(400)                                   // a fresh gesture, not a second click
+            // At once after the popup, one panel after the other, as quickly as a user paints.
             paint(page, "oop", "A7s")                   // on, at the click weight
-            wait(400)                                   // a fresh gesture, not a second click
             paint(page, "ip", "AA")                     // off: "AA:0.25" goes
             verify(page.oopRangeText.endsWith(", A7s"), page.oopRangeText)
             verify(page.ipRangeText.indexOf("AA:0.25") < 0, page.ipRangeText)
@@ -88,7 +68,7 @@ Item {
             compare(shell.ipRangeText, page.ipRangeText)
 
             const river = findChild(page, "oopRiverBetSizesTextField")
-            reveal(river)
+            Drive.reveal(testCase, river)
             mouseClick(river)
             river.selectAll()
             keyClick(Qt.Key_Delete)
