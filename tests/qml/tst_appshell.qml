@@ -87,6 +87,17 @@ Item {
             verify(shell.canSolve)
         }
 
+        function estimateRequests() {
+            return fake.callsTo("requestSolveMemoryEstimate").length
+        }
+
+        // makeReady, once the estimate it scheduled has gone out: later requests are the test's own.
+        function makeReadyAndQuiet() {
+            makeReady()
+            tryVerify(() => estimateRequests() > 0, 5000, "the quick-solve spot's estimate goes out")
+            fake.clearCalls()
+        }
+
         // ---- record and presets ----------------------------------------------------------------
         function test_freshRecord() {
             const record = shell.exportProjectState()
@@ -210,14 +221,13 @@ Item {
         }
 
         function test_caseChangeNeitherSwapsNorReschedules() {
-            makeReady()
-            wait(500)
-            fake.clearCalls()
+            makeReadyAndQuiet()
             shell.oopRangeText = "AA"
             shell.gameVariant = "HOLDEM"
             compare(shell.oopRangeText, "AA")
-            wait(500)
-            compare(fake.callsTo("requestSolveMemoryEstimate").length, 1)   // the range edit alone
+            tryVerify(() => estimateRequests() === 1, 5000, "the range edit's estimate")
+            wait(600)
+            compare(estimateRequests(), 1, "the range edit alone")
         }
 
         // A new project under short deck is blank, and the short-deck ranges stay remembered.
@@ -293,15 +303,13 @@ Item {
 
         // ---- gate and estimate -------------------------------------------------------------------
         function test_tenEditsOneEstimate() {
-            makeReady()
-            wait(500)
-            fake.clearCalls()
+            makeReadyAndQuiet()
             for (let i = 0; i < 10; ++i) {
                 shell.startingPot = 20 + i
                 wait(30)
             }
-            compare(fake.callsTo("requestSolveMemoryEstimate").length, 0)
-            tryVerify(function () { return fake.callsTo("requestSolveMemoryEstimate").length === 1 }, 1000)
+            compare(estimateRequests(), 0)
+            tryVerify(() => estimateRequests() === 1, 5000)
             wait(600)
             const calls = fake.callsTo("requestSolveMemoryEstimate")
             compare(calls.length, 1)
@@ -310,19 +318,17 @@ Item {
         }
 
         function test_quietEditsRequestNothing() {
-            makeReady()
-            wait(500)
-            fake.clearCalls()
+            makeReadyAndQuiet()
             shell.maxIterations = 1000
             shell.targetExploitability = 0.2
             shell.betSizesText = "33"
             wait(600)
-            compare(fake.callsTo("requestSolveMemoryEstimate").length, 0)
+            compare(estimateRequests(), 0)
             shell.boardText = "AdJd8"                // fails the gate: scheduled, not requested
             wait(600)
-            compare(fake.callsTo("requestSolveMemoryEstimate").length, 0)
+            compare(estimateRequests(), 0)
             shell.boardText = "AdJd8c"
-            tryVerify(function () { return fake.callsTo("requestSolveMemoryEstimate").length === 1 }, 1000)
+            tryVerify(() => estimateRequests() === 1, 5000)
         }
 
         function test_memoryGate() {
