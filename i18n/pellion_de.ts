@@ -1304,7 +1304,7 @@ Gesamt: %3
         </message>
         <message>
             <source>Target Exploitability (%)</source>
-            <translation>Ziel-Exploitability (%)</translation>
+            <translation>Ziel-Ausnutzbarkeit (%)</translation>
         </message>
         <message>
             <source>e.g., 0.10</source>
@@ -1708,7 +1708,7 @@ Gesamt: %3
         </message>
         <message>
             <source>Overfolder</source>
-            <translation>Überfolder</translation>
+            <translation>Overfolder</translation>
         </message>
         <message>
             <source>Passive</source>

@@ -1724,7 +1724,7 @@ Razem: %3
         </message>
         <message>
             <source>Passive tight</source>
-            <translation>Pasywny tight</translation>
+            <translation>Pasywny ciasny</translation>
         </message>
         <message>
             <source>Please enter a name.</source>

@@ -477,7 +477,7 @@ TestCase {
         compare(RangeLibrary.rangeDisplayName(0, "No rake"), "Ohne Rake")
         compare(RangeLibrary.rangeDisplayName(0, "UTG vs HJ 3bet"), "UTG gegen 3-Bet von HJ")
         compare(RangeLibrary.rangeDisplayName(0, "BB Call"), "BB Mitgehen")
-        compare(RangeLibrary.rangeDisplayName(1, "Overfolder (10-22 VPIP)"), "\u00DCberfolder (VPIP 10-22)")
+        compare(RangeLibrary.rangeDisplayName(1, "Overfolder (10-22 VPIP)"), "Overfolder (VPIP 10-22)")
         compare(RangeLibrary.rangeDisplayName(1, "SB"), "SB")
         compare(RangeLibrary.rangeDisplayName(2, "No rake"), "No rake")
         manager.setLanguage("en")
