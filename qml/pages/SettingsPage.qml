@@ -50,8 +50,6 @@ Item {
     // Written through setValue and flushed, so the choice is on disk before the call returns.
     function saveSettings() {
         const accentHex = Rules.storedAccentHex(root.theme)
-        uiSettings.darkMode = !!root.darkMode
-        uiSettings.accentHex = accentHex
         uiSettings.setValue("darkMode", !!root.darkMode)
         uiSettings.setValue("accentHex", accentHex)
         if (typeof uiSettings.sync === "function")
@@ -79,12 +77,12 @@ Item {
             root.updateService.updateNow()
     }
 
+    // No declared properties: Qt Labs Settings writes a declared property's default half a second
+    // after it finds the key missing, and the page stores nothing before "Save Settings".
     Settings {
         id: uiSettings
 
         category: "ui"
-        property bool darkMode: true
-        property string accentHex: ""
     }
 
     Theme {

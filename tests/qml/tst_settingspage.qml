@@ -197,7 +197,9 @@ Item {
             compare(toggle.checked, false)
             page.darkMode = true
             compare(toggle.checked, true)
+            wait(700)                                   // past the settings objects' delayed writes
             compare(stored("darkMode"), undefined, "nothing stored before Save Settings")
+            compare(stored("accentHex"), undefined)
         }
 
         function test_unknownStoredLanguageShowsSystemDefault() {
