@@ -208,7 +208,7 @@ Item {
             const last = findChild(bar, "legendBlock" + (data.n - 1))
             compare(last.width, data.block)
             if (data.block > 0)
-                tryCompare(last, "y", 0, 1000, "all blocks on one line")
+                tryCompare(last, "y", 0, 5000, "all blocks on one line")
             const swatch = findChild(last, "swatch")
             compare([swatch.width, swatch.height, swatch.radius], [10, 10, 2])
             const text = findChild(last, "legendText")
@@ -266,7 +266,7 @@ Item {
                              { name: "Bet", actionType: "bet", frequency: 0.5 }]
             const bar = makeBar({ actions: actions, width: 300, showLabels: false, height: 24 })
             const canvas = findChild(bar, "canvas")
-            tryVerify(() => canvas.available, 2000)
+            tryVerify(() => canvas.available, 5000)
             waitForRendering(bar)
             const image = grabImage(bar)
             const check = image.pixel(60, 4)

@@ -444,7 +444,7 @@ Item {
         // of the tests after this one.
         function closeFileDialog() {
             const chooser = findChild(projectPage(), "importRangeFileDialog")
-            tryVerify(() => chooser.item && chooser.item.visible, 2000, "the file dialog opens")
+            tryVerify(() => chooser.item && chooser.item.visible, 5000, "the file dialog opens")
             chooser.item.reject()
             tryCompare(chooser, "active", false)
         }

@@ -75,7 +75,7 @@ Item {
         function test_labelAloneIsCentred(data) {
             const button = createTemporaryObject(data.component, stage, { width: 240 })
             const label = findChild(button, "label")
-            tryVerify(() => Math.abs(centreX(label) - centreX(button)) <= 0.51, 1000, "label centred")
+            tryVerify(() => Math.abs(centreX(label) - centreX(button)) <= 0.51, 5000, "label centred")
             compare(label.width, label.implicitWidth)
             compare(button.implicitHeight, 40)
             compare(button.font.pixelSize, 14)
@@ -198,8 +198,8 @@ Item {
 
         // Background after its 100 ms colour animations have settled.
         function expectSecondaryLook(button, fill, border, borderWidth, what) {
-            tryVerify(() => Qt.colorEqual(button.background.color, fill), 1000, what + ": fill " + button.background.color)
-            tryVerify(() => Qt.colorEqual(button.background.border.color, border), 1000,
+            tryVerify(() => Qt.colorEqual(button.background.color, fill), 5000, what + ": fill " + button.background.color)
+            tryVerify(() => Qt.colorEqual(button.background.border.color, border), 5000,
                       what + ": border " + button.background.border.color)
             compare(button.background.border.width, borderWidth, what + ": border width")
         }

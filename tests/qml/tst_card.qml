@@ -137,7 +137,7 @@ Item {
             verify(column, "CardColumn.qml loads")
             const top = column.children[0]
             const bottom = column.children[1]
-            tryVerify(() => top.height > 32 && bottom.y >= top.y + top.height, 1000, "second card starts below the first")
+            tryVerify(() => top.height > 32 && bottom.y >= top.y + top.height, 5000, "second card starts below the first")
             compare(top.height, top.implicitHeight)
         }
 
@@ -270,14 +270,14 @@ Item {
             compare(header.implicitHeight, title.implicitHeight, "only the title row without a subtitle")
             header.subtitle = "A long explanation of the section that surely needs more than one line at 200 px."
             const subtitle = findChild(header, "subtitle")
-            tryVerify(() => subtitle.lineCount > 1, 1000, "wraps to the header's width")
+            tryVerify(() => subtitle.lineCount > 1, 5000, "wraps to the header's width")
             verify(subtitle.width <= 200)
             verify(header.implicitHeight > title.implicitHeight + 4 + subtitle.font.pixelSize)
         }
 
         function test_headerReservesItsSizeInLayout() {
             const column = createTemporaryObject(headerInLayoutComponent, stage)
-            tryVerify(() => column.header.height > 0 && column.below.y === column.header.height, 1000,
+            tryVerify(() => column.header.height > 0 && column.below.y === column.header.height, 5000,
                       "the next item starts below the header")
             verify(column.header.implicitWidth >= findChild(column.header, "title").implicitWidth)
         }

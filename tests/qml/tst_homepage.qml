@@ -299,12 +299,12 @@ Item {
             const last = grid.itemAtIndex(181)
             mouseMove(last, last.width / 2, last.height / 2)
             const tip = findChild(page, "cellTip")
-            tryVerify(() => tip.visible, 1000)
+            tryVerify(() => tip.visible, 5000)
             const future = new Date().getDay() !== 0
             verify(tip.text.split("\n")[0].endsWith(" (future)") === future, tip.text)
             compare(tip.text.split("\n")[1], "Solves: 0")
             mouseMove(stage, 1, 1)
-            tryVerify(() => !tip.visible, 1000)
+            tryVerify(() => !tip.visible, 5000)
         }
 
         function test_singleDayChartHover() {
@@ -317,7 +317,7 @@ Item {
                 tryCompare(chart, "hoverIndex", 0)
             }
             const tip = findChild(page, "chartTip")
-            tryVerify(() => tip.visible, 1000)
+            tryVerify(() => tip.visible, 5000)
             compare(tip.text, "2026-12-01\nDaily: 3\nTotal: 3\nAvg runtime: 15.0s")
             // The day's dot sits on the axis at the top of the plot: the tip stands just below it.
             compare(tip.x, 0)

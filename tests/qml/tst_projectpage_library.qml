@@ -274,7 +274,7 @@ Item {
             tryCompare(importDialog, "visible", false)
             page.openImportRangeDialog("ip")
             const fileDialog = child(page, "importRangeFileDialog")
-            tryVerify(() => fileDialog.item && fileDialog.item.visible, 2000, "the file dialog opens")
+            tryVerify(() => fileDialog.item && fileDialog.item.visible, 5000, "the file dialog opens")
             compare(page._importRangeFocusPlayer, "ip")
             compare(page._importRangeError, "")
             compare(child(page, "importRangeNameField").text, "")

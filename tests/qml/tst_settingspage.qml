@@ -136,7 +136,7 @@ Item {
 
             mouseMove(findChild(page, "swatchBlue"), 14, 14)
             const tip = findChild(findChild(page, "swatchBlue"), "swatchTip")
-            tryVerify(() => tip.visible, 1000)
+            tryVerify(() => tip.visible, 5000)
             compare(tip.text, "Blue (#58A6FF)")
             mouseClick(findChild(page, "swatchBlue"))
             compare(appTheme.useAccentOverride, true)

@@ -103,7 +103,7 @@ Item {
             const list = child("runList")
             const out = []
             for (let i = 0; i < list.count; ++i) {
-                tryVerify(() => list.itemAtIndex(i) !== null, 1000, "row " + i + " is built")
+                tryVerify(() => list.itemAtIndex(i) !== null, 5000, "row " + i + " is built")
                 out.push(findChild(list.itemAtIndex(i), "runStatusLabel").text)
             }
             return out

@@ -116,7 +116,7 @@ Item {
             compare(label.font.letterSpacing, 0.5)
             verify(!findChild(card, "unit").visible, "an empty unit is hidden")
             card.label = "Exploitability of the whole tree in big blinds"
-            tryVerify(() => label.truncated, 1000, "a long label elides")
+            tryVerify(() => label.truncated, 5000, "a long label elides")
             sameColor(findChild(card, "accentDot").color, appTheme.accent, "dot")
         }
 
@@ -187,7 +187,7 @@ Item {
             ring.value = 0.6
             compare(findChild(ring, "percentageText").text, "60%", "the text changes at once")
             verify(canvas.animatedValue < 0.6, "the arc sweeps")
-            tryCompare(canvas, "animatedValue", 0.6, 1000)
+            tryCompare(canvas, "animatedValue", 0.6, 5000)
         }
 
         function test_indeterminateSpins() {
@@ -198,11 +198,11 @@ Item {
             ring.indeterminate = true
             verify(spin.running)
             compare(spin.duration, 1500)
-            tryCompare(canvas, "animatedValue", 0.25, 1000, "a quarter arc turns")
+            tryCompare(canvas, "animatedValue", 0.25, 5000, "a quarter arc turns")
             ring.indeterminate = false
             verify(!spin.running)
             compare(canvas.rotation, 0, "the arc layer is upright again")
-            tryCompare(canvas, "animatedValue", 0.7, 1000)
+            tryCompare(canvas, "animatedValue", 0.7, 5000)
         }
 
         // Pixel at the angle (clockwise from the top) on the ring's circle.

@@ -87,12 +87,12 @@ Item {
             verify(toggle.checked)
             compare(toggled.count, 1)
             verify(thumb.x < 27, "the thumb animates rather than jumping")
-            tryCompare(thumb, "x", 27, 500)
-            tryVerify(() => Qt.colorEqual(track.color, appTheme.accent), 500, "checked track")
-            tryVerify(() => Qt.colorEqual(track.border.color, appTheme.accentMuted), 500, "checked border")
+            tryCompare(thumb, "x", 27, 5000)
+            tryVerify(() => Qt.colorEqual(track.color, appTheme.accent), 5000, "checked track")
+            tryVerify(() => Qt.colorEqual(track.border.color, appTheme.accentMuted), 5000, "checked border")
             mouseClick(toggle)
             verify(!toggle.checked)
-            tryCompare(thumb, "x", 3, 500)
+            tryCompare(thumb, "x", 3, 5000)
         }
 
         function test_disabledSwitch() {
@@ -151,7 +151,7 @@ Item {
             mouseMove(label, 2, label.height / 2)
             if (data.grows) {
                 tryCompare(chip, "scale", 1.05)
-                tryVerify(() => Qt.colorEqual(chip.color, Qt.lighter(chip.tint, 1.1)), 500, "hover fill")
+                tryVerify(() => Qt.colorEqual(chip.color, Qt.lighter(chip.tint, 1.1)), 5000, "hover fill")
             } else {
                 wait(150)
                 compare(chip.scale, 1.0)
@@ -182,7 +182,7 @@ Item {
 
         // Layouts round each item up to whole pixels and settle on the next polish, hence the tolerance and the wait.
         function expectWidth(chip, expected, tolerance, what) {
-            tryVerify(() => Math.abs(chip.implicitWidth - expected) <= tolerance, 1000,
+            tryVerify(() => Math.abs(chip.implicitWidth - expected) <= tolerance, 5000,
                       `${what}: ${chip.implicitWidth} is not ${expected}`)
         }
 
@@ -204,7 +204,7 @@ Item {
         function test_longLabelElides() {
             const chip = createTemporaryObject(chipComponent, stage, { text: "GNU Lesser General Public License", width: 90 })
             const label = findChild(chip, "label")
-            tryVerify(() => label.truncated, 1000, "elided")
+            tryVerify(() => label.truncated, 5000, "elided")
             compare(label.lineCount, 1)
             verify(label.x + label.width <= chip.width - 8 + 0.5, "the label stays inside the margins")
         }

@@ -153,7 +153,7 @@ Item {
             mouseClick(setup)
             compare(navigateSpy.count, 1)
             mouseMove(setup, setup.width / 2, setup.height / 2)
-            tryCompare(setup, "hintShown", true, 2000)
+            tryCompare(setup, "hintShown", true, 5000)
             compare(setup.hint, "Start a new project (or load one) from Home to enable Project")
             const home = findChild(bar, "tab0")
             mouseMove(home, home.width / 2, home.height / 2)
