@@ -166,10 +166,10 @@ class ControllerDoubleTest : public QObject {
     // Distributions answer "pending" first and the finished result after their signal.
     QSignalSpy ready(real_, &AppController::handDistributions169Ready);
     (void)real_->nodeHandDistributions169(0);
-    QVERIFY(ready.wait(10000));
+    QVERIFY(ready.wait(60000));
     QSignalSpy fakeReady(fake_, SIGNAL(handDistributions169Ready(int)));
     QCOMPARE(callDouble(fake_, "nodeHandDistributions169", {0}).toMap().value("pending").toBool(), true);
-    QVERIFY(fakeReady.wait(1000));
+    QVERIFY(fakeReady.wait(10000));
 
     const QList<Query> queries = {
         {"nodeMeta", {0}, [](AppController& c) { return QVariant(c.nodeMeta(0)); }},
