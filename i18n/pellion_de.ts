@@ -565,7 +565,7 @@
         </message>
         <message>
             <source>Avg expl: %1</source>
-            <translation>Ø Exploitability: %1</translation>
+            <translation>Ø Ausnutzbarkeit: %1</translation>
         </message>
         <message>
             <source>%1
