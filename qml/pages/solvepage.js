@@ -239,7 +239,9 @@ function exploitabilityForUi(iteration, value) {
 function speedText(perSecond) {
     if (!(perSecond > 0))
         return "—"
-    return perSecond < 10 ? perSecond.toFixed(1) : String(Math.round(perSecond))
+    // Decide on the rounded figure, so 9.96 reads "10" like 10 itself, not "10.0".
+    const tenths = Math.round(perSecond * 10) / 10
+    return tenths < 10 ? tenths.toFixed(1) : String(Math.round(perSecond))
 }
 
 // What the status line says, as a kind for the page to word: "ready", "done", "cancelled", "raw"

@@ -106,7 +106,8 @@ TestCase {
             { tag: "chips, none", fn: "chipsText", value: NaN, text: "—" },
             { tag: "speed, none", fn: "speedText", value: 0, text: "—" },
             { tag: "speed, slow", fn: "speedText", value: 0.4, text: "0.4" },
-            { tag: "speed, 9.96", fn: "speedText", value: 9.96, text: "10.0" },
+            { tag: "speed, 9.96", fn: "speedText", value: 9.96, text: "10" },
+            { tag: "speed, 9.94", fn: "speedText", value: 9.94, text: "9.9" },
             { tag: "speed, fast", fn: "speedText", value: 123.5, text: "124" },
         ]
     }
