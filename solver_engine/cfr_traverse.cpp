@@ -199,17 +199,23 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
     return;
   }
   const std::size_t hands = out.size();
-  const std::span<const float> regrets = read_regrets(state, frame.regrets);
-  const std::span<float> strategy = frame.opp_strategy.take(actions * opp_hands);
-  const std::span<float> inverse = frame.opp_sums.take(opp_hands);
-  {
-    ProfileScope profile(ProfileSlot::RegretMatching);
-    cfr::regret_matching(regrets.data(), actions, opp_hands, strategy.data(), inverse.data());
-  }
-  const std::span<const float> lock = lock_of(node);
-  if (!lock.empty()) apply_lock(lock, strategy);
   const std::span<float> child_reach = frame.child_reach.take(actions * opp_hands);
-  cfr::scale_rows(strategy.data(), reach.data(), actions, opp_hands, child_reach.data());
+  // A line the opponent never plays passes no reach on whatever its strategy: the traverser's
+  // nodes below still need their walk, but this node's strategy is not needed.
+  if (std::all_of(reach.begin(), reach.end(), [](float r) { return r == 0.0f; })) {
+    std::fill(child_reach.begin(), child_reach.end(), 0.0f);
+  } else {
+    const std::span<const float> regrets = read_regrets(state, frame.regrets);
+    const std::span<float> strategy = frame.opp_strategy.take(actions * opp_hands);
+    const std::span<float> inverse = frame.opp_sums.take(opp_hands);
+    {
+      ProfileScope profile(ProfileSlot::RegretMatching);
+      cfr::regret_matching(regrets.data(), actions, opp_hands, strategy.data(), inverse.data());
+    }
+    const std::span<const float> lock = lock_of(node);
+    if (!lock.empty()) apply_lock(lock, strategy);
+    cfr::scale_rows(strategy.data(), reach.data(), actions, opp_hands, child_reach.data());
+  }
   const std::span<float> values = frame.action_values.take(actions * hands);
   for (std::size_t a = 0; a < actions; ++a) {
     solve_recursive(game, pn.children[a], seat, child_reach.subspan(a * opp_hands, opp_hands),

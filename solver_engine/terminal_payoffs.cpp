@@ -61,6 +61,16 @@ void unraked_sweep(const CardContext& cards, int own, const StrengthTable& table
   const auto& opp_hands = cards.hands_[1 - own];
   const std::size_t mine_end = mine.size() - 1;  // high sentinel
 
+  // Deep in the tree the opponent often reaches a showdown with no hand at all: every value is
+  // then 0, which the sweeps below would also write, at the price of two walks.
+  const std::size_t theirs_end = theirs.size() - 1;
+  std::size_t live = 1;
+  while (live < theirs_end && opp_reach[theirs[live].hand] == 0.0f) ++live;
+  if (live == theirs_end) {
+    for (std::size_t i = 1; i < mine_end; ++i) put(out[mine[i].hand], 0.0);
+    return;
+  }
+
   CardSums below{};
   double below_total = 0.0;
   std::size_t j = 1;
