@@ -73,7 +73,7 @@ void unraked_sweep(const CardContext& cards, int own, const StrengthTable& table
 
   CardSums below{};
   double below_total = 0.0;
-  std::size_t j = 1;
+  std::size_t j = live;  // the hands before it add nothing
   for (std::size_t i = 1; i < mine_end; ++i) {
     const std::uint32_t s = mine[i].strength;
     for (; theirs[j].strength < s; ++j) {  // the high sentinel stops the walk
