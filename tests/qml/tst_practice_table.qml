@@ -168,6 +168,7 @@ Item {
             const details = findChild(t.table, "handDetailsPanel")
             verify(details.visible)
             tryVerify(function () { return details.height >= 120 })
+            verify(details.height >= details.contentHeight + 20 || details.height === details.maxH)
             compare(findChild(details, "evLostText").text, "EV lost: 50.000")
             compare(findChild(details, "correctText").text, "Correct: Bet 100%")
             verify(findChild(t.table, "anotherHandButton").visible)

@@ -11,7 +11,9 @@ Rectangle {
     property var theme
     property var entry: ({})
     property var details: ({})
-    readonly property real contentHeight: handDetailsViewport.implicitHeight
+    readonly property real contentHeight: Math.max(flopColumn.implicitHeight, turnColumn.implicitHeight,
+                                                   riverColumn.implicitHeight, handsColumn.implicitHeight,
+                                                   summaryColumn.implicitHeight, summaryColumn.childrenRect.height)
 
     readonly property color _text: root.theme ? root.theme.text : "#F0F6FC"
     readonly property color _muted: root.theme ? root.theme.textMuted : "#8B949E"
@@ -30,7 +32,7 @@ Rectangle {
     Flickable {
         anchors.fill: parent
         anchors.margins: 10
-        contentHeight: handDetailsViewport.implicitHeight
+        contentHeight: root.contentHeight
         contentWidth: width
         clip: true
         boundsBehavior: Flickable.StopAtBounds
@@ -45,6 +47,7 @@ Rectangle {
             spacing: 0
 
             StreetColumn {
+                id: flopColumn
                 objectName: "flopColumn"
                 title: qsTranslate("ResultsPage", "Flop")
                 board: root.details.flopBoard || ""
@@ -52,6 +55,7 @@ Rectangle {
             }
             Divider {}
             StreetColumn {
+                id: turnColumn
                 objectName: "turnColumn"
                 title: qsTranslate("ResultsPage", "Turn")
                 board: root.details.turnCard || ""
@@ -59,6 +63,7 @@ Rectangle {
             }
             Divider {}
             StreetColumn {
+                id: riverColumn
                 objectName: "riverColumn"
                 title: qsTranslate("ResultsPage", "River")
                 board: root.details.riverCard || ""
@@ -67,6 +72,8 @@ Rectangle {
             Divider {}
 
             ColumnLayout {
+                id: handsColumn
+
                 Layout.preferredWidth: handDetailsViewport.columnWidth
                 Layout.alignment: Qt.AlignTop
                 Layout.leftMargin: 10
@@ -80,6 +87,8 @@ Rectangle {
             Divider {}
 
             ColumnLayout {
+                id: summaryColumn
+
                 Layout.preferredWidth: handDetailsViewport.columnWidth
                 Layout.alignment: Qt.AlignTop
                 Layout.leftMargin: 10
@@ -201,10 +210,22 @@ Rectangle {
 
         Title { text: street.title }
 
+        // The flop as a compact board; a turn or river card alone as one mini card.
         BoardDisplay {
+            visible: street.board.length > 2
             theme: root.theme
             boardText: street.board
             compact: true
+        }
+
+        PlayingCard {
+            visible: street.board.length === 2
+            theme: root.theme
+            mini: true
+            hoverable: false
+            enableHoverScale: false
+            rank: street.board.length === 2 ? street.board.charAt(0) : ""
+            suit: street.board.length === 2 ? street.board.charAt(1) : ""
         }
 
         Rectangle {

@@ -354,7 +354,8 @@ Item {
 
     // ---- one step -------------------------------------------------------------------------------
     function playTick() {
-        if (!session.playMode || !session.playSessionStarted || !session.controller || session._nodeCount() <= 0)
+        if (!session.playMode || !session.playSessionStarted || session.playHandComplete || !session.controller
+                || session._nodeCount() <= 0)
             return
         if (session.playNodeIndex < 0)
             session.playNodeIndex = session._hostNode()

@@ -25,6 +25,7 @@ Rectangle {
                                           && (root._meta.player === "OOP" || root._meta.player === "IP")
     readonly property alias handLogColumn: handLog
     readonly property alias tableArea: tableArea
+    readonly property alias detailsPanel: detailsPanel
 
     signal roleChosen(string role)
     signal actionChosen(int actionIndex)
@@ -97,19 +98,20 @@ Rectangle {
             Layout.fillHeight: true
             spacing: 12
 
-            ColumnLayout {
+            // The table over the selected hand's details; placed by hand, not by a layout, so the
+            // details take their height at once however early a log entry is selected.
+            Item {
                 id: tableAreaCol
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                spacing: 10
 
                 Item {
                     id: tableArea
                     objectName: "tableArea"
 
-                    Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    width: parent.width
+                    height: parent.height - (detailsPanel.shown ? detailsPanel.wantedHeight + 10 : 0)
 
                     Image {
                         id: playModeTableImage
@@ -393,11 +395,16 @@ Rectangle {
                     id: detailsPanel
                     objectName: "handDetailsPanel"
 
-                    readonly property real maxH: Math.max(140, Math.min(360, 0.55 * tableArea.height))
+                    // At most 0.55 × the table's height, solved for the column's height (table, 10,
+                    // panel) so that the panel's height does not feed back into its own limit.
+                    readonly property real maxH: Math.max(140, Math.min(360, 0.55 * (tableAreaCol.height - 10) / 1.55))
+                    readonly property bool shown: !!root.practice && root.practice.playSelectedLogIndex >= 0
+                    readonly property real wantedHeight: shown ? Math.min(maxH, Math.max(120, contentHeight + 20)) : 0
 
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: visible ? Math.min(maxH, Math.max(120, contentHeight + 20)) : 0
-                    visible: !!root.practice && root.practice.playSelectedLogIndex >= 0
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: wantedHeight
+                    visible: shown
                     theme: root.theme
                     entry: root.practice ? root.practice.playSelectedLog : ({})
                     details: root.practice ? root.practice.playSelectedDetails : ({})

@@ -1,5 +1,6 @@
 import QtQuick
 import Varnholt
+import "../../../qml/pages/results"
 import "../support"
 import "../../../qml/components/random.js" as Random
 
@@ -9,7 +10,8 @@ import "../../../qml/components/random.js" as Random
 Rectangle {
     id: showcase
 
-    readonly property string mode: {
+    property bool light: typeof screenshotLight !== "undefined" && screenshotLight
+    property string mode: {
         const args = Qt.application.arguments
         const modes = ["oop", "ip", "both", "drill", "log", "stats"]
         for (let i = 0; i < args.length; ++i)
@@ -27,7 +29,7 @@ Rectangle {
 
     Theme {
         id: appTheme
-        dark: typeof screenshotLight === "undefined" || !screenshotLight
+        dark: !showcase.light
     }
 
     FakeController {
@@ -69,6 +71,16 @@ Rectangle {
         controller: fake
     }
 
+    // Popups open once the window exists.
+    Timer {
+        interval: 200
+        running: showcase.mode === "stats"
+        onTriggered: stats.open()
+    }
+
+    readonly property alias statsDialog: stats
+    readonly property alias practiceSession: session
+
     function playHand(first, choice) {
         if (first)
             session.startPlaySession("OOP")
@@ -93,8 +105,6 @@ Rectangle {
             for (let h = 0; h < 9; ++h)
                 showcase.playHand(h === 0, h % 3 === 0 ? 0 : 1)
             session.userSelectPlayLog(session.playHandLog.count > 2 ? 2 : 0)
-            if (showcase.mode === "stats")
-                stats.open()
             return
         }
         const role = showcase.mode === "drill" ? "IP" : showcase.mode.toUpperCase()
