@@ -4,6 +4,7 @@ import Varnholt
 import "../../qml/pages/results"
 import "support"
 import "../../qml/components/random.js" as Random
+import "../../qml/pages/results/practice.js" as Practice
 
 // The practice session on the controller double: scripted hands from deal to log, grading with
 // the statistics call, the opponent's toast, the drill's timers and texts, dealing without
@@ -250,7 +251,7 @@ Item {
                 t.session.playMode = false
                 t.session.practiceModeToggled()
             } else {
-                t.session.resultsChanged()
+                t.fake.resultsChanged()
             }
             compare(t.session.playDrillMode, false)
             compare(t.session.playDrillNodeIndex, -1)
@@ -361,6 +362,43 @@ Item {
             t.session._handlePlayChoice(0)
             tryVerify(function () { return t.session.playBoardText.length === 10 })
             compare(t.session.playBoardText.substr(8, 2), "3c")
+        }
+
+        // A monotone board: the engine lists the clubs for every absent suit. A heart dealt as the
+        // river goes down the club's branch, the hole cards follow into the engine's frame, and
+        // the user sees (and the log keeps) the cards as dealt.
+        function test_skippedSuitKeepsOneFrame() {
+            const board = "AsKs7s2s"
+            const ranks = "AKQJT98765432"
+            const cards = []
+            for (let r = 0; r < 13; ++r) {
+                cards.push(ranks[r] + "c")
+                if (board.indexOf(ranks[r] + "s") < 0)
+                    cards.push(ranks[r] + "s")
+            }
+            const actions = cards.map(function (c) { return { name: c, frequency: 1 / cards.length } })
+            const used = Practice.usedCardMap([["As", "Ks", "7s", "2s"], ["Ad", "Ah", "Qd", "Jh"]])
+            const live = Practice.chanceCardCandidates(actions, ["As", "Ks", "7s", "2s"], used)
+            const k = live.findIndex(function (c) { return c.card === "Qh" })
+            verify(k >= 0)
+            Random.setSource(Random.sequence([0, 0, (k + 0.5) / live.length]))
+            const t = makeSession(board)
+            stage.riverDealTree(t.fake, cards)
+            t.fake.answers.nodeSeatHandCombos = function (node, seat) {
+                return seat === "IP" ? [{ c1: "Qd", c2: "Jh", weight: 1 }] : [{ c1: "Ad", c2: "Ah", weight: 1 }]
+            }
+            t.session.startPlaySession("BOTH")
+            for (let step = 0; step < 4; ++step) {
+                tryCompare(t.session, "playAwaitingUserAction", true)
+                t.session._handlePlayChoice(0)
+            }
+            tryCompare(t.session, "playHandComplete", true)
+            compare(t.session.playBoardText, "AsKs7s2sQc", "the engine's card")
+            compare([t.session.oopCard1, t.session.oopCard2, t.session.ipCard1, t.session.ipCard2], ["Ad", "Ac", "Qd", "Jc"])
+            compare(t.session.playBoardShownText, "AsKs7s2sQh")
+            const row = t.session.playHandLog.get(0)
+            compare([row.board, row.oop, row.ip], ["AsKs7s2sQh", "AdAh", "QdJh"])
+            verify(row.line.indexOf("Chance: Qh") >= 0, row.line)
         }
 
         function test_pickerCancelResumes() {

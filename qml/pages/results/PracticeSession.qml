@@ -111,7 +111,10 @@ Item {
     readonly property Connections _controllerConnection: Connections {
         target: session.controller
         ignoreUnknownSignals: true
-        function onResultsChanged() { session.refreshPracticeView() }
+        function onResultsChanged() {
+            session.resultsChanged()
+            session.refreshPracticeView()
+        }
         function onResultIterationsChanged() { session.refreshPracticeView() }
     }
 
@@ -615,6 +618,30 @@ Item {
         session.playNodeIndex = Number(levels.get(level).nodeIndex)
         session.cutHandToLevel(level)
         session._rebuildPlayBoardFromTree()
+    }
+
+    // A card chosen in the picker at the chance level `level` (the tree already advanced by
+    // `actionIndex`): the board follows the tree, and a shown card that the engine lists through
+    // a representative of another suit carries the hole cards into the engine's frame.
+    function chanceCardChosen(level, actionIndex, shownCard) {
+        const levels = session._levels()
+        if (!levels || level < 0 || level >= levels.count)
+            return
+        const actions = session._call("nodeActions", [levels.get(level).nodeIndex]) || []
+        const listed = actionIndex >= 0 && actionIndex < actions.length ? Practice.normalizeCardText(actions[actionIndex].name) : ""
+        if (listed !== "") {
+            const inverse = {}
+            const map = session.playSuitDisplayMap
+            for (const k in map)
+                inverse[map[k]] = k
+            const dealt = Practice.applySuitMap(shownCard, inverse)
+            if (dealt !== "" && dealt !== listed && dealt.charAt(0) === listed.charAt(0))
+                session._exchangeSuits(listed.charAt(1), dealt.charAt(1), level)
+            session._appendStep("Chance", Practice.applySuitMap(listed, session.playSuitDisplayMap), level)
+        }
+        session._rebuildPlayBoardFromTree()
+        session.playNodeIndex = session._hostNode()
+        session._schedulePlayTick(0)
     }
 
     // ---- grading -------------------------------------------------------------------------------------
