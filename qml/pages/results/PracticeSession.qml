@@ -383,6 +383,7 @@ Item {
         const actor = String(meta.player || "")
         if (session.playRole === "BOTH" || actor === session.playRole) {
             session.playAwaitingUserAction = true
+            session._prefetchGrading(session.practiceNodeIndex)
             return
         }
         session.playAwaitingUserAction = false
@@ -653,13 +654,7 @@ Item {
         if (actor !== "OOP" && actor !== "IP")
             return { ok: false }
         const cards = session._seatCards(actor)
-        const key = String(nodeIndex)
-        let byPocket = session._playHandComboEvCache[key]
-        if (byPocket === undefined) {
-            byPocket = Practice.comboEvMap(session._call("nodeHandCombos", [nodeIndex]) || [])
-            const cache = session._playHandComboEvCache
-            cache[key] = byPocket
-        }
+        const byPocket = session._comboEvsAtNode(nodeIndex)
         const fromCombos = Practice.evInfoFromList(byPocket[Practice.pocketKey(cards[0], cards[1])], actionIndex)
         if (fromCombos)
             return fromCombos
@@ -668,6 +663,25 @@ Item {
         if (fromPocket)
             return fromPocket
         return Practice.evInfoFromStats(session._call("nodeActionStats", [nodeIndex]), actionIndex)
+    }
+
+    // The node's pocket EVs are fetched while the user thinks, so the click only looks them up.
+    function _prefetchGrading(nodeIndex) {
+        Qt.callLater(function () {
+            if (session.playAwaitingUserAction && session.practiceNodeIndex === nodeIndex)
+                session._comboEvsAtNode(nodeIndex)
+        })
+    }
+
+    function _comboEvsAtNode(nodeIndex) {
+        const key = String(nodeIndex)
+        let byPocket = session._playHandComboEvCache[key]
+        if (byPocket === undefined) {
+            byPocket = Practice.comboEvMap(session._call("nodeHandCombos", [nodeIndex]) || [])
+            const cache = session._playHandComboEvCache
+            cache[key] = byPocket
+        }
+        return byPocket
     }
 
     function _isGradedMistake(info) {

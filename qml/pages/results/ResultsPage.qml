@@ -115,15 +115,47 @@ Item {
     property bool _distMetricEquity: true
     property real _distHoverT: -1.0
 
-    // ---- shared with practice mode (filled in with the practice engine) -------------------------
-    property string playRole: ""
-    property bool playSessionStarted: false
-    property bool playHandComplete: false
-    property int playNodeIndex: -1
-    property string playBoardText: ""
-    property bool _internalPlayReset: false
-    property var _playHandComboEvCache: ({})
-    property real _playStatsHoverT: -1.0
+    // ---- practice mode: the session object holds the state; the page carries its names ------------
+    property alias playRole: practiceSession.playRole
+    property alias playSessionStarted: practiceSession.playSessionStarted
+    property alias playBoardText: practiceSession.playBoardText
+    property alias playAwaitingUserAction: practiceSession.playAwaitingUserAction
+    property alias playNodeIndex: practiceSession.playNodeIndex
+    property alias playHandComplete: practiceSession.playHandComplete
+    property alias playStepDelayMs: practiceSession.playStepDelayMs
+    property alias playTurnCardSetting: practiceSession.playTurnCardSetting
+    property alias playRiverCardSetting: practiceSession.playRiverCardSetting
+    property alias oopCard1: practiceSession.oopCard1
+    property alias oopCard2: practiceSession.oopCard2
+    property alias ipCard1: practiceSession.ipCard1
+    property alias ipCard2: practiceSession.ipCard2
+    property alias playActionLine: practiceSession.playActionLine
+    property alias playLastActionActor: practiceSession.playLastActionActor
+    property alias playLastActionText: practiceSession.playLastActionText
+    property alias playStopOnSuboptimalAction: practiceSession.playStopOnSuboptimalAction
+    property alias playSuboptimalEpsilon: practiceSession.playSuboptimalEpsilon
+    property alias playSuboptimalRelativeTol: practiceSession.playSuboptimalRelativeTol
+    property alias playHandFirstChosenEv: practiceSession.playHandFirstChosenEv
+    property alias playHandFirstBestEv: practiceSession.playHandFirstBestEv
+    property alias _internalPlayReset: practiceSession._internalPlayReset
+    property alias _playHandComboEvCache: practiceSession._playHandComboEvCache
+    property alias playFollowLatestHandDetails: practiceSession.playFollowLatestHandDetails
+    property alias playSelectedLogIndex: practiceSession.playSelectedLogIndex
+    property alias playSelectedLog: practiceSession.playSelectedLog
+    property alias playSelectedDetails: practiceSession.playSelectedDetails
+    property alias playDrillMode: practiceSession.playDrillMode
+    property alias playDrillNodeIndex: practiceSession.playDrillNodeIndex
+    property alias playDrillActor: practiceSession.playDrillActor
+    property alias playDrillFeedbackText: practiceSession.playDrillFeedbackText
+    property alias playDrillFeedbackWrong: practiceSession.playDrillFeedbackWrong
+    property alias playDrillFeedbackEvLoss: practiceSession.playDrillFeedbackEvLoss
+    readonly property alias playHandLog: practiceSession.playHandLog
+    readonly property alias playTickTimer: practiceSession.playTickTimer
+    readonly property alias drillFeedbackTimer: practiceSession.drillFeedbackTimer
+    readonly property alias drillNextTimer: practiceSession.drillNextTimer
+    property alias _playSettingsAnchorPos: playSettingsDialog.anchorPos
+    property alias _playStatsHoverT: playStatsDialog.hoverT
+    readonly property alias playStatsCanvas: playStatsDialog.canvas
 
     // The shell shows the Solve page; sent by the node-lock panel's "Re-solve".
     signal goToSolve()
@@ -448,13 +480,77 @@ Item {
     function openDistributions() {
     }
 
-    // ---- practice hooks ----------------------------------------------------------------------------
-    // HOOK (practice engine): clears the practice session; the hand log stays.
-    function resetPlaySession() {
+    // ---- practice mode (the session does the work) --------------------------------------------------
+    function startPlaySession(role) { practiceSession.startPlaySession(role) }
+    function resetPlaySession() { practiceSession.resetPlaySession() }
+    function _resetToRootAndRestartHand() { practiceSession._resetToRootAndRestartHand() }
+    function _restartHandAtRoot() { practiceSession._restartHandAtRoot() }
+    function _startPlaySessionImpl() { practiceSession._startPlaySessionImpl() }
+    function _schedulePlayTick(ms) { practiceSession._schedulePlayTick(ms) }
+    function playTick() { practiceSession.playTick() }
+    function _handlePlayChoice(actionIndex) { practiceSession._handlePlayChoice(actionIndex) }
+    function _advancePlayByActionIndex(actionIndex) { practiceSession._advancePlayByActionIndex(actionIndex) }
+    function _autoHandleChanceNode() { practiceSession._autoHandleChanceNode() }
+    function _autoHandleOpponentDecision(actor) { practiceSession._autoHandleOpponentDecision(actor) }
+    function _actionListAtPlayNode() { return practiceSession._actionListAtPlayNode() }
+    function _pickWeightedActionIndex(actions, usedCardMap) { return practiceSession._pickWeightedActionIndex(actions, usedCardMap) }
+    function _eligibleCombosForDeal(comboList, used) { return practiceSession._eligibleCombosForDeal(comboList, used) }
+    function _pickWeightedCombo(combos) { return practiceSession._pickWeightedCombo(combos) }
+    function _dealToSeat(seat, used) { return practiceSession._dealToSeat(seat, used) }
+    function _dealToSeatAtNode(nodeIndex, seat, used) { return practiceSession._dealToSeatAtNode(nodeIndex, seat, used) }
+    function _parseBoardCardsNormalized() { return practiceSession._parseBoardCardsNormalized() }
+    function _suboptimalEvInfoAtNode(nodeIndex, actor, actionIndex) { return practiceSession._suboptimalEvInfoAtNode(nodeIndex, actor, actionIndex) }
+    function _logPlayHand(extra) { practiceSession._logPlayHand(extra) }
+    function _appendActionToPlayLine(actor, actionName) { practiceSession._appendActionToPlayLine(actor, actionName) }
+    function _isHeroSeat(seat) { return practiceSession._isHeroSeat(seat) }
+    function _setLastAction(actor, text) { practiceSession._setLastAction(actor, text) }
+    function _rebuildPlayBoardFromTree() { practiceSession._rebuildPlayBoardFromTree() }
+    function startDrillSpot() { practiceSession.startDrillSpot() }
+    function stopDrillSpot() { practiceSession.stopDrillSpot() }
+    function _handleDrillChoice(actionIndex) { practiceSession._handleDrillChoice(actionIndex) }
+    function _dealDrillHand() { practiceSession._dealDrillHand() }
+    function selectPlayLog(index) { practiceSession.selectPlayLog(index) }
+    function userSelectPlayLog(index) { practiceSession.userSelectPlayLog(index) }
+    function _buildPlayHandDetails(entry) { return practiceSession._buildPlayHandDetails(entry) }
+    function _playStatsSeries() { return playStatsDialog.series() }
+    function _openPlaySettingsDialogFromItem(item) { playSettingsDialog.openFrom(item) }
+    function _positionPlaySettingsDialog() { playSettingsDialog.reposition() }
+
+    // A click on the practice table's turn (3) or river (4) card: that street's picker, the hand held.
+    function _practiceBoardCardClicked(index) {
+        const level = practiceSession.chanceLevelForBoardClick(index)
+        if (level < 0)
+            return
+        practiceSession.playTickTimer.stop()
+        root.openChancePicker(level, treeLevelsModel.get(level).nodeIndex)
     }
 
-    // HOOK (practice engine): (re)starts the practice step timer.
-    function _schedulePlayTick(ms) {
+    // The settings' card buttons: the policy is kept, and a running hand deals that street again.
+    function _practiceCardPolicyChosen(deal, policy) {
+        if (deal === "turn")
+            root.playTurnCardSetting = policy
+        else
+            root.playRiverCardSetting = policy
+        if (!root.playHandComplete)
+            practiceSession.redealChanceCard(deal, policy)
+    }
+
+    // The chance-card picker in practice mode, before its card is selected at tree level `level`:
+    // the hand is cut back with the tree (its line, suit exchanges and a first decision after it).
+    function _practiceBeforeChanceChoice(level) {
+        practiceSession.playTickTimer.stop()
+        root.playAwaitingUserAction = false
+        practiceSession.cutBackToChanceLevel(level)
+    }
+
+    // ... and after: the board and the line follow the chosen card, and the hand goes on.
+    function _practiceAfterChanceChoice(level, actionIndex, shownCard) {
+        practiceSession.chanceCardChosen(level, actionIndex, shownCard)
+    }
+
+    // The picker closed without a choice: a hand that waits on the engine goes on.
+    function _practiceChancePickerCancelled() {
+        practiceSession.chancePickerCancelled()
     }
 
     // ---- reactions -------------------------------------------------------------------------------
@@ -479,10 +575,8 @@ Item {
 
     onSelectedBucketChanged: root.refreshHandMatrix()
 
-    onPlayModeChanged: {
-        root.resetTreeToRoot()
-        root.resetPlaySession()
-    }
+    // Either way the session starts anew at the root; the hand log stays.
+    onPlayModeChanged: practiceSession.practiceModeToggled()
 
     Component.onCompleted: {
         root.resetTreeToRoot()
@@ -607,7 +701,7 @@ Item {
                         Layout.fillWidth: true
                         theme: root.theme
                         uiScale: root.uiScale
-                        boardText: root.playMode ? root.playBoardText : root.treeBoardText
+                        boardText: root.playMode ? practiceSession.playBoardShownText : root.treeBoardText
                         selectedPlayer: root.selectedPlayer
                         playMode: root.playMode
                         hasController: !!root.controller
@@ -635,13 +729,27 @@ Item {
                     }
 
                     // The practice table and hand log stand here in practice mode.
-                    Item {
+                    PracticeTable {
                         id: practiceView
 
                         objectName: "practiceView"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        Layout.minimumHeight: Sizes.scaled(620, 480, root.uiScale)
                         visible: root.playMode
+                        theme: root.theme
+                        type: root.type
+                        practice: practiceSession
+                        uiScale: root.uiScale
+                        oopContextAction: root.playDrillMode ? root._lastSelectedActionNameForActor("OOP") : ""
+                        onRoleChosen: role => root.startPlaySession(role)
+                        onActionChosen: actionIndex => root._handlePlayChoice(actionIndex)
+                        onAnotherHandClicked: root._resetToRootAndRestartHand()
+                        onDrillClicked: root.playDrillMode ? root.stopDrillSpot() : root.startDrillSpot()
+                        onBoardCardClicked: index => root._practiceBoardCardClicked(index)
+                        onSettingsClicked: anchorItem => root._openPlaySettingsDialogFromItem(anchorItem)
+                        onStatisticsClicked: playStatsDialog.open()
+                        onLogEntryClicked: index => root.userSelectPlayLog(index)
                     }
 
                     RowLayout {
@@ -718,4 +826,37 @@ Item {
 
     // Pop-ups stand outside the split view: the chance-card picker, the practice settings, the
     // distributions dialog and the practice statistics dialog.
+
+    PracticeSettingsPopup {
+        id: playSettingsDialog
+
+        objectName: "playSettingsDialog"
+        parent: root
+        theme: root.theme
+        practice: practiceSession
+        onPolicyChosen: (deal, policy) => root._practiceCardPolicyChosen(deal, policy)
+    }
+
+    PracticeStatsDialog {
+        id: playStatsDialog
+
+        objectName: "playStatsDialog"
+        parent: root
+        theme: root.theme
+        controller: root.controller
+    }
+
+    PracticeSession {
+        id: practiceSession
+
+        objectName: "practiceSession"
+        controller: root.controller
+        host: root
+        playMode: root.playMode
+        boardText: root.resultBoardText
+        utilityModel: root.utilityModel
+        rakePercent: root.rakePercent
+        rakeCap: root.rakeCap
+        onHandLogged: if (playStatsDialog.visible) playStatsDialog.repaint()
+    }
 }

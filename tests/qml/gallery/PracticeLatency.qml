@@ -1,25 +1,31 @@
 import QtQuick
 import QtTest
-import "../../../qml/pages/results"
-import "../support"
+import Varnholt
 import "../../../qml/components/solvemap.js" as SolveMap
-import "../../../qml/components/random.js" as Random
+import "qrc:/Varnholt/components/random.js" as Random
 
 // Developer measurement, not part of CI: solves a benchmark spot with the real controller, then
-// times one practice decision from the click to the opponent's answer (the grading's EV lookups
+// times one practice decision on the results page from the click to the opponent's answer (the grading's EV lookups
 // and the opponent's step, with the step delay set to 0):
 //   build/tests/qml/qml_tests -platform offscreen -input tests/qml/gallery/PracticeLatency.qml
 Item {
     id: stage
 
-    Component {
-        id: hostComponent
-        PracticeHostDouble {}
+    width: 1600
+    height: 1000
+
+    Theme {
+        id: appTheme
     }
 
     Component {
-        id: sessionComponent
-        PracticeSession {}
+        id: pageComponent
+
+        ResultsPage {
+            width: stage.width
+            height: stage.height
+            theme: appTheme
+        }
     }
 
     function readSpot(path) {
@@ -60,13 +66,9 @@ Item {
             tryVerify(function () { return !controller.running }, 3600000)
             console.log("solve:", controller.statusText, (Date.now() - t0) / 1000, "s,", controller.resultIterations, "iterations")
 
-            const host = createTemporaryObject(hostComponent, stage, { controller: controller })
-            const session = createTemporaryObject(sessionComponent, stage, { controller: controller, host: host,
-                                                                             boardText: spot.board, playStepDelayMs: 0 })
-            host.session = session
-            host.resetTreeToRoot()
+            const session = createTemporaryObject(pageComponent, stage, { controller: controller, boardText: spot.board })
+            session.playStepDelayMs = 0
             session.playMode = true
-            session.practiceModeToggled()
             Random.setSource(Random.seeded(5))
             const times = []
             for (let hand = 0; hand < 6; ++hand) {
@@ -75,7 +77,8 @@ Item {
                 else
                     session._resetToRootAndRestartHand()
                 tryVerify(function () { return session.playAwaitingUserAction }, 10000)
-                const node = session.practiceNodeIndex
+                const node = session.playNodeIndex
+                wait(50)   // the user looks at the cards: the pocket EVs are fetched meanwhile
                 // The click's work and the opponent's step, run back to back as the 0 ms timer would.
                 const click = Date.now()
                 session._handlePlayChoice(0)
