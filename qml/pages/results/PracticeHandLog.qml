@@ -109,8 +109,13 @@ ColumnLayout {
                             anchors.rightMargin: 8
                             spacing: 8
 
+                            // Shrunk as a whole on a narrow column, so a river board and two cards fit.
                             Row {
+                                id: entryRow
+
                                 spacing: 10
+                                transformOrigin: Item.Left
+                                scale: entryRow.implicitWidth > 0 ? Math.min(1, entryCol.width / entryRow.implicitWidth) : 1
 
                                 BoardDisplay {
                                     anchors.verticalCenter: parent.verticalCenter
