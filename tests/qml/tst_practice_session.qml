@@ -407,6 +407,15 @@ Item {
             const row = t.session.playHandLog.get(0)
             compare([row.board, row.oop, row.ip], ["AsKs7s2sQh", "AdAh", "QdJh"])
             verify(row.line.indexOf("Chance: Qh") >= 0, row.line)
+            compare(t.host.chanceCardDisplayOverrideByNode["2"], "Qh", "the tree shows the dealt card")
+            // The river dealt again: the old card's display goes with it.
+            Random.setSource(Random.sequence([0]))
+            t.session.playHandComplete = false
+            t.session.redealChanceCard("river", "random")
+            compare(t.host.chanceCardDisplayOverrideByNode["2"], undefined)
+            compare(t.session.playBoardShownText, "AsKs7s2sAc")
+            compare([t.session.oopCard1, t.session.oopCard2, t.session.ipCard1, t.session.ipCard2], ["Ad", "Ah", "Qd", "Jh"],
+                    "the exchange is undone with its level")
         }
 
         function test_pickerCancelResumes() {

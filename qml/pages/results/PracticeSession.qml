@@ -453,8 +453,10 @@ Item {
         if (name.length === 2) {
             const listed = Practice.normalizeCardText(name)
             const dealt = Practice.normalizeCardText(realCard)
-            if (dealt !== "" && dealt !== listed && dealt.charAt(0) === listed.charAt(0))
+            if (dealt !== "" && dealt !== listed && dealt.charAt(0) === listed.charAt(0)) {
                 session._exchangeSuits(listed.charAt(1), dealt.charAt(1), level)
+                session._setDisplayCard(node, Practice.applySuitMap(listed, session.playSuitDisplayMap))
+            }
             session.playBoardText = session.playBoardText.replace(/\s+/g, "") + listed
         }
         const actor = meta.nodeType === "decision" ? String(meta.player || "") : meta.nodeType === "chance" ? "Chance" : ""
@@ -499,6 +501,27 @@ Item {
     function _appendActionToPlayLine(actor, actionName) {
         const levels = session._levels()
         session._appendStep(actor, actionName, levels ? Math.max(0, levels.count - 1) : 0)
+    }
+
+    // The tree viewer shows a chance level's card as the user sees it at the table.
+    function _setDisplayCard(nodeIndex, card) {
+        const h = session.host
+        if (!h || h.chanceCardDisplayOverrideByNode === undefined)
+            return
+        const overrides = Object.assign({}, h.chanceCardDisplayOverrideByNode)
+        overrides[String(nodeIndex)] = card
+        h.chanceCardDisplayOverrideByNode = overrides
+    }
+
+    function _dropDisplayCardsFrom(level) {
+        const h = session.host
+        const levels = session._levels()
+        if (!h || !levels || h.chanceCardDisplayOverrideByNode === undefined)
+            return
+        const overrides = Object.assign({}, h.chanceCardDisplayOverrideByNode)
+        for (let i = Math.max(0, level); i < levels.count; ++i)
+            delete overrides[String(levels.get(i).nodeIndex)]
+        h.chanceCardDisplayOverrideByNode = overrides
     }
 
     // A turn or river dealt again at tree level `level`: the steps taken from there on, their
@@ -603,6 +626,7 @@ Item {
         const levels = session._levels()
         if (!levels || level < 0 || level >= levels.count)
             return
+        session._dropDisplayCardsFrom(level)
         session._internalPlayReset = true
         if (session._has(session.host, "_jumpToLevelForReselect")) {
             session.host._jumpToLevelForReselect(level)

@@ -10,6 +10,7 @@ Item {
     property int currentNodeIndex: 0
     property string selectedPlayer: ""
     property ListModel treeLevels: ListModel {}
+    property var chanceCardDisplayOverrideByNode: ({})
     property int breadcrumbRebuilds: 0
 
     function resetTreeToRoot() {
