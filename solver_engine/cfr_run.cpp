@@ -115,10 +115,9 @@ void DiscountedCfr::run(Game& game) {
   icm_cache_.reset();
   if (rules.icm && !rules.icm_payouts.empty()) icm_cache_ = std::make_unique<IcmUtilityCache>(game);
   prepare_states(game);
-  // The old tables go before the new ones are built. A sixteenth of the state stays within the
-  // memory estimate's allowance for what it leaves out.
+  // The old tables go before the new ones are built, within the memory estimate's margin.
   runouts_.reset();
-  runouts_ = RunoutEquity::build(game, state_bytes() / 16, pool_.get(), threads_);
+  runouts_ = RunoutEquity::build(game, state_bytes() / kRunoutStateDivisor, pool_.get(), threads_);
   init_debug_nodes(game);
 
   using Clock = std::chrono::steady_clock;
@@ -138,7 +137,7 @@ void DiscountedCfr::run(Game& game) {
         std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - iteration_start).count();
     const double iteration_ms = static_cast<double>(elapsed_ns / 1000) / 1000.0;
     if (progress_) progress_(iterations_completed_, last_exploitability_, iteration_ms);
-    if (config_.verbose && ((t + 1) % 50 == 0 || t + 1 == max_iterations)) {
+    if (config_.verbose && ((t + 1) % kExploitabilityInterval == 0 || t + 1 == max_iterations)) {
       std::cout << "[CFR] iteration " << (t + 1) << " / " << max_iterations
                 << "  exploitability≈" << last_exploitability_ << "  iter≈" << iteration_ms << "ms" << std::endl;
     }

@@ -12,6 +12,21 @@
 namespace pellion {
 namespace {
 
+// A chance node's branches go to the pool only where every chunk carries enough work to pay for
+// the hand-over and the scratch stack it borrows: enough branches to spread over the threads, rows
+// wide enough that a branch's kernels outweigh the scheduling, and only in the top levels of the
+// tree, where the splits above have not already given every thread work (deeper splits would only
+// queue behind them). The results do not depend on the split: rows are summed in branch order.
+constexpr std::size_t kParallelMinBranches = 6;
+constexpr std::size_t kParallelMinHands = 64;
+constexpr std::size_t kParallelMinEntries = 1536;  // branches x hands
+constexpr std::uint64_t kParallelMaxDepth = 8;
+
+bool split_branches(std::size_t branches, std::size_t hands, std::uint64_t depth) {
+  return branches >= kParallelMinBranches && hands >= kParallelMinHands && branches * hands >= kParallelMinEntries &&
+         depth <= kParallelMaxDepth;
+}
+
 void apply_lock(std::span<const float> lock, std::span<float> strategy) {
   for (std::size_t i = 0; i < strategy.size(); ++i) {
     if (cfr::lock_entry_set(lock[i])) strategy[i] = lock[i];
@@ -102,8 +117,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
         solve_recursive(game, pn.children[b], seat, child_reach, rows.subspan(b * hands, hands), depth + 1, stack);
       }
     };
-    const bool parallel =
-        pool_ && threads_ > 1 && actions >= 6 && hands >= 64 && actions * hands >= 1536 && depth <= 8;
+    const bool parallel = pool_ && threads_ > 1 && split_branches(actions, hands, depth);
     if (parallel && count >= 2) {
       parallel_for(count, [&](std::size_t begin, std::size_t end) {
         ScratchStack* stack = acquire_stack();
