@@ -1,6 +1,7 @@
 // The solver object: construction, node-state preparation, the iteration loop and the
 // discount schedule.
 
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -298,6 +299,9 @@ void DiscountedCfr::solve_iteration(Game& game, std::uint32_t t) {
   params_ = compute_params(t);
   root_child_values_.clear();  // the strategies they were computed with change now
   if (game.node_count() == 0) return;
+  // The traversal trusts the states to be this game's: one slot per node, each decision node's
+  // arrays sized by its actions and its seat's hands.
+  assert(state_slot_.size() == game.node_count() && "prepare_states must have run on this game");
   for (const Seat seat : {Seat::OOP, Seat::IP}) {
     const int s = seat_index(seat);
     const Seat opponent = s == 0 ? Seat::IP : Seat::OOP;
