@@ -35,8 +35,8 @@ struct PlanNode;
 
 // Iterations between exploitability measurements in the application's solves, and between the
 // lines of the verbose log. A measurement walks the tree once more for each seat (a best
-// response), about an iteration's work: one in fifty keeps it a small share of the solve while a
-// target is still noticed soon after it is reached.
+// response), about one and a half iterations' work on the turn bench: one in fifty keeps it near
+// 3 % of the solve while a reached target still ends the solve soon after.
 inline constexpr std::uint32_t kExploitabilityInterval = 50;
 
 // Memory a solve holds beyond what the memory estimate counts item by item (allocator slack, the
