@@ -55,7 +55,8 @@ Item {
     readonly property var currentMeta: root._metaForNode(root.currentNodeIndex)
 
     // ---- node header and action frequencies -----------------------------------------------------
-    readonly property var currentActions: root._currentActionsFor(root.currentNodeIndex, root.currentMeta)
+    // Empty in practice mode, where the views that show them are hidden (a hand's steps stay quick).
+    readonly property var currentActions: root.playMode ? [] : root._currentActionsFor(root.currentNodeIndex, root.currentMeta)
     readonly property var actionFrequenciesActions: Figures.normalizeActionEvsAroundFold(root.currentActions)
 
     // ---- strategy matrix -------------------------------------------------------------------------
@@ -77,7 +78,7 @@ Item {
     readonly property var _rankOrder: HandDetails.rankOrder
     readonly property var currentHandBuckets: {
         const _resultsEpoch = root.controller ? root.controller.resultIterations : 0
-        if (!root.controller || typeof root.controller.nodeHandBuckets !== "function")
+        if (root.playMode || !root.controller || typeof root.controller.nodeHandBuckets !== "function")
             return []
         return root.controller.nodeHandBuckets(root.currentNodeIndex) || []
     }
@@ -86,7 +87,7 @@ Item {
                                                                        root.playBoardText !== "" ? root.playBoardText
                                                                                                  : root.resultBoardText)
     // The action definitions of the current node fetched fresh, for the combo rows' EV columns.
-    readonly property var _handDetailsActionDefs: root._actionDefsForNode(root.currentNodeIndex)
+    readonly property var _handDetailsActionDefs: root.playMode ? [] : root._actionDefsForNode(root.currentNodeIndex)
 
     // ---- shared with the chance-card picker (filled in with the picker) ------------------------
     property int chancePickerLevelIndex: -1
@@ -556,8 +557,12 @@ Item {
     // ---- reactions -------------------------------------------------------------------------------
     onCurrentNodeIndexChanged: {
         root._playHandComboEvCache = {}
-        root.refreshHandMatrix()
-        root._scheduleHandCombosLoad()
+        // The matrix and the hand details are hidden in practice mode: a hand's steps do not pay
+        // for their queries (they are refreshed when the page leaves practice mode).
+        if (!root.playMode) {
+            root.refreshHandMatrix()
+            root._scheduleHandCombosLoad()
+        }
         if (root._distributionsDialogOpen())
             root._reloadDistributions()
         root.selectedHandClass = ""
@@ -576,7 +581,13 @@ Item {
     onSelectedBucketChanged: root.refreshHandMatrix()
 
     // Either way the session starts anew at the root; the hand log stays.
-    onPlayModeChanged: practiceSession.practiceModeToggled()
+    onPlayModeChanged: {
+        practiceSession.practiceModeToggled()
+        if (!root.playMode) {
+            root.refreshHandMatrix()
+            root._scheduleHandCombosLoad()
+        }
+    }
 
     Component.onCompleted: {
         root.resetTreeToRoot()

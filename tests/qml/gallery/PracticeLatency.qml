@@ -79,6 +79,9 @@ Item {
                 tryVerify(function () { return session.playAwaitingUserAction }, 10000)
                 const node = session.playNodeIndex
                 wait(50)   // the user looks at the cards: the pocket EVs are fetched meanwhile
+                const g0 = Date.now()
+                session._suboptimalEvInfoAtNode(node, "OOP", 0)
+                const gradeMs = Date.now() - g0
                 // The click's work and the opponent's step, run back to back as the 0 ms timer would.
                 const click = Date.now()
                 session._handlePlayChoice(0)
@@ -88,7 +91,8 @@ Item {
                 }
                 const ms = Date.now() - click
                 times.push(ms)
-                console.log("hand", hand, "node", node, "click to answer:", ms, "ms", session.playActionLine)
+                console.log("hand", hand, "node", node, "grading lookup:", gradeMs, "ms, click to answer:", ms, "ms",
+                            session.playActionLine)
             }
             console.log("click to opponent's answer, ms:", times.join(", "))
         }
