@@ -45,7 +45,6 @@ TestCase {
         compare(SuitMap.indexForCell("Kd", offered.indexByCard, "AsKd7s"), -1)
 
         // The user clicked 2h, the tree took 2c: from now on clubs and hearts trade places.
-        compare(SuitMap.displayCardFor("2c", "2h"), "2h")
         const map = SuitMap.mapFromChoices([{ internal: "2c", display: "2h" }])
         compare(map, { s: "s", h: "c", d: "d", c: "h" })
 
@@ -105,21 +104,6 @@ TestCase {
         compare(offered.indexByCard["Jd"], undefined)
         compare(offered.indices.length, 47)
         compare(SuitMap.candidates(turn, "AsKd7h", SuitMap.identityMap(), ["Qc"]).length, 48)
-    }
-
-    function test_displayCardFor_data() {
-        return [
-            { tag: "same rank other suit", taken: "2c", override: "2h", shown: "2h" },
-            { tag: "rank differs: the dealt card", taken: "5c", override: "2h", shown: "5c" },
-            { tag: "no override", taken: "Td", override: "", shown: "Td" },
-            { tag: "undefined override", taken: "Td", override: undefined, shown: "Td" },
-            { tag: "override no card", taken: "2c", override: "2x", shown: "2c" },
-            { tag: "rank case ignored", taken: "Tc", override: "th", shown: "th" }
-        ]
-    }
-
-    function test_displayCardFor(data) {
-        compare(SuitMap.displayCardFor(data.taken, data.override), data.shown)
     }
 
     function test_applySuitDisplayMap_data() {

@@ -46,10 +46,6 @@ function swapSuitMap(map, a, b) {
     return out
 }
 
-function _isCard(t) {
-    return t.length === 2 && RANKS.indexOf(t.charAt(0)) >= 0 && SUITS.indexOf(t.charAt(1)) >= 0
-}
-
 // The map implied by the chance choices made along the path, in path order: each choice is
 // {internal: the listed card the tree took, display: the card shown}. A choice whose display card
 // has another rank, or the same suit, implies no swap.
@@ -82,17 +78,6 @@ function applySuitDisplayMap(cardText, suitMap) {
         return t
     const image = suitMap && suitMap[suit] ? suitMap[suit] : suit
     return rank + image
-}
-
-// The card to show for a chance level: the recorded display card only where it has the rank of
-// the card the tree took, so the board never shows a card the tree did not deal.
-function displayCardFor(actionName, override) {
-    const taken = _text(actionName)
-    const shown = _text(override)
-    if (taken.length === 2 && shown.length === 2 && shown.charAt(0).toUpperCase() === taken.charAt(0).toUpperCase()
-            && _isCard(normalizeCard(shown)))
-        return shown
-    return taken
 }
 
 // The normalised cards of a board text, white space ignored, a trailing odd character dropped.
