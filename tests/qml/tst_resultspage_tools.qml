@@ -37,6 +37,22 @@ Item {
         }
     }
 
+    // The practice engine's hole cards stand on the page beside the tools.
+    Component {
+        id: practicePageComponent
+
+        ResultsPage {
+            property string oopCard1: "Qc"
+            property string oopCard2: "Js"
+            property string ipCard1: ""
+            property string ipCard2: ""
+
+            width: stage.width
+            height: stage.height
+            theme: appTheme
+        }
+    }
+
     Component {
         id: spyComponent
 
@@ -277,6 +293,31 @@ Item {
             page.selectActionAtLevel(2, indexOfCard(nodes[3].actions, "2c"))
             compare(page.treeBoardText, "AsKd7s2c")
             compare(findChild(page, "treeChance_2").action, "2c")
+        }
+
+        // In a practice hand the dealt hole cards are out of the deck for every way of picking a card.
+        function test_practiceHoleCardsNotOffered() {
+            const practice = createTemporaryObject(practicePageComponent, stage, { controller: fake })
+            const previous = page
+            page = practice
+            const nodes = installFlopTree()
+            walkToTurn()
+            practice.playSessionStarted = true
+            practice.playMode = true                    // the mode change returns the tree to the root
+            walkToTurn()
+            practice.openChancePicker(2, 3)
+            compare(practice.chancePickerIndexByCard["Qc"], undefined)
+            compare(practice._chanceCardIndexForSelection("Qh"), -1, "Qh stood for the dealt Qc")
+            compare(practice._chanceCardIndexForSelection("Js"), -1)
+            verify(practice._chanceCardIndexForSelection("Jh") >= 0)
+            for (const r of [0, 0.3, 0.6, 0.999]) {
+                practice.randomSource = function () { return r }
+                practice.chooseChanceCardRandomForDeal("turn")
+                const turn = practice.treeBoardText.substr(6, 2)
+                verify(["Qc", "Js"].indexOf(turn) < 0, turn)
+                practice.navigateToBreadcrumb(2)
+            }
+            page = previous
         }
 
         function test_lockPanelOnAChanceNode() {

@@ -587,9 +587,15 @@ Item {
         return SuitMap.indexForCell(cardText, root.chancePickerIndexByCard, root.chancePickerBoardText)
     }
 
-    // Cards that are out of the deck besides the board: none here; practice adds the dealt hands.
+    // Cards out of the deck besides the board: in a practice hand the players' hole cards, so a
+    // turn or river picked by hand never duplicates a dealt card.
     function _chanceExtraUsedCards() {
-        return []
+        if (!root._practiceHandRunning())
+            return []
+        return ["oopCard1", "oopCard2", "ipCard1", "ipCard2"].map(function (key) {
+            const card = root[key]
+            return card === undefined || card === null ? "" : String(card)
+        }).filter(function (card) { return card.length === 2 })
     }
 
     function openChancePicker(levelIndex, nodeIndex) {
