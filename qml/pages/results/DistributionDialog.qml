@@ -2,27 +2,20 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../components"
+import "../../components/form"
 import "../../components/fonts.js" as Fonts
 import "distchart.js" as DistChart
 
 // How equity (or EV) is spread over each player's range at the node: every hand one point,
 // sorted best first, both seats stretched over the same width so the curves compare percentiles.
 // Shows the page's payload, metric and hover position and reports the user's changes of them.
-Dialog {
+PageDialog {
     id: root
 
-    x: root.parent ? Math.round((root.parent.width - root.width) / 2) : 0
-    y: root.parent ? Math.round((root.parent.height - root.height) / 2) : 0
     width: Math.min(root.pageWidth * 0.92, 980)
     height: Math.min(root.pageHeight * 0.86, 680)
-    modal: true
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    padding: 14
-    topPadding: 4
     title: qsTranslate("ResultsPage", "Distributions")
 
-    property var theme
     property real pageWidth: 1280
     property real pageHeight: 800
     property var payload: ({})
@@ -50,6 +43,104 @@ Dialog {
         return root.theme ? root.theme.withOpacity(color, alpha) : color
     }
 
+    function _paint(ctx) {
+        const w = chart.width, h = chart.height
+        ctx.reset()
+        ctx.clearRect(0, 0, w, h)
+        chart.paintCount += 1
+        const s = root.series
+        const frame = DistChart.plotFrame(w, h)
+        const muted = root._color("textMuted", "#8B949E")
+        const family = Fonts.family(root.theme ? root.theme.fontFamily : "sans-serif")
+        if (!DistChart.hasData(root.payload, s)) {
+            const message = root._pending ? qsTranslate("ResultsPage", "Computing\u2026")
+                                          : qsTranslate("ResultsPage", "No data")
+            ctx.font = "12px " + family
+            ctx.fillStyle = muted
+            ctx.textAlign = "center"
+            ctx.textBaseline = "middle"
+            ctx.fillText(message, w / 2, h / 2)
+            chart.paintedState = root._pending ? "pending" : "empty"
+            return
+        }
+        const scale = DistChart.valueScale(s, root.metricEquity)
+        const stroke = root._color("stroke", "#30363D")
+
+        ctx.lineWidth = 1
+        ctx.strokeStyle = root._alpha(stroke, 0.55)
+        ctx.beginPath()
+        ctx.moveTo(frame.x0 + 0.5, frame.y0)
+        ctx.lineTo(frame.x0 + 0.5, frame.y0 + frame.ph + 0.5)
+        ctx.lineTo(frame.x0 + frame.pw, frame.y0 + frame.ph + 0.5)
+        ctx.stroke()
+
+        ctx.font = "11px " + family
+        ctx.textAlign = "right"
+        ctx.textBaseline = "middle"
+        for (let t = 0; t <= 4; ++t) {
+            const y = Math.round(frame.y0 + frame.ph * t / 4) + 0.5
+            ctx.strokeStyle = root._alpha(stroke, 0.22)
+            ctx.beginPath()
+            ctx.moveTo(frame.x0, y)
+            ctx.lineTo(frame.x0 + frame.pw, y)
+            ctx.stroke()
+            ctx.fillStyle = muted
+            ctx.fillText(DistChart.gridLabel(scale, t, root.metricEquity), frame.x0 - 8, y)
+        }
+
+        const seats = [{ values: s.oop, color: root._color("actionBet", "#A371F7") },
+                       { values: s.ip, color: root._color("info", "#58A6FF") }]
+        ctx.lineWidth = 2
+        ctx.lineJoin = "round"
+        for (const seat of seats) {
+            const n = seat.values.length
+            if (n < 2)
+                continue
+            ctx.strokeStyle = seat.color
+            ctx.beginPath()
+            let started = false
+            for (let i = 0; i < n; ++i) {
+                const v = seat.values[i]
+                if (!isFinite(v))
+                    continue
+                const x = DistChart.xAt(frame, i, n)
+                const y = DistChart.yAt(frame, scale, v)
+                if (started) {
+                    ctx.lineTo(x, y)
+                } else {
+                    ctx.moveTo(x, y)
+                    started = true
+                }
+            }
+            ctx.stroke()
+        }
+
+        ctx.font = "12px " + family
+        ctx.textAlign = "left"
+        ctx.textBaseline = "top"
+        const labels = ["OOP", "IP"]
+        const widths = labels.map(function (l) { return 12 + 6 + ctx.measureText(l).width })
+        let x = Math.max(frame.x0, frame.x0 + frame.pw - (widths[0] + 18 + widths[1]))
+        for (let k = 0; k < 2; ++k) {
+            ctx.fillStyle = seats[k].color
+            ctx.fillRect(x, frame.y0 + 4, 12, 3)
+            ctx.fillStyle = muted
+            ctx.fillText(labels[k], x + 18, frame.y0)
+            x += widths[k] + 18
+        }
+
+        if (root.hoverT >= 0 && root.hoverT <= 1) {
+            const hx = Math.round(frame.x0 + frame.pw * root.hoverT) + 0.5
+            ctx.lineWidth = 1
+            ctx.strokeStyle = root._alpha(muted, 0.65)
+            ctx.beginPath()
+            ctx.moveTo(hx, frame.y0)
+            ctx.lineTo(hx, frame.y0 + frame.ph)
+            ctx.stroke()
+        }
+        chart.paintedState = "chart " + s.nOop + "/" + s.nIp + (root.metricEquity ? " equity" : " ev")
+    }
+
     onPayloadChanged: root.repaint()
     onMetricEquityChanged: root.repaint()
     onHoverTChanged: root.repaint()
@@ -61,22 +152,6 @@ Dialog {
 
         function onDarkChanged() { root.repaint() }
         function onAccentChanged() { root.repaint() }
-    }
-
-    background: Rectangle {
-        radius: root.theme ? root.theme.radiusMd : 12
-        color: root._color("surface", "#1C2128")
-        border.width: 1
-        border.color: root._color("stroke", "#30363D")
-    }
-
-    header: Text {
-        text: root.title
-        padding: 14
-        bottomPadding: 4
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
-        color: root._color("text", "#F0F6FC")
     }
 
     contentItem: Rectangle {
@@ -127,11 +202,8 @@ Dialog {
                 }
             }
 
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.preferredHeight: 1
-                color: root._color("stroke", "#30363D")
-                opacity: 0.5
+            Divider {
+                theme: root.theme
             }
 
             Text {
@@ -257,103 +329,5 @@ Dialog {
                 }
             }
         }
-    }
-
-    function _paint(ctx) {
-        const w = chart.width, h = chart.height
-        ctx.reset()
-        ctx.clearRect(0, 0, w, h)
-        chart.paintCount += 1
-        const s = root.series
-        const frame = DistChart.plotFrame(w, h)
-        const muted = root._color("textMuted", "#8B949E")
-        const family = Fonts.family(root.theme ? root.theme.fontFamily : "sans-serif")
-        if (!DistChart.hasData(root.payload, s)) {
-            const message = root._pending ? qsTranslate("ResultsPage", "Computing\u2026")
-                                          : qsTranslate("ResultsPage", "No data")
-            ctx.font = "12px " + family
-            ctx.fillStyle = muted
-            ctx.textAlign = "center"
-            ctx.textBaseline = "middle"
-            ctx.fillText(message, w / 2, h / 2)
-            chart.paintedState = root._pending ? "pending" : "empty"
-            return
-        }
-        const scale = DistChart.valueScale(s, root.metricEquity)
-        const stroke = root._color("stroke", "#30363D")
-
-        ctx.lineWidth = 1
-        ctx.strokeStyle = root._alpha(stroke, 0.55)
-        ctx.beginPath()
-        ctx.moveTo(frame.x0 + 0.5, frame.y0)
-        ctx.lineTo(frame.x0 + 0.5, frame.y0 + frame.ph + 0.5)
-        ctx.lineTo(frame.x0 + frame.pw, frame.y0 + frame.ph + 0.5)
-        ctx.stroke()
-
-        ctx.font = "11px " + family
-        ctx.textAlign = "right"
-        ctx.textBaseline = "middle"
-        for (let t = 0; t <= 4; ++t) {
-            const y = Math.round(frame.y0 + frame.ph * t / 4) + 0.5
-            ctx.strokeStyle = root._alpha(stroke, 0.22)
-            ctx.beginPath()
-            ctx.moveTo(frame.x0, y)
-            ctx.lineTo(frame.x0 + frame.pw, y)
-            ctx.stroke()
-            ctx.fillStyle = muted
-            ctx.fillText(DistChart.gridLabel(scale, t, root.metricEquity), frame.x0 - 8, y)
-        }
-
-        const seats = [{ values: s.oop, color: root._color("actionBet", "#A371F7") },
-                       { values: s.ip, color: root._color("info", "#58A6FF") }]
-        ctx.lineWidth = 2
-        ctx.lineJoin = "round"
-        for (const seat of seats) {
-            const n = seat.values.length
-            if (n < 2)
-                continue
-            ctx.strokeStyle = seat.color
-            ctx.beginPath()
-            let started = false
-            for (let i = 0; i < n; ++i) {
-                const v = seat.values[i]
-                if (!isFinite(v))
-                    continue
-                const x = DistChart.xAt(frame, i, n)
-                const y = DistChart.yAt(frame, scale, v)
-                if (started) {
-                    ctx.lineTo(x, y)
-                } else {
-                    ctx.moveTo(x, y)
-                    started = true
-                }
-            }
-            ctx.stroke()
-        }
-
-        ctx.font = "12px " + family
-        ctx.textAlign = "left"
-        ctx.textBaseline = "top"
-        const labels = ["OOP", "IP"]
-        const widths = labels.map(function (l) { return 12 + 6 + ctx.measureText(l).width })
-        let x = Math.max(frame.x0, frame.x0 + frame.pw - (widths[0] + 18 + widths[1]))
-        for (let k = 0; k < 2; ++k) {
-            ctx.fillStyle = seats[k].color
-            ctx.fillRect(x, frame.y0 + 4, 12, 3)
-            ctx.fillStyle = muted
-            ctx.fillText(labels[k], x + 18, frame.y0)
-            x += widths[k] + 18
-        }
-
-        if (root.hoverT >= 0 && root.hoverT <= 1) {
-            const hx = Math.round(frame.x0 + frame.pw * root.hoverT) + 0.5
-            ctx.lineWidth = 1
-            ctx.strokeStyle = root._alpha(muted, 0.65)
-            ctx.beginPath()
-            ctx.moveTo(hx, frame.y0)
-            ctx.lineTo(hx, frame.y0 + frame.ph)
-            ctx.stroke()
-        }
-        chart.paintedState = "chart " + s.nOop + "/" + s.nIp + (root.metricEquity ? " equity" : " ev")
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../components"
+import "../../components/form"
 
 // The node-locking editor under the strategy matrix: the action a painted hand is locked to (pure),
 // or typed frequencies (mixed), and the buttons that reset the node's locks and re-solve. It shows
@@ -139,30 +140,18 @@ Rectangle {
                     color: root._color("textMuted", "#8B949E")
                 }
 
-                TextField {
+                PageField {
                     id: field
                     objectName: "nodeLockFreq" + freqRow.index
 
                     Layout.preferredWidth: 90
+                    theme: root.theme
                     text: freqRow.index < root.mixedFreqTexts.length ? root.mixedFreqTexts[freqRow.index] : ""
                     placeholderText: qsTranslate("ResultsPage", "freq")
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    font.pixelSize: 12
-                    color: root._color("text", "#F0F6FC")
-                    placeholderTextColor: root._color("textFaint", "#6E7681")
-                    selectionColor: root.theme ? root.theme.withOpacity(root.theme.accent, 0.35) : "#593FB950"
-                    selectedTextColor: root._color("text", "#F0F6FC")
                     onEditingFinished: {
                         if (!root.updatingTexts)
                             root.frequencyEdited(freqRow.index, field.text)
-                    }
-
-                    background: Rectangle {
-                        radius: root.theme ? root.theme.radiusSm : 8
-                        color: root._color("surface2", "#21262D")
-                        border.width: field.activeFocus ? 2 : 1
-                        border.color: field.activeFocus ? root._color("strokeFocus", "#58A6FF")
-                                                        : root._color("stroke", "#30363D")
                     }
                 }
 

@@ -1079,7 +1079,7 @@ Item {
         id: distDialog
 
         objectName: "distDialog"
-        parent: root
+        host: root
         theme: root.theme
         pageWidth: root.width
         pageHeight: root.height

@@ -49,6 +49,7 @@ Item {
         id: dialogComponent
 
         DistributionDialog {
+            host: stage
             theme: appTheme
             pageWidth: stage.width
             pageHeight: stage.height
