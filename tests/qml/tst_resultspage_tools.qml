@@ -4,6 +4,7 @@ import Varnholt
 import "support"
 import "support/pagedriver.js" as Driver
 import "../../qml/pages/results/suitmap.js" as SuitMap
+import "qrc:/Varnholt/components/random.js" as Random
 
 // The results page's tools on the page, over the controller double: the turn and river picker on
 // a flop tree whose chance nodes list one card per group of interchangeable suits, the node-lock
@@ -46,6 +47,11 @@ Item {
             property string oopCard2: "Js"
             property string ipCard1: ""
             property string ipCard2: ""
+            property var practiceCalls: []
+
+            function _practiceBeforeChanceChoice(level) { practiceCalls.push(["before", level, treeLevels.count]) }
+            function _practiceAfterChanceChoice(level, actionIndex, shown) { practiceCalls.push(["after", level, shown]) }
+            function _practiceChancePickerCancelled() { practiceCalls.push(["cancelled"]) }
 
             width: stage.width
             height: stage.height
@@ -85,6 +91,10 @@ Item {
             verify(page)
             waitForRendering(page)
             fake.clearCalls()
+        }
+
+        function cleanup() {
+            Random.reset()
         }
 
         function spyOn(target, signalName) {
@@ -227,7 +237,7 @@ Item {
             installFlopTree(cards("AsKd7s", "s", 4).filter(function (a) { return a.name === "Qs" }))
             walkToTurn()
             page.openChancePicker(2, 3)
-            page.randomSource = function () { return 0.999 }
+            Random.setSource(function () { return 0.999 })
             mouseClick(findChild(findChild(page, "chancePicker").contentItem, "chancePickerRandom"))
             compare(page.treeBoardText, "AsKd7sQs", "the one card on offer")
 
@@ -240,7 +250,7 @@ Item {
             const draws = [0, 0.25, 0.5, 0.75, 0.999]
             for (const r of draws) {
                 page.navigateToBreadcrumb(4)
-                page.randomSource = function () { return r }
+                Random.setSource(function () { return r })
                 page.chooseChanceCardRandomForDeal("river")
                 const board = page.treeBoardText
                 compare(board.length, 10)
@@ -264,13 +274,13 @@ Item {
             const seen = {}
             for (const r of [0, 0.4, 0.8]) {
                 page.navigateToBreadcrumb(2)
-                page.randomSource = function () { return r }
+                Random.setSource(function () { return r })
                 page.chooseChanceCardBestOfTopN("turn", "IP", 5)
                 seen[page.treeBoardText.substr(6, 2)] = true
             }
             compare(Object.keys(seen).sort(), ["Ks", "Qs", "Js"].sort(), "draws among all three")
             page.navigateToBreadcrumb(2)
-            page.randomSource = function () { return 0 }
+            Random.setSource(function () { return 0 })
             page.chooseChanceCardBestOfTopN("turn", "IP", 1)
             compare(page.treeBoardText, "AsKd7sJs", "the best EV (child 102)")
             page.navigateToBreadcrumb(2)
@@ -311,12 +321,34 @@ Item {
             compare(practice._chanceCardIndexForSelection("Js"), -1)
             verify(practice._chanceCardIndexForSelection("Jh") >= 0)
             for (const r of [0, 0.3, 0.6, 0.999]) {
-                practice.randomSource = function () { return r }
+                Random.setSource(function () { return r })
                 practice.chooseChanceCardRandomForDeal("turn")
                 const turn = practice.treeBoardText.substr(6, 2)
                 verify(["Qc", "Js"].indexOf(turn) < 0, turn)
                 practice.navigateToBreadcrumb(2)
             }
+            page = previous
+        }
+
+        // The practice engine hears of a hand-picked card before and after it is taken, and of a
+        // picker closed without a choice.
+        function test_practiceHearsOfPickerChoices() {
+            const practice = createTemporaryObject(practicePageComponent, stage, { controller: fake })
+            const previous = page
+            page = practice
+            const nodes = installFlopTree()
+            practice.playSessionStarted = true
+            practice.playMode = true
+            walkToTurn()
+            practice.openChancePicker(2, 3)
+            tryCompare(findChild(practice, "chancePicker"), "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(findChild(practice, "chancePicker"), "visible", false)
+            compare(practice.practiceCalls, [["cancelled"]])
+            practice.openChancePicker(2, 3)
+            practice.chooseChanceCard(indexOfCard(nodes[3].actions, "2c"), "2h")
+            tryCompare(findChild(practice, "chancePicker"), "visible", false)
+            compare(practice.practiceCalls, [["cancelled"], ["before", 2, 3], ["after", 2, "2h"]])
             page = previous
         }
 

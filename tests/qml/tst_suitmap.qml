@@ -146,10 +146,6 @@ TestCase {
     }
 
     function test_draws() {
-        compare(SuitMap.drawIndex(1, 0.999), 0)
-        compare(SuitMap.drawIndex(3, 0.5), 1)
-        compare(SuitMap.drawIndex(3, 1.0), 2, "a source returning 1 stays inside the list")
-        compare(SuitMap.drawIndex(0, 0.5), -1)
         compare(SuitMap.topCount(undefined), 5)
         compare(SuitMap.topCount(0), 5)
         compare(SuitMap.topCount(NaN), 5)

@@ -7,6 +7,7 @@ import "figures.js" as Figures
 import "matrix.js" as Matrix
 import "handdetails.js" as HandDetails
 import "layout.js" as Sizes
+import "../../components/random.js" as Random
 import "suitmap.js" as SuitMap
 import "nodelock.js" as NodeLock
 import "distchart.js" as DistChart
@@ -101,8 +102,6 @@ Item {
     // Chance node index (text) -> the card the user clicked there, shown in place of the solver's.
     property var chanceCardDisplayOverrideByNode: ({})
     readonly property var _suitOrder: SuitMap.SUIT_ORDER
-    // Every random draw of the automatic card choices goes through this source; tests script it.
-    property var randomSource: Math.random
 
     // ---- node-lock editor ----------------------------------------------------------------------
     property bool nodeLockMode: false
@@ -632,31 +631,40 @@ Item {
             overrides[String(row.nodeIndex)] = shown
             root.chanceCardDisplayOverrideByNode = overrides
         }
+        // In a practice hand the practice engine cuts the hand back to this level before the card
+        // is taken and deals on after it; elsewhere a level already decided is opened again, so
+        // the new card replaces the old one and the board never shows one card while the tree
+        // went on with another.
         const practising = root._practiceHandRunning()
         if (practising)
-            root._stopPracticeForChanceChoice()
-        // A level already decided is opened again, so the new card replaces the old one: the board
-        // never shows one card while the tree went on with another.
-        if (practising || row.selectedActionIndex >= 0)
+            root._callPracticeHook("_practiceBeforeChanceChoice", [level])
+        if (level < treeLevelsModel.count && treeLevelsModel.get(level).selectedActionIndex >= 0)
             root._jumpToLevelForReselect(level)
-        if (practising)
-            root._rebuildPlayBoardFromTree()
         root.selectActionAtLevel(level, actionIndex)
-        chancePicker.close()
         root.chancePickerLevelIndex = -1
         root.chancePickerActions = []
-        if (practising) {
-            root._rebuildPlayBoardFromTree()
-            root.playNodeIndex = root.currentNodeIndex
-            root._schedulePlayTick(0)
-        }
+        chancePicker.close()
+        if (practising)
+            root._callPracticeHook("_practiceAfterChanceChoice", [level, actionIndex, shown])
+    }
+
+    // The practice engine's entry points, where it stands on the page.
+    function _callPracticeHook(name, args) {
+        if (typeof root[name] === "function")
+            root[name].apply(root, args)
+    }
+
+    // The picker closed without a choice: a practice hand waiting on the engine goes on.
+    function _chancePickerClosed() {
+        if (root.chancePickerLevelIndex >= 0 && root._practiceHandRunning())
+            root._callPracticeHook("_practiceChancePickerCancelled", [])
     }
 
     function chooseChanceCardRandom() {
         const offered = root.chancePickerAvailableCardIndices || []
         if (offered.length === 0)
             return
-        const index = offered[SuitMap.drawIndex(offered.length, root.randomSource())]
+        const index = offered[Random.nextInt(offered.length)]
         let card = ""
         for (const text in root.chancePickerIndexByCard) {
             if (root.chancePickerIndexByCard[text] === index) {
@@ -694,7 +702,7 @@ Item {
         const found = root._chanceCandidatesForDeal(deal)
         if (!found || found.candidates.length === 0)
             return
-        root._chooseChanceCandidate(found, found.candidates[SuitMap.drawIndex(found.candidates.length, root.randomSource())])
+        root._chooseChanceCandidate(found, found.candidates[Random.nextInt(found.candidates.length)])
     }
 
     function chooseChanceCardBestOfTopN(deal, actor, topN) {
@@ -713,7 +721,7 @@ Item {
         const ranked = SuitMap.rankedByEv(scored)
         if (ranked.length === 0)
             return
-        root._chooseChanceCandidate(found, ranked[SuitMap.drawIndex(Math.min(n, ranked.length), root.randomSource())])
+        root._chooseChanceCandidate(found, ranked[Random.nextInt(Math.min(n, ranked.length))])
     }
 
     // ---- distribution chart ----------------------------------------------------------------------
@@ -748,15 +756,6 @@ Item {
 
     // HOOK (practice engine): (re)starts the practice step timer.
     function _schedulePlayTick(ms) {
-    }
-
-    // HOOK (practice engine): a turn or river picked by hand interrupts the step under way (stops
-    // the step timer, the hand no longer waits for the user's action).
-    function _stopPracticeForChanceChoice() {
-    }
-
-    function _rebuildPlayBoardFromTree() {
-        root.playBoardText = root._boardFromTreeSelections()
     }
 
     // ---- reactions -------------------------------------------------------------------------------
@@ -1073,6 +1072,7 @@ Item {
         indexByCard: root.chancePickerIndexByCard
         onCardChosen: (actionIndex, cardText) => root.chooseChanceCard(actionIndex, cardText)
         onRandomRequested: root.chooseChanceCardRandom()
+        onClosed: root._chancePickerClosed()
     }
 
     DistributionDialog {

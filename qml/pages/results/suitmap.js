@@ -154,14 +154,6 @@ function candidates(actions, boardText, suitMap, extraUsed) {
     return out
 }
 
-// Index floor(r × count), kept inside the list whatever r the source gives.
-function drawIndex(count, r) {
-    if (!(count > 0))
-        return -1
-    const k = Math.floor(Number(r) * count)
-    return isFinite(k) ? Math.max(0, Math.min(count - 1, k)) : 0
-}
-
 // topN as the practice settings pass it: missing, zero or not a number means 5; at least 1.
 function topCount(topN) {
     const n = Number(topN)
