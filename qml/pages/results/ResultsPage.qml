@@ -1006,10 +1006,11 @@ Item {
                                 width: parent ? parent.width : 0
                                 theme: root.theme
                                 uiScale: root.uiScale
-                                lockable: root._currentNodeIsLockable()
-                                actionLabels: root.nodeLockActionList.map(function (a) {
+                                // Read only while the panel is shown: node changes stay cheap in standard mode.
+                                lockable: root.nodeLockMode && root._currentNodeIsLockable()
+                                actionLabels: root.nodeLockMode ? root.nodeLockActionList.map(function (a) {
                                     return root._nodeLockActionDisplayName(a)
-                                })
+                                }) : []
                                 selectedActionIndex: root.nodeLockSelectedActionIndex
                                 mixedMode: root.nodeLockMixedMode
                                 mixedFreqTexts: root.nodeLockMixedFreqTexts

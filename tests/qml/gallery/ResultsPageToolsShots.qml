@@ -5,7 +5,7 @@ import "../support"
 
 // Photographs the results page with its tools open, over the controller double, in both palettes
 // (run with `qml_tests -input`): the node-lock editor pure and mixed under the matrix, the
-// distributions dialog in equity and EV, the turn picker. Pictures land in /tmp/resultstools-shots.
+// distributions dialog in equity and EV, the turn picker. Pictures land in /tmp/resultstools-*.png.
 Item {
     id: stage
 
@@ -45,7 +45,7 @@ Item {
 
         function save(name) {
             wait(250)
-            grabImage(stage).save("/tmp/resultstools-shots/page-" + name + ".png")
+            grabImage(stage).save("/tmp/resultstools-page-" + name + ".png")
         }
 
         function test_shots() {

@@ -5,7 +5,7 @@ import "../../../qml/pages/results/suitmap.js" as SuitMap
 
 // Photographs the results page's tools in both palettes (run with `qml_tests -input`):
 // the chance-card picker, the node-lock panel pure and mixed, the distribution chart in equity
-// and EV. Pictures land in /tmp/resultstools-shots.
+// and EV. Pictures land in /tmp/resultstools-*.png.
 Item {
     id: stage
 
@@ -63,7 +63,7 @@ Item {
         function save(name) {
             wait(150)
             const image = grabImage(stage)
-            image.save("/tmp/resultstools-shots/" + name + ".png")
+            image.save("/tmp/resultstools-" + name + ".png")
         }
 
         function payload() {
