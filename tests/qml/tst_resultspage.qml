@@ -354,8 +354,8 @@ Item {
         function test_quickStepsLoadCombosOnce() {
             tryCompare(page, "_handCombosLoading", false)
             fake.clearCalls()
+            // Two steps inside the 60 ms debounce; a fixed wait here could outlast it on a busy machine.
             page.selectActionAtLevel(0, 0)
-            wait(30)
             page.selectActionAtLevel(1, 1)
             tryCompare(page, "_handCombosLoading", false)
             compare(fake.callsTo("nodeHandCombos"), [[4]])
