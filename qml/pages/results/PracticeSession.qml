@@ -662,7 +662,9 @@ Item {
             const dealt = Practice.applySuitMap(shownCard, inverse)
             if (dealt !== "" && dealt !== listed && dealt.charAt(0) === listed.charAt(0))
                 session._exchangeSuits(listed.charAt(1), dealt.charAt(1), level)
-            session._appendStep("Chance", Practice.applySuitMap(listed, session.playSuitDisplayMap), level)
+            const shown = Practice.applySuitMap(listed, session.playSuitDisplayMap)
+            session._setDisplayCard(levels.get(level).nodeIndex, shown)
+            session._appendStep("Chance", shown, level)
         }
         session._rebuildPlayBoardFromTree()
         session.playNodeIndex = session._hostNode()
