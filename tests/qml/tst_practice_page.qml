@@ -147,6 +147,70 @@ Item {
             compare(page.drillNextTimer.running, false)
         }
 
+        // A turn spot that deals the river (node 2); every card leads to node 3.
+        function riverDealTree(cards) {
+            const meta = function (type, player, deal) {
+                return { nodeType: type, chanceDeal: deal, player: player, pot: 100, effectiveStack: 1000,
+                         investedOop: 0, investedIp: 0, hasChildren: type !== "terminal" }
+            }
+            const metas = [meta("decision", "OOP", ""), meta("decision", "IP", ""), meta("chance", "", "river"),
+                           meta("decision", "OOP", ""), meta("decision", "IP", ""), meta("terminal", "", "")]
+            fake.answers.treeNodeCount = 6
+            fake.answers.nodeMeta = function (i) { return i >= 0 && i < 6 ? Object.assign({}, metas[i]) : {} }
+            fake.answers.nodeActions = function (i) {
+                if (i === 2)
+                    return cards.map(function (c) { return { name: c, actionType: "chance", frequency: 1 / cards.length, childIndex: 3 } })
+                const next = { 0: 1, 1: 2, 3: 4, 4: 5 }
+                return next[i] === undefined ? [] : [{ name: "Check", actionType: "check", frequency: 1, childIndex: next[i] }]
+            }
+            fake.answers.nodeSeatHandCombos = function (node, seat) {
+                return seat === "IP" ? [{ c1: "Qd", c2: "Qh", weight: 1 }] : [{ c1: "Ac", c2: "Ad", weight: 1 }]
+            }
+            // One action a node: nothing to grade.
+            fake.answers.nodeHandCombos = []
+            fake.answers.nodePocketActionEvs = []
+            fake.answers.nodeActionStats = []
+        }
+
+        // The river picked again on the table: the line goes back with the tree, the hole cards
+        // are not on offer, and closing the picker without a card lets the hand go on.
+        function test_riverPickedOnTheTable() {
+            fake.lastUiCfg = { variant: "holdem", board: "Ks9h4d7d", utility_model: "cash" }
+            fake.loadCannedResults(201)
+            riverDealTree(["2c", "3c", "Ac", "Qh"])
+            const table = enterPractice()
+            mouseClick(findChild(table, "playAsBothButton"))
+            for (let k = 0; k < 2; ++k) {
+                tryCompare(page, "playAwaitingUserAction", true)
+                page._handlePlayChoice(0)
+            }
+            tryCompare(page, "playNodeIndex", 3)
+            tryCompare(page, "playAwaitingUserAction", true)
+            compare(page.playBoardText, "Ks9h4d7d2c", "the hole cards Ac and Qh are never dealt")
+            page._handlePlayChoice(0)
+            tryCompare(page, "playNodeIndex", 4)
+            compare(page.playActionLine, "OOP: Check \u2192 IP: Check \u2192 Chance: 2c \u2192 OOP: Check")
+            page._practiceBoardCardClicked(4)
+            const picker = findChild(page, "chancePicker")
+            tryCompare(picker, "opened", true)
+            verify(page.chancePickerIndexByCard["Ac"] === undefined && page.chancePickerIndexByCard["Qh"] === undefined)
+            page.chooseChanceCard(1, "3c")
+            tryCompare(page, "playNodeIndex", 3)
+            compare(page.playBoardText, "Ks9h4d7d3c")
+            compare(page.playActionLine, "OOP: Check \u2192 IP: Check \u2192 Chance: 3c")
+            tryCompare(page, "playAwaitingUserAction", true)
+            // Picked again and closed without a card: the hand does not freeze.
+            page._handlePlayChoice(0)
+            tryCompare(page, "playNodeIndex", 4)
+            page.playAwaitingUserAction = false
+            page._practiceBoardCardClicked(4)
+            tryCompare(picker, "opened", true)
+            verify(!page.playTickTimer.running)
+            picker.close()
+            tryCompare(page, "playAwaitingUserAction", true)
+            compare(page.playNodeIndex, 4)
+        }
+
         function test_statisticsDialog() {
             const table = enterPractice()
             mouseClick(findChild(table, "playAsOopButton"))
