@@ -29,13 +29,16 @@ Item {
         }
     }
 
-    // /work/shared/bench/flop.spot as the Solve page sends it, with 2 iterations on 4 threads.
+    // Iterations of the solve: 2 for the timings (VARNHOLT_SHOT_ITERATIONS sets more for prettier shots).
+    property int iterations: 2
+
+    // /work/shared/bench/flop.spot as the Solve page sends it, with few iterations on 4 threads.
     function flopSpot() {
         const m = {
             variant: "holdem", board: "Ks9h4c", starting_street: "flop", starting_pot: 20, effective_stack: 100,
             oop_range: "22+,A2s+,K9s+,Q9s+,J9s+,T9s,98s,87s,76s,65s,54s,ATo+,KJo+,QJo",
             ip_range: "22+,A2s+,K5s+,Q8s+,J8s+,T8s+,97s+,86s+,75s+,64s+,54s,A8o+,KTo+,QTo+,JTo",
-            max_iterations: 2, target_exploitability: 0, thread_count: 4, rake_percent: 0, rake_cap: 0,
+            max_iterations: stage.iterations, target_exploitability: 0, thread_count: 4, rake_percent: 0, rake_cap: 0,
             utility_model: "cash"
         }
         for (const seat of ["oop", "ip"]) {
@@ -74,17 +77,21 @@ Item {
         // Click to the next frame, and to the frame that shows the loaded combos.
         function timedClick(page, item, x, y, label) {
             const t0 = Date.now()
+            const c0 = cpuMs()
             if (x === undefined)
                 mouseClick(item)
             else
                 mouseClick(item, x, y)
             const handled = Date.now() - t0
+            const handledCpu = cpuMs() - c0
             waitForRendering(page, 2000)
             const frame = Date.now() - t0
+            const frameCpu = cpuMs() - c0
             tryCompare(page, "_handCombosLoading", false, 5000)
             waitForRendering(page, 2000)
             const combos = Date.now() - t0
-            console.log("TIMING", label, "handler ms", handled, "frame ms", frame, "with combos ms", combos)
+            console.log("TIMING", label, "handler ms", handled, "cpu", handledCpu, "| frame ms", frame, "cpu", frameCpu,
+                        "| with combos ms", combos, "cpu", cpuMs() - c0)
         }
 
         function cell(matrix, r, c) {
@@ -153,6 +160,7 @@ Item {
             measure("currentNodeIndex 0->0 no-op", function () { page.currentNodeIndex = 0 })
             measure("reset tree", function () { page.resetTreeToRoot() })
             const child = controller.nodeActions(0)[1].childIndex
+            measure("select+back, whole page", function () { page.selectActionAtLevel(0, 1); page.navigateToBreadcrumb(0); wait(0) })
             measure("tree model only", function () {
                 page.treeLevels.setProperty(0, "selectedActionIndex", 1)
                 page.treeLevels.append({ nodeIndex: child, selectedActionIndex: -1 })
@@ -207,8 +215,8 @@ Item {
 
         function walkToTurn(page) {
             page.resetTreeToRoot()
-            page.selectActionAtLevel(0, 0)                   // OOP checks
-            page.selectActionAtLevel(1, 0)                   // IP checks: the turn is dealt
+            page.selectActionAtLevel(0, 1)                   // OOP bets half the pot
+            page.selectActionAtLevel(1, 1)                   // IP calls: the turn is dealt
             const deal = page.treeLevels.count - 1
             page.selectActionAtLevel(deal, 0)
         }
