@@ -150,6 +150,12 @@ Item {
                     f()
                 console.log("TIMING page", label, "wall ms per call", (Date.now() - t0) / 20, "cpu ms per call", (cpuMs() - c0) / 20)
             }
+            measure("class filter on and off", function () { page.toggleHandFilter("AA"); page.toggleHandFilter("AA"); wait(0) })
+            const list = findChild(page, "comboList")
+            const savedModel = list.model
+            list.model = 0
+            measure("class filter on and off, no combo rows", function () { page.toggleHandFilter("AA"); page.toggleHandFilter("AA"); wait(0) })
+            list.model = Qt.binding(function () { return page.visibleHandCombos.length })
             measure("refreshHandMatrix", function () { page.refreshHandMatrix() })
             measure("actionDefs", function () { page._actionDefsForNode(0) })
             measure("queries", function () { controller.nodeHandStrategy(0); controller.nodeHandStrategyReach169(0, "") })
