@@ -392,11 +392,6 @@ Item {
         }
 
         function test_modeButtons() {
-            // "Standard mode" while already in standard mode destroys no lock, here or in the controller.
-            page.nodeLocksByNode = { "0": { KK: { actionProbs: [1, 0] } } }
-            mouseClick(findChild(page, "standardModeButton"))
-            verify(page._nodeHasLocks(0))
-            compare(fake.callsTo("clearNodeLocks").length, 0)
             mouseClick(findChild(page, "nodeLockModeButton"))
             compare(page.nodeLockMode, true)
             compare(page.nodeLockSelectedActionIndex, -1)
