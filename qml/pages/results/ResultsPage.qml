@@ -90,8 +90,10 @@ Item {
                                                                        root.selectedHandClass, root.selectedBucket,
                                                                        root.playBoardText !== "" ? root.playBoardText
                                                                                                  : root.resultBoardText)
-    // The action definitions of the current node fetched fresh, for the combo rows' EV columns.
-    readonly property var _handDetailsActionDefs: root.playMode ? [] : root._actionDefsForNode(root.currentNodeIndex)
+    // The action definitions of the node whose combos are shown, fetched fresh when they are
+    // loaded: the rows' bars and EV columns stay aligned with their combos while the next node's
+    // list is still loading, and are drawn once per load instead of once per node passed.
+    property var _handDetailsActionDefs: []
 
     // ---- chance-card picker ----------------------------------------------------------------------
     property int chancePickerLevelIndex: -1
@@ -384,13 +386,17 @@ Item {
                                theme ? theme.textMuted : "#888")
         root.handWeights = m.weights
         root.handColors = m.colors
-        root.handActionTypeList = m.actionTypeList
+        // Most nodes of a street share their action keys: an equal list is left in place, so the
+        // matrix does not re-evaluate every cell for it.
+        if (JSON.stringify(m.actionTypeList) !== JSON.stringify(root.handActionTypeList))
+            root.handActionTypeList = m.actionTypeList
         root.handActionProbs = m.actionProbs
     }
 
     function _scheduleHandCombosLoad() {
         if (!root._hasQuery("nodeHandCombos")) {
             root._loadedHandCombos = []
+            root._handDetailsActionDefs = []
             root._handCombosLoading = false
             return
         }
@@ -400,6 +406,7 @@ Item {
 
     function _loadHandCombosNow() {
         const node = root.currentNodeIndex
+        root._handDetailsActionDefs = root._actionDefsForNode(node)
         if (!root._hasQuery("nodeHandCombos") || !isFinite(node) || node < 0)
             root._loadedHandCombos = []
         else
@@ -896,7 +903,7 @@ Item {
     }
 
     Connections {
-        target: root.controller
+        target: root.controller ? root.controller : null
         ignoreUnknownSignals: true
 
         // Every step runs even when the tree already stands at the root, where no node change fires.
@@ -1044,11 +1051,8 @@ Item {
                         onViewModeToggled: root.playMode = !root.playMode
                     }
 
-                    Rectangle {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 1
-                        color: root.theme ? root.theme.stroke : "#30363D"
-                        opacity: 0.5
+                    Divider {
+                        theme: root.theme
                     }
 
                     ActionFrequencies {
@@ -1083,19 +1087,33 @@ Item {
                         onLogEntryClicked: index => root.userSelectPlayLog(index)
                     }
 
-                    RowLayout {
+                    // Matrix, buckets and hand details side by side; where the three do not fit at their
+                    // smallest (a window about 1100 px wide) the hand details move under the other two.
+                    GridLayout {
                         id: solutionRow
+
+                        readonly property int bucketsMinimum: Sizes.scaled(260, 200, root.uiScale)
+                        readonly property int detailsMinimum: Sizes.scaled(250, 200, root.uiScale)
+                        readonly property int matrixMinimum: root.variantRanks.length * 30 - 2
+                        // Decided on the column's width: the grid's own follows its form.
+                        readonly property bool threeColumns: viewColumn.width >= matrixMinimum + bucketsMinimum + detailsMinimum
+                                                                                 + 2 * columnSpacing
 
                         objectName: "solutionRow"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: !root.playMode
-                        spacing: 20
+                        columns: threeColumns ? 3 : 2
+                        columnSpacing: 20
+                        rowSpacing: 20
 
                         StrategyPanel {
                             id: strategyPanel
 
+                            Layout.row: 0
+                            Layout.column: 0
                             Layout.fillWidth: true
+                            Layout.minimumWidth: solutionRow.matrixMinimum
                             Layout.preferredWidth: implicitWidth
                             Layout.alignment: Qt.AlignTop
                             theme: root.theme
@@ -1144,8 +1162,10 @@ Item {
                         }
 
                         BucketsPanel {
+                            Layout.row: 0
+                            Layout.column: 1
                             Layout.preferredWidth: Sizes.scaled(300, 220, root.uiScale)
-                            Layout.minimumWidth: Sizes.scaled(260, 200, root.uiScale)
+                            Layout.minimumWidth: solutionRow.bucketsMinimum
                             Layout.fillHeight: true
                             theme: root.theme
                             uiScale: root.uiScale
@@ -1156,9 +1176,13 @@ Item {
                         }
 
                         HandDetailsPanel {
+                            Layout.row: solutionRow.threeColumns ? 0 : 1
+                            Layout.column: solutionRow.threeColumns ? 2 : 0
+                            Layout.columnSpan: solutionRow.threeColumns ? 1 : 2
                             Layout.fillWidth: true
-                            Layout.minimumWidth: Sizes.scaled(250, 200, root.uiScale)
+                            Layout.minimumWidth: solutionRow.detailsMinimum
                             Layout.fillHeight: true
+                            Layout.minimumHeight: solutionRow.threeColumns ? 0 : 480
                             theme: root.theme
                             uiScale: root.uiScale
                             searchText: root.handSearchText
@@ -1166,7 +1190,7 @@ Item {
                             allCombos: root.currentHandCombos
                             combos: root.visibleHandCombos
                             selectedHandClass: root.selectedHandClass
-                            actions: root.currentActions
+                            actions: root._handDetailsActionDefs
                             actionDefs: root._handDetailsActionDefs
                             onSearchEdited: text => root.handSearchText = text
                             onClassFilterCleared: root.selectedHandClass = ""
