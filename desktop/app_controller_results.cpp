@@ -66,15 +66,9 @@ QString handLabel(const QString& c1, const QString& c2) {
 
 }  // namespace
 
-QVariantMap AppController::nodeMeta(int nodeIndex) const {
-  if (nodeIndex < 0 || nodeIndex >= treeNodeMeta_.size()) return {};
-  return treeNodeMeta_.at(nodeIndex);
-}
+QVariantMap AppController::nodeMeta(int nodeIndex) const { return tree_.meta(nodeIndex); }
 
-QVariantList AppController::nodeActions(int nodeIndex) const {
-  if (nodeIndex < 0 || nodeIndex >= treeNodeActions_.size()) return {};
-  return treeNodeActions_.at(nodeIndex);
-}
+QVariantList AppController::nodeActions(int nodeIndex) const { return tree_.actions(nodeIndex); }
 
 QVariantMap AppController::nodeHandStrategy(int nodeIndex) const {
   if (nodeIndex < 0) return {};
@@ -91,11 +85,10 @@ QVariantMap AppController::nodeHandStrategy(int nodeIndex) const {
   }
   const std::size_t actions = record->action_names.size();
   QVariantList type_list;
-  const QVariantList stored = nodeIndex < treeNodeActions_.size() ? treeNodeActions_.at(nodeIndex) : QVariantList();
+  const bool stored_matches = tree_.actionCount(nodeIndex) == static_cast<int>(actions);
   for (std::size_t j = 0; j < actions; ++j) {
-    type_list.append(stored.size() == static_cast<qsizetype>(actions)
-                         ? stored.at(static_cast<qsizetype>(j)).toMap().value(QStringLiteral("actionType"))
-                         : QVariant(QStringLiteral("none")));
+    type_list.append(stored_matches ? tree_.actionType(nodeIndex, static_cast<int>(j))
+                                    : QVariant(QStringLiteral("none")));
   }
   QVariantMap probs;
   const std::size_t labels = record->labels.size();

@@ -36,13 +36,36 @@ struct AllSignals {
   }
 };
 
-// The top-level keys of an indented JSON text, in the order written.
+// The top-level keys of a JSON text, in the order written.
 QStringList topLevelKeys(const QByteArray& text) {
   QStringList keys;
-  const QRegularExpression key("^    \"([^\"]+)\":");
-  for (const QByteArray& line : text.split('\n')) {
-    const auto m = key.match(QString::fromUtf8(line));
-    if (m.hasMatch()) keys << m.captured(1);
+  int depth = 0;
+  bool in_string = false, escaped = false, expect_key = false;
+  QByteArray current;
+  for (const char c : text) {
+    if (in_string) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') {
+        in_string = false;
+        if (expect_key) keys << QString::fromUtf8(current);
+        expect_key = false;
+        continue;
+      }
+      current += c;
+      continue;
+    }
+    if (c == '"') {
+      in_string = true;
+      current.clear();
+    } else if (c == '{' || c == '[') {
+      ++depth;
+      expect_key = depth == 1;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    } else if (c == ',' && depth == 1) {
+      expect_key = true;
+    }
   }
   return keys;
 }
@@ -111,12 +134,14 @@ class ProjectFileTest : public QObject {
     const QString file = path("solved.varnholtproj");
     QVERIFY(a.saveProject(QUrl::fromLocalFile(file), state));
 
-    // The file itself: key order, layout, nothing lost as null.
+    // The file itself: key order, compact layout, nothing lost as null. Written as a stream, it
+    // is byte for byte what Qt's own writer makes of the same document.
     const QByteArray text = readAll(file);
     QCOMPARE(topLevelKeys(text), (QStringList{"format", "hasResults", "lastUiCfg", "nodeCaches", "nodeLocks", "project",
                                               "results", "version"}));
-    QVERIFY(text.contains("\n    \"version\": 1\n"));
-    QVERIFY(text.contains("\n    \"format\": \"pellion_project\",\n"));
+    QVERIFY(text.startsWith("{\"format\":\"pellion_project\",\"hasResults\":true,"));
+    QVERIFY(text.endsWith(",\"version\":1}"));
+    QCOMPARE(QJsonDocument::fromJson(text).toJson(QJsonDocument::Compact), text);
     const QJsonObject root = QJsonDocument::fromJson(text).object();
     const QJsonObject results = root.value("results").toObject();
     QCOMPARE(results.value("treeNodeMeta").toArray().size(), a.treeNodeCount());
