@@ -303,7 +303,10 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex, const QString
   if (const auto it = nodeHandStrategyReach169Cache_.constFind(key); it != nodeHandStrategyReach169Cache_.constEnd()) {
     return *it;
   }
-  const auto rows = session_.hand_combo_strategy_at(static_cast<std::uint64_t>(nodeIndex));
+  // The combo rows are the ones nodeHandCombos converts and caches: one engine call (and one
+  // walk of the node's children) serves both queries, and without a live solve the cache holds
+  // what a project restored.
+  nodeHandCombos(nodeIndex);
   QVariantMap result = nodeHandStrategy(nodeIndex);
   qsizetype actions = result.value(QStringLiteral("actionTypeList")).toList().size();
 
@@ -314,14 +317,8 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex, const QString
     QList<double> probs;
   };
   QList<Combo> combos;
-  if (rows) {
-    for (const auto& row : *rows) {
-      Combo c{text(row.c1), text(row.c2), row.weight, {}, {}};
-      for (const auto& tag : row.buckets) c.tags << text(tag);
-      for (float p : row.action_probs) c.probs << double(p);
-      combos.append(c);
-    }
-  } else if (const auto it = nodeHandCombosCache_.constFind(nodeIndex); it != nodeHandCombosCache_.constEnd()) {
+  if (const auto it = nodeHandCombosCache_.constFind(nodeIndex); it != nodeHandCombosCache_.constEnd()) {
+    combos.reserve(it->size());
     for (const QVariant& entry : *it) {
       const QVariantMap map = entry.toMap();
       Combo c{map.value(QStringLiteral("c1")).toString(), map.value(QStringLiteral("c2")).toString(),
