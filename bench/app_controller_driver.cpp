@@ -210,11 +210,18 @@ int main(int argc, char** argv) {
   QElapsedTimer solve_clock;
   solve_clock.start();
   bool finalizing = false;
+  // The handler of the last record runs from its "Done" status to its `running` change.
+  QElapsedTimer handler_clock;
+  double publish_handler_ms = -1;
   QObject::connect(&controller, &AppController::statusTextChanged, [&] {
     if (!finalizing && controller.statusText().startsWith("Finalizing")) {
       finalizing = true;
       watchdog.reset();
     }
+    if (controller.statusText() == QLatin1String("Done")) handler_clock.start();
+  });
+  QObject::connect(&controller, &AppController::runningChanged, [&] {
+    if (!controller.running() && handler_clock.isValid()) publish_handler_ms = handler_clock.nsecsElapsed() / 1e6;
   });
   resetPeakRss();
   controller.startSolveWithConfig(cfg);
@@ -225,6 +232,7 @@ int main(int argc, char** argv) {
   while (controller.running()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   spin(1000);  // what the publication leaves for later still counts
   report.add("publish_blocked_ms", watchdog.worstMs());
+  report.add("publish_handler_ms", publish_handler_ms);
   if (controller.statusText() != QLatin1String("Done")) {
     std::cerr << "solve ended with " << controller.statusText().toStdString() << "\n";
     return 1;

@@ -235,10 +235,10 @@ bool readActionRecords(varnholt::JsonReader& r, std::vector<varnholt::ResultTree
     double number = 0;
     while (recordKey(r, key, first, closed)) {
       if (key == "name" && !(seen & 1) && r.plainString(text)) {
-        action.name.assign(text);
+        action.name = text;
         seen |= 1;
       } else if (key == "actionType" && !(seen & 2) && r.plainString(text)) {
-        action.action_type.assign(text);
+        action.action_type = text;
         seen |= 2;
       } else if (key == "frequency" && !(seen & 4) && r.numberValue(number)) {
         action.frequency = static_cast<float>(number);
@@ -255,7 +255,7 @@ bool readActionRecords(varnholt::JsonReader& r, std::vector<varnholt::ResultTree
       }
     }
     if (!closed || seen != 15u) return false;
-    actions.push_back(std::move(action));
+    actions.push_back(action);
   }
 }
 
@@ -287,8 +287,10 @@ class ConsumedPages {
 };
 
 // The "results" object: its members, the tree lists into `builder`.
-bool readResults(varnholt::JsonReader& r, FileContent& content, ConsumedPages& pages) {
+bool readResults(varnholt::JsonReader& r, FileContent& content, ConsumedPages& pages, qint64 remaining) {
   varnholt::ResultTree::Builder builder;
+  // A solve's tree takes about 220 bytes of text per node and 90 per action.
+  builder.reserve(std::size_t(remaining / 220), std::size_t(remaining / 90));
   content.results.clear();
   int metaCount = 0, nodeCount = 0;
   bool haveMeta = false, haveActions = false;
@@ -356,7 +358,7 @@ std::optional<FileContent> readProjectText(const char* begin, qint64 size) {
     while (r.nextMember(name, first)) {
       if (name == QLatin1String("results") && r.next('{')) {
         content.members.remove(name);
-        if (!readResults(r, content, pages)) return std::nullopt;
+        if (!readResults(r, content, pages, size - (r.position() - begin))) return std::nullopt;
         content.members.insert(name, QVariantMap());  // present; its members are read apart
       } else {
         if (name == QLatin1String("results")) {

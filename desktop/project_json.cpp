@@ -5,6 +5,7 @@
 #include <QVariantHash>
 #include <QVariantList>
 #include <QVariantMap>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -520,15 +521,20 @@ bool JsonReader::scanNumber(double& value, bool& integral_literal, qint64& integ
     if (r.ec != std::errc() || r.ptr != p) integral_literal = false;
   }
   if (!integral_literal) {
-    // from_chars takes no "1." form: read it without the point.
-    std::string text(start, p);
-    if (const auto dot = text.find('.'); dot != std::string::npos && (dot + 1 == text.size() || text[dot + 1] < '0' || text[dot + 1] > '9')) {
-      text.erase(dot, 1);
+    std::from_chars_result r{};
+    // from_chars takes no "1." form (a point without digits): read that one without the point.
+    const char* dot = std::find(start, p, '.');
+    if (dot != p && (dot + 1 == p || dot[1] < '0' || dot[1] > '9')) {
+      std::string text(start, p);
+      text.erase(static_cast<std::size_t>(dot - start), 1);
+      r = std::from_chars(text.data(), text.data() + text.size(), value);
+      r.ptr = r.ec == std::errc() && r.ptr == text.data() + text.size() ? p : start;
+    } else {
+      r = std::from_chars(start, p, value);
     }
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
     if (r.ec == std::errc::result_out_of_range) {
-      value = text[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    } else if (r.ec != std::errc()) {
+      value = *start == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    } else if (r.ec != std::errc() || r.ptr != p) {
       return false;
     }
   } else {

@@ -71,20 +71,44 @@ ResultTree::Builder::Builder() : snapshot_(std::make_shared<pellion_app::SolveSn
 
 pellion_app::SnapshotNodeMeta& ResultTree::Builder::node(int index) {
   auto& nodes = snapshot_->tree_nodes;
-  if (static_cast<std::size_t>(index) >= nodes.size()) {
+  if (static_cast<std::size_t>(index) == nodes.size()) {
+    // Entries arrive in node order: one more at the end.
+    hasChildren_.push_back(2);
+    return nodes.emplace_back();
+  }
+  if (static_cast<std::size_t>(index) > nodes.size()) {
     nodes.resize(static_cast<std::size_t>(index) + 1);
     hasChildren_.resize(nodes.size(), 2);
   }
   return nodes[static_cast<std::size_t>(index)];
 }
 
-std::uint32_t ResultTree::Builder::label(const std::string& name, const std::string& type) {
+std::uint32_t ResultTree::Builder::label(std::string_view name, std::string_view type) {
+  // A tree has a few dozen distinct labels: a scan beats hashing a key for each of millions of
+  // actions; the hash serves files with many.
+  auto& labels = snapshot_->action_labels;
+  if (labels.size() <= 64) {
+    for (std::size_t i = labels.size(); i-- > 0;) {
+      if (labels[i].name == name && labels[i].action_type == type) return static_cast<std::uint32_t>(i);
+    }
+    if (labels.size() < 64) {
+      labels.push_back(pellion_app::SnapshotActionLabel{std::string(name), std::string(type)});
+      return static_cast<std::uint32_t>(labels.size() - 1);
+    }
+  }
   QByteArray key;
   key.reserve(static_cast<qsizetype>(name.size() + type.size() + 1));
   key.append(name.data(), static_cast<qsizetype>(name.size())).append('\0').append(type.data(), static_cast<qsizetype>(type.size()));
+  if (labels_.isEmpty()) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+      QByteArray k = QByteArray::fromStdString(labels[i].name);
+      k.append('\0').append(QByteArray::fromStdString(labels[i].action_type));
+      labels_.insert(k, static_cast<std::uint32_t>(i));
+    }
+  }
   if (const auto it = labels_.constFind(key); it != labels_.constEnd()) return *it;
-  const auto index = static_cast<std::uint32_t>(snapshot_->action_labels.size());
-  snapshot_->action_labels.push_back(pellion_app::SnapshotActionLabel{name, type});
+  const auto index = static_cast<std::uint32_t>(labels.size());
+  labels.push_back(pellion_app::SnapshotActionLabel{std::string(name), std::string(type)});
   labels_.insert(key, index);
   return index;
 }
@@ -128,6 +152,12 @@ void ResultTree::Builder::addActionList(int index, QVariantList actions) {
   actionOverrides_.insert(index, std::move(actions));
 }
 
+void ResultTree::Builder::reserve(std::size_t nodes, std::size_t actions) {
+  snapshot_->tree_nodes.reserve(nodes);
+  snapshot_->tree_actions.reserve(actions);
+  hasChildren_.reserve(nodes);
+}
+
 void ResultTree::Builder::setCounts(int metaCount, int nodeCount) {
   metaCount_ = metaCount;
   nodeCount_ = nodeCount;
@@ -141,15 +171,19 @@ ResultTree ResultTree::Builder::finish() {
   tree.effectiveStack_ = effectiveStack_.value_or(0.0);
   tree.actionOverrides_ = std::move(actionOverrides_);
   tree.metaOverrides_ = std::move(metaOverrides_);
-  snapshot_->tree_nodes.shrink_to_fit();
-  snapshot_->tree_actions.shrink_to_fit();
+  // Reserved by an estimate: give back what is far beyond it.
+  if (snapshot_->tree_nodes.capacity() > snapshot_->tree_nodes.size() * 5 / 4) snapshot_->tree_nodes.shrink_to_fit();
+  if (snapshot_->tree_actions.capacity() > snapshot_->tree_actions.size() * 5 / 4) snapshot_->tree_actions.shrink_to_fit();
   tree.snapshot_ = snapshot_;
   // A record meta derives "hasChildren" from the node's actions: where the file said otherwise
   // (or gave no record), the map keeps what it said.
+  const auto& nodes = snapshot_->tree_nodes;
+  const bool plain = tree.metaOverrides_.isEmpty() && tree.actionOverrides_.isEmpty();
   for (int i = 0; i < metaCount_; ++i) {
-    if (tree.metaOverrides_.contains(i)) continue;
     const std::uint8_t said = hasChildren_[static_cast<std::size_t>(i)];
-    if (said == 2) continue;  // every meta entry is a record or a map
+    if (said == 2) continue;  // a map, or no entry
+    if (plain && i < nodeCount_ && (said == 1) == (nodes[static_cast<std::size_t>(i)].action_count != 0)) continue;
+    if (tree.metaOverrides_.contains(i)) continue;
     if ((said == 1) != (tree.actionCount(i) != 0)) {
       QVariantMap map = tree.meta(i);
       map.insert(QStringLiteral("hasChildren"), said == 1);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "session/solve_progress.hpp"
@@ -58,18 +59,20 @@ class ResultTree {
     void addMetaMap(int node, QVariantMap meta);
     // One node's action list as records (actions in order).
     struct Action {
-      std::string name;
-      std::string action_type;
+      std::string_view name;  // valid for the call
+      std::string_view action_type;
       float frequency;
       std::int32_t child_index;
     };
     void addActions(int node, const std::vector<Action>& actions);
     void addActionList(int node, QVariantList actions);
     void setCounts(int metaCount, int nodeCount);
+    // Room for about this many nodes and actions, so that millions of entries do not move.
+    void reserve(std::size_t nodes, std::size_t actions);
     ResultTree finish();
 
    private:
-    std::uint32_t label(const std::string& name, const std::string& type);
+    std::uint32_t label(std::string_view name, std::string_view type);
     pellion_app::SnapshotNodeMeta& node(int index);
     std::shared_ptr<pellion_app::SolveSnapshot> snapshot_;
     QHash<QByteArray, std::uint32_t> labels_;
