@@ -55,6 +55,13 @@ void writeSeatEntries(varnholt::JsonWriter& w, const Cache& cache, const char* s
 void writeTree(varnholt::JsonWriter& w, const varnholt::ResultTree& tree) {
   const pellion_app::SolveSnapshot* records = tree.nodeCount() > 0 || tree.metaCount() > 0 ? &tree.records() : nullptr;
   const int nodes = tree.nodeCount();
+  std::vector<std::pair<std::string, std::string>> labels;  // name, type as JSON strings
+  if (records) {
+    for (const pellion_app::SnapshotActionLabel& label : records->action_labels) {
+      labels.emplace_back(varnholt::JsonWriter::quoted(QString::fromStdString(label.name)),
+                          varnholt::JsonWriter::quoted(QString::fromStdString(label.action_type)));
+    }
+  }
   w.key("treeNodeActions");
   w.beginArray();
   for (int i = 0; i < nodes && !w.overLimit(); ++i) {
@@ -64,16 +71,16 @@ void writeTree(varnholt::JsonWriter& w, const varnholt::ResultTree& tree) {
     }
     w.beginArray();
     for (const pellion_app::SnapshotNodeAction& a : records->actions_of(records->tree_nodes[std::size_t(i)])) {
-      const pellion_app::SnapshotActionLabel& label = records->label_of(a);
+      const auto& [name, type] = labels[a.label];
       w.beginObject();
       w.key("actionType");
-      w.string(QString::fromStdString(label.action_type));
+      w.preformatted(type);
       w.key("childIndex");
       w.integer(a.child_index);
       w.key("frequency");
       w.number(a.frequency);
       w.key("name");
-      w.string(QString::fromStdString(label.name));
+      w.preformatted(name);
       w.endObject();
     }
     w.endArray();

@@ -1,5 +1,6 @@
 #include "desktop/project_json.hpp"
 
+#include <QBuffer>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QVariantHash>
@@ -30,13 +31,14 @@ JsonWriter::JsonWriter(QIODevice& device, qint64 limit) : device_(device), limit
 }
 
 void JsonWriter::flush() {
-  if (buffer_.isEmpty()) return;
+  if (buffer_.empty()) return;
+  const auto size = static_cast<qint64>(buffer_.size());
   if (!overLimit_ && !writeFailed_) {
-    if (written_ + buffer_.size() > limit_) {
+    if (written_ + size > limit_) {
       overLimit_ = true;
     } else {
-      const char* data = buffer_.constData();
-      qint64 left = buffer_.size();
+      const char* data = buffer_.data();
+      qint64 left = size;
       while (left > 0) {
         const qint64 n = device_.write(data, left);
         if (n <= 0) {
@@ -46,10 +48,10 @@ void JsonWriter::flush() {
         data += n;
         left -= n;
       }
-      written_ += buffer_.size();
+      written_ += size;
     }
   }
-  buffer_.resize(0);
+  buffer_.clear();
 }
 
 bool JsonWriter::finish() {
@@ -109,18 +111,18 @@ void JsonWriter::stringBody(const QString& text) {
     const char16_t u = s[i];
     if (u < 0x80) {
       if (u >= 0x20 && u != '"' && u != '\\') {
-        buffer_.append(static_cast<char>(u));
+        buffer_.push_back(static_cast<char>(u));
         continue;
       }
-      buffer_.append('\\');
+      buffer_.push_back('\\');
       switch (u) {
-        case '"': buffer_.append('"'); break;
-        case '\\': buffer_.append('\\'); break;
-        case '\b': buffer_.append('b'); break;
-        case '\f': buffer_.append('f'); break;
-        case '\n': buffer_.append('n'); break;
-        case '\r': buffer_.append('r'); break;
-        case '\t': buffer_.append('t'); break;
+        case '"': buffer_.push_back('"'); break;
+        case '\\': buffer_.push_back('\\'); break;
+        case '\b': buffer_.push_back('b'); break;
+        case '\f': buffer_.push_back('f'); break;
+        case '\n': buffer_.push_back('n'); break;
+        case '\r': buffer_.push_back('r'); break;
+        case '\t': buffer_.push_back('t'); break;
         default: {
           const char esc[5] = {'u', '0', '0', kHex[u >> 4], kHex[u & 0xf]};
           buffer_.append(esc, 5);
@@ -159,6 +161,21 @@ void JsonWriter::stringBody(const QString& text) {
     buffer_.append(out, len);
   }
   put('"');
+}
+
+std::string JsonWriter::quoted(const QString& text) {
+  QByteArray sink;
+  QBuffer device(&sink);
+  device.open(QIODevice::WriteOnly);
+  JsonWriter w(device, std::numeric_limits<qint64>::max());
+  w.string(text);
+  w.finish();
+  return sink.toStdString();
+}
+
+void JsonWriter::preformatted(std::string_view json) {
+  separator();
+  put(json);
 }
 
 void JsonWriter::string(const QString& text) {

@@ -44,26 +44,30 @@ class JsonWriter {
   bool finish();
   bool overLimit() const { return overLimit_; }
   bool writeFailed() const { return writeFailed_; }
-  qint64 bytesWritten() const { return written_ + buffer_.size(); }
+  qint64 bytesWritten() const { return written_ + static_cast<qint64>(buffer_.size()); }
+  // A string value written before, as its JSON text: a value the tree repeats millions of
+  // times is escaped once.
+  static std::string quoted(const QString& text);
+  void preformatted(std::string_view json);
 
  private:
   void separator();
   void put(char c) {
-    buffer_.append(c);
+    buffer_.push_back(c);
     if (buffer_.size() >= kBlock) flush();
   }
   void put(std::string_view text) {
-    buffer_.append(text.data(), static_cast<qsizetype>(text.size()));
+    buffer_.append(text);
     if (buffer_.size() >= kBlock) flush();
   }
   void flush();
   void stringBody(const QString& text);
 
-  static constexpr qsizetype kBlock = qsizetype(1) << 20;
+  static constexpr std::size_t kBlock = std::size_t(1) << 20;
   QIODevice& device_;
   qint64 limit_;
   qint64 written_ = 0;
-  QByteArray buffer_;
+  std::string buffer_;
   std::vector<bool> first_;  // per open container: nothing written in it yet
   bool afterKey_ = false;
   bool overLimit_ = false;
