@@ -451,6 +451,7 @@ void AppController::releaseTree() {
 
 void AppController::emptyResultMembers() {
   rootActions_.clear();
+  solvedConfig_.clear();
   releaseTree();
   resultsSummary_.clear();
   resultStartingPot_ = 0;
@@ -529,6 +530,7 @@ void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::Sol
   varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms);
   emit solveStatsChanged();
 
+  solvedConfig_ = lastUiCfg_;
   resultStartingPot_ = s.starting_pot / 100.0;
   resultIterations_ = static_cast<int>(s.iterations);
   resultExploitability_ = double(s.exploitability) / 100.0;
