@@ -4,6 +4,7 @@
 #include <QDebug>
 #include <QMetaObject>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -562,6 +563,16 @@ void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::Sol
   // The snapshot's compact records are the tree: nothing is converted until a node is asked for.
   releaseTree();
   tree_ = varnholt::ResultTree(snapshot);
+
+  // The node queries find a node's path through a parent table of the whole tree; on a flop
+  // tree building it takes a few hundred milliseconds, so it is built now on a pool thread
+  // instead of inside the first query the results page makes.
+  if (std::shared_ptr<pellion::Game> game = session_.published().game) {
+    QThreadPool::globalInstance()->start([game = std::move(game)]() mutable {
+      pellion_app::parent_table_of(game);
+      game.reset();
+    });
+  }
 }
 
 void AppController::publishFailure(const pellion_app::SolveSnapshot& s) {

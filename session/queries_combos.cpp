@@ -159,7 +159,6 @@ std::optional<std::vector<double>> pocket_action_evs(const PublishedSolve& solve
   const auto frame = QueryFrame::open_decision(solve, node);
   if (!frame) return std::nullopt;
   pellion::Game& game = *frame->game;
-  const pellion::DiscountedCfr& solver = *frame->solver;
   const PlanNode& n = frame->plan_node();
   if (n.seat != seat) return std::nullopt;
   const std::size_t A = n.actions.size();

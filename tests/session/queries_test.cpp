@@ -491,7 +491,9 @@ TEST(Queries, SharedNodeValuesMatchFreshWalks) {
       }
       const auto ev = session->node_ev_at(node, static_cast<Seat>(seat));
       ASSERT_EQ(ev.has_value(), den > 0.0) << node;
-      if (ev) EXPECT_NEAR(*ev / 100.0, num / den / 100.0, 1e-6) << "node " << node << " seat " << seat;
+      if (ev) {
+        EXPECT_NEAR(*ev / 100.0, num / den / 100.0, 1e-6) << "node " << node << " seat " << seat;
+      }
     }
 
     const int seat = pellion::seat_index(n.seat);
