@@ -248,6 +248,7 @@ bool readActionRecords(varnholt::JsonReader& r, std::vector<varnholt::ResultTree
         action.action_type = text;
         seen |= 2;
       } else if (key == "frequency" && !(seen & 4) && r.numberValue(number)) {
+        if (std::abs(number) > double(std::numeric_limits<float>::max())) return false;
         action.frequency = static_cast<float>(number);
         if (static_cast<double>(action.frequency) != number) return false;
         seen |= 4;

@@ -399,6 +399,7 @@ bool JsonReader::stringText(QString& out) {
   }
   pos_ = start;
   scratch_.clear();
+  loneSurrogates_.clear();
   while (true) {
     if (pos_ >= end_) return fail();
     const char c = *pos_++;
@@ -445,11 +446,8 @@ bool JsonReader::stringText(QString& out) {
           }
         }
         if (QChar::isSurrogate(code)) {
-          // A lone surrogate: kept as its code unit, appended after decoding.
-          scratch_.push_back('\0');
-          scratch_.push_back(static_cast<char>(0xFF));
-          scratch_.push_back(static_cast<char>(code >> 8));
-          scratch_.push_back(static_cast<char>(code & 0xFF));
+          // A lone surrogate has no UTF-8 form: kept as its code unit, put in after decoding.
+          loneSurrogates_.emplace_back(scratch_.size(), static_cast<char16_t>(code));
           break;
         }
         char buf[4];
@@ -477,24 +475,23 @@ bool JsonReader::stringText(QString& out) {
         break;
       }
       default:
-        return fail();
+        // As QJsonDocument reads it: an unknown escape stands for the character itself.
+        scratch_.push_back(e);
     }
   }
-  // Lone surrogates were marked by NUL 0xFF hi lo (no valid UTF-8 holds 0xFF): decode the
-  // pieces between them.
   out.clear();
   std::size_t from = 0;
-  while (true) {
-    std::size_t mark = scratch_.find(std::string_view("\0\xFF", 2), from);
-    const std::size_t stop = mark == std::string::npos ? scratch_.size() : mark;
+  const auto decode = [&](std::size_t upto) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    out += decoder(QByteArrayView(scratch_.data() + from, static_cast<qsizetype>(stop - from)));
-    if (decoder.hasError()) return fail();
-    if (mark == std::string::npos) break;
-    out += QChar(static_cast<char16_t>((static_cast<unsigned char>(scratch_[mark + 2]) << 8) |
-                                       static_cast<unsigned char>(scratch_[mark + 3])));
-    from = mark + 4;
+    out += decoder(QByteArrayView(scratch_.data() + from, static_cast<qsizetype>(upto - from)));
+    from = upto;
+    return !decoder.hasError();
+  };
+  for (const auto& [at, unit] : loneSurrogates_) {
+    if (!decode(at)) return fail();
+    out += QChar(unit);
   }
+  if (!decode(scratch_.size())) return fail();
   return true;
 }
 

@@ -121,6 +121,7 @@ class JsonReader {
   const char* end_;
   bool failed_ = false;
   std::string scratch_;
+  std::vector<std::pair<std::size_t, char16_t>> loneSurrogates_;  // position in scratch_, code unit
 };
 
 }  // namespace varnholt
