@@ -5,6 +5,7 @@ import Varnholt
 import "../../components/form/tokens.js" as Tokens
 import "../../components/form/fields.js" as Fields
 
+// Pot, stacks (or ICM stacks and payouts), rake and the target exploitability with its quick targets.
 Card {
     id: gameCard
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
 
+// One player's range: category tabs, the library tree or pack list, the hand matrix and the range text.
 Card {
     id: rangePanel
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
 
+// One player's bet and raise sizes per street, the all-in and don't-donk switches and the jam threshold.
 Card {
     id: sizingCard
 
