@@ -5,6 +5,7 @@ import Qt.labs.settings
 import "../pages"
 import "../pages/project"
 import "../pages/home"
+import "../pages/solve"
 import "../theme"
 import "solvemap.js" as SolveMap
 import "presets.js" as Presets
