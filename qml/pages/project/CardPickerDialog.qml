@@ -4,38 +4,16 @@ import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
 
-// The card picker of one board slot, placed under the board by the page; cards on the board are
-// greyed out.
-Dialog {
+// The card picker of one board slot, placed under the board by the page and, unlike the other
+// dialogs, not modal; cards on the board are greyed out.
+PageDialog {
     id: cardPickerDialog
 
     required property Item page
-    property var theme
-    property Typography type: Typography {}
 
-    parent: cardPickerDialog.page._overlayParent()
+    host: cardPickerDialog.page
     modal: false
-    focus: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     title: qsTranslate("ProjectPage", "Select card")
-    padding: 14
-    topPadding: 4
-
-    background: Rectangle {
-        radius: cardPickerDialog.theme ? cardPickerDialog.theme.radiusSm : 8
-        color: Tokens.color(cardPickerDialog.theme, "surface", "#1C2128")
-        border.width: 1
-        border.color: Tokens.color(cardPickerDialog.theme, "stroke", "#30363D")
-    }
-
-    header: Text {
-        text: cardPickerDialog.title
-        padding: 14
-        bottomPadding: 4
-        font.pixelSize: cardPickerDialog.type.bodyMd
-        font.weight: cardPickerDialog.type.weightSemibold
-        color: Tokens.color(cardPickerDialog.theme, "text", "#F0F6FC")
-    }
 
     contentItem: ColumnLayout {
         spacing: 10
