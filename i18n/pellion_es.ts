@@ -1815,4 +1815,219 @@ Duración media: %4</translation>
             <translation>vs RFI</translation>
         </message>
     </context>
+    <context>
+        <name>ResultsPage</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Árbol de juego</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Repartir %1</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Acciones disponibles</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>%1 opciones</translation>
+        </message>
+        <message>
+            <source>Strategy View</source>
+            <translation>Vista de estrategia</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>Actúa %1</translation>
+        </message>
+        <message>
+            <source>Distributions</source>
+            <translation>Distribuciones</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Vista de rango</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Jugar contra la solución</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Explotabilidad</translation>
+        </message>
+        <message>
+            <source>Action Frequencies</source>
+            <translation>Frecuencias de acciones</translation>
+        </message>
+        <message>
+            <source>Pot</source>
+            <translation>Bote</translation>
+        </message>
+        <message>
+            <source>Stack (%1)</source>
+            <translation>Stack (%1)</translation>
+        </message>
+        <message>
+            <source>To call</source>
+            <translation>Para pagar</translation>
+        </message>
+        <message>
+            <source>Rake taken</source>
+            <translation>Rake cobrado</translation>
+        </message>
+        <message>
+            <source>SPR</source>
+            <translation>SPR</translation>
+        </message>
+        <message>
+            <source>Pot odds</source>
+            <translation>Pot odds</translation>
+        </message>
+        <message>
+            <source>Strategy by Hand</source>
+            <translation>Estrategia por mano</translation>
+        </message>
+        <message>
+            <source>Standard mode</source>
+            <translation>Modo estándar</translation>
+        </message>
+        <message>
+            <source>Node-lock mode</source>
+            <translation>Modo de bloqueo de nodo</translation>
+        </message>
+        <message>
+            <source>Buckets</source>
+            <translation>Categorías</translation>
+        </message>
+        <message>
+            <source>%1 shown</source>
+            <translation>%1 mostradas</translation>
+        </message>
+        <message>
+            <source>Hand Details</source>
+            <translation>Detalles de manos</translation>
+        </message>
+        <message>
+            <source>Search (JJ, 56s, JcJd, ...)</source>
+            <translation>Buscar (JJ, 56s, JcJd, ...)</translation>
+        </message>
+        <message>
+            <source>Loading hand combos…</source>
+            <translation>Cargando combos…</translation>
+        </message>
+        <message>
+            <source>No hand combos to display for this node.</source>
+            <translation>No hay combos que mostrar en este nodo.</translation>
+        </message>
+        <message>
+            <source>Filter: %1</source>
+            <translation>Filtro: %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>No combos match the current filters.</source>
+            <translation>Ningún combo coincide con los filtros.</translation>
+        </message>
+        <message>
+            <source>EV:</source>
+            <translation>EV:</translation>
+        </message>
+        <message>
+            <source>Random</source>
+            <translation>Aleatoria</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Bloqueo de nodos</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>El bloqueo de nodos solo está disponible en nodos de decisión.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Mixta</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>frecuencia</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>frec.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Quitar bloqueos</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Volver a resolver</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Consejo: introduce arriba las frecuencias y haz clic en una mano de la matriz para aplicar la estrategia mixta.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Consejo: elige arriba una acción y haz clic en una mano de la matriz para bloquearla.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Equity por mano</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV por mano</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Equity</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Calculando distribuciones…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Distribuciones no disponibles.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Calculando…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Sin datos</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
 </TS>

@@ -1815,4 +1815,219 @@ Durata media: %4</translation>
             <translation>vs RFI</translation>
         </message>
     </context>
+    <context>
+        <name>ResultsPage</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Albero di gioco</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Distribuisci %1</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Azioni disponibili</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>%1 opzioni</translation>
+        </message>
+        <message>
+            <source>Strategy View</source>
+            <translation>Vista strategia</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>Tocca a %1</translation>
+        </message>
+        <message>
+            <source>Distributions</source>
+            <translation>Distribuzioni</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Vista range</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Gioca contro la soluzione</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Sfruttabilità</translation>
+        </message>
+        <message>
+            <source>Action Frequencies</source>
+            <translation>Frequenze delle azioni</translation>
+        </message>
+        <message>
+            <source>Pot</source>
+            <translation>Piatto</translation>
+        </message>
+        <message>
+            <source>Stack (%1)</source>
+            <translation>Stack (%1)</translation>
+        </message>
+        <message>
+            <source>To call</source>
+            <translation>Da chiamare</translation>
+        </message>
+        <message>
+            <source>Rake taken</source>
+            <translation>Rake trattenuto</translation>
+        </message>
+        <message>
+            <source>SPR</source>
+            <translation>SPR</translation>
+        </message>
+        <message>
+            <source>Pot odds</source>
+            <translation>Pot odds</translation>
+        </message>
+        <message>
+            <source>Strategy by Hand</source>
+            <translation>Strategia per mano</translation>
+        </message>
+        <message>
+            <source>Standard mode</source>
+            <translation>Modalità standard</translation>
+        </message>
+        <message>
+            <source>Node-lock mode</source>
+            <translation>Modalità blocco nodo</translation>
+        </message>
+        <message>
+            <source>Buckets</source>
+            <translation>Categorie</translation>
+        </message>
+        <message>
+            <source>%1 shown</source>
+            <translation>%1 mostrate</translation>
+        </message>
+        <message>
+            <source>Hand Details</source>
+            <translation>Dettagli delle mani</translation>
+        </message>
+        <message>
+            <source>Search (JJ, 56s, JcJd, ...)</source>
+            <translation>Cerca (JJ, 56s, JcJd, ...)</translation>
+        </message>
+        <message>
+            <source>Loading hand combos…</source>
+            <translation>Caricamento delle combinazioni…</translation>
+        </message>
+        <message>
+            <source>No hand combos to display for this node.</source>
+            <translation>Nessuna combinazione da mostrare per questo nodo.</translation>
+        </message>
+        <message>
+            <source>Filter: %1</source>
+            <translation>Filtro: %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Cancella</translation>
+        </message>
+        <message>
+            <source>No combos match the current filters.</source>
+            <translation>Nessuna combinazione corrisponde ai filtri.</translation>
+        </message>
+        <message>
+            <source>EV:</source>
+            <translation>EV:</translation>
+        </message>
+        <message>
+            <source>Random</source>
+            <translation>Casuale</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Blocco dei nodi</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>Il blocco è disponibile solo sui nodi decisionali.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Mista</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>frequenza</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>freq.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Azzera blocchi</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Risolvi di nuovo</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Suggerimento: inserisci le frequenze qui sopra, poi fai clic su una mano nella matrice per applicare la strategia mista.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Suggerimento: scegli un'azione qui sopra, poi fai clic su una mano nella matrice per bloccarla.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Equity per mano</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV per mano</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Equity</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Calcolo delle distribuzioni…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Distribuzioni non disponibili.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Calcolo in corso…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Nessun dato</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
+    </context>
 </TS>

@@ -1815,4 +1815,219 @@ Duração média: %4</translation>
             <translation>vs RFI</translation>
         </message>
     </context>
+    <context>
+        <name>ResultsPage</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Árvore de jogo</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Distribuir %1</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Ações disponíveis</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>%1 opções</translation>
+        </message>
+        <message>
+            <source>Strategy View</source>
+            <translation>Visão da estratégia</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>%1 age</translation>
+        </message>
+        <message>
+            <source>Distributions</source>
+            <translation>Distribuições</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Visão de range</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Jogar contra a solução</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Explorabilidade</translation>
+        </message>
+        <message>
+            <source>Action Frequencies</source>
+            <translation>Frequências das ações</translation>
+        </message>
+        <message>
+            <source>Pot</source>
+            <translation>Pote</translation>
+        </message>
+        <message>
+            <source>Stack (%1)</source>
+            <translation>Stack (%1)</translation>
+        </message>
+        <message>
+            <source>To call</source>
+            <translation>Para pagar</translation>
+        </message>
+        <message>
+            <source>Rake taken</source>
+            <translation>Rake cobrado</translation>
+        </message>
+        <message>
+            <source>SPR</source>
+            <translation>SPR</translation>
+        </message>
+        <message>
+            <source>Pot odds</source>
+            <translation>Pot odds</translation>
+        </message>
+        <message>
+            <source>Strategy by Hand</source>
+            <translation>Estratégia por mão</translation>
+        </message>
+        <message>
+            <source>Standard mode</source>
+            <translation>Modo padrão</translation>
+        </message>
+        <message>
+            <source>Node-lock mode</source>
+            <translation>Modo de travamento de nó</translation>
+        </message>
+        <message>
+            <source>Buckets</source>
+            <translation>Categorias</translation>
+        </message>
+        <message>
+            <source>%1 shown</source>
+            <translation>%1 exibidas</translation>
+        </message>
+        <message>
+            <source>Hand Details</source>
+            <translation>Detalhes das mãos</translation>
+        </message>
+        <message>
+            <source>Search (JJ, 56s, JcJd, ...)</source>
+            <translation>Buscar (JJ, 56s, JcJd, ...)</translation>
+        </message>
+        <message>
+            <source>Loading hand combos…</source>
+            <translation>Carregando combos…</translation>
+        </message>
+        <message>
+            <source>No hand combos to display for this node.</source>
+            <translation>Nenhum combo para exibir neste nó.</translation>
+        </message>
+        <message>
+            <source>Filter: %1</source>
+            <translation>Filtro: %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Limpar</translation>
+        </message>
+        <message>
+            <source>No combos match the current filters.</source>
+            <translation>Nenhum combo corresponde aos filtros.</translation>
+        </message>
+        <message>
+            <source>EV:</source>
+            <translation>EV:</translation>
+        </message>
+        <message>
+            <source>Random</source>
+            <translation>Aleatória</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Travamento de nós</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>O travamento só está disponível em nós de decisão.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Mista</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>frequência</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>freq.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Limpar travas</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Resolver de novo</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Dica: digite as frequências acima e clique em uma mão da matriz para aplicar a estratégia mista.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Dica: escolha uma ação acima e clique em uma mão da matriz para travá-la.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Equity por mão</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV por mão</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Equity</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Calculando distribuições…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Distribuições indisponíveis.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Calculando…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Sem dados</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+    </context>
 </TS>

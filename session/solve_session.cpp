@@ -331,7 +331,7 @@ void SolveSession::run_solve(SolveJob& job) {
     pellion::SolverConfig solver_config;
     solver_config.max_iterations = config.max_iterations;
     solver_config.target_exploitability = config.target_exploitability;
-    solver_config.exploitability_interval = 50;
+    solver_config.exploitability_interval = pellion::kExploitabilityInterval;
     solver_config.verbose = false;
     solver_config.compress = config.compress;
     solver_config.threads = clamp_thread_count(config.thread_count);

@@ -2,10 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.settings
-import "../pages"
-import "../pages/project"
 import "../pages/home"
+import "../pages/project"
 import "../pages/solve"
+import "../pages/results"
 import "../pages/settings"
 import "../theme"
 import "solvemap.js" as SolveMap
