@@ -2,8 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.settings
-import "../pages"
+import "../pages/home"
+import "../pages/project"
+import "../pages/solve"
 import "../pages/results"
+import "../pages/settings"
 import "../theme"
 import "solvemap.js" as SolveMap
 import "presets.js" as Presets

@@ -5,8 +5,8 @@ import Varnholt
 import "support"
 
 // The home page against a controller double: project save and open flows with their failures,
-// the shell's signals, the statistics reloads, the heat map and chart read-outs, and the layout
-// at a narrow width.
+// the shell's signals, the statistics reloads, the system panel, and the layout at a narrow width.
+// The heat map and the chart have their own files (tst_activitycard, tst_solveschartcard).
 Item {
     id: stage
 
@@ -268,64 +268,6 @@ Item {
             compare(text(page, "memory"), "32.0 GB (16 GB free)")
             controller.systemAvailableMemoryBytes = 7.25 * 1073741824
             compare(text(page, "memory"), "32.0 GB (7.3 GB free)")
-        }
-
-        function test_heatMapCells() {
-            const { page } = makePage({ solveActivityGridLastSixMonths: currentGrid({ 0: 1, 1: 2, 2: 5 }) })
-            const grid = findChild(page, "heatGrid")
-            waitForRendering(grid)
-            compare(grid.count, 182)
-            compare(grid.height, 7 * grid.cellHeight)
-            verify(grid.cellWidth >= 14)
-            // The last column is this week; its days after today are dimmed.
-            const futureDays = (7 - (new Date().getDay() === 0 ? 7 : new Date().getDay())) % 7
-            let dimmed = 0
-            for (let i = 0; i < 182; ++i) {
-                const item = grid.itemAtIndex(i)
-                if (item && findChild(item, "dayCell").opacity === 0.45)
-                    ++dimmed
-            }
-            compare(dimmed, futureDays)
-            const todayCell = findChild(grid.itemAtIndex(181 - futureDays), "dayCell")
-            verify(Qt.colorEqual(todayCell.color, appTheme.withOpacity(appTheme.accent, 0.55)))
-            verify(Qt.colorEqual(todayCell.border.color, appTheme.darken(appTheme.accent, 0.35)))
-        }
-
-        function test_heatMapTooltipMarksFutureDays() {
-            const { page } = makePage({ solveActivityGridLastSixMonths: currentGrid({}) })
-            const grid = findChild(page, "heatGrid")
-            waitForRendering(grid)
-            // Sunday of this week: today on a Sunday, else a future day.
-            const last = grid.itemAtIndex(181)
-            mouseMove(last, last.width / 2, last.height / 2)
-            const tip = findChild(page, "cellTip")
-            tryVerify(() => tip.visible, 5000)
-            const future = new Date().getDay() !== 0
-            verify(tip.text.split("\n")[0].endsWith(" (future)") === future, tip.text)
-            compare(tip.text.split("\n")[1], "Solves: 0")
-            mouseMove(stage, 1, 1)
-            tryVerify(() => !tip.visible, 5000)
-        }
-
-        function test_singleDayChartHover() {
-            const { page } = makePage({ solveHistoryDaily: [{ date: "2026-12-01", solves: 3, runtimeMsSum: 45000 }] })
-            const plot = findChild(page, "plot")
-            const chart = findChild(page, "chartCard")
-            waitForRendering(plot)
-            for (const x of [2, plot.width / 2, plot.width - 2]) {
-                mouseMove(plot, x, plot.height / 2)
-                tryCompare(chart, "hoverIndex", 0)
-            }
-            const tip = findChild(page, "chartTip")
-            tryVerify(() => tip.visible, 5000)
-            compare(tip.text, "2026-12-01\nDaily: 3\nTotal: 3\nAvg runtime: 15.0s")
-            // The day's dot sits on the axis at the top of the plot: the tip stands just below it.
-            compare(tip.x, 0)
-            compare(tip.y, 16)
-            compare(findChild(page, "firstDate").text, "2026-12-01")
-            compare(findChild(page, "lastDate").text, "2026-12-01")
-            mouseMove(stage, 1, 1)
-            tryCompare(chart, "hoverIndex", -1)
         }
 
         // Narrow windows never scroll sideways; the quick actions elide their texts.

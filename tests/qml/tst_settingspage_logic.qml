@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
-import "qrc:/Varnholt/pages/settings.js" as Rules
+import "qrc:/Varnholt/pages/settings/settings.js" as Rules
 
 // The settings page's rules: accent texts, the language list, swatch marking and the update
 // panel's lines and buttons in every state of the manager.
