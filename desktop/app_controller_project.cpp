@@ -39,7 +39,8 @@ QVariantList mapsOnly(const QVariant& value) {
 
 }  // namespace
 
-bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectState) const {
+bool AppController::saveProject(const QUrl& requested, const QVariantMap& projectState) const {
+  const QUrl fileUrl = varnholt::localFileUrl(requested);
   lastSaveError_.clear();
   if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
     qWarning() << "saveProject: invalid/non-local URL:" << fileUrl;
@@ -196,7 +197,8 @@ void AppController::loadNodeLocksFromList(const QVariantList& records) {
   }
 }
 
-QVariantMap AppController::loadProject(const QUrl& fileUrl) {
+QVariantMap AppController::loadProject(const QUrl& requested) {
+  const QUrl fileUrl = varnholt::localFileUrl(requested);
   QVariantMap out{{QStringLiteral("ok"), false},
                   {QStringLiteral("error"), QString()},
                   {QStringLiteral("project"), QVariantMap()},

@@ -63,6 +63,9 @@ QtObject {
     // Text files by URL text, for readTextFile; resources by path, for readTextResource.
     property var textFiles: ({})
     property var textResources: ({})
+    // checkSizingText's answers by text; every other text passes. The real controller asks the
+    // engine's grammar, which the double does not imitate.
+    property var sizingErrors: ({ "abc": "\"abc\" is not a size" })
     // The project loadProject returns, and whether it comes with results.
     property var projectToLoad: ({ boardText: "Ks9h4c7d2s" })
     property bool projectHasResults: false
@@ -540,6 +543,14 @@ QtObject {
         fake.resultsChanged()
         fake.systemMemoryChanged()
         return { ok: true, project: fake.projectToLoad, hasResults: fake.projectHasResults, error: "" }
+    }
+
+    function checkSizingText(text, raises) {
+        const a = _record("checkSizingText", arguments)
+        if (a)
+            return a.value
+        const known = fake.sizingErrors[String(text).trim()]
+        return known === undefined ? "" : String(known)
     }
 
     function readTextFile(fileUrl) {
