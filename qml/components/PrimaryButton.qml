@@ -9,7 +9,8 @@ Button {
     property bool loading: false
     property string iconText: ""
     property string iconName: ""
-    readonly property color _contentColor: root.enabled ? "white" : (root.theme ? root.theme.text : "#F0F6FC")
+    readonly property color _contentColor: root.enabled ? (root.theme ? root.theme.textOnAccent : "white")
+                                                        : (root.theme ? root.theme.text : "#F0F6FC")
 
     readonly property real _contentOpacity: root.enabled ? 1.0 : 0.85
     readonly property bool _showIcon: root.iconName !== "" && !root.loading

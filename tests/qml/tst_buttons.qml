@@ -57,6 +57,7 @@ Item {
 
         function init() {
             appTheme.dark = true
+            appTheme.useAccentOverride = false
             mouseMove(stage, 5, 5)
         }
 
@@ -150,6 +151,21 @@ Item {
             return [stops[0].color, stops[1].color]
         }
 
+        // Light mode with the blue accent drew white at 2.6:1; the label now takes the legible one.
+        function test_primaryLabelReadsOnALightAccent() {
+            appTheme.dark = false
+            appTheme.accentOverride = "#58A6FF"
+            appTheme.useAccentOverride = true
+            const button = createTemporaryObject(primaryComponent, stage, { text: "Save Settings" })
+            const label = findChild(button, "label")
+            sameColor(label.color, "#0D1117", "dark label on light blue")
+            verify(appTheme.contrastRatio(label.color, appTheme.accentFill) >= 4.5)
+            appTheme.accentOverride = "#F85149"
+            appTheme.dark = true
+            sameColor(label.color, "#FFFFFF", "light label on the darker red gradient")
+            appTheme.useAccentOverride = false
+        }
+
         function test_primaryStates() {
             // Controls track hover only where the platform asks for hover effects; the tests ask explicitly.
             const button = createTemporaryObject(primaryComponent, stage, { hoverEnabled: true })
@@ -157,7 +173,7 @@ Item {
             let [top, bottom] = gradientStops(button)
             sameColor(top, appTheme.accent, "rest top")
             sameColor(bottom, appTheme.accentMuted, "rest bottom")
-            sameColor(button._contentColor, "#FFFFFF", "content")
+            sameColor(button._contentColor, appTheme.textOnAccent, "content")
 
             mouseMove(button, 10, 10)
             tryVerify(() => button.hovered)
