@@ -346,6 +346,45 @@ Item {
             compare(shell.canSolve, false)
         }
 
+        // The gate names the first thing missing, in the words the set-up page and the top bar
+        // show; the engine's grammar (here the double's table) judges the sizing texts.
+        function test_refusalReasons_data() {
+            return [
+                { tag: "grammar", edits: { oopFlopBetSizesText: "abc" }, key: "oopFlopBetSizesText",
+                  reason: "OOP flop bet sizes: \"abc\" is not a size" },
+                { tag: "empty raise sizes", edits: { ipTurnRaiseSizesText: "" }, key: "ipTurnRaiseSizesText",
+                  reason: "IP turn raise sizes are empty — type sizes, or \",\" for none" },
+                { tag: "repeated card", edits: { boardText: "AsAs7d", oopFlopBetSizesText: "abc" }, key: "boardText",
+                  reason: "Board has the same card twice" },
+                { tag: "empty range", edits: { oopRangeText: "" }, key: "oopRangeText", reason: "OOP range has no hand" },
+                { tag: "negative pot", edits: { startingPot: -10 }, key: "startingPot", reason: "Starting pot must be above 0" },
+                { tag: "commas mean none", edits: { ipRiverRaiseSizesText: "," }, key: "", reason: "" },
+            ]
+        }
+
+        function test_refusalReasons(data) {
+            makeReady()
+            for (const key in data.edits)
+                shell[key] = data.edits[key]
+            compare(shell.solveRefusalKey, data.key)
+            compare(shell.solveRefusalReason, data.reason)
+            compare(shell.canSolve, data.reason === "")
+        }
+
+        // F5 on a refused spot used to do nothing; it now says why in the top bar.
+        function test_f5OnARefusedSpotSaysWhy() {
+            makeReady()
+            shell.ipTurnRaiseSizesText = ""
+            keyClick(Qt.Key_F5)
+            compare(fake.callsTo("startSolveWithConfig").length, 0)
+            compare(findChild(shell, "statusLabel").text, "IP turn raise sizes are empty — type sizes, or \",\" for none")
+            compare(String(findChild(shell, "statusLabel").color), String(shell.theme.warn))
+            shell.ipTurnRaiseSizesText = "60"
+            keyClick(Qt.Key_F5)
+            compare(fake.callsTo("startSolveWithConfig").length, 1)
+            compare(shell.navIndex, 2)
+        }
+
         // ---- shortcuts and navigation ------------------------------------------------------------
         function test_freshShortcuts() {
             for (const key of [Qt.Key_2, Qt.Key_3, Qt.Key_4]) {

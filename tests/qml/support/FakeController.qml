@@ -545,10 +545,8 @@ QtObject {
         return { ok: true, project: fake.projectToLoad, hasResults: fake.projectHasResults, error: "" }
     }
 
+    // Not recorded: the shell calls it from a binding, which must not depend on `calls`.
     function checkSizingText(text, raises) {
-        const a = _record("checkSizingText", arguments)
-        if (a)
-            return a.value
         const known = fake.sizingErrors[String(text).trim()]
         return known === undefined ? "" : String(known)
     }
