@@ -332,11 +332,80 @@ Dialog {
                 id: filterBox
                 objectName: "filterBox"
 
-                Layout.preferredWidth: 230
+                Layout.preferredWidth: 250
+                implicitHeight: 34
                 model: chooser.nameFilters
                 currentIndex: chooser.selectedNameFilterIndex
                 focusPolicy: Qt.TabFocus
+                font.pixelSize: 13
                 onActivated: index => chooser.selectedNameFilterIndex = index
+
+                contentItem: Text {
+                    leftPadding: 10
+                    rightPadding: filterBox.indicator.width + 8
+                    text: filterBox.displayText
+                    font: filterBox.font
+                    color: chooser._color("text", "#F0F6FC")
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
+
+                indicator: Text {
+                    x: filterBox.width - width - 10
+                    y: (filterBox.height - height) / 2
+                    text: "▾"
+                    font.pixelSize: 12
+                    color: chooser._color("textMuted", "#8B949E")
+                }
+
+                background: Rectangle {
+                    radius: chooser.theme ? chooser.theme.radiusSm : 8
+                    color: filterBox.hovered ? chooser._color("surfaceHover", "#30363D") : chooser._color("surface2", "#21262D")
+                    border.width: 1
+                    border.color: filterBox.visualFocus || filterBox.popup.visible ? chooser._color("strokeFocus", "#58A6FF")
+                                                                                : chooser._color("stroke", "#30363D")
+                }
+
+                delegate: ItemDelegate {
+                    required property var modelData
+                    required property int index
+
+                    width: filterBox.width - 8
+                    x: 4
+                    highlighted: filterBox.highlightedIndex === index
+                    contentItem: Text {
+                        text: modelData
+                        font: filterBox.font
+                        color: filterBox.currentIndex === index ? chooser._color("accent", "#3FB950") : chooser._color("text", "#F0F6FC")
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                    }
+                    background: Rectangle {
+                        radius: chooser.theme ? chooser.theme.radiusXs : 4
+                        color: parent.highlighted ? chooser._color("surfaceHover", "#30363D") : "transparent"
+                    }
+                }
+
+                popup: Popup {
+                    y: filterBox.height + 4
+                    width: filterBox.width
+                    implicitHeight: Math.min(contentItem.implicitHeight + 8, 240)
+                    padding: 4
+
+                    contentItem: ListView {
+                        clip: true
+                        implicitHeight: contentHeight
+                        model: filterBox.popup.visible ? filterBox.delegateModel : null
+                        currentIndex: filterBox.highlightedIndex
+                    }
+
+                    background: Rectangle {
+                        radius: chooser.theme ? chooser.theme.radiusSm : 8
+                        color: chooser._color("surface", "#1C2128")
+                        border.width: 1
+                        border.color: chooser._color("stroke", "#30363D")
+                    }
+                }
             }
         }
 

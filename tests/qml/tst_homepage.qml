@@ -319,8 +319,9 @@ Item {
             const tip = findChild(page, "chartTip")
             tryVerify(() => tip.visible, 5000)
             compare(tip.text, "2026-12-01\nDaily: 3\nTotal: 3\nAvg runtime: 15.0s")
-            // The day's dot sits on the axis at the top of the plot: the tip stands just below it.
-            compare(tip.x, 0)
+            // The day's dot stands in the middle of the plot at its top: the tip is centred on it,
+            // just below.
+            fuzzyCompare(tip.x + tip.width / 2, 30 + (plot.width - 38) / 2, 1)
             compare(tip.y, 16)
             compare(findChild(page, "firstDate").text, "2026-12-01")
             compare(findChild(page, "lastDate").text, "2026-12-01")
