@@ -368,6 +368,7 @@ void AppController::cancelSolve() {
 
 void AppController::emptyResultMembers() {
   rootActions_.clear();
+  solvedConfig_.clear();
   treeNodeMeta_.clear();
   treeNodeActions_.clear();
   resultsSummary_.clear();
@@ -446,6 +447,7 @@ void AppController::publishSnapshot(const pellion_app::SolveSnapshot& s) {
   varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms);
   emit solveStatsChanged();
 
+  solvedConfig_ = lastUiCfg_;
   resultStartingPot_ = s.starting_pot / 100.0;
   resultIterations_ = static_cast<int>(s.iterations);
   resultExploitability_ = double(s.exploitability) / 100.0;

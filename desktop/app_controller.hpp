@@ -54,6 +54,8 @@ class AppController : public QObject {
   Q_PROPERTY(double resultEvOop READ resultEvOop NOTIFY resultsChanged)
   Q_PROPERTY(double resultEvIp READ resultEvIp NOTIFY resultsChanged)
   Q_PROPERTY(QVariantList rootActions READ rootActions NOTIFY resultsChanged)
+  // The solve configuration map the stored results were solved with; empty without results.
+  Q_PROPERTY(QVariantMap solvedConfig READ solvedConfig NOTIFY resultsChanged)
   Q_PROPERTY(qulonglong resultsReclaimableMemoryBytes READ resultsReclaimableMemoryBytes NOTIFY resultsChanged)
   Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
 
@@ -82,6 +84,7 @@ class AppController : public QObject {
   double resultEvOop() const { return resultEvOop_; }
   double resultEvIp() const { return resultEvIp_; }
   QVariantList rootActions() const { return rootActions_; }
+  QVariantMap solvedConfig() const { return solvedConfig_; }
   qulonglong resultsReclaimableMemoryBytes() const { return resultsReclaimableMemoryBytes_; }
   bool developerMode() const { return developerMode_; }
 
@@ -189,6 +192,9 @@ class AppController : public QObject {
   QList<QVariantMap> treeNodeMeta_;
   QList<QVariantList> treeNodeActions_;
   QVariantMap lastUiCfg_;
+  // lastUiCfg_ as it was when the stored results were published or loaded: a later start that is
+  // refused overwrites lastUiCfg_ but leaves these results in place.
+  QVariantMap solvedConfig_;
   varnholt::NodeLockTable nodeLocks_;
   mutable QHash<int, QVariantMap> nodeHandStrategyCache_;
   mutable QHash<QString, QVariantMap> nodeHandStrategyReach169Cache_;

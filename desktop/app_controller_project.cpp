@@ -266,6 +266,7 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   if (!caches.isEmpty()) restoreNodeCaches(caches);
   loadNodeLocksFromList(member("nodeLocks").toList());
   lastUiCfg_ = member("lastUiCfg").toMap();
+  if (resultIterations_ > 0) solvedConfig_ = lastUiCfg_;
 
   setRunning(false);
   setProgress(0.0);

@@ -1828,6 +1828,145 @@ Gesamt: %3
         </message>
     </context>
     <context>
+        <name>ResultsPage</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Spielbaum</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>%1 geben</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Verfügbare Aktionen</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>%1 Optionen</translation>
+        </message>
+        <message>
+            <source>Strategy View</source>
+            <translation>Strategieansicht</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>%1 am Zug</translation>
+        </message>
+        <message>
+            <source>Distributions</source>
+            <translation>Verteilungen</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Range-Ansicht</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Gegen die Lösung spielen</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Ausnutzbarkeit</translation>
+        </message>
+        <message>
+            <source>Action Frequencies</source>
+            <translation>Aktionshäufigkeiten</translation>
+        </message>
+        <message>
+            <source>Pot</source>
+            <translation>Pot</translation>
+        </message>
+        <message>
+            <source>Stack (%1)</source>
+            <translation>Stack (%1)</translation>
+        </message>
+        <message>
+            <source>To call</source>
+            <translation>Zu callen</translation>
+        </message>
+        <message>
+            <source>Rake taken</source>
+            <translation>Rake</translation>
+        </message>
+        <message>
+            <source>SPR</source>
+            <translation>SPR</translation>
+        </message>
+        <message>
+            <source>Pot odds</source>
+            <translation>Pot Odds</translation>
+        </message>
+        <message>
+            <source>Strategy by Hand</source>
+            <translation>Strategie nach Hand</translation>
+        </message>
+        <message>
+            <source>Standard mode</source>
+            <translation>Standardmodus</translation>
+        </message>
+        <message>
+            <source>Node-lock mode</source>
+            <translation>Node-Lock-Modus</translation>
+        </message>
+        <message>
+            <source>Buckets</source>
+            <translation>Kategorien</translation>
+        </message>
+        <message>
+            <source>%1 shown</source>
+            <translation>%1 angezeigt</translation>
+        </message>
+        <message>
+            <source>Hand Details</source>
+            <translation>Handdetails</translation>
+        </message>
+        <message>
+            <source>Search (JJ, 56s, JcJd, ...)</source>
+            <translation>Suchen (JJ, 56s, JcJd, ...)</translation>
+        </message>
+        <message>
+            <source>Loading hand combos…</source>
+            <translation>Kombinationen werden geladen…</translation>
+        </message>
+        <message>
+            <source>No hand combos to display for this node.</source>
+            <translation>Für diesen Knoten gibt es keine Kombinationen.</translation>
+        </message>
+        <message>
+            <source>Filter: %1</source>
+            <translation>Filter: %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>No combos match the current filters.</source>
+            <translation>Keine Kombination passt zu den Filtern.</translation>
+        </message>
+        <message>
+            <source>EV:</source>
+            <translation>EV:</translation>
+        </message>
+    </context>
+    <context>
         <name>FileChooserDialog</name>
         <message>
             <source>All Files (*)</source>

@@ -1828,6 +1828,145 @@ Duración media: %4</translation>
         </message>
     </context>
     <context>
+        <name>ResultsPage</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Árbol de juego</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Repartir %1</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Acciones disponibles</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>%1 opciones</translation>
+        </message>
+        <message>
+            <source>Strategy View</source>
+            <translation>Vista de estrategia</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>Actúa %1</translation>
+        </message>
+        <message>
+            <source>Distributions</source>
+            <translation>Distribuciones</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Vista de rango</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Jugar contra la solución</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Explotabilidad</translation>
+        </message>
+        <message>
+            <source>Action Frequencies</source>
+            <translation>Frecuencias de acciones</translation>
+        </message>
+        <message>
+            <source>Pot</source>
+            <translation>Bote</translation>
+        </message>
+        <message>
+            <source>Stack (%1)</source>
+            <translation>Stack (%1)</translation>
+        </message>
+        <message>
+            <source>To call</source>
+            <translation>Para pagar</translation>
+        </message>
+        <message>
+            <source>Rake taken</source>
+            <translation>Rake cobrado</translation>
+        </message>
+        <message>
+            <source>SPR</source>
+            <translation>SPR</translation>
+        </message>
+        <message>
+            <source>Pot odds</source>
+            <translation>Pot odds</translation>
+        </message>
+        <message>
+            <source>Strategy by Hand</source>
+            <translation>Estrategia por mano</translation>
+        </message>
+        <message>
+            <source>Standard mode</source>
+            <translation>Modo estándar</translation>
+        </message>
+        <message>
+            <source>Node-lock mode</source>
+            <translation>Modo de bloqueo de nodo</translation>
+        </message>
+        <message>
+            <source>Buckets</source>
+            <translation>Categorías</translation>
+        </message>
+        <message>
+            <source>%1 shown</source>
+            <translation>%1 mostradas</translation>
+        </message>
+        <message>
+            <source>Hand Details</source>
+            <translation>Detalles de manos</translation>
+        </message>
+        <message>
+            <source>Search (JJ, 56s, JcJd, ...)</source>
+            <translation>Buscar (JJ, 56s, JcJd, ...)</translation>
+        </message>
+        <message>
+            <source>Loading hand combos…</source>
+            <translation>Cargando combos…</translation>
+        </message>
+        <message>
+            <source>No hand combos to display for this node.</source>
+            <translation>No hay combos que mostrar en este nodo.</translation>
+        </message>
+        <message>
+            <source>Filter: %1</source>
+            <translation>Filtro: %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>No combos match the current filters.</source>
+            <translation>Ningún combo coincide con los filtros.</translation>
+        </message>
+        <message>
+            <source>EV:</source>
+            <translation>EV:</translation>
+        </message>
+    </context>
+    <context>
         <name>FileChooserDialog</name>
         <message>
             <source>All Files (*)</source>

@@ -1828,6 +1828,145 @@ Durée moy. : %4</translation>
         </message>
     </context>
     <context>
+        <name>ResultsPage</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Arbre de jeu</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Distribuer %1</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Actions disponibles</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>%1 options</translation>
+        </message>
+        <message>
+            <source>Strategy View</source>
+            <translation>Vue de la stratégie</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>À %1 de jouer</translation>
+        </message>
+        <message>
+            <source>Distributions</source>
+            <translation>Distributions</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Vue des ranges</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Jouer contre la solution</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Exploitabilité</translation>
+        </message>
+        <message>
+            <source>Action Frequencies</source>
+            <translation>Fréquences des actions</translation>
+        </message>
+        <message>
+            <source>Pot</source>
+            <translation>Pot</translation>
+        </message>
+        <message>
+            <source>Stack (%1)</source>
+            <translation>Tapis (%1)</translation>
+        </message>
+        <message>
+            <source>To call</source>
+            <translation>À suivre</translation>
+        </message>
+        <message>
+            <source>Rake taken</source>
+            <translation>Rake prélevé</translation>
+        </message>
+        <message>
+            <source>SPR</source>
+            <translation>SPR</translation>
+        </message>
+        <message>
+            <source>Pot odds</source>
+            <translation>Cote du pot</translation>
+        </message>
+        <message>
+            <source>Strategy by Hand</source>
+            <translation>Stratégie par main</translation>
+        </message>
+        <message>
+            <source>Standard mode</source>
+            <translation>Mode standard</translation>
+        </message>
+        <message>
+            <source>Node-lock mode</source>
+            <translation>Mode verrouillage de nœud</translation>
+        </message>
+        <message>
+            <source>Buckets</source>
+            <translation>Catégories</translation>
+        </message>
+        <message>
+            <source>%1 shown</source>
+            <translation>%1 affichées</translation>
+        </message>
+        <message>
+            <source>Hand Details</source>
+            <translation>Détails des mains</translation>
+        </message>
+        <message>
+            <source>Search (JJ, 56s, JcJd, ...)</source>
+            <translation>Rechercher (JJ, 56s, JcJd, ...)</translation>
+        </message>
+        <message>
+            <source>Loading hand combos…</source>
+            <translation>Chargement des combinaisons…</translation>
+        </message>
+        <message>
+            <source>No hand combos to display for this node.</source>
+            <translation>Aucune combinaison à afficher pour ce nœud.</translation>
+        </message>
+        <message>
+            <source>Filter: %1</source>
+            <translation>Filtre : %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>No combos match the current filters.</source>
+            <translation>Aucune combinaison ne correspond aux filtres.</translation>
+        </message>
+        <message>
+            <source>EV:</source>
+            <translation>EV :</translation>
+        </message>
+    </context>
+    <context>
         <name>FileChooserDialog</name>
         <message>
             <source>All Files (*)</source>

@@ -1828,6 +1828,145 @@ Durata media: %4</translation>
         </message>
     </context>
     <context>
+        <name>ResultsPage</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Albero di gioco</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Distribuisci %1</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Azioni disponibili</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>%1 opzioni</translation>
+        </message>
+        <message>
+            <source>Strategy View</source>
+            <translation>Vista strategia</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>Tocca a %1</translation>
+        </message>
+        <message>
+            <source>Distributions</source>
+            <translation>Distribuzioni</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Vista range</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Gioca contro la soluzione</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Sfruttabilità</translation>
+        </message>
+        <message>
+            <source>Action Frequencies</source>
+            <translation>Frequenze delle azioni</translation>
+        </message>
+        <message>
+            <source>Pot</source>
+            <translation>Piatto</translation>
+        </message>
+        <message>
+            <source>Stack (%1)</source>
+            <translation>Stack (%1)</translation>
+        </message>
+        <message>
+            <source>To call</source>
+            <translation>Da chiamare</translation>
+        </message>
+        <message>
+            <source>Rake taken</source>
+            <translation>Rake trattenuto</translation>
+        </message>
+        <message>
+            <source>SPR</source>
+            <translation>SPR</translation>
+        </message>
+        <message>
+            <source>Pot odds</source>
+            <translation>Pot odds</translation>
+        </message>
+        <message>
+            <source>Strategy by Hand</source>
+            <translation>Strategia per mano</translation>
+        </message>
+        <message>
+            <source>Standard mode</source>
+            <translation>Modalità standard</translation>
+        </message>
+        <message>
+            <source>Node-lock mode</source>
+            <translation>Modalità blocco nodo</translation>
+        </message>
+        <message>
+            <source>Buckets</source>
+            <translation>Categorie</translation>
+        </message>
+        <message>
+            <source>%1 shown</source>
+            <translation>%1 mostrate</translation>
+        </message>
+        <message>
+            <source>Hand Details</source>
+            <translation>Dettagli delle mani</translation>
+        </message>
+        <message>
+            <source>Search (JJ, 56s, JcJd, ...)</source>
+            <translation>Cerca (JJ, 56s, JcJd, ...)</translation>
+        </message>
+        <message>
+            <source>Loading hand combos…</source>
+            <translation>Caricamento delle combinazioni…</translation>
+        </message>
+        <message>
+            <source>No hand combos to display for this node.</source>
+            <translation>Nessuna combinazione da mostrare per questo nodo.</translation>
+        </message>
+        <message>
+            <source>Filter: %1</source>
+            <translation>Filtro: %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Cancella</translation>
+        </message>
+        <message>
+            <source>No combos match the current filters.</source>
+            <translation>Nessuna combinazione corrisponde ai filtri.</translation>
+        </message>
+        <message>
+            <source>EV:</source>
+            <translation>EV:</translation>
+        </message>
+    </context>
+    <context>
         <name>FileChooserDialog</name>
         <message>
             <source>All Files (*)</source>

@@ -1828,6 +1828,145 @@ Razem: %3
         </message>
     </context>
     <context>
+        <name>ResultsPage</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Drzewo gry</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Rozdanie: %1</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Dostępne akcje</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>Opcje: %1</translation>
+        </message>
+        <message>
+            <source>Strategy View</source>
+            <translation>Widok strategii</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>Ruch: %1</translation>
+        </message>
+        <message>
+            <source>Distributions</source>
+            <translation>Rozkłady</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Widok zakresu</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Graj przeciw rozwiązaniu</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Eksploatowalność</translation>
+        </message>
+        <message>
+            <source>Action Frequencies</source>
+            <translation>Częstości akcji</translation>
+        </message>
+        <message>
+            <source>Pot</source>
+            <translation>Pula</translation>
+        </message>
+        <message>
+            <source>Stack (%1)</source>
+            <translation>Stack (%1)</translation>
+        </message>
+        <message>
+            <source>To call</source>
+            <translation>Do sprawdzenia</translation>
+        </message>
+        <message>
+            <source>Rake taken</source>
+            <translation>Pobrany rake</translation>
+        </message>
+        <message>
+            <source>SPR</source>
+            <translation>SPR</translation>
+        </message>
+        <message>
+            <source>Pot odds</source>
+            <translation>Pot odds</translation>
+        </message>
+        <message>
+            <source>Strategy by Hand</source>
+            <translation>Strategia według rąk</translation>
+        </message>
+        <message>
+            <source>Standard mode</source>
+            <translation>Tryb standardowy</translation>
+        </message>
+        <message>
+            <source>Node-lock mode</source>
+            <translation>Tryb blokady węzła</translation>
+        </message>
+        <message>
+            <source>Buckets</source>
+            <translation>Kategorie</translation>
+        </message>
+        <message>
+            <source>%1 shown</source>
+            <translation>Widoczne: %1</translation>
+        </message>
+        <message>
+            <source>Hand Details</source>
+            <translation>Szczegóły rąk</translation>
+        </message>
+        <message>
+            <source>Search (JJ, 56s, JcJd, ...)</source>
+            <translation>Szukaj (JJ, 56s, JcJd, ...)</translation>
+        </message>
+        <message>
+            <source>Loading hand combos…</source>
+            <translation>Wczytywanie kombinacji…</translation>
+        </message>
+        <message>
+            <source>No hand combos to display for this node.</source>
+            <translation>Brak kombinacji do wyświetlenia w tym węźle.</translation>
+        </message>
+        <message>
+            <source>Filter: %1</source>
+            <translation>Filtr: %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Wyczyść</translation>
+        </message>
+        <message>
+            <source>No combos match the current filters.</source>
+            <translation>Żadna kombinacja nie pasuje do filtrów.</translation>
+        </message>
+        <message>
+            <source>EV:</source>
+            <translation>EV:</translation>
+        </message>
+    </context>
+    <context>
         <name>FileChooserDialog</name>
         <message>
             <source>All Files (*)</source>

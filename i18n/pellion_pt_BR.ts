@@ -1828,6 +1828,145 @@ Duração média: %4</translation>
         </message>
     </context>
     <context>
+        <name>ResultsPage</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Árvore de jogo</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Distribuir %1</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Ações disponíveis</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>%1 opções</translation>
+        </message>
+        <message>
+            <source>Strategy View</source>
+            <translation>Visão da estratégia</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>%1 age</translation>
+        </message>
+        <message>
+            <source>Distributions</source>
+            <translation>Distribuições</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Visão de range</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Jogar contra a solução</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Explorabilidade</translation>
+        </message>
+        <message>
+            <source>Action Frequencies</source>
+            <translation>Frequências das ações</translation>
+        </message>
+        <message>
+            <source>Pot</source>
+            <translation>Pote</translation>
+        </message>
+        <message>
+            <source>Stack (%1)</source>
+            <translation>Stack (%1)</translation>
+        </message>
+        <message>
+            <source>To call</source>
+            <translation>Para pagar</translation>
+        </message>
+        <message>
+            <source>Rake taken</source>
+            <translation>Rake cobrado</translation>
+        </message>
+        <message>
+            <source>SPR</source>
+            <translation>SPR</translation>
+        </message>
+        <message>
+            <source>Pot odds</source>
+            <translation>Pot odds</translation>
+        </message>
+        <message>
+            <source>Strategy by Hand</source>
+            <translation>Estratégia por mão</translation>
+        </message>
+        <message>
+            <source>Standard mode</source>
+            <translation>Modo padrão</translation>
+        </message>
+        <message>
+            <source>Node-lock mode</source>
+            <translation>Modo de travamento de nó</translation>
+        </message>
+        <message>
+            <source>Buckets</source>
+            <translation>Categorias</translation>
+        </message>
+        <message>
+            <source>%1 shown</source>
+            <translation>%1 exibidas</translation>
+        </message>
+        <message>
+            <source>Hand Details</source>
+            <translation>Detalhes das mãos</translation>
+        </message>
+        <message>
+            <source>Search (JJ, 56s, JcJd, ...)</source>
+            <translation>Buscar (JJ, 56s, JcJd, ...)</translation>
+        </message>
+        <message>
+            <source>Loading hand combos…</source>
+            <translation>Carregando combos…</translation>
+        </message>
+        <message>
+            <source>No hand combos to display for this node.</source>
+            <translation>Nenhum combo para exibir neste nó.</translation>
+        </message>
+        <message>
+            <source>Filter: %1</source>
+            <translation>Filtro: %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Limpar</translation>
+        </message>
+        <message>
+            <source>No combos match the current filters.</source>
+            <translation>Nenhum combo corresponde aos filtros.</translation>
+        </message>
+        <message>
+            <source>EV:</source>
+            <translation>EV:</translation>
+        </message>
+    </context>
+    <context>
         <name>FileChooserDialog</name>
         <message>
             <source>All Files (*)</source>

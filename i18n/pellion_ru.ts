@@ -1828,6 +1828,145 @@ Avg runtime: %4</source>
         </message>
     </context>
     <context>
+        <name>ResultsPage</name>
+        <message>
+            <source>Game Tree</source>
+            <translation>Дерево игры</translation>
+        </message>
+        <message>
+            <source>Deal %1</source>
+            <translation>Раздача: %1</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Тёрн</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>Ривер</translation>
+        </message>
+        <message>
+            <source>Available actions</source>
+            <translation>Доступные действия</translation>
+        </message>
+        <message>
+            <source>%1 options</source>
+            <translation>Вариантов: %1</translation>
+        </message>
+        <message>
+            <source>Strategy View</source>
+            <translation>Обзор стратегии</translation>
+        </message>
+        <message>
+            <source>%1 to act</source>
+            <translation>Ходит %1</translation>
+        </message>
+        <message>
+            <source>Distributions</source>
+            <translation>Распределения</translation>
+        </message>
+        <message>
+            <source>Range view</source>
+            <translation>Просмотр диапазона</translation>
+        </message>
+        <message>
+            <source>Play vs solution</source>
+            <translation>Игра против решения</translation>
+        </message>
+        <message>
+            <source>EV (OOP)</source>
+            <translation>EV (OOP)</translation>
+        </message>
+        <message>
+            <source>EV (IP)</source>
+            <translation>EV (IP)</translation>
+        </message>
+        <message>
+            <source>Exploitability</source>
+            <translation>Эксплуатируемость</translation>
+        </message>
+        <message>
+            <source>Action Frequencies</source>
+            <translation>Частоты действий</translation>
+        </message>
+        <message>
+            <source>Pot</source>
+            <translation>Банк</translation>
+        </message>
+        <message>
+            <source>Stack (%1)</source>
+            <translation>Стек (%1)</translation>
+        </message>
+        <message>
+            <source>To call</source>
+            <translation>Для колла</translation>
+        </message>
+        <message>
+            <source>Rake taken</source>
+            <translation>Взятый рейк</translation>
+        </message>
+        <message>
+            <source>SPR</source>
+            <translation>SPR</translation>
+        </message>
+        <message>
+            <source>Pot odds</source>
+            <translation>Шансы банка</translation>
+        </message>
+        <message>
+            <source>Strategy by Hand</source>
+            <translation>Стратегия по рукам</translation>
+        </message>
+        <message>
+            <source>Standard mode</source>
+            <translation>Обычный режим</translation>
+        </message>
+        <message>
+            <source>Node-lock mode</source>
+            <translation>Режим фиксации узла</translation>
+        </message>
+        <message>
+            <source>Buckets</source>
+            <translation>Категории</translation>
+        </message>
+        <message>
+            <source>%1 shown</source>
+            <translation>Показано: %1</translation>
+        </message>
+        <message>
+            <source>Hand Details</source>
+            <translation>Подробности рук</translation>
+        </message>
+        <message>
+            <source>Search (JJ, 56s, JcJd, ...)</source>
+            <translation>Поиск (JJ, 56s, JcJd, ...)</translation>
+        </message>
+        <message>
+            <source>Loading hand combos…</source>
+            <translation>Загрузка комбинаций…</translation>
+        </message>
+        <message>
+            <source>No hand combos to display for this node.</source>
+            <translation>Для этого узла нет комбинаций.</translation>
+        </message>
+        <message>
+            <source>Filter: %1</source>
+            <translation>Фильтр: %1</translation>
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation>Сбросить</translation>
+        </message>
+        <message>
+            <source>No combos match the current filters.</source>
+            <translation>Нет комбинаций, подходящих под фильтры.</translation>
+        </message>
+        <message>
+            <source>EV:</source>
+            <translation>EV:</translation>
+        </message>
+    </context>
+    <context>
         <name>FileChooserDialog</name>
         <message>
             <source>All Files (*)</source>

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.settings
 import "../pages"
+import "../pages/results"
 import "../theme"
 import "solvemap.js" as SolveMap
 import "presets.js" as Presets

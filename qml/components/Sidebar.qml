@@ -34,13 +34,6 @@ Rectangle {
         color: root.theme ? root.theme.stroke : "#30363D"
     }
 
-    component Divider: Rectangle {
-        Layout.fillWidth: true
-        implicitHeight: 1
-        color: root.theme ? root.theme.stroke : "#30363D"
-        opacity: 0.5
-    }
-
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 16
@@ -85,7 +78,9 @@ Rectangle {
             }
         }
 
-        Divider {}
+        Divider {
+            theme: root.theme
+        }
 
         Item {
             Layout.fillWidth: true
@@ -181,7 +176,9 @@ Rectangle {
             }
         }
 
-        Divider {}
+        Divider {
+            theme: root.theme
+        }
 
         RowLayout {
             spacing: 8

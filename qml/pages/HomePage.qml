@@ -389,30 +389,6 @@ Item {
         buttons: MessageDialog.Ok
     }
 
-    // Card title row shared by every card of the page.
-    component CardHeader: RowLayout {
-        property var theme
-        property string iconName: ""
-        property string title: ""
-
-        spacing: 8
-
-        Icon {
-            name: parent.iconName
-            size: 18
-            color: parent.theme.accent
-        }
-
-        Text {
-            text: parent.title
-            font.pixelSize: 16
-            font.bold: true
-            color: parent.theme.text
-            elide: Text.ElideRight
-            Layout.fillWidth: true
-        }
-    }
-
     component ThemedToolTip: ToolTip {
         id: tip
 
@@ -524,7 +500,7 @@ Item {
             anchors.right: parent.right
             spacing: 16
 
-            CardHeader {
+            CardHeading {
                 Layout.fillWidth: true
                 theme: quick.theme
                 iconName: "bolt"
@@ -659,7 +635,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
 
-                CardHeader {
+                CardHeading {
                     Layout.fillWidth: true
                     theme: practice.theme
                     iconName: "gamepad"
@@ -759,7 +735,7 @@ Item {
 
         spacing: 12
 
-        CardHeader {
+        CardHeading {
             Layout.fillWidth: true
             theme: history.theme
             iconName: "clock"
@@ -784,7 +760,7 @@ Item {
 
         spacing: 12
 
-        CardHeader {
+        CardHeading {
             Layout.fillWidth: true
             theme: system.theme
             iconName: "monitor"
@@ -835,7 +811,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
 
-                CardHeader {
+                CardHeading {
                     Layout.fillWidth: true
                     theme: chart.theme
                     iconName: "trend-up"
@@ -1058,7 +1034,7 @@ Item {
                 Layout.fillWidth: true
                 spacing: 8
 
-                CardHeader {
+                CardHeading {
                     Layout.fillWidth: true
                     theme: activity.theme
                     iconName: "calendar"

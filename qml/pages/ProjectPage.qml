@@ -7,7 +7,7 @@ import Qt.labs.settings
 import Varnholt
 import "rangetext.js" as RangeText
 import "board.js" as Board
-import "fields.js" as Fields
+import "../components/form/fields.js" as Fields
 import "rangelibrary.js" as RangeLibrary
 import "profiles.js" as Profiles
 import "../components/solvemap.js" as SolveMap
@@ -667,233 +667,6 @@ Item {
     // Panels
     // =============================================================================================
 
-    // A text field in the page's look; `mono` for hand and size lists.
-    component PageField: TextField {
-        id: pageField
-
-        property bool mono: false
-        property bool invalid: false
-
-        font.family: pageField.mono && root.theme ? root.theme.fontMono : (root.theme ? root.theme.fontFamily : font.family)
-        font.pixelSize: 12
-        color: root._tokenColor("text", "#F0F6FC")
-        placeholderTextColor: root._tokenColor("textFaint", "#6E7681")
-        selectionColor: root.theme ? root.theme.withOpacity(root.theme.accent, 0.35) : Qt.rgba(0.247, 0.725, 0.314, 0.35)
-        selectedTextColor: root._tokenColor("text", "#F0F6FC")
-        leftPadding: 8
-        rightPadding: 8
-        topPadding: 6
-        bottomPadding: 6
-        selectByMouse: true
-
-        background: Rectangle {
-            implicitHeight: 30
-            radius: root.theme ? root.theme.radiusSm : 8
-            color: root._tokenColor("surface2", "#21262D")
-            border.width: pageField.activeFocus ? 2 : 1
-            border.color: pageField.invalid ? root._tokenColor("danger", "#F85149")
-                        : pageField.activeFocus ? root._tokenColor("strokeFocus", "#58A6FF")
-                        : root._tokenColor("stroke", "#30363D")
-        }
-    }
-
-    // A number field: shows the stored value while unfocused, commits on Return, Enter or focus
-    // loss only when the validator accepts, then clamps and stores.
-    component NumberField: PageField {
-        id: numberField
-
-        property real value: 0
-        property bool integer: false
-        property real low: 0
-        property real high: 100
-        property int decimals: 2
-        property real fallback: 0
-        // Store every acceptable keystroke while focused, unclamped (painting reads it at once).
-        property bool live: false
-        readonly property string shown: numberField.integer ? Fields.showInteger(numberField.value)
-                                                            : Fields.showDecimal(numberField.value)
-
-        signal committed(real value)
-
-        inputMethodHints: numberField.integer ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly
-        validator: numberField.integer ? intValidator : doubleValidator
-        text: numberField.shown
-
-        onShownChanged: {
-            if (!numberField.activeFocus)
-                numberField.text = numberField.shown
-        }
-        onActiveFocusChanged: {
-            if (!numberField.activeFocus)
-                numberField.text = numberField.shown
-        }
-        onTextEdited: {
-            if (!numberField.live || !numberField.acceptableInput)
-                return
-            const v = Fields.leadingDecimal(numberField.text)
-            if (isFinite(v))
-                numberField.committed(v)
-        }
-        onEditingFinished: {
-            const v = numberField.integer
-                    ? Fields.commitInteger(numberField.text, numberField.low, numberField.high, numberField.fallback)
-                    : Fields.commitDecimal(numberField.text, numberField.low, numberField.high, numberField.fallback)
-            numberField.committed(v)
-            numberField.text = numberField.integer ? Fields.showInteger(v) : Fields.showDecimal(v)
-        }
-
-        IntValidator {
-            id: intValidator
-
-            bottom: numberField.low
-            top: numberField.high
-            locale: "C"
-        }
-
-        DoubleValidator {
-            id: doubleValidator
-
-            bottom: numberField.low
-            top: numberField.high
-            decimals: numberField.decimals
-            notation: DoubleValidator.StandardNotation
-            locale: "C"
-        }
-    }
-
-    // A list field stored exactly as typed when editing ends.
-    component TextCommitField: PageField {
-        id: textCommitField
-
-        property string value: ""
-
-        signal committed(string value)
-
-        text: textCommitField.value
-        onValueChanged: {
-            if (!textCommitField.activeFocus)
-                textCommitField.text = textCommitField.value
-        }
-        onActiveFocusChanged: {
-            if (!textCommitField.activeFocus)
-                textCommitField.text = textCommitField.value
-        }
-        onEditingFinished: textCommitField.committed(textCommitField.text)
-    }
-
-    component CardTitle: RowLayout {
-        property string icon: ""
-        property string title: ""
-
-        spacing: 8
-
-        Icon {
-            name: parent.icon
-            size: 16
-            color: root._tokenColor("accent", "#3FB950")
-        }
-
-        Text {
-            text: parent.title
-            font.pixelSize: 15
-            font.bold: true
-            color: root._tokenColor("text", "#F0F6FC")
-        }
-    }
-
-    component FieldLabel: Text {
-        font.pixelSize: 12
-        color: root._tokenColor("textMuted", "#8B949E")
-        elide: Text.ElideRight
-    }
-
-    component ProblemLine: Text {
-        visible: text !== ""
-        font.pixelSize: 11
-        color: root._tokenColor("danger", "#F85149")
-        wrapMode: Text.Wrap
-    }
-
-    // Small flat button of the sidebars and quick targets.
-    component FlatButton: AbstractButton {
-        id: flatButton
-
-        property color textColor: root._tokenColor("text", "#F0F6FC")
-        property color borderColor: root._tokenColor("stroke", "#30363D")
-        property int radius: root.theme ? root.theme.radiusSm : 8
-        property int pixelSize: 11
-        property int weight: Font.DemiBold
-
-        implicitHeight: 28
-        hoverEnabled: true
-
-        contentItem: Text {
-            text: flatButton.text
-            font.pixelSize: flatButton.pixelSize
-            font.weight: flatButton.weight
-            color: flatButton.textColor
-            opacity: flatButton.enabled ? 1.0 : 0.7
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-
-        background: Rectangle {
-            radius: flatButton.radius
-            opacity: flatButton.enabled ? 1.0 : 0.55
-            color: flatButton.down ? root._tokenColor("surface3", "#2D333B")
-                 : flatButton.hovered ? root._tokenColor("surfaceHover", "#30363D")
-                 : root._tokenColor("surface2", "#21262D")
-            border.width: 1
-            border.color: flatButton.borderColor
-        }
-
-        HoverHandler {
-            cursorShape: Qt.PointingHandCursor
-        }
-    }
-
-    // Plain, confirm and danger buttons of the page's dialogs; "import" is the confirm button of
-    // the range import, pressed a little darker than the accent and paler when disabled.
-    component DialogButton: AbstractButton {
-        id: dialogButton
-
-        property string look: "plain"
-
-        implicitHeight: 32
-        implicitWidth: 90
-        hoverEnabled: true
-
-        contentItem: Text {
-            text: dialogButton.text
-            font.pixelSize: 12
-            font.weight: Font.DemiBold
-            color: dialogButton.look === "plain" ? root._tokenColor("text", "#F0F6FC") : "white"
-            opacity: dialogButton.enabled ? 1.0 : 0.7
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-
-        background: Rectangle {
-            radius: root.theme ? root.theme.radiusSm : 8
-            opacity: dialogButton.enabled ? 1.0 : dialogButton.look === "import" ? 0.55 : 0.6
-            color: dialogButton.look === "plain"
-                   ? (dialogButton.down ? root._tokenColor("surface3", "#2D333B")
-                      : dialogButton.hovered ? root._tokenColor("surfaceHover", "#30363D")
-                      : root._tokenColor("surface2", "#21262D"))
-                   : dialogButton.look === "danger"
-                     ? (dialogButton.down ? Qt.darker(root._tokenColor("danger", "#F85149"), 1.05)
-                        : root._tokenColor("danger", "#F85149"))
-                     : (!dialogButton.enabled ? root._tokenColor("surface3", "#2D333B")
-                        : dialogButton.down ? (dialogButton.look === "import" ? Qt.darker(root._tokenColor("accent", "#3FB950"), 1.12)
-                                                                               : root._tokenColor("accentMuted", "#238636"))
-                        : root._tokenColor("accent", "#3FB950"))
-            border.width: 1
-            border.color: dialogButton.look === "plain" ? root._tokenColor("stroke", "#30363D")
-                                                        : Qt.rgba(1, 1, 1, 0.10)
-        }
-    }
-
     // Board card and the settings-buttons card under it.
     component BoardColumn: ColumnLayout {
         id: boardColumnItem
@@ -920,8 +693,10 @@ Item {
                 anchors.right: parent.right
                 spacing: 10
 
-                CardTitle {
-                    icon: "cards"
+                CardHeading {
+                    theme: root.theme
+                    compact: true
+                    iconName: "cards"
                     title: qsTr("Board")
                 }
 
@@ -1008,37 +783,6 @@ Item {
         }
     }
 
-    component HelpMark: Rectangle {
-        id: helpMark
-
-        property string tip: ""
-
-        implicitWidth: 16
-        implicitHeight: 16
-        radius: 8
-        color: "transparent"
-        border.width: 1
-        border.color: root._tokenColor("textFaint", "#6E7681")
-
-        Text {
-            anchors.centerIn: parent
-            text: "?"
-            font.pixelSize: 11
-            font.bold: true
-            color: root._tokenColor("textMuted", "#8B949E")
-        }
-
-        HoverHandler {
-            id: helpHover
-
-            cursorShape: Qt.PointingHandCursor
-        }
-
-        ToolTip.visible: helpHover.hovered
-        ToolTip.text: helpMark.tip
-        ToolTip.delay: 300
-    }
-
     // A number field of the game settings: the input column's width.
     component GameField: NumberField {
         Layout.preferredWidth: root.gameSettingsInputColumnWidth
@@ -1058,8 +802,10 @@ Item {
             anchors.right: parent.right
             spacing: 10
 
-            CardTitle {
-                icon: "chips"
+            CardHeading {
+                theme: root.theme
+                compact: true
+                iconName: "chips"
                 title: qsTr("Game Settings")
             }
 
@@ -1071,11 +817,13 @@ Item {
                 rowSpacing: 8
 
                 FieldLabel {
+                    theme: root.theme
                     text: root.isIcm ? qsTr("Pot size") : qsTr("Starting Pot")
                     Layout.fillWidth: true
                 }
                 GameField {
                     objectName: "startingPotField"
+                    theme: root.theme
                     value: root.startingPot
                     low: 0.01
                     high: 100000.0
@@ -1086,12 +834,14 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     visible: !root.isIcm
                     text: qsTr("Effective Stack")
                     Layout.fillWidth: true
                 }
                 GameField {
                     objectName: "effectiveStackField"
+                    theme: root.theme
                     visible: !root.isIcm
                     value: root.effectiveStack
                     low: 0.01
@@ -1103,12 +853,14 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     visible: root.isIcm
                     text: qsTr("OOP stack")
                     Layout.fillWidth: true
                 }
                 GameField {
                     objectName: "oopStackField"
+                    theme: root.theme
                     visible: root.isIcm
                     integer: true
                     value: root.oopStack
@@ -1120,12 +872,14 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     visible: root.isIcm
                     text: qsTr("IP stack")
                     Layout.fillWidth: true
                 }
                 GameField {
                     objectName: "ipStackField"
+                    theme: root.theme
                     visible: root.isIcm
                     integer: true
                     value: root.ipStack
@@ -1142,14 +896,17 @@ Item {
                     Layout.fillWidth: true
 
                     FieldLabel {
+                        theme: root.theme
                         text: qsTr("Payouts")
                     }
                     HelpMark {
+                        theme: root.theme
                         tip: qsTr("Enter comma-separated payout amounts for each paid place, in finishing order. Example: 50, 30, 20")
                     }
                 }
                 TextCommitField {
                     objectName: "payoutsField"
+                    theme: root.theme
                     visible: root.isIcm
                     mono: true
                     Layout.preferredWidth: root._listFieldWidth
@@ -1161,6 +918,7 @@ Item {
                 }
                 ProblemLine {
                     objectName: "payoutsProblem"
+                    theme: root.theme
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     Layout.preferredWidth: 0
@@ -1174,14 +932,17 @@ Item {
                     Layout.fillWidth: true
 
                     FieldLabel {
+                        theme: root.theme
                         text: qsTr("Other stack sizes")
                     }
                     HelpMark {
+                        theme: root.theme
                         tip: qsTr("Enter comma-separated stack sizes for the remaining players only, excluding OOP and IP. Example: 1200, 800, 400")
                     }
                 }
                 TextCommitField {
                     objectName: "otherStacksField"
+                    theme: root.theme
                     visible: root.isIcm
                     mono: true
                     Layout.preferredWidth: root._listFieldWidth
@@ -1193,6 +954,7 @@ Item {
                 }
                 ProblemLine {
                     objectName: "otherStacksProblem"
+                    theme: root.theme
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     Layout.preferredWidth: 0
@@ -1201,12 +963,14 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     visible: !root.isIcm
                     text: qsTr("Rake (%)")
                     Layout.fillWidth: true
                 }
                 GameField {
                     objectName: "rakePercentField"
+                    theme: root.theme
                     visible: !root.isIcm
                     value: root.rakePercent
                     low: 0.0
@@ -1218,12 +982,14 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     visible: !root.isIcm
                     text: qsTr("Rake Cap")
                     Layout.fillWidth: true
                 }
                 GameField {
                     objectName: "rakeCapField"
+                    theme: root.theme
                     visible: !root.isIcm
                     integer: true
                     value: root.rakeCap
@@ -1235,11 +1001,13 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     text: qsTr("Target Exploitability (%)")
                     Layout.fillWidth: true
                 }
                 GameField {
                     objectName: "targetField"
+                    theme: root.theme
                     value: root.targetExploitability
                     low: 0.0
                     high: 100.0
@@ -1258,6 +1026,7 @@ Item {
                     model: [{ label: qsTr("1%"), value: 1.0 }, { label: qsTr("0.5%"), value: 0.5 }, { label: qsTr("0.1%"), value: 0.1 }]
 
                     FlatButton {
+                        theme: root.theme
                         required property var modelData
 
                         objectName: "quickTarget" + modelData.value
@@ -1308,8 +1077,10 @@ Item {
             anchors.right: parent.right
             spacing: 8
 
-            CardTitle {
-                icon: "sliders"
+            CardHeading {
+                theme: root.theme
+                compact: true
+                iconName: "sliders"
                 title: sizingCard.isOop ? qsTr("OOP Sizing") : qsTr("IP Sizing")
             }
 
@@ -1324,28 +1095,33 @@ Item {
                     implicitHeight: 1
                 }
                 FieldLabel {
+                    theme: root.theme
                     text: qsTr("Flop")
                     font.weight: Font.DemiBold
                     Layout.alignment: Qt.AlignHCenter
                 }
                 FieldLabel {
+                    theme: root.theme
                     text: qsTr("Turn")
                     font.weight: Font.DemiBold
                     Layout.alignment: Qt.AlignHCenter
                 }
                 FieldLabel {
+                    theme: root.theme
                     text: qsTr("River")
                     font.weight: Font.DemiBold
                     Layout.alignment: Qt.AlignHCenter
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     text: qsTr("Bet sizes (%)")
                 }
                 Repeater {
                     model: sizingCard.streets
 
                     SizeField {
+                        theme: root.theme
                         required property string modelData
                         readonly property string prop: sizingCard.player + modelData + "BetSizesText"
 
@@ -1357,12 +1133,14 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     text: qsTr("Raise sizes (%)")
                 }
                 Repeater {
                     model: sizingCard.streets
 
                     SizeField {
+                        theme: root.theme
                         required property string modelData
                         readonly property string prop: sizingCard.player + modelData + "RaiseSizesText"
 
@@ -1374,6 +1152,7 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     text: qsTr("Add All-In")
                 }
                 Repeater {
@@ -1390,6 +1169,7 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     text: sizingCard.isOop ? qsTr("Don't donk") : ""
                 }
                 Repeater {
@@ -1406,6 +1186,7 @@ Item {
                 }
                 FlatButton {
                     objectName: sizingCard.isOop ? "" : "copyOopSizingButton"
+                    theme: root.theme
                     visible: !sizingCard.isOop
                     Layout.columnSpan: 3
                     Layout.fillWidth: true
@@ -1424,6 +1205,7 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     text: qsTr("Add all-in if jam less than")
                 }
 
@@ -1431,6 +1213,7 @@ Item {
                     id: jamField
                     objectName: sizingCard.player + "JamField"
 
+                    theme: root.theme
                     Layout.preferredWidth: 65
                     enabled: root[sizingCard.player + "AddAllInIfJamLtEnabled"]
                     live: true
@@ -1456,6 +1239,7 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     text: qsTr("% pot")
                 }
             }
@@ -1564,6 +1348,7 @@ Item {
 
                 FlatButton {
                     objectName: rangePanel.player + "ClearButton"
+                    theme: root.theme
                     // 42 px fits the English word; translations such as "Очистить" need more.
                     implicitWidth: Math.max(42, contentItem.implicitWidth + 12)
                     implicitHeight: 24
@@ -1709,6 +1494,7 @@ Item {
                             spacing: 6
 
                             FlatButton {
+                                theme: root.theme
 
                                 objectName: rangePanel.player + "SaveRangeButton"
                                 Layout.fillWidth: true
@@ -1718,18 +1504,21 @@ Item {
                             }
                             FlatButton {
                                 objectName: rangePanel.player + "ImportRangeButton"
+                                theme: root.theme
                                 Layout.fillWidth: true
                                 text: qsTr("Import range…")
                                 onClicked: root.openImportRangeDialog(rangePanel.player)
                             }
                             FlatButton {
                                 objectName: rangePanel.player + "AddFolderButton"
+                                theme: root.theme
                                 Layout.fillWidth: true
                                 text: qsTr("Add folder…")
                                 onClicked: root.openAddFolderDialog(rangePanel.player)
                             }
                             FlatButton {
                                 objectName: rangePanel.player + "DeleteSelectedButton"
+                                theme: root.theme
                                 Layout.fillWidth: true
                                 text: qsTr("Delete selected…")
                                 enabled: root[rangePanel.player + "SelectedId"] !== ""
@@ -1750,11 +1539,13 @@ Item {
                 spacing: 8
 
                 FieldLabel {
+                    theme: root.theme
                     text: qsTr("Weight")
                 }
 
                 NumberField {
                     objectName: rangePanel.player + "ClickWeightField"
+                    theme: root.theme
                     Layout.preferredWidth: root._scaled(70, 56)
                     live: true
                     value: root[rangePanel.player + "ClickWeightPct"]
@@ -1767,6 +1558,7 @@ Item {
                 }
 
                 FieldLabel {
+                    theme: root.theme
                     text: "%"
                 }
 
@@ -1774,6 +1566,7 @@ Item {
                     id: rangeField
                     objectName: rangePanel.player + "RangeInput"
 
+                    theme: root.theme
                     Layout.fillWidth: true
                     mono: true
                     invalid: rangePanel.problem !== ""
@@ -1808,6 +1601,7 @@ Item {
 
             ProblemLine {
                 objectName: rangePanel.player + "RangeProblem"
+                theme: root.theme
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
                 text: rangePanel.problem
@@ -2137,6 +1931,7 @@ Item {
 
                 DialogButton {
                     objectName: "clearCardButton"
+                    theme: root.theme
                     implicitWidth: 110
                     text: qsTr("Clear card")
                     enabled: root.editingCardIndex >= 0
@@ -2147,6 +1942,7 @@ Item {
                 }
 
                 DialogButton {
+                    theme: root.theme
                     text: qsTr("Cancel")
                     onClicked: cardPickerDialog.close()
                 }
@@ -2155,53 +1951,6 @@ Item {
     }
 
     // ---- range library and settings profile dialogs ------------------------------------------------
-
-    // Modal, titled, closed by Escape or a press outside; the footer is set by each dialog.
-    component PageDialog: Dialog {
-        id: pageDialog
-
-        parent: root._overlayParent()
-        x: pageDialog.parent ? Math.round((pageDialog.parent.width - pageDialog.width) / 2) : 0
-        y: pageDialog.parent ? Math.round((pageDialog.parent.height - pageDialog.height) / 2) : 0
-        modal: true
-        focus: true
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        padding: 14
-        topPadding: 4
-
-        background: Rectangle {
-            radius: root.theme ? root.theme.radiusSm : 8
-            color: root._tokenColor("surface", "#1C2128")
-            border.width: 1
-            border.color: root._tokenColor("stroke", "#30363D")
-        }
-
-        header: Text {
-            text: pageDialog.title
-            padding: 14
-            bottomPadding: 4
-            font.pixelSize: 14
-            font.weight: Font.DemiBold
-            color: root._tokenColor("text", "#F0F6FC")
-        }
-    }
-
-    component DialogFooter: Item {
-        default property alias buttons: footerRow.data
-
-        implicitWidth: footerRow.implicitWidth + 28
-        implicitHeight: footerRow.implicitHeight + 14
-
-        RowLayout {
-            id: footerRow
-
-            anchors.fill: parent
-            anchors.leftMargin: 14
-            anchors.rightMargin: 14
-            anchors.bottomMargin: 14
-            spacing: 10
-        }
-    }
 
     // The three lines of a delete confirmation: question, quoted name, consequence.
     component DeletePrompt: ColumnLayout {
@@ -2245,6 +1994,8 @@ Item {
         id: saveRangeDialog
         objectName: "saveRangeDialog"
 
+        host: root
+        theme: root.theme
         title: root._saveRangePlayer === "oop" ? qsTr("Save OOP range") : qsTr("Save IP range")
         onOpened: {
             root._saveRangeError = ""
@@ -2260,6 +2011,7 @@ Item {
             spacing: 10
 
             FieldLabel {
+                theme: root.theme
                 text: qsTr("Name this range:")
             }
 
@@ -2267,12 +2019,14 @@ Item {
                 id: saveRangeNameField
                 objectName: "saveRangeNameField"
 
+                theme: root.theme
                 Layout.preferredWidth: 360
                 placeholderText: qsTr("e.g., BTN vs BB (default)")
                 onAccepted: saveRangeDialog.confirm()
             }
 
             ProblemLine {
+                theme: root.theme
                 Layout.preferredWidth: 360
                 text: root._saveRangeError
             }
@@ -2284,6 +2038,7 @@ Item {
             }
 
             DialogButton {
+                theme: root.theme
                 text: qsTr("Cancel")
                 onClicked: saveRangeDialog.close()
             }
@@ -2292,6 +2047,7 @@ Item {
                 id: saveRangeButton
                 objectName: "saveRangeButton"
 
+                theme: root.theme
                 look: "confirm"
                 text: qsTr("Save")
                 enabled: saveRangeNameField.text.trim() !== ""
@@ -2304,6 +2060,8 @@ Item {
         id: addFolderDialog
         objectName: "addFolderDialog"
 
+        host: root
+        theme: root.theme
         title: root._addFolderPlayer === "oop" ? qsTr("Add folder (OOP)") : qsTr("Add folder (IP)")
         onOpened: {
             root._addFolderError = ""
@@ -2319,6 +2077,7 @@ Item {
             spacing: 10
 
             FieldLabel {
+                theme: root.theme
                 text: qsTr("Folder name:")
             }
 
@@ -2326,12 +2085,14 @@ Item {
                 id: addFolderNameField
                 objectName: "addFolderNameField"
 
+                theme: root.theme
                 Layout.preferredWidth: 360
                 placeholderText: qsTr("e.g., BTN vs BB")
                 onAccepted: addFolderDialog.confirm()
             }
 
             ProblemLine {
+                theme: root.theme
                 Layout.preferredWidth: 360
                 text: root._addFolderError
             }
@@ -2343,6 +2104,7 @@ Item {
             }
 
             DialogButton {
+                theme: root.theme
                 text: qsTr("Cancel")
                 onClicked: addFolderDialog.close()
             }
@@ -2351,6 +2113,7 @@ Item {
                 id: addFolderButton
                 objectName: "addFolderButton"
 
+                theme: root.theme
                 look: "confirm"
                 text: qsTr("Add")
                 enabled: addFolderNameField.text.trim() !== ""
@@ -2385,6 +2148,8 @@ Item {
         id: importRangeNameDialog
         objectName: "importRangeNameDialog"
 
+        host: root
+        theme: root.theme
         title: qsTr("Import Range")
         onOpened: {
             if (root._importRangeError.trim() === "")
@@ -2400,6 +2165,7 @@ Item {
             spacing: 10
 
             FieldLabel {
+                theme: root.theme
                 text: qsTr("Name this range:")
             }
 
@@ -2407,12 +2173,14 @@ Item {
                 id: importRangeNameField
                 objectName: "importRangeNameField"
 
+                theme: root.theme
                 Layout.preferredWidth: 420
                 placeholderText: qsTr("e.g., BTN open (custom)")
                 onAccepted: importRangeNameDialog.confirm()
             }
 
             ProblemLine {
+                theme: root.theme
                 Layout.preferredWidth: 420
                 text: root._importRangeError.trim() !== "" ? root._importRangeError : ""
             }
@@ -2420,6 +2188,7 @@ Item {
 
         footer: DialogFooter {
             DialogButton {
+                theme: root.theme
                 text: qsTr("Cancel")
                 onClicked: importRangeNameDialog.close()
             }
@@ -2432,6 +2201,7 @@ Item {
                 id: importRangeButton
                 objectName: "importRangeButton"
 
+                theme: root.theme
                 implicitWidth: 110
                 look: "import"
                 text: qsTr("Import")
@@ -2445,6 +2215,8 @@ Item {
         id: confirmDeleteDialog
         objectName: "confirmDeleteDialog"
 
+        host: root
+        theme: root.theme
         title: qsTr("Delete range")
 
         contentItem: DeletePrompt {
@@ -2462,6 +2234,7 @@ Item {
             }
 
             DialogButton {
+                theme: root.theme
                 text: qsTr("Cancel")
                 onClicked: confirmDeleteDialog.close()
             }
@@ -2469,6 +2242,7 @@ Item {
             DialogButton {
                 objectName: "confirmDeleteButton"
 
+                theme: root.theme
                 look: "danger"
                 text: qsTr("Delete")
                 onClicked: {
@@ -2484,6 +2258,8 @@ Item {
         id: saveProfileDialog
         objectName: "saveProfileDialog"
 
+        host: root
+        theme: root.theme
         title: qsTr("Save Settings Profile")
         onOpened: {
             root._saveProfileError = ""
@@ -2499,6 +2275,7 @@ Item {
             spacing: 10
 
             FieldLabel {
+                theme: root.theme
                 text: qsTr("Profile name:")
             }
 
@@ -2506,6 +2283,7 @@ Item {
                 id: saveProfileNameField
                 objectName: "saveProfileNameField"
 
+                theme: root.theme
                 Layout.preferredWidth: 380
                 placeholderText: qsTr("e.g., 100bb rake-free (fast)")
                 // Return saves even while the button is disabled, so an empty name shows why.
@@ -2513,6 +2291,7 @@ Item {
             }
 
             ProblemLine {
+                theme: root.theme
                 Layout.preferredWidth: 380
                 text: root._saveProfileError
             }
@@ -2524,6 +2303,7 @@ Item {
             }
 
             DialogButton {
+                theme: root.theme
                 text: qsTr("Cancel")
                 onClicked: saveProfileDialog.close()
             }
@@ -2531,6 +2311,7 @@ Item {
             DialogButton {
                 objectName: "saveProfileButton"
 
+                theme: root.theme
                 look: "confirm"
                 text: qsTr("Save")
                 enabled: saveProfileNameField.text.trim() !== ""
@@ -2543,6 +2324,8 @@ Item {
         id: loadProfileDialog
         objectName: "loadProfileDialog"
 
+        host: root
+        theme: root.theme
         title: qsTr("Load Settings Profile")
 
         function confirm() {
@@ -2554,6 +2337,7 @@ Item {
             spacing: 10
 
             FieldLabel {
+                theme: root.theme
                 text: qsTr("Choose a saved profile:")
             }
 
@@ -2615,6 +2399,7 @@ Item {
             }
 
             ProblemLine {
+                theme: root.theme
                 Layout.preferredWidth: 420
                 text: root._loadProfileError
             }
@@ -2626,6 +2411,7 @@ Item {
             }
 
             DialogButton {
+                theme: root.theme
                 text: qsTr("Cancel")
                 onClicked: loadProfileDialog.close()
             }
@@ -2633,6 +2419,7 @@ Item {
             FlatButton {
                 objectName: "deleteProfileButton"
 
+                theme: root.theme
                 implicitWidth: 90
                 implicitHeight: 32
                 pixelSize: 12
@@ -2646,6 +2433,7 @@ Item {
             DialogButton {
                 objectName: "loadProfileButton"
 
+                theme: root.theme
                 look: "confirm"
                 text: qsTr("Load")
                 enabled: root._loadProfileSelectedId !== ""
@@ -2658,6 +2446,8 @@ Item {
         id: deleteProfileDialog
         objectName: "deleteProfileDialog"
 
+        host: root
+        theme: root.theme
         title: qsTr("Delete settings profile")
 
         contentItem: DeletePrompt {
@@ -2673,6 +2463,7 @@ Item {
             }
 
             DialogButton {
+                theme: root.theme
                 text: qsTr("Cancel")
                 onClicked: deleteProfileDialog.close()
             }
@@ -2680,6 +2471,7 @@ Item {
             DialogButton {
                 objectName: "confirmDeleteProfileButton"
 
+                theme: root.theme
                 look: "danger"
                 text: qsTr("Delete")
                 onClicked: {
@@ -2703,72 +2495,12 @@ Item {
         category: "settings_profiles"
     }
 
-    component OptionPopup: Popup {
-        id: optionPopup
-
-        property string label: ""
-        property string action: ""
-
-        signal chosen()
-
-        parent: root._overlayParent()
-        modal: false
-        focus: true
-        z: 10000
-        closePolicy: Popup.CloseOnEscape
-        width: 220
-        padding: 10
-
-        background: Rectangle {
-            radius: root.theme ? root.theme.radiusSm : 8
-            color: root._tokenColor("surface", "#1C2128")
-            border.width: 1
-            border.color: root._tokenColor("stroke", "#30363D")
-        }
-
-        contentItem: ColumnLayout {
-            spacing: 8
-
-            Text {
-                text: optionPopup.label
-                font.pixelSize: 12
-                color: root._tokenColor("textMuted", "#8B949E")
-            }
-
-            SecondaryButton {
-                objectName: "optionButton"
-                Layout.fillWidth: true
-                theme: root.theme
-                text: optionPopup.action
-                font.pixelSize: 13
-                onClicked: {
-                    optionPopup.chosen()
-                    optionPopup.close()
-                }
-            }
-        }
-    }
-
-    // A press anywhere outside an option popup closes it and goes no further, so the button that
-    // opened it does not open it again on the same press.
-    component DismissLayer: Item {
-        required property Popup popup
-
-        parent: root._overlayParent()
-        anchors.fill: parent
-        z: 9999
-        visible: popup.visible
-
-        MouseArea {
-            anchors.fill: parent
-            onPressed: parent.popup.close()
-        }
-    }
-
     OptionPopup {
         id: variantPopup
         objectName: "variantPopup"
 
+        host: root
+        theme: root.theme
         label: qsTr("Game variant")
         action: root.isShortDeck ? qsTr("Switch to Holdem") : qsTr("Switch to Short Deck")
         onChosen: root.gameVariant = root.isShortDeck ? "holdem" : "shortdeck"
@@ -2783,6 +2515,8 @@ Item {
         id: utilityPopup
         objectName: "utilityPopup"
 
+        host: root
+        theme: root.theme
         label: qsTr("Utility model")
         action: root.isIcm ? qsTr("Switch to Cash") : qsTr("Switch to ICM")
         onChosen: root.utilityModel = root.isIcm ? "cash" : "icm"

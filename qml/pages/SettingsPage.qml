@@ -213,29 +213,6 @@ Item {
         onAccepted: root.startUpdate()
     }
 
-    component CardHeading: RowLayout {
-        property var theme
-        property string iconName: ""
-        property string title: ""
-
-        spacing: 8
-
-        Icon {
-            name: parent.iconName
-            size: 18
-            color: parent.theme.accent
-        }
-
-        Text {
-            Layout.fillWidth: true
-            text: parent.title
-            font.pixelSize: 16
-            font.bold: true
-            color: parent.theme.text
-            elide: Text.ElideRight
-        }
-    }
-
     // A label over a description on the left; the control goes on the right. A Column, not a
     // layout: wrapped text inside nested layouts keeps the height of its first, narrow pass.
     component SettingLabel: Column {
@@ -263,15 +240,6 @@ Item {
             color: settingLabel.theme.textMuted
             wrapMode: Text.WordWrap
         }
-    }
-
-    component Divider: Rectangle {
-        property var theme
-
-        Layout.fillWidth: true
-        implicitHeight: 1
-        color: theme.stroke
-        opacity: 0.5
     }
 
     component AppearanceCard: Card {

@@ -360,13 +360,6 @@ Item {
 
     // ---- small pieces of the layout ----
 
-    component Divider: Rectangle {
-        Layout.fillWidth: true
-        implicitHeight: 1
-        color: root._tok("stroke", "#30363D")
-        opacity: 0.5
-    }
-
     component CardTitle: Text {
         font.pixelSize: 14
         font.bold: true
@@ -458,7 +451,9 @@ Item {
                                 cardScale: 1.8
                             }
 
-                            Divider {}
+                            Divider {
+                                theme: root.theme
+                            }
 
                             // The options panel stands beside the summary, or under it where the
                             // column is too narrow for both to stay readable.
@@ -567,7 +562,9 @@ Item {
                                 }
                             }
 
-                            Divider {}
+                            Divider {
+                                theme: root.theme
+                            }
 
                             CardTitle { text: qsTr("Controls") }
 
@@ -852,7 +849,9 @@ Item {
                                 }
                             }
 
-                            Divider {}
+                            Divider {
+                                theme: root.theme
+                            }
 
                             CardTitle { text: qsTr("Metrics") }
 

@@ -217,7 +217,7 @@ class ControllerDoubleTest : public QObject {
       QCOMPARE(QString(QLatin1String(q.name) + u' ' + shape(fake)), QString(QLatin1String(q.name) + u' ' + shape(real)));
     }
     // Properties the result pages read after a solve.
-    for (const char* name : {"rootActions", "resultsSummary", "resultIterations", "resultExploitability"}) {
+    for (const char* name : {"rootActions", "resultsSummary", "resultIterations", "resultExploitability", "solvedConfig"}) {
       QCOMPARE(QString(QLatin1String(name) + u' ' + shape(fake_->property(name))),
                QString(QLatin1String(name) + u' ' + shape(real_->property(name))));
     }

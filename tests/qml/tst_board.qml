@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import "../../qml/pages/board.js" as Board
-import "../../qml/pages/fields.js" as Fields
+import "../../qml/components/form/fields.js" as Fields
 import "../../qml/components/solvemap.js" as SolveMap
 
 // Board text from the card popup and the number fields' reading, clamping and display.

@@ -40,6 +40,8 @@ QtObject {
     property double resultEvOop: 0
     property double resultEvIp: 0
     property var rootActions: []
+    // The map the stored results were solved with (the real one keeps it with the results).
+    property var solvedConfig: ({})
     property double resultsReclaimableMemoryBytes: 0
 
     signal resultsChanged()
@@ -96,14 +98,14 @@ QtObject {
         return fake.calls.filter(function (c) { return c.name === name }).map(function (c) { return c.args })
     }
 
+    // The log is changed in place, never reassigned: a page binding that calls a query would
+    // otherwise read and write `calls` in one evaluation, a binding loop.
     function clearCalls() {
-        fake.calls = []
+        fake.calls.length = 0
     }
 
     function _record(name, args) {
-        const list = fake.calls
-        list.push({ name: name, args: Array.prototype.slice.call(args) })
-        fake.calls = list
+        fake.calls.push({ name: name, args: Array.prototype.slice.call(args) })
         const answer = fake.answers[name]
         if (answer === undefined)
             return undefined
@@ -257,6 +259,7 @@ QtObject {
         fake._solved = false
         fake._distributionsDone = {}
         fake.rootActions = []
+        fake.solvedConfig = {}
         fake.resultsSummary = ""
         fake.resultStartingPot = 0
         fake.resultIterations = 0
@@ -268,6 +271,7 @@ QtObject {
 
     function _publishCannedResults(iterations) {
         fake._solved = true
+        fake.solvedConfig = Object.assign({}, fake.lastUiCfg)
         fake.resultsSummary = "Board Ks9h4c7d2s | iters " + iterations + " | expl\u22480.0120 | EV(oop)=64.306 EV(ip)=35.694"
         fake.resultStartingPot = 100
         fake.resultIterations = iterations

@@ -1,5 +1,5 @@
 .pragma library
-.import "../components/solvemap.js" as SolveMap
+.import "../solvemap.js" as SolveMap
 
 // Number fields of the set-up page. Texts are read with "." as the decimal point whatever the
 // user's locale, clamped to the field's range, and shown in their shortest form.

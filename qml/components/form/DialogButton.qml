@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Controls
+import Varnholt
+import "tokens.js" as Tokens
+
+// Plain, confirm and danger buttons of the dialogs; "import" is the confirm button of the range
+// import, pressed a little darker than the accent and paler when disabled.
+AbstractButton {
+    id: dialogButton
+
+    property var theme
+    property Typography type: Typography {}
+    property string look: "plain"
+
+    readonly property color _accent: Tokens.color(dialogButton.theme, "accent", "#3FB950")
+
+    implicitHeight: 32
+    implicitWidth: 90
+    hoverEnabled: true
+
+    contentItem: Text {
+        text: dialogButton.text
+        font.pixelSize: dialogButton.type.labelMd
+        font.weight: dialogButton.type.weightSemibold
+        color: dialogButton.look === "plain" ? Tokens.color(dialogButton.theme, "text", "#F0F6FC") : "white"
+        opacity: dialogButton.enabled ? 1.0 : 0.7
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+
+    background: Rectangle {
+        radius: dialogButton.theme ? dialogButton.theme.radiusSm : 8
+        opacity: dialogButton.enabled ? 1.0 : dialogButton.look === "import" ? 0.55 : 0.6
+        color: dialogButton.look === "plain"
+               ? (dialogButton.down ? Tokens.color(dialogButton.theme, "surface3", "#2D333B")
+                  : dialogButton.hovered ? Tokens.color(dialogButton.theme, "surfaceHover", "#30363D")
+                  : Tokens.color(dialogButton.theme, "surface2", "#21262D"))
+               : dialogButton.look === "danger"
+                 ? (dialogButton.down ? Qt.darker(Tokens.color(dialogButton.theme, "danger", "#F85149"), 1.05)
+                    : Tokens.color(dialogButton.theme, "danger", "#F85149"))
+                 : (!dialogButton.enabled ? Tokens.color(dialogButton.theme, "surface3", "#2D333B")
+                    : dialogButton.down ? (dialogButton.look === "import" ? Qt.darker(dialogButton._accent, 1.12)
+                                           : Tokens.color(dialogButton.theme, "accentMuted", "#238636"))
+                    : dialogButton._accent)
+        border.width: 1
+        border.color: dialogButton.look === "plain" ? Tokens.color(dialogButton.theme, "stroke", "#30363D")
+                                                    : Qt.rgba(1, 1, 1, 0.10)
+    }
+}

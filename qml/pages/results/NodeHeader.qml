@@ -1,0 +1,135 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../components"
+import "figures.js" as Figures
+import "layout.js" as Sizes
+
+// The Strategy View's header row: the board of the node, the player to act, the view buttons and
+// the solve's EVs and exploitability.
+RowLayout {
+    id: header
+
+    property var theme
+    property real uiScale: 1.0
+    property string boardText: ""
+    property string selectedPlayer: "OOP"
+    property bool playMode: false
+    property bool hasController: false
+    property real evOop: NaN
+    property real evIp: NaN
+    property real startingPot: NaN
+    property real exploitability: NaN
+
+    signal distributionsRequested()
+    signal viewModeToggled()
+
+    readonly property int _buttonWidth: Sizes.scaled(140, 110, header.uiScale)
+    readonly property color _playerColor: header.theme ? (header.selectedPlayer === "OOP" ? header.theme.actionBet : header.theme.info)
+                                                       : (header.selectedPlayer === "OOP" ? "#A371F7" : "#58A6FF")
+
+    spacing: 16
+
+    ColumnLayout {
+        Layout.alignment: Qt.AlignVCenter
+        spacing: 4
+
+        Text {
+            text: qsTranslate("ResultsPage", "Strategy View")
+            font.pixelSize: 18
+            font.bold: true
+            color: header.theme ? header.theme.text : "#F0F6FC"
+        }
+
+        RowLayout {
+            spacing: 8
+
+            BoardDisplay {
+                objectName: "headerBoard"
+                theme: header.theme
+                boardText: header.boardText
+                compact: true
+            }
+
+            Rectangle {
+                Layout.preferredWidth: 1
+                Layout.preferredHeight: 30
+                color: header.theme ? header.theme.stroke : "#30363D"
+            }
+
+            Rectangle {
+                objectName: "playerPill"
+                Layout.preferredWidth: pillText.implicitWidth + 20
+                Layout.preferredHeight: 26
+                radius: header.theme ? header.theme.radiusFull : 9999
+                color: header.theme ? header.theme.withOpacity(header._playerColor, 0.15) : Qt.rgba(0.64, 0.44, 0.97, 0.15)
+                border.width: 1
+                border.color: header._playerColor
+
+                Text {
+                    id: pillText
+
+                    anchors.centerIn: parent
+                    text: qsTranslate("ResultsPage", "%1 to act").arg(header.selectedPlayer)
+                    font.pixelSize: 11
+                    font.weight: Font.DemiBold
+                    color: header._playerColor
+                }
+            }
+        }
+    }
+
+    Item {
+        Layout.fillWidth: true
+    }
+
+    RowLayout {
+        Layout.alignment: Qt.AlignVCenter
+        spacing: 12
+
+        SecondaryButton {
+            objectName: "distributionsButton"
+            Layout.preferredWidth: header._buttonWidth
+            Layout.minimumWidth: header._buttonWidth
+            theme: header.theme
+            text: qsTranslate("ResultsPage", "Distributions")
+            enabled: header.hasController
+            onClicked: header.distributionsRequested()
+        }
+
+        SecondaryButton {
+            objectName: "viewModeButton"
+            Layout.preferredWidth: header._buttonWidth
+            Layout.minimumWidth: header._buttonWidth
+            theme: header.theme
+            text: header.playMode ? qsTranslate("ResultsPage", "Range view") : qsTranslate("ResultsPage", "Play vs solution")
+            onClicked: header.viewModeToggled()
+        }
+
+        StatCard {
+            objectName: "evOopCard"
+            compact: true
+            theme: header.theme
+            label: qsTranslate("ResultsPage", "EV (OOP)")
+            value: header.hasController ? Figures.seatEvText(header.evOop, header.startingPot) : "\u2014"
+            accentColor: header.theme ? header.theme.success : "#3FB950"
+        }
+
+        StatCard {
+            objectName: "evIpCard"
+            compact: true
+            theme: header.theme
+            label: qsTranslate("ResultsPage", "EV (IP)")
+            value: header.hasController ? Figures.seatEvText(header.evIp, header.startingPot) : "\u2014"
+            accentColor: header.theme ? header.theme.info : "#58A6FF"
+        }
+
+        StatCard {
+            objectName: "exploitabilityCard"
+            compact: true
+            theme: header.theme
+            label: qsTranslate("ResultsPage", "Exploitability")
+            value: header.hasController ? Figures.fmt(header.exploitability, 4) : "\u2014"
+            accentColor: header.theme ? header.theme.gold : "#F0B429"
+        }
+    }
+}

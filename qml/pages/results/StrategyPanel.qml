@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../components"
+import "layout.js" as Sizes
+
+// "Strategy by Hand": the hand matrix of the player to act, its legend, the node's read-outs and the
+// two mode buttons. A click selects a hand class; in node-lock mode presses and drags lock hands.
+ColumnLayout {
+    id: panel
+
+    property var theme
+    property real uiScale: 1.0
+    property var ranks: []
+    property var weights: ({})
+    property var colors: ({})
+    property var actionTypes: []
+    property var actionProbs: ({})
+    // The current node's actions taken more than 5 % of the time.
+    property var legendActions: []
+    // Action names in the interface language.
+    property var actionName: function (name) { return String(name) }
+    property bool nodeLockMode: false
+    property string selectedPlayer: "OOP"
+    property string potText: "\u2014"
+    property string stackText: "\u2014"
+    property string toCallText: "\u2014"
+    property string rakeText: "\u2014"
+    property string sprText: "\u2014"
+    property string potOddsText: "\u2014"
+    // The node-lock panel stands under the read-outs in node-lock mode.
+    default property alias lockPanelContent: lockPanelSlot.data
+
+    signal handClicked(string hand)
+    signal handLocked(string hand)
+    signal standardModeRequested()
+    signal nodeLockModeRequested()
+
+    readonly property int _modeButtonsWidth: Sizes.scaled(150, 120, panel.uiScale)
+
+    spacing: 12
+
+    Text {
+        text: qsTranslate("ResultsPage", "Strategy by Hand")
+        font.pixelSize: 14
+        font.bold: true
+        color: panel.theme ? panel.theme.text : "#F0F6FC"
+    }
+
+    HandMatrix {
+        id: strategyHandMatrix
+
+        objectName: "strategyHandMatrix"
+        Layout.fillWidth: true
+        Layout.preferredHeight: strategyHandMatrix.effectiveMatrixSize
+        Layout.minimumHeight: strategyHandMatrix.effectiveMatrixSize
+        theme: panel.theme
+        ranks: panel.ranks
+        weights: panel.weights
+        colors: panel.colors
+        actionTypes: panel.actionTypes
+        actionProbs: panel.actionProbs
+        weightDisplayMode: "verticalFill"
+        cellSize: 34
+        autoFitToWidth: true
+        showLabels: true
+        selectable: true
+        dragSelectable: panel.nodeLockMode
+        onHandClicked: (hand, currentWeight) => {
+            if (panel.nodeLockMode)
+                panel.handLocked(hand)
+            else
+                panel.handClicked(hand)
+        }
+        onHandDragged: (hand, currentWeight) => {
+            if (panel.nodeLockMode)
+                panel.handLocked(hand)
+        }
+    }
+
+    Flow {
+        objectName: "strategyLegend"
+        Layout.fillWidth: true
+        spacing: 16
+
+        Repeater {
+            model: panel.legendActions
+
+            delegate: Row {
+                id: entry
+
+                required property var modelData
+
+                spacing: 6
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 12
+                    height: 12
+                    radius: 2
+                    color: panel.theme ? panel.theme.actionColor(entry.modelData.actionType) : "#888"
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: panel.actionName(entry.modelData.name)
+                    font.pixelSize: 11
+                    color: panel.theme ? panel.theme.textMuted : "#8B949E"
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+
+        NodeInfoBox {
+            objectName: "nodeInfoBox"
+            Layout.fillWidth: true
+            Layout.minimumWidth: Sizes.scaled(180, 140, panel.uiScale)
+            Layout.alignment: Qt.AlignTop
+            theme: panel.theme
+            selectedPlayer: panel.selectedPlayer
+            potText: panel.potText
+            stackText: panel.stackText
+            toCallText: panel.toCallText
+            rakeText: panel.rakeText
+            sprText: panel.sprText
+            potOddsText: panel.potOddsText
+        }
+
+        ColumnLayout {
+            Layout.preferredWidth: panel._modeButtonsWidth
+            Layout.minimumWidth: panel._modeButtonsWidth
+            Layout.maximumWidth: panel._modeButtonsWidth
+            Layout.alignment: Qt.AlignTop
+            spacing: 6
+
+            SecondaryButton {
+                objectName: "standardModeButton"
+                Layout.fillWidth: true
+                theme: panel.theme
+                text: qsTranslate("ResultsPage", "Standard mode")
+                iconText: panel.nodeLockMode ? "" : "\u2713"
+                selected: !panel.nodeLockMode
+                onClicked: panel.standardModeRequested()
+            }
+
+            SecondaryButton {
+                objectName: "nodeLockModeButton"
+                Layout.fillWidth: true
+                theme: panel.theme
+                text: qsTranslate("ResultsPage", "Node-lock mode")
+                iconText: panel.nodeLockMode ? "\u2713" : ""
+                selected: panel.nodeLockMode
+                onClicked: panel.nodeLockModeRequested()
+            }
+        }
+    }
+
+    Item {
+        id: lockPanelSlot
+
+        objectName: "nodeLockPanelSlot"
+        Layout.fillWidth: true
+        Layout.preferredHeight: childrenRect.height
+        visible: panel.nodeLockMode
+    }
+}
