@@ -2167,4 +2167,11 @@ Gesamt: %3
             <translation>Speichern …</translation>
         </message>
     </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Außerhalb des Bereichs: %1 bis %2. %3 beibehalten.</translation>
+        </message>
+    </context>
 </TS>

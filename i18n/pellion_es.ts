@@ -2167,4 +2167,11 @@ Duración media: %4</translation>
             <translation>Guardar…</translation>
         </message>
     </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Fuera de rango: de %1 a %2. Se mantiene %3.</translation>
+        </message>
+    </context>
 </TS>

@@ -2167,4 +2167,11 @@ Durée moy. : %4</translation>
             <translation>Enregistrer…</translation>
         </message>
     </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Hors limites : de %1 à %2. %3 conservé.</translation>
+        </message>
+    </context>
 </TS>

@@ -2167,4 +2167,11 @@ Durata media: %4</translation>
             <translation>Salva…</translation>
         </message>
     </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Fuori intervallo: da %1 a %2. Mantenuto %3.</translation>
+        </message>
+    </context>
 </TS>

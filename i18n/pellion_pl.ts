@@ -2167,4 +2167,11 @@ Razem: %3
             <translation>Zapisz…</translation>
         </message>
     </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Poza zakresem: od %1 do %2. Zachowano %3.</translation>
+        </message>
+    </context>
 </TS>

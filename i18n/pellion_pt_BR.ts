@@ -2167,4 +2167,11 @@ Duração média: %4</translation>
             <translation>Salvar…</translation>
         </message>
     </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Fora do intervalo: de %1 a %2. Mantido %3.</translation>
+        </message>
+    </context>
 </TS>

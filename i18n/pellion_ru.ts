@@ -2167,4 +2167,11 @@ Avg runtime: %4</source>
             <translation>Сохранить…</translation>
         </message>
     </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Вне диапазона: от %1 до %2. Оставлено %3.</translation>
+        </message>
+    </context>
 </TS>
