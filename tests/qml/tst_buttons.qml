@@ -36,6 +36,17 @@ Item {
     }
 
     Component {
+        id: dialogButtonComponent
+
+        DialogButton {
+            x: 100
+            y: 100
+            theme: appTheme
+            text: "Save"
+        }
+    }
+
+    Component {
         id: hiddenComponent
 
         Item {
@@ -164,6 +175,24 @@ Item {
             appTheme.dark = true
             sameColor(label.color, "#FFFFFF", "light label on the darker red gradient")
             appTheme.useAccentOverride = false
+        }
+
+        // The dialogs' confirm buttons are accent-filled too; the danger button stays white on red.
+        function test_dialogButtonLabels_data() {
+            return [
+                { tag: "confirm on light blue", look: "confirm", dark: false, accent: "#58A6FF", label: "#0D1117" },
+                { tag: "import on gold", look: "import", dark: true, accent: "#F0B429", label: "#0D1117" },
+                { tag: "confirm on dark red", look: "confirm", dark: true, accent: "#F85149", label: "#FFFFFF" },
+                { tag: "danger", look: "danger", dark: false, accent: "#F0B429", label: "#FFFFFF" },
+            ]
+        }
+
+        function test_dialogButtonLabels(data) {
+            appTheme.dark = data.dark
+            appTheme.accentOverride = data.accent
+            appTheme.useAccentOverride = true
+            const button = createTemporaryObject(dialogButtonComponent, stage, { look: data.look })
+            sameColor(button.contentItem.color, data.label, "label")
         }
 
         function test_primaryStates() {
