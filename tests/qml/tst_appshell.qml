@@ -385,6 +385,45 @@ Item {
             compare(shell.navIndex, 2)
         }
 
+        // Quick Solve and New Solve replaced a project whose results were not saved without a word.
+        // Through the home page's real rows: nothing asks while nothing would be lost; after a
+        // solve the prompt comes, Cancel keeps everything, Discard goes on.
+        function test_unsavedWorkAsksFirst() {
+            const home = findPage("HomePage")
+            const prompt = findChild(shell, "unsavedWorkDialog")
+            mouseClick(findChild(home, "quickSolve"))
+            compare([shell.navIndex, shell.hasProject], [1, true])
+            verify(!prompt.visible, "a fresh quick solve loses nothing")
+            shell.navIndex = 0
+            mouseClick(findChild(home, "quickNew"))
+            compare(shell.navIndex, 1)
+            verify(!prompt.visible, "an unchanged preset loses nothing either")
+
+            shell.resetToDefaults()
+            fake.startSolveWithConfig(shell._solveMemCfg())
+            fake.playSolve(5)
+            verify(shell.hasUnsavedWork)
+            shell.navIndex = 0
+            fake.clearCalls()
+            mouseClick(findChild(home, "quickNew"))
+            tryCompare(prompt, "opened", true)
+            compare(shell.navIndex, 0)
+            mouseClick(findChild(prompt.contentItem, "unsavedCancel"))
+            tryCompare(prompt, "visible", false)
+            compare([shell.navIndex, fake.resultIterations, fake.callsTo("clearResults").length], [0, 5, 0])
+
+            mouseClick(findChild(home, "quickSolve"))
+            tryCompare(prompt, "opened", true)
+            mouseClick(findChild(prompt.contentItem, "unsavedDiscard"))
+            tryCompare(prompt, "visible", false)
+            compare([shell.navIndex, fake.callsTo("clearResults").length], [1, 1])
+            verify(!shell.hasUnsavedWork)
+
+            // A set-up edit counts as well.
+            shell.boardText = "AsKd2c"
+            verify(shell.hasUnsavedWork)
+        }
+
         // ---- shortcuts and navigation ------------------------------------------------------------
         function test_freshShortcuts() {
             for (const key of [Qt.Key_2, Qt.Key_3, Qt.Key_4]) {
