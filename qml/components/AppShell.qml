@@ -4,6 +4,8 @@ import QtQuick.Layouts
 import Qt.labs.settings
 import "../pages"
 import "../pages/results"
+import "../pages/project"
+import "../pages/home"
 import "../theme"
 import "solvemap.js" as SolveMap
 import "presets.js" as Presets

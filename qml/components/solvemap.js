@@ -1,5 +1,5 @@
 .pragma library
-.import "../pages/rangetext.js" as RangeText
+.import "rangetext.js" as RangeText
 
 // The project state as the shell holds it, the test that decides whether it may be solved, and the
 // snake_case map the controller reads for an estimate and for a solve. Pure functions of a state

@@ -415,7 +415,7 @@ Item {
                             }
 
                             // The home page's themed tip, so both pages' tips look alike.
-                            HomePage.ThemedToolTip {
+                            ThemedToolTip {
                                 objectName: "swatchTip"
                                 theme: appearance.theme
                                 visible: swatchPointer.containsMouse

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
-import "qrc:/Varnholt/pages/home.js" as Home
+import "qrc:/Varnholt/pages/home/home.js" as Home
 
 // The home page's figures: dates, the heat-map grid on a Monday and on a Sunday, month labels,
 // durations, the cumulative chart series and the practice tiles.
