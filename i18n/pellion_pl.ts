@@ -1826,6 +1826,18 @@ Razem: %3
             <source>vs RFI</source>
             <translation>vs RFI</translation>
         </message>
+        <message>
+            <source>33, 75 or ,</source>
+            <translation>33, 75 lub ,</translation>
+        </message>
+        <message>
+            <source>75, 125 or ,</source>
+            <translation>75, 125 lub ,</translation>
+        </message>
+        <message>
+            <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
+            <translation>Rozmiary w % puli, oddzielone przecinkami; sam „,” oznacza brak</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

@@ -307,6 +307,61 @@ Item {
             tryVerify(() => !tip.visible, 5000)
         }
 
+        // Every solve on one day: the chart drew nothing (a one-point line, on the axis). Its point
+        // now shows in the middle of the plot, at the top, without hovering.
+        function test_singleDayDrawsItsPoint() {
+            const { page } = makePage({ solveHistoryDaily: [{ date: "2026-12-01", solves: 3, runtimeMsSum: 0 }] })
+            const plot = findChild(page, "plot")
+            const canvas = findChild(page, "canvas")
+            waitForRendering(plot)
+            // Read from the canvas itself: the chart lies below the window's fold.
+            const x = Math.round(30 + (canvas.width - 38) / 2)
+            const accent = appTheme.accent
+            tryVerify(() => {
+                const d = canvas.getContext("2d").getImageData(x, 8, 1, 1).data
+                return Math.abs(d[0] - 255 * accent.r) < 2 && Math.abs(d[1] - 255 * accent.g) < 2
+                       && Math.abs(d[2] - 255 * accent.b) < 2 && d[3] === 255
+            }, 5000, "the day's point in the accent")
+        }
+
+        // Save and Open through the hero buttons and the application's file dialog, typed into.
+        function test_saveAndOpenThroughTheDialogs() {
+            const folder = testHarness.makeTempFolder()
+            const { page, controller } = makePage({})
+            page.projectStateProvider = function () { return { boardText: "Ks9h4c" } }
+            const saved = spy(page, "projectSaved")
+            const loaded = spy(page, "projectLoaded")
+            findChild(page, "saveDialog").currentFolder = folder
+            mouseClick(findChild(page, "heroSave"))
+            const saveField = findChild(findChild(page, "saveDialog").contentItem, "nameField")
+            tryCompare(saveField, "activeFocus", true)
+            for (const c of "spot")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            const calls = controller.callsTo("saveProject")
+            compare(calls.length, 1)
+            compare(String(calls[0][0]), String(folder) + "/spot.varnholtproj")
+            compare(calls[0][1], { boardText: "Ks9h4c" })
+            compare(saved.count, 1)
+
+            // Open asks the shell first; it runs the dialog when the shell goes on.
+            let asked = 0
+            page.beforeReplacingProject = function (proceed) { asked += 1; proceed() }
+            mouseClick(findChild(page, "heroOpen"))
+            compare(asked, 1)
+            const openDialog = findChild(page, "openDialog")
+            tryCompare(openDialog, "opened", true)
+            compare(String(openDialog.currentFolder), String(folder), "Open starts where the project was saved")
+            const openField = findChild(openDialog.contentItem, "nameField")
+            tryCompare(openField, "activeFocus", true)
+            testHarness.writeFile(String(folder) + "/spot.varnholtproj", "{}")
+            for (const c of "spot")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            compare(String(controller.callsTo("loadProject")[0][0]), String(folder) + "/spot.varnholtproj")
+            compare(loaded.count, 1)
+        }
+
         function test_singleDayChartHover() {
             const { page } = makePage({ solveHistoryDaily: [{ date: "2026-12-01", solves: 3, runtimeMsSum: 45000 }] })
             const plot = findChild(page, "plot")
