@@ -526,6 +526,11 @@ Item {
                 theme: theme
                 type: type
                 projectStateProvider: shell.exportProjectState
+                beforeReplacingProject: shell.whenWorkIsSafe
+                onProjectSaved: fileUrl => {
+                    shell.markProjectSaved()
+                    topBar.showNotice(qsTr("Saved %1").arg(decodeURIComponent(String(fileUrl).split("/").pop())))
+                }
                 onNewProject: shell.whenWorkIsSafe(function () {
                     shell.resetToNewProject()
                     shell.navIndex = 1
@@ -549,6 +554,10 @@ Item {
                     shell.syncPagesFromRoot()
                     shell.hasProject = true
                     shell.markProjectSaved()
+                    // The loaded results are not the last run's: its time and speed go.
+                    solvePage.elapsedTime = "00:00"
+                    solvePage.iterationsPerSec = 0
+                    solvePage.estimatedRemaining = "--:--"
                     shell.navIndex = hasResults ? 3 : 1
                 }
             }
@@ -561,6 +570,8 @@ Item {
                 theme: theme
                 type: type
                 canSolve: shell.canSolve
+                solveRefusalReason: shell.solveRefusalReason
+                solveRefusalKey: shell.solveRefusalKey
                 onGoToSolve: shell.navIndex = 2
             }
 

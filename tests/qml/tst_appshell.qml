@@ -385,6 +385,107 @@ Item {
             compare(shell.navIndex, 2)
         }
 
+        // The set-up page read "Ready" while the gate refused; now the badge, the line beside the
+        // disabled Continue button and the field itself say what is missing, typed the user's way.
+        function test_setupPageSaysWhySolveIsRefused() {
+            makeReady()
+            shell.navIndex = 1
+            const page = projectPage()
+            const header = findChild(page, "pageHeader")
+            const reasonLine = findChild(page, "solveRefusalLine")
+            const cont = findChild(page, "continueButton")
+            waitForRendering(page)
+            compare([header.badge, reasonLine.visible, cont.enabled], ["Ready", false, true])
+
+            const raise = findChild(page, "ipTurnRaiseSizesTextField")
+            mouseClick(raise)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            keyClick(Qt.Key_Tab)
+            compare(shell.ipTurnRaiseSizesText, "")
+            compare([header.badge, cont.enabled], ["Setup Required", false])
+            compare(reasonLine.text, "IP turn raise sizes are empty — type sizes, or \",\" for none")
+            verify(reasonLine.visible)
+            verify(raise.invalid, "the empty field is marked")
+
+            // The grammar's verdict shows while typing, before the text is committed.
+            const bet = findChild(page, "oopFlopBetSizesTextField")
+            mouseClick(bet)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            for (const c of "abc")
+                keyClick(c)
+            verify(bet.invalid, "marked while typing")
+            compare(bet.problem, "\"abc\" is not a size")
+            keyClick(Qt.Key_Tab)
+            compare(reasonLine.text, "OOP flop bet sizes: \"abc\" is not a size")
+
+            // "," reads as no sizes: both fields pass again.
+            mouseClick(bet)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Comma)
+            keyClick(Qt.Key_Tab)
+            mouseClick(raise)
+            keyClick(Qt.Key_Comma)
+            keyClick(Qt.Key_Tab)
+            compare([header.badge, cont.enabled, bet.invalid, raise.invalid], ["Ready", true, false, false])
+        }
+
+        // A project file with a board the engine refuses, or a negative pot, opened: the page names
+        // the problem instead of a green "Ready".
+        function test_openedProjectWithARefusedBoardOrPot() {
+            makeReady()
+            const home = findPage("HomePage")
+            const record = shell.exportProjectState()
+            record.boardText = "AsAs7d"
+            home.projectLoaded(record, false)
+            const page = projectPage()
+            compare(shell.navIndex, 1)
+            compare(findChild(page, "pageHeader").badge, "Setup Required")
+            compare(findChild(page, "boardProblem").text, "Board has the same card twice")
+            compare(findChild(page, "solveRefusalLine").text, "Board has the same card twice")
+
+            record.boardText = "AsKd7d"
+            record.startingPot = -10
+            home.projectLoaded(record, false)
+            compare(findChild(page, "solveRefusalLine").text, "Starting pot must be above 0")
+            verify(findChild(page, "startingPotField").invalid)
+        }
+
+        // After opening a project with results the solve page showed the previous run's Elapsed and
+        // Speed beside the loaded result.
+        function test_projectLoadClearsTheLastRunsClock() {
+            makeReady()
+            keyClick(Qt.Key_F5)
+            fake.emitProgress(0.01, "Iter 20 | exploitability\u22481.0")
+            const page = solvePage()
+            tryCompare(page, "elapsedTime", "00:01", 5000)
+            fake.finishSolve(20)
+            verify(page.iterationsPerSec > 0)
+            verify(findChild(page, "speedCard").value !== "—")
+
+            fake.loadCannedResults(200)
+            findPage("HomePage").projectLoaded(shell.exportProjectState(), true)
+            compare(findChild(page, "elapsedCard").value, "00:00")
+            compare(findChild(page, "speedCard").value, "—")
+            compare(findChild(page, "remainingCard").value, "--:--")
+        }
+
+        // An empty range field drew its placeholder twice, one over the other.
+        function test_emptyRangeFieldShowsOnePlaceholder() {
+            makeReady()
+            shell.oopRangeText = ""
+            shell.navIndex = 1
+            const page = projectPage()
+            const field = findChild(page, "oopRangeInput")
+            const readout = findChild(field, "rangeReadout")
+            compare(field.placeholderText, "", "unfocused, the field's own placeholder is off")
+            verify(readout.visible)
+            compare(readout.text, "e.g., AA, KK, AKs, QQ+ or 50%")
+            field.forceActiveFocus()
+            verify(!readout.visible)
+            compare(field.placeholderText, "e.g., AA, KK, AKs, QQ+ or 50%")
+        }
+
         // Quick Solve and New Solve replaced a project whose results were not saved without a word.
         // Through the home page's real rows: nothing asks while nothing would be lost; after a
         // solve the prompt comes, Cancel keeps everything, Discard goes on.
