@@ -6,6 +6,7 @@ import "../pages"
 import "../pages/results"
 import "../pages/project"
 import "../pages/home"
+import "../pages/solve"
 import "../theme"
 import "solvemap.js" as SolveMap
 import "presets.js" as Presets
