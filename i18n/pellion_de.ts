@@ -1147,6 +1147,14 @@ Gesamt: %3
             <source>Failed</source>
             <translation>Fehler</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Iterationslimit erreicht: %1 bei Ziel %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Iterationslimit</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

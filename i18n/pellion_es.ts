@@ -1147,6 +1147,14 @@ Duración media: %4</translation>
             <source>Failed</source>
             <translation>Error</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Límite de iteraciones alcanzado: %1 de objetivo %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Límite de iteraciones</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

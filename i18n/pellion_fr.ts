@@ -1147,6 +1147,14 @@ Durée moy. : %4</translation>
             <source>Failed</source>
             <translation>Échec</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Limite d’itérations atteinte : %1 pour un objectif de %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Limite d’itérations</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

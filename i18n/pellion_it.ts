@@ -1147,6 +1147,14 @@ Durata media: %4</translation>
             <source>Failed</source>
             <translation>Errore</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Limite di iterazioni raggiunto: %1 su obiettivo %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Limite di iterazioni</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

@@ -1147,6 +1147,14 @@ Razem: %3
             <source>Failed</source>
             <translation>Błąd</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Osiągnięto limit iteracji: %1 przy celu %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Limit iteracji</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

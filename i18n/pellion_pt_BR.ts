@@ -1147,6 +1147,14 @@ Duração média: %4</translation>
             <source>Failed</source>
             <translation>Falha</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Limite de iterações atingido: %1 de meta %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Limite de iterações</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

@@ -1147,6 +1147,14 @@ Avg runtime: %4</source>
             <source>Failed</source>
             <translation>Ошибка</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Достигнут лимит итераций: %1 при цели %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Лимит итераций</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

@@ -470,6 +470,19 @@ Item {
             compare(findChild(page, "remainingCard").value, "--:--")
         }
 
+        // Opening a project with results and showing the solve page printed "Polish loop detected".
+        function test_solvePageAfterAProjectLoadLaysOutOnce() {
+            failOnWarning(/Polish loop/)
+            makeReady()
+            fake.loadCannedResults(200)
+            fake.statusText = "Loaded project (12 strategy nodes, 0 combo nodes)"
+            findPage("HomePage").projectLoaded(shell.exportProjectState(), true)
+            keyClick(Qt.Key_3, Qt.ControlModifier)
+            compare(shell.navIndex, 2)
+            waitForRendering(solvePage())
+            wait(200)
+        }
+
         // An empty range field drew its placeholder twice, one over the other.
         function test_emptyRangeFieldShowsOnePlaceholder() {
             makeReady()
