@@ -538,6 +538,41 @@ Item {
             verify(shell.hasUnsavedWork)
         }
 
+        // Save in the prompt saves through the home page's dialog and then goes on; a cancelled save
+        // dialog goes nowhere.
+        function test_unsavedWorkSavedFirst() {
+            const folder = testHarness.makeTempFolder()
+            const home = findPage("HomePage")
+            const prompt = findChild(shell, "unsavedWorkDialog")
+            const saveDialog = findChild(home, "saveDialog")
+            saveDialog.currentFolder = folder
+            shell.resetToDefaults()
+            fake.startSolveWithConfig(shell._solveMemCfg())
+            fake.playSolve(5)
+            shell.navIndex = 0
+            fake.clearCalls()
+
+            mouseClick(findChild(home, "quickNew"))
+            tryCompare(prompt, "opened", true)
+            mouseClick(findChild(prompt.contentItem, "unsavedSave"))
+            tryCompare(saveDialog, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(saveDialog, "visible", false)
+            compare([shell.navIndex, fake.callsTo("clearResults").length], [0, 0], "no save, no new project")
+
+            mouseClick(findChild(home, "quickNew"))
+            tryCompare(prompt, "opened", true)
+            mouseClick(findChild(prompt.contentItem, "unsavedSave"))
+            tryCompare(saveDialog, "opened", true)
+            tryCompare(findChild(saveDialog.contentItem, "nameField"), "activeFocus", true)
+            for (const c of "before-new")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            compare(String(fake.callsTo("saveProject")[0][0]), String(folder) + "/before-new.varnholtproj")
+            compare(findChild(shell, "statusLabel").text, "Saved before-new.varnholtproj")
+            compare([shell.navIndex, fake.callsTo("clearResults").length], [1, 1], "saved, then the new project")
+        }
+
         // ---- shortcuts and navigation ------------------------------------------------------------
         function test_freshShortcuts() {
             for (const key of [Qt.Key_2, Qt.Key_3, Qt.Key_4]) {
