@@ -1835,16 +1835,16 @@ Gesamt: %3
             <translation>gegen RFI</translation>
         </message>
         <message>
-            <source>33, 75 or ,</source>
-            <translation>33, 75 oder ,</translation>
-        </message>
-        <message>
-            <source>75, 125 or ,</source>
-            <translation>75, 125 oder ,</translation>
-        </message>
-        <message>
             <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
             <translation>Größen in % des Pots, durch Kommas getrennt; ein einzelnes „,“ heißt keine</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 oder ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 oder ,</translation>
         </message>
     </context>
     <context>

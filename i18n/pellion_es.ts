@@ -1835,16 +1835,16 @@ Duración media: %4</translation>
             <translation>vs RFI</translation>
         </message>
         <message>
-            <source>33, 75 or ,</source>
-            <translation>33, 75 o ,</translation>
-        </message>
-        <message>
-            <source>75, 125 or ,</source>
-            <translation>75, 125 o ,</translation>
-        </message>
-        <message>
             <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
             <translation>Tamaños en % del bote, separados por comas; una sola «,» significa ninguno</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 o ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 o ,</translation>
         </message>
     </context>
     <context>

@@ -1835,16 +1835,16 @@ Durée moy. : %4</translation>
             <translation>contre RFI</translation>
         </message>
         <message>
-            <source>33, 75 or ,</source>
-            <translation>33, 75 ou ,</translation>
-        </message>
-        <message>
-            <source>75, 125 or ,</source>
-            <translation>75, 125 ou ,</translation>
-        </message>
-        <message>
             <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
             <translation>Tailles en % du pot, séparées par des virgules ; « , » seul signifie aucune</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 ou ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 ou ,</translation>
         </message>
     </context>
     <context>

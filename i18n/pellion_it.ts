@@ -1835,16 +1835,16 @@ Durata media: %4</translation>
             <translation>vs RFI</translation>
         </message>
         <message>
-            <source>33, 75 or ,</source>
-            <translation>33, 75 o ,</translation>
-        </message>
-        <message>
-            <source>75, 125 or ,</source>
-            <translation>75, 125 o ,</translation>
-        </message>
-        <message>
             <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
             <translation>Dimensioni in % del piatto, separate da virgole; una sola «,» significa nessuna</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 o ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 o ,</translation>
         </message>
     </context>
     <context>

@@ -1835,16 +1835,16 @@ Razem: %3
             <translation>vs RFI</translation>
         </message>
         <message>
-            <source>33, 75 or ,</source>
-            <translation>33, 75 lub ,</translation>
-        </message>
-        <message>
-            <source>75, 125 or ,</source>
-            <translation>75, 125 lub ,</translation>
-        </message>
-        <message>
             <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
             <translation>Rozmiary w % puli, oddzielone przecinkami; sam „,” oznacza brak</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 lub ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 lub ,</translation>
         </message>
     </context>
     <context>

@@ -1835,16 +1835,16 @@ Avg runtime: %4</source>
             <translation>против RFI</translation>
         </message>
         <message>
-            <source>33, 75 or ,</source>
-            <translation>33, 75 или ,</translation>
-        </message>
-        <message>
-            <source>75, 125 or ,</source>
-            <translation>75, 125 или ,</translation>
-        </message>
-        <message>
             <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
             <translation>Размеры в % от банка через запятую; одна «,» означает «нет»</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 или ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 или ,</translation>
         </message>
     </context>
     <context>

@@ -117,6 +117,9 @@ class MainRoadTest : public QObject {
     QVERIFY(window_);
     window_->requestActivate();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
+    // VARNHOLT_ROAD_LIGHT=1: the light palette, for looking at the shots.
+    if (qEnvironmentVariableIsSet("VARNHOLT_ROAD_LIGHT"))
+      shell()->property("theme").value<QObject*>()->setProperty("dark", false);
   }
 
   void cleanupTestCase() {
@@ -149,9 +152,11 @@ class MainRoadTest : public QObject {
       shell()->setProperty("startingPot", 10 + 5 * ++edit);
       QVERIFY(shell()->property("hasUnsavedWork").toBool());
       openDialog(QStringLiteral("heroSave"));
+      if (edit == 1) shot(QStringLiteral("save_dialog"));
       typeAndEnter(road.typed);
       QTRY_VERIFY2(QFileInfo::exists(road.file), qPrintable(road.file));
       QTRY_COMPARE(statusChipText(), QStringLiteral("Saved %1").arg(QFileInfo(road.file).fileName()));
+      if (edit == 1) shot(QStringLiteral("saved_notice"));
       QVERIFY(!shell()->property("hasUnsavedWork").toBool());
       QCOMPARE(projectOf(road.file).value("startingPot").toDouble(), 10.0 + 5 * edit);
     }
@@ -163,6 +168,7 @@ class MainRoadTest : public QObject {
       // The changed pot is unsaved work: the prompt comes first; Discard goes on to the dialog.
       click(QStringLiteral("heroOpen"));
       QTRY_VERIFY(popupShown(QStringLiteral("unsavedWorkDialog")));
+      if (i == 0) shot(QStringLiteral("unsaved_prompt"));
       click(QStringLiteral("unsavedDiscard"));
       QTRY_VERIFY(nameFieldHasFocus());
       typeAndEnter(roads[i].file);
@@ -170,6 +176,16 @@ class MainRoadTest : public QObject {
       QCOMPARE(shell()->property("navIndex").toInt(), 1);
       goHome();
     }
+
+    // The set-up page with a refused spot, as the user sees it.
+    shell()->setProperty("ipTurnRaiseSizesText", QString());
+    QTest::keyClick(window_, Qt::Key_2, Qt::ControlModifier);
+    QTRY_COMPARE(shell()->property("navIndex").toInt(), 1);
+    shot(QStringLiteral("setup_refused"));
+    QTest::keyClick(window_, Qt::Key_F5);
+    QTRY_VERIFY(statusChipText().startsWith(QStringLiteral("IP turn raise sizes are empty")));
+    shot(QStringLiteral("f5_refused"));
+    shell()->setProperty("ipTurnRaiseSizesText", QStringLiteral(","));
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n')));
   }
 

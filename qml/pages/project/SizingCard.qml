@@ -73,7 +73,7 @@ Card {
                     objectName: prop + "Field"
                     key: prop
                     value: sizingCard.page[prop]
-                    placeholderText: qsTranslate("ProjectPage", "33, 75 or ,")
+                    placeholderText: qsTranslate("ProjectPage", "33 or ,")
                     onCommitted: v => sizingCard.page[prop] = v
                 }
             }
@@ -94,7 +94,7 @@ Card {
                     key: prop
                     raises: true
                     value: sizingCard.page[prop]
-                    placeholderText: qsTranslate("ProjectPage", "75, 125 or ,")
+                    placeholderText: qsTranslate("ProjectPage", "75 or ,")
                     onCommitted: v => sizingCard.page[prop] = v
                 }
             }
