@@ -183,6 +183,10 @@
             <translation>Не удалось записать файл: %1</translation>
         </message>
         <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Проект слишком велик для сохранения: файл проекта может занимать не более %1 МБ.</translation>
+        </message>
+        <message>
             <source>"%1" is not a size</source>
             <translation>«%1» — не размер</translation>
         </message>
@@ -1984,6 +1988,222 @@ Avg runtime: %4</source>
         <message>
             <source>EV:</source>
             <translation>EV:</translation>
+        </message>
+        <message>
+            <source>Random</source>
+            <translation>Случайная</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Фиксация узлов</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>Фиксация доступна только в узлах решений.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Смешанная</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>частота</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>част.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Сбросить фиксации</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Пересчитать</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Совет: введите частоты выше, затем щёлкните руку в матрице, чтобы применить смешанную стратегию.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Совет: выберите действие выше, затем щёлкните руку в матрице, чтобы зафиксировать её.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Эквити по рукам</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV по рукам</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Эквити</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Вычисление распределений…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Распределения недоступны.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Вычисление…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Нет данных</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Correct</source>
+            <translation>Верно</translation>
+        </message>
+        <message>
+            <source>Wrong — best: %1 (EV -%2)</source>
+            <translation>Неверно — лучшее: %1 (EV -%2)</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Игра против решения</translation>
+        </message>
+        <message>
+            <source>Role: %1</source>
+            <translation>Роль: %1</translation>
+        </message>
+        <message>
+            <source>Choose a role to start</source>
+            <translation>Выберите роль, чтобы начать</translation>
+        </message>
+        <message>
+            <source>Play as OOP</source>
+            <translation>Играть за OOP</translation>
+        </message>
+        <message>
+            <source>Play as both</source>
+            <translation>Играть за обоих</translation>
+        </message>
+        <message>
+            <source>Play as IP</source>
+            <translation>Играть за IP</translation>
+        </message>
+        <message>
+            <source>Another hand</source>
+            <translation>Следующая раздача</translation>
+        </message>
+        <message>
+            <source>Stop drill</source>
+            <translation>Остановить тренировку</translation>
+        </message>
+        <message>
+            <source>Drill spot</source>
+            <translation>Тренировать спот</translation>
+        </message>
+        <message>
+            <source>Click Turn/River to change</source>
+            <translation>Нажмите на тёрн/ривер, чтобы сменить</translation>
+        </message>
+        <message>
+            <source>Hand Log</source>
+            <translation>Журнал раздач</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>Раздач: %1</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Статистика</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Флоп</translation>
+        </message>
+        <message>
+            <source>Hands</source>
+            <translation>Руки</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Итог</translation>
+        </message>
+        <message>
+            <source>Winner: %1</source>
+            <translation>Победитель: %1</translation>
+        </message>
+        <message>
+            <source>Won: %1   Rake: %2</source>
+            <translation>Выигрыш: %1   Рейк: %2</translation>
+        </message>
+        <message>
+            <source>EV lost: %1</source>
+            <translation>Потеря EV: %1</translation>
+        </message>
+        <message>
+            <source>Incorrect: %1</source>
+            <translation>Ошибка: %1</translation>
+        </message>
+        <message>
+            <source>Correct: %1</source>
+            <translation>Верно: %1</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Карта тёрна</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Карта ривера</translation>
+        </message>
+        <message>
+            <source>Best for OOP</source>
+            <translation>Лучшая для OOP</translation>
+        </message>
+        <message>
+            <source>Best for IP</source>
+            <translation>Лучшая для IP</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution EV (cumulative)</source>
+            <translation>EV против решения (нарастающим итогом)</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Оптимально</translation>
+        </message>
+        <message>
+            <source>Actual</source>
+            <translation>Фактически</translation>
+        </message>
+        <message>
+            <source>Hand %1</source>
+            <translation>Раздача %1</translation>
+        </message>
+        <message>
+            <source>Optimal: %1</source>
+            <translation>Оптимально: %1</translation>
+        </message>
+        <message>
+            <source>Actual: %1</source>
+            <translation>Фактически: %1</translation>
+        </message>
+        <message>
+            <source>Hand EV: %1 (opt) / %2 (act)</source>
+            <translation>EV раздачи: %1 (опт.) / %2 (факт.)</translation>
         </message>
     </context>
     <context>

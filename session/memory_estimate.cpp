@@ -8,6 +8,7 @@
 #include "session/solve_session.hpp"
 #include "solver_engine/action_plan.hpp"
 #include "solver_engine/card_context.hpp"
+#include "solver_engine/discounted_cfr.hpp"
 #include "solver_engine/game.hpp"
 #include "solver_engine/node_state.hpp"
 
@@ -137,7 +138,7 @@ std::optional<MemoryEstimate> SolveSession::estimate_memory(const SolveConfig& c
     estimate.total_bytes = static_cast<std::uint64_t>(
         (static_cast<double>(estimate.card_bytes) + static_cast<double>(estimate.tree_bytes) +
          static_cast<double>(estimate.solver_bytes)) *
-        1.1);
+        pellion::kMemoryEstimateMargin);
     return estimate;
   } catch (const std::exception& e) {
     if (error != nullptr) *error = e.what();

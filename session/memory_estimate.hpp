@@ -7,7 +7,7 @@
 namespace pellion_app {
 
 struct MemoryEstimate {
-  // (card_bytes + tree_bytes + solver_bytes) * 1.1, truncated.
+  // (card_bytes + tree_bytes + solver_bytes) * pellion::kMemoryEstimateMargin (1.1), truncated.
   std::uint64_t total_bytes = 0;
   // The card context's tables, twice: while it is built they exist as its own and as the copy
   // it shares through the artefact cache.

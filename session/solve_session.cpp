@@ -264,6 +264,8 @@ void SolveSession::clear_solved_state() {
   PublishedSolve previous = take_published();
 }
 
+PublishedSolve SolveSession::release_solved_state() { return take_published(); }
+
 PublishedSolve SolveSession::take_published() {
   PublishedSolve taken;
   std::lock_guard lock(mutex_);
@@ -331,7 +333,7 @@ void SolveSession::run_solve(SolveJob& job) {
     pellion::SolverConfig solver_config;
     solver_config.max_iterations = config.max_iterations;
     solver_config.target_exploitability = config.target_exploitability;
-    solver_config.exploitability_interval = 50;
+    solver_config.exploitability_interval = pellion::kExploitabilityInterval;
     solver_config.verbose = false;
     solver_config.compress = config.compress;
     solver_config.threads = clamp_thread_count(config.thread_count);

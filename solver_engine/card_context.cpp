@@ -155,9 +155,16 @@ CardContext::CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, 
   rebuild_private();
   build_num_combinations();
   build_same_hand_index();
-  build_strength_tables();
-  build_valid_indices();
-  build_joint_weights();
+  strength_tables_ = build_strength_tables(hands_, board_, deck_mask_, variant_, cardctx_max_workers());
+  BlockerLists blockers = build_blocker_lists(hands_, board_, deck_mask_);
+  all_hands_ = std::move(blockers.all_hands);
+  valid_by_card_ = std::move(blockers.valid_by_card);
+  valid_by_pair_ = std::move(blockers.valid_by_pair);
+  blocked_by_card_ = std::move(blockers.blocked_by_card);
+  blocked_by_pair_ = std::move(blockers.blocked_by_pair);
+  JointWeights joint = build_joint_weights(hands_, weights_, same_hand_index_);
+  joint_weights_ = std::move(joint.normalised);
+  raw_joint_weights_ = std::move(joint.raw);
   iso_ = build_isomorphism_tables(ranges_, hands_, board_.flop, deck_mask_, board_.turn, board_.river);
 
   if (!lookups_pending()) {
@@ -334,6 +341,14 @@ void CardContext::build_same_hand_index() {
     for (std::size_t i = 0; i < hands_[seat].size(); ++i)
       links[i] = by_pocket[pocket_index(hands_[seat][i].first, hands_[seat][i].second)];
   }
+}
+
+const StrengthTable& CardContext::strength_table(Card turn, Card river) const {
+  static const StrengthTable kEmpty{};
+  // Equal or out-of-range codes would otherwise land on another pair's slot.
+  if (turn >= kNumCards || river >= kNumCards || turn == river) return kEmpty;
+  const std::size_t slot = pocket_index(turn, river);
+  return slot < strength_tables_.size() ? strength_tables_[slot] : kEmpty;
 }
 
 std::size_t CardContext::approx_memory_bytes() const {

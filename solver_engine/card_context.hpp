@@ -23,13 +23,6 @@
 
 namespace pellion {
 
-// Flop in the order of the board text, then turn and river; kNoCard when not dealt.
-struct BoardConfig {
-  std::array<Card, 3> flop{kNoCard, kNoCard, kNoCard};
-  Card turn = kNoCard;
-  Card river = kNoCard;
-};
-
 // PELLION_CARDCTX_MAX_WORKERS when it holds an integer >= 1 (leading blanks and sign accepted,
 // trailing text ignored), else the hardware concurrency (at least 1). Read afresh on each call.
 int cardctx_max_workers();
@@ -120,9 +113,6 @@ class CardContext {
   void rebuild_private();
   void build_num_combinations();
   void build_same_hand_index();
-  void build_strength_tables();
-  void build_valid_indices();
-  void build_joint_weights();
   void store_in_cache(std::uint64_t key, const std::shared_ptr<CachedArtifacts>& artefacts);
   CachedArtifacts::Inputs cache_inputs() const;
 };

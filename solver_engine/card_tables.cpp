@@ -1,9 +1,9 @@
-// The CardContext's precomputed tables: strength tables per run-out, blocker lists, joint weights.
+#include "solver_engine/card_tables.hpp"
+
 #include <algorithm>
 #include <exception>
 #include <thread>
 
-#include "solver_engine/card_context.hpp"
 #include "solver_engine/hand_strength.hpp"
 
 namespace pellion {
@@ -21,19 +21,12 @@ std::uint64_t pocket_mask(const Pocket& pocket) { return card_bit(pocket.first) 
 
 }  // namespace
 
-const StrengthTable& CardContext::strength_table(Card turn, Card river) const {
-  static const StrengthTable kEmpty{};
-  // Equal or out-of-range codes would otherwise land on another pair's slot.
-  if (turn >= kNumCards || river >= kNumCards || turn == river) return kEmpty;
-  const std::size_t slot = pocket_index(turn, river);
-  return slot < strength_tables_.size() ? strength_tables_[slot] : kEmpty;
-}
-
-void CardContext::build_strength_tables() {
-  strength_tables_.assign(kNumPockets, StrengthTable{});
-  const auto& flop = board_.flop;
+std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const BoardConfig& board,
+                                                std::uint64_t deck_mask, PokerVariant variant, int max_workers) {
+  std::vector<StrengthTable> strength_tables(kNumPockets);
+  const auto& flop = board.flop;
   const std::uint64_t flop_mask = card_bit(flop[0]) | card_bit(flop[1]) | card_bit(flop[2]);
-  const auto usable = [&](int c) { return in_deck(deck_mask_, c) && ((flop_mask >> c) & 1u) == 0; };
+  const auto usable = [&](int c) { return in_deck(deck_mask, c) && ((flop_mask >> c) & 1u) == 0; };
 
   std::vector<Runout> runouts;
   runouts.reserve(kNumPockets);
@@ -41,10 +34,10 @@ void CardContext::build_strength_tables() {
     if (a == b || !usable(a) || !usable(b)) return;
     runouts.push_back({static_cast<Card>(std::min(a, b)), static_cast<Card>(std::max(a, b))});
   };
-  if (board_.turn != kNoCard && board_.river != kNoCard) {
-    add_runout(board_.turn, board_.river);
-  } else if (board_.turn != kNoCard) {
-    for (int c = 0; c < kNumCards; ++c) add_runout(board_.turn, c);
+  if (board.turn != kNoCard && board.river != kNoCard) {
+    add_runout(board.turn, board.river);
+  } else if (board.turn != kNoCard) {
+    for (int c = 0; c < kNumCards; ++c) add_runout(board.turn, c);
   } else {
     for (int a = 0; a < kNumCards; ++a)
       for (int b = a + 1; b < kNumCards; ++b) add_runout(a, b);
@@ -63,8 +56,8 @@ void CardContext::build_strength_tables() {
   {
     std::vector<std::array<std::uint16_t, 2>> by_index(kNumPockets, {kNoHand, kNoHand});
     for (int seat = 0; seat < 2; ++seat)
-      for (std::size_t h = 0; h < hands_[seat].size(); ++h)
-        by_index[pocket_index(hands_[seat][h].first, hands_[seat][h].second)][seat] = static_cast<std::uint16_t>(h);
+      for (std::size_t h = 0; h < hands[seat].size(); ++h)
+        by_index[pocket_index(hands[seat][h].first, hands[seat][h].second)][seat] = static_cast<std::uint16_t>(h);
     for (std::size_t k = 0; k < kNumPockets; ++k) {
       if (by_index[k][0] == kNoHand && by_index[k][1] == kNoHand) continue;
       const Pocket cards = index_to_pocket(k);
@@ -79,7 +72,7 @@ void CardContext::build_strength_tables() {
     std::array<std::array<std::size_t, kNumCards>, 2> holding{};
     std::array<std::vector<bool>, 2> held{std::vector<bool>(kNumPockets), std::vector<bool>(kNumPockets)};
     for (int seat = 0; seat < 2; ++seat)
-      for (const auto& [a, b] : hands_[seat]) {
+      for (const auto& [a, b] : hands[seat]) {
         ++holding[seat][a];
         ++holding[seat][b];
         held[seat][pocket_index(a, b)] = true;
@@ -89,7 +82,7 @@ void CardContext::build_strength_tables() {
       for (int seat = 0; seat < 2; ++seat) {
         // A hand holding both run-out cards is counted under each of them.
         const std::size_t touching = holding[seat][runout.low] + holding[seat][runout.high] - held[seat][k];
-        strength_tables_[k][seat].reserve(hands_[seat].size() - touching + 2);
+        strength_tables[k][seat].reserve(hands[seat].size() - touching + 2);
       }
     }
   }
@@ -111,11 +104,11 @@ void CardContext::build_strength_tables() {
         if ((pocket.mask & dead) != 0) continue;
         cards[0] = pocket.cards.first;
         cards[1] = pocket.cards.second;
-        const std::uint64_t strength = HandStrength::evaluate7(cards, variant_) + 1;
+        const std::uint64_t strength = HandStrength::evaluate7(cards, variant) + 1;
         keys.push_back(strength << 16 | u);
       }
       std::sort(keys.begin(), keys.end());
-      StrengthTable& table = strength_tables_[pocket_index(runout.low, runout.high)];
+      StrengthTable& table = strength_tables[pocket_index(runout.low, runout.high)];
       for (int seat = 0; seat < 2; ++seat) {
         auto& list = table[seat];
         list.push_back({kLowSentinelStrength, kNoHand});
@@ -129,10 +122,11 @@ void CardContext::build_strength_tables() {
   };
 
   const std::size_t count = runouts.size();
-  const std::size_t workers = std::min<std::size_t>(std::max<std::size_t>(count, 1), cardctx_max_workers());
+  const std::size_t workers =
+      std::min<std::size_t>(std::max<std::size_t>(count, 1), static_cast<std::size_t>(std::max(max_workers, 1)));
   if (workers < 2) {
     work(0, count);
-    return;
+    return strength_tables;
   }
   const std::size_t chunk = (count + workers - 1) / workers;
   std::vector<std::thread> threads;
@@ -159,28 +153,30 @@ void CardContext::build_strength_tables() {
   for (auto& t : threads) t.join();
   for (const auto& error : errors)
     if (error) std::rethrow_exception(error);
+  return strength_tables;
 }
 
-void CardContext::build_valid_indices() {
+BlockerLists build_blocker_lists(const SeatHands& hands, const BoardConfig& board, std::uint64_t deck_mask) {
+  BlockerLists lists;
   for (int seat = 0; seat < 2; ++seat) {
-    all_hands_[seat].resize(hands_[seat].size());
-    for (std::size_t h = 0; h < hands_[seat].size(); ++h) all_hands_[seat][h] = static_cast<std::uint16_t>(h);
+    lists.all_hands[seat].resize(hands[seat].size());
+    for (std::size_t h = 0; h < hands[seat].size(); ++h) lists.all_hands[seat][h] = static_cast<std::uint16_t>(h);
   }
-  valid_by_card_.assign(kNumCards, HandIndexLists{});
-  blocked_by_card_.assign(kNumCards, HandIndexLists{});
-  valid_by_pair_.assign(kNumPockets, HandIndexLists{});
-  blocked_by_pair_.assign(kNumPockets, HandIndexLists{});
+  lists.valid_by_card.assign(kNumCards, HandIndexLists{});
+  lists.blocked_by_card.assign(kNumCards, HandIndexLists{});
+  lists.valid_by_pair.assign(kNumPockets, HandIndexLists{});
+  lists.blocked_by_pair.assign(kNumPockets, HandIndexLists{});
 
-  const auto& flop = board_.flop;
+  const auto& flop = board.flop;
   const std::uint64_t flop_mask = card_bit(flop[0]) | card_bit(flop[1]) | card_bit(flop[2]);
-  const auto usable = [&](int c) { return in_deck(deck_mask_, c) && ((flop_mask >> c) & 1u) == 0; };
-  const bool turn_dealt = board_.turn != kNoCard;
-  const bool river_dealt = board_.river != kNoCard;
+  const auto usable = [&](int c) { return in_deck(deck_mask, c) && ((flop_mask >> c) & 1u) == 0; };
+  const bool turn_dealt = board.turn != kNoCard;
+  const bool river_dealt = board.river != kNoCard;
 
   std::array<std::vector<std::uint64_t>, 2> masks;
   for (int seat = 0; seat < 2; ++seat) {
-    masks[seat].reserve(hands_[seat].size());
-    for (const auto& pocket : hands_[seat]) masks[seat].push_back(pocket_mask(pocket));
+    masks[seat].reserve(hands[seat].size());
+    for (const auto& pocket : hands[seat]) masks[seat].push_back(pocket_mask(pocket));
   }
   // Splits every seat's hands by whether they touch `cards`. Each index is written to both scratch
   // lists and only one cursor advances: blocked hands are rare and scattered, so a branch per hand
@@ -202,60 +198,64 @@ void CardContext::build_valid_indices() {
   };
 
   for (int c = 0; c < kNumCards; ++c) {
-    if (!usable(c) || (turn_dealt && c != board_.turn)) continue;
-    split(card_bit(static_cast<Card>(c)), valid_by_card_[c], blocked_by_card_[c]);
+    if (!usable(c) || (turn_dealt && c != board.turn)) continue;
+    split(card_bit(static_cast<Card>(c)), lists.valid_by_card[c], lists.blocked_by_card[c]);
   }
   for (int a = 0; a < kNumCards - 1; ++a) {
     for (int b = a + 1; b < kNumCards; ++b) {
       if (!usable(a) || !usable(b)) continue;
       if (turn_dealt && river_dealt) {
-        if (a != std::min(board_.turn, board_.river) || b != std::max(board_.turn, board_.river)) continue;
+        if (a != std::min(board.turn, board.river) || b != std::max(board.turn, board.river)) continue;
       } else if (turn_dealt) {
-        if (a != board_.turn && b != board_.turn) continue;
+        if (a != board.turn && b != board.turn) continue;
       }
       const std::size_t k = pocket_index(a, b);
-      split(card_bit(static_cast<Card>(a)) | card_bit(static_cast<Card>(b)), valid_by_pair_[k], blocked_by_pair_[k]);
+      split(card_bit(static_cast<Card>(a)) | card_bit(static_cast<Card>(b)), lists.valid_by_pair[k],
+            lists.blocked_by_pair[k]);
     }
   }
+  return lists;
 }
 
-void CardContext::build_joint_weights() {
+JointWeights build_joint_weights(const SeatHands& hands, const SeatFloats& weights, const SeatHandIndices& same_hand) {
   std::array<double, 2> total{};
   std::array<std::array<double, kNumCards>, 2> card_total{};
   for (int seat = 0; seat < 2; ++seat) {
-    for (std::size_t h = 0; h < hands_[seat].size(); ++h) {
-      const double w = weights_[seat][h];
+    for (std::size_t h = 0; h < hands[seat].size(); ++h) {
+      const double w = weights[seat][h];
       if (!(w > 0.0)) continue;
       total[seat] += w;
-      card_total[seat][hands_[seat][h].first] += w;
-      card_total[seat][hands_[seat][h].second] += w;
+      card_total[seat][hands[seat][h].first] += w;
+      card_total[seat][hands[seat][h].second] += w;
     }
   }
+  JointWeights joint;
   for (int seat = 0; seat < 2; ++seat) {
     const int opp = 1 - seat;
-    const std::size_t n = hands_[seat].size();
-    joint_weights_[seat].assign(n, 0.0f);
-    raw_joint_weights_[seat].assign(n, 0.0f);
+    const std::size_t n = hands[seat].size();
+    joint.normalised[seat].assign(n, 0.0f);
+    joint.raw[seat].assign(n, 0.0f);
     double sum = 0.0;
     for (std::size_t h = 0; h < n; ++h) {
-      const float w = weights_[seat][h];
+      const float w = weights[seat][h];
       if (!(w > 0.0f)) continue;
-      const std::uint16_t twin = same_hand_index_[seat][h];
-      const double same = twin != kNoHand && twin < weights_[opp].size() ? weights_[opp][twin] : 0.0;
+      const std::uint16_t twin = same_hand[seat][h];
+      const double same = twin != kNoHand && twin < weights[opp].size() ? weights[opp][twin] : 0.0;
       // The card totals remove the opponent's identical pocket twice; `same` adds it back once.
       const double compat =
-          (total[opp] + same) - card_total[opp][hands_[seat][h].first] - card_total[opp][hands_[seat][h].second];
+          (total[opp] + same) - card_total[opp][hands[seat][h].first] - card_total[opp][hands[seat][h].second];
       if (!(compat > 0.0)) continue;
       const float product = static_cast<float>(compat * w);
-      joint_weights_[seat][h] = product;
-      raw_joint_weights_[seat][h] = product;
+      joint.normalised[seat][h] = product;
+      joint.raw[seat][h] = product;
       sum += product;
     }
     if (sum > 2.220446049250313e-16) {
       const float scale = static_cast<float>(1.0 / sum);
-      for (float& v : joint_weights_[seat]) v *= scale;
+      for (float& v : joint.normalised[seat]) v *= scale;
     }
   }
+  return joint;
 }
 
 }  // namespace pellion

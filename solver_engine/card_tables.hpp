@@ -1,11 +1,14 @@
 #pragma once
 // Precomputed per-spot card tables: the solver's showdown and fold kernels read these instead of
 // evaluating hands or testing card overlaps during a solve. Every list holds hand indices, the
-// position of a hand in its seat's CardContext::hands_ list.
+// position of a hand in its seat's CardContext::hands_ list. The builders below take the seats'
+// hands and the board; the CardContext builds its tables with them and owns the results.
 
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "solver_engine/cards.hpp"
 
 namespace pellion {
 
@@ -29,5 +32,39 @@ using StrengthTable = std::array<std::vector<StrengthEntry>, 2>;
 
 // Per seat (OOP, IP): hand indices in ascending order.
 using HandIndexLists = std::array<std::vector<std::uint16_t>, 2>;
+
+// Per seat (OOP, IP), by hand index: the pockets, their range weights, and a hand index per hand.
+using SeatHands = std::array<std::vector<Pocket>, 2>;
+using SeatFloats = std::array<std::vector<float>, 2>;
+using SeatHandIndices = std::array<std::vector<std::uint16_t>, 2>;
+
+// The strength tables of every run-out still possible on the board: kNumPockets slots by pocket
+// index of the run-out pair {turn, river}, the others empty. The run-outs are split over at most
+// `max_workers` threads; each writes only its own slots.
+std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const BoardConfig& board,
+                                                std::uint64_t deck_mask, PokerVariant variant, int max_workers);
+
+// Which hands a dealt card or run-out blocks. By card (kNumCards slots): valid = hands without the
+// card, blocked = hands holding it; filled for every off-flop deck card, or only for the turn once
+// the turn is dealt. By pair (kNumPockets slots, pocket index of {turn, river}): valid = hands
+// holding neither card, blocked = the rest; filled for every run-out still possible on the board.
+// Other slots stay empty.
+struct BlockerLists {
+  SeatHandIndices all_hands;  // 0 .. n-1 per seat
+  std::vector<HandIndexLists> valid_by_card;
+  std::vector<HandIndexLists> valid_by_pair;
+  std::vector<HandIndexLists> blocked_by_card;
+  std::vector<HandIndexLists> blocked_by_pair;
+};
+BlockerLists build_blocker_lists(const SeatHands& hands, const BoardConfig& board, std::uint64_t deck_mask);
+
+// Per hand: weight x opponent weight on card-disjoint hands. `normalised` sums to 1 per seat (left
+// as `raw` when the seat's total is not above the double epsilon). `same_hand` gives each hand's
+// identical pocket in the other seat's list, or kNoHand.
+struct JointWeights {
+  SeatFloats normalised;
+  SeatFloats raw;
+};
+JointWeights build_joint_weights(const SeatHands& hands, const SeatFloats& weights, const SeatHandIndices& same_hand);
 
 }  // namespace pellion

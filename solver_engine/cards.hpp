@@ -31,6 +31,13 @@ enum class Seat : std::uint8_t { OOP = 0, IP = 1 };
 enum class BoardStreet : std::uint8_t { Flop = 0, Turn = 1, River = 2 };
 enum class PokerVariant : std::uint8_t { Holdem = 0, ShortDeck = 1 };
 
+// Flop in the order of the board text, then turn and river; kNoCard when not dealt.
+struct BoardConfig {
+  std::array<Card, 3> flop{kNoCard, kNoCard, kNoCard};
+  Card turn = kNoCard;
+  Card river = kNoCard;
+};
+
 // Bit n set when card code n is dealt by the variant's deck.
 inline constexpr std::uint64_t kHoldemDeckMask = 0xFFFFFFFFFFFFFull;
 inline constexpr std::uint64_t kShortDeckMask = 0xFFFFFFFFF0000ull;

@@ -10,6 +10,7 @@
 #endif
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -22,6 +23,7 @@ constexpr std::size_t kBlock = 256;
 PELLION_KERNEL PELLION_SELECTS
 void regret_matching(const float* __restrict regrets, std::size_t actions, std::size_t hands,
                      float* __restrict strategy, float* __restrict inverse) {
+  assert(actions >= 1 && "regret matching needs an action to play");
   // Positive parts: `r > 0 ? r : 0` maps -0 and NaN to +0.
   for (std::size_t h = 0; h < hands; ++h) inverse[h] = 0.0f;
   for (std::size_t a = 0; a < actions; ++a) {
@@ -138,6 +140,8 @@ void add_row(const float* row, std::size_t n, float* out) {
 }
 
 void equalize_orbits(float* rows, std::size_t count, std::size_t hands, const HandOrbits& orbits) {
+  assert((orbits.empty() || orbits.ends.back() == orbits.members.size()) && "the groups cover the members");
+  assert(orbits.members.size() <= hands && "orbits hold hands of this row width");
   const std::uint16_t* members = orbits.members.data();
   for (std::size_t r = 0; r < count; ++r) {
     float* row = rows + r * hands;
@@ -153,6 +157,7 @@ void equalize_orbits(float* rows, std::size_t count, std::size_t hands, const Ha
 }
 
 void average_strategy(std::span<const float> sums, std::size_t actions, std::size_t hands, float* out) {
+  assert(actions >= 1 && (sums.empty() || sums.size() == actions * hands) && "sums hold A x H entries");
   const float uniform = 1.0f / static_cast<float>(actions);
   if (sums.empty()) {
     std::fill(out, out + actions * hands, uniform);

@@ -1,6 +1,7 @@
 // The solver object: construction, node-state preparation, the iteration loop and the
 // discount schedule.
 
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <iostream>
@@ -110,15 +111,15 @@ void DiscountedCfr::run(Game& game) {
   iterations_completed_ = 0;
   root_child_values_.clear();
   root_child_reach_.clear();
+  for (auto& values : root_values_) values.clear();
   game.set_compress(compress_);
   const TreeRules& rules = game.rules();
   icm_cache_.reset();
   if (rules.icm && !rules.icm_payouts.empty()) icm_cache_ = std::make_unique<IcmUtilityCache>(game);
   prepare_states(game);
-  // The old tables go before the new ones are built. A sixteenth of the state stays within the
-  // memory estimate's allowance for what it leaves out.
+  // The old tables go before the new ones are built, within the memory estimate's margin.
   runouts_.reset();
-  runouts_ = RunoutEquity::build(game, state_bytes() / 16, pool_.get(), threads_);
+  runouts_ = RunoutEquity::build(game, state_bytes() / kRunoutStateDivisor, pool_.get(), threads_);
   init_debug_nodes(game);
 
   using Clock = std::chrono::steady_clock;
@@ -138,7 +139,7 @@ void DiscountedCfr::run(Game& game) {
         std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - iteration_start).count();
     const double iteration_ms = static_cast<double>(elapsed_ns / 1000) / 1000.0;
     if (progress_) progress_(iterations_completed_, last_exploitability_, iteration_ms);
-    if (config_.verbose && ((t + 1) % 50 == 0 || t + 1 == max_iterations)) {
+    if (config_.verbose && ((t + 1) % kExploitabilityInterval == 0 || t + 1 == max_iterations)) {
       std::cout << "[CFR] iteration " << (t + 1) << " / " << max_iterations
                 << "  exploitability≈" << last_exploitability_ << "  iter≈" << iteration_ms << "ms" << std::endl;
     }
@@ -298,7 +299,11 @@ void DiscountedCfr::solve_iteration(Game& game, std::uint32_t t) {
   current_iteration_ = t;
   params_ = compute_params(t);
   root_child_values_.clear();  // the strategies they were computed with change now
+  for (auto& values : root_values_) values.clear();
   if (game.node_count() == 0) return;
+  // The traversal trusts the states to be this game's: one slot per node, each decision node's
+  // arrays sized by its actions and its seat's hands.
+  assert(state_slot_.size() == game.node_count() && "prepare_states must have run on this game");
   for (const Seat seat : {Seat::OOP, Seat::IP}) {
     const int s = seat_index(seat);
     const Seat opponent = s == 0 ? Seat::IP : Seat::OOP;

@@ -12,6 +12,21 @@
 namespace pellion {
 namespace {
 
+// A chance node's branches go to the pool only where every chunk carries enough work to pay for
+// the hand-over and the scratch stack it borrows: enough branches to spread over the threads, rows
+// wide enough that a branch's kernels outweigh the scheduling, and only in the top levels of the
+// tree, where the splits above have not already given every thread work (deeper splits would only
+// queue behind them). The results do not depend on the split: rows are summed in branch order.
+constexpr std::size_t kParallelMinBranches = 6;
+constexpr std::size_t kParallelMinHands = 64;
+constexpr std::size_t kParallelMinEntries = 1536;  // branches x hands
+constexpr std::uint64_t kParallelMaxDepth = 8;
+
+bool split_branches(std::size_t branches, std::size_t hands, std::uint64_t depth) {
+  return branches >= kParallelMinBranches && hands >= kParallelMinHands && branches * hands >= kParallelMinEntries &&
+         depth <= kParallelMaxDepth;
+}
+
 void apply_lock(std::span<const float> lock, std::span<float> strategy) {
   for (std::size_t i = 0; i < strategy.size(); ++i) {
     if (cfr::lock_entry_set(lock[i])) strategy[i] = lock[i];
@@ -55,6 +70,10 @@ void DiscountedCfr::sum_chance_rows(const Game& game, const PlanNode& pn, Seat s
 
 void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
                                     std::span<float> out, std::uint64_t depth, ScratchStack& scratch) {
+  // Every level passes on spans of the seats' hand counts; below here they are trusted.
+  assert(out.size() == game.hands(seat).first.size() && "the value span must hold one value per hand of the seat");
+  assert(reach.size() == game.hands(seat == Seat::OOP ? Seat::IP : Seat::OOP).first.size() &&
+         "the reach span must hold one weight per opponent hand");
   const PlanNode& pn = game.node(node);
   if (pn.kind == PlanNodeKind::Terminal) {
     evaluate_terminal(game, pn, seat, reach, out, icm_cache_.get(), runouts_.get());
@@ -102,8 +121,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
         solve_recursive(game, pn.children[b], seat, child_reach, rows.subspan(b * hands, hands), depth + 1, stack);
       }
     };
-    const bool parallel =
-        pool_ && threads_ > 1 && actions >= 6 && hands >= 64 && actions * hands >= 1536 && depth <= 8;
+    const bool parallel = pool_ && threads_ > 1 && split_branches(actions, hands, depth);
     if (parallel && count >= 2) {
       parallel_for(count, [&](std::size_t begin, std::size_t end) {
         ScratchStack* stack = acquire_stack();
@@ -130,13 +148,11 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
   }
 
   NodeState& state = states_[state_slot_[node]];  // a player node with actions has a state
+  assert(state.active && state.actions == actions && state.owner_seat == pn.seat &&
+         "the node's state must be the one prepared for this node");
   if (pn.seat == seat) {
     const std::size_t hands = state.hands;
-    if (hands != out.size()) {
-      assert(!"the traverser's value span must match the node's hand count");
-      std::fill(out.begin(), out.end(), 0.0f);
-      return;
-    }
+    assert(hands == out.size() && "the traverser's value span must match the node's hand count");
     const std::size_t n = actions * hands;
     const std::span<float> action_values = frame.action_values.take(n);
     for (std::size_t a = 0; a < actions; ++a) {
@@ -160,6 +176,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
       cfr::regret_matching(regrets.data(), actions, hands, strategy.data(), inverse.data());
     }
     const std::span<const float> lock = lock_of(node);
+    assert((lock.empty() || lock.size() == n) && "a lock holds one entry per action and hand");
     const bool locked_all = !lock.empty() && fully_locked(lock, hands);
     if (!lock.empty()) apply_lock(lock, strategy);
     {
@@ -193,11 +210,7 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
   }
 
   const std::size_t opp_hands = state.hands;
-  if (opp_hands != reach.size()) {
-    assert(!"the reach span must match the opponent node's hand count");
-    std::fill(out.begin(), out.end(), 0.0f);
-    return;
-  }
+  assert(opp_hands == reach.size() && "the reach span must match the opponent node's hand count");
   const std::size_t hands = out.size();
   const std::span<float> child_reach = frame.child_reach.take(actions * opp_hands);
   // A line the opponent never plays passes no reach on whatever its strategy: the traverser's

@@ -32,6 +32,10 @@ float best_of(const float* rows, std::size_t actions, std::size_t hands, std::si
 void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
                                     std::span<float> out, bool store_values, bool best_response,
                                     std::uint64_t depth, ScratchStack& scratch) const {
+  // Every level passes on spans of the seats' hand counts; below here they are trusted.
+  assert(out.size() == game.hands(seat).first.size() && "the value span must hold one value per hand of the seat");
+  assert(reach.size() == game.hands(other(seat)).first.size() && "the reach span must hold one weight per opponent hand");
+  assert(state_slot_.size() == game.node_count() && "the states must be prepared for this game");
   const PlanNode& pn = game.node(node);
   auto store = [&] {
     if (store_values && seat != Seat::OOP) game.store_cfvalues(node, Seat::IP, std::vector<float>(out.begin(), out.end()));
@@ -89,12 +93,10 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
   }
 
   const NodeState& state = states_[state_slot_[node]];  // a player node with actions has a state
+  assert(state.active && state.actions == actions && state.owner_seat == pn.seat &&
+         "the node's state must be the one prepared for this node");
   if (pn.seat == seat) {
-    if (state.hands != hands) {
-      assert(!"the value span must match the node's hand count");
-      std::fill(out.begin(), out.end(), 0.0f);
-      return;
-    }
+    assert(state.hands == hands && "the value span must match the node's hand count");
     const std::span<float> rows = frame.child_values.take(actions * hands);
     for (std::size_t a = 0; a < actions; ++a) {
       value_recursive(game, pn.children[a], seat, reach, rows.subspan(a * hands, hands), store_values,
@@ -106,6 +108,7 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
       cfr::fma_actions(strategy.data(), rows.data(), actions, hands, out.data());
     } else {
       const std::span<const float> lock = lock_of(node);
+      assert((lock.empty() || lock.size() == actions * hands) && "a lock holds one entry per action and hand");
       for (std::size_t h = 0; h < hands; ++h) {
         if (lock.empty() || !cfr::lock_entry_set(lock[h])) {
           out[h] = best_of(rows.data(), actions, hands, h);
@@ -125,11 +128,7 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
   }
 
   const std::size_t opp_hands = reach.size();
-  if (state.hands != opp_hands) {
-    assert(!"the reach span must match the opponent node's hand count");
-    std::fill(out.begin(), out.end(), 0.0f);
-    return;
-  }
+  assert(state.hands == opp_hands && "the reach span must match the opponent node's hand count");
   const std::span<float> strategy = frame.opp_strategy.take(actions * opp_hands);
   cfr::average_strategy(read_strategy_sum(state, frame.strategy_sum), actions, opp_hands, strategy.data());
   const std::span<float> child_reach = frame.child_reach.take(actions * opp_hands);
@@ -166,6 +165,7 @@ std::array<float, 2> DiscountedCfr::ev_pair(Game& game, std::uint64_t node, bool
     value_recursive(game, node, seat, game.hands(other(seat)).second, values, false, best_response, 0,
                     eval_scratch_);
     const PlanNode& pn = game.node(node);
+    if (node == 0 && !best_response) root_values_[static_cast<std::size_t>(s)] = values;
     if (node == 0 && !best_response && pn.kind == PlanNodeKind::Player && pn.seat == seat) {
       // The depth-0 frame still holds the children's rows of this walk.
       const std::size_t rows = pn.actions.size() * hands;
@@ -204,6 +204,12 @@ std::vector<float> DiscountedCfr::cfvalues_at_with_reach(Game& game, std::uint64
     return {};
   }
   const PlanNode& root = game.node(0);
+  const auto& weights = game.hands(other(seat)).second;
+  const std::vector<float>& root_values = root_values_[static_cast<std::size_t>(seat_index(seat))];
+  if (node == 0 && root_values.size() == hands && weights.size() == reach.size() &&
+      std::memcmp(weights.data(), reach.data(), reach.size_bytes()) == 0) {
+    return root_values;
+  }
   if (!root_child_values_.empty() && root.kind == PlanNodeKind::Player && root.seat == seat &&
       root_child_reach_.size() == reach.size() &&
       std::memcmp(root_child_reach_.data(), reach.data(), reach.size_bytes()) == 0) {

@@ -33,6 +33,21 @@ class IcmUtilityCache;
 class RunoutEquity;
 struct PlanNode;
 
+// Iterations between exploitability measurements in the application's solves, and between the
+// lines of the verbose log. A measurement walks the tree once more for each seat (a best
+// response), about one and a half iterations' work on the turn bench: one in fifty keeps it near
+// 3 % of the solve while a reached target still ends the solve soon after.
+inline constexpr std::uint32_t kExploitabilityInterval = 50;
+
+// Memory a solve holds beyond what the memory estimate counts item by item (allocator slack, the
+// all-in run-out tables): the estimate's total is the counted bytes times kMemoryEstimateMargin.
+// The run-out tables are built only while they fit in state_bytes() / kRunoutStateDivisor; the
+// regret and strategy state is part of the counted bytes, so the tables stay inside the margin.
+inline constexpr double kMemoryEstimateMargin = 1.1;
+inline constexpr std::size_t kRunoutStateDivisor = 16;
+static_assert(1.0 / kRunoutStateDivisor <= kMemoryEstimateMargin - 1.0,
+              "the run-out tables must fit in the memory estimate's margin");
+
 struct SolverConfig {
   std::uint32_t max_iterations = 0;
   // Early-stop threshold in the exploitability's unit (hundredths of a chip per dealt pair).
@@ -250,6 +265,10 @@ class DiscountedCfr {
   // thread, before the solver is published; empty after run() starts.
   std::vector<float> root_child_values_;
   std::vector<float> root_child_reach_;
+  // Each seat's root values from the same current_ev against the opponent's starting weights:
+  // the results page asks for the root EV of both seats first, and each would be a walk of the
+  // whole tree. Same lifetime as root_child_values_.
+  std::array<std::vector<float>, 2> root_values_;
   // Stacks lent to parallel chunks; they only grow, so the steady state allocates nothing.
   mutable std::mutex stack_pool_mutex_;
   mutable std::vector<std::unique_ptr<ScratchStack>> stack_pool_owned_;

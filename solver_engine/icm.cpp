@@ -8,7 +8,7 @@
 
 #include "solver_engine/action_plan.hpp"
 #include "solver_engine/game.hpp"
-#include "solver_engine/terminal_payoffs.hpp"
+#include "solver_engine/rake.hpp"
 
 namespace pellion {
 namespace {

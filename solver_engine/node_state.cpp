@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 
@@ -104,6 +105,8 @@ void compress_pair(NodeArray<float>& values, NodeArray<std::int16_t>& q, float& 
 
 void init_node_state(NodeState& state, Seat owner, std::uint64_t actions, std::uint64_t hands,
                      bool compress) {
+  assert(actions >= 1 && actions <= UINT32_MAX && "a decision node has at least one action");
+  assert(hands <= kNumPockets && "hand indices are 16-bit: at most one hand per pocket");
   state = NodeState{};
   state.owner_seat = owner;
   state.active = true;
@@ -165,10 +168,12 @@ std::span<float> edit_strategy_sum(NodeState& state, std::vector<float>& scratch
 }
 
 void commit_regrets(NodeState& state, std::span<const float> values) {
+  assert(values.size() == state.entries() && "a commit writes the node's whole array");
   commit_pair(state.regrets, state.regrets_q, state.regrets_scale, values);
 }
 
 void commit_strategy_sum(NodeState& state, std::span<const float> values) {
+  assert(values.size() == state.entries() && "a commit writes the node's whole array");
   commit_pair(state.strategy_sum, state.strategy_sum_q, state.strategy_sum_scale, values);
 }
 

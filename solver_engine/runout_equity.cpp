@@ -5,7 +5,7 @@
 
 #include "solver_engine/card_context.hpp"
 #include "solver_engine/game.hpp"
-#include "solver_engine/terminal_payoffs.hpp"
+#include "solver_engine/rake.hpp"
 #include "solver_engine/thread_pool.hpp"
 
 namespace pellion {

@@ -10,8 +10,9 @@
 //
 // Tables exist per dealt turn card (the river to come) for the turns whose subtree holds an all-in
 // showdown, and for the flop when the tree holds one there, each in both orders (OOP-major and
-// IP-major) so every product reads rows. They are built only while their bytes stay within a
-// sixteenth of the solver state, which the memory estimate's 10 % allowance covers.
+// IP-major) so every product reads rows. They are built only while their bytes stay within the
+// byte budget the solver gives (kRunoutStateDivisor in discounted_cfr.hpp: inside the memory
+// estimate's margin).
 
 #include <cstddef>
 #include <cstdint>

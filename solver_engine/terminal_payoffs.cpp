@@ -22,12 +22,20 @@ using CardSums = std::array<double, kNumCards>;
 
 bool tournament_mode(const TreeRules& rules) { return rules.icm && !rules.icm_payouts.empty(); }
 
-// Spans of other lengths only come from a programming error: asserted where NDEBUG is off (the
-// sanitizer build), answered with zeros in release builds.
+// The spans a terminal is valued with: one weight per opponent hand, one value per own hand.
+template <class Value>
+bool spans_fit(const CardContext& cards, int own, std::span<const float> opp_reach, std::span<Value> out) {
+  return !cards.hands_[own].empty() && !cards.hands_[1 - own].empty() &&
+         opp_reach.size() == cards.hands_[1 - own].size() && out.size() == cards.hands_[own].size();
+}
+
+// Checked once where a public function takes the spans; the sweeps below trust them. Spans of
+// other lengths only come from a programming error: asserted where NDEBUG is off (the sanitizer
+// build); in release builds the public functions answer them with zeros (or false), as documented,
+// since tests and benchmarks call them directly.
 template <class Value>
 bool sizes_match(const CardContext& cards, int own, std::span<const float> opp_reach, std::span<Value> out) {
-  const bool match = !cards.hands_[own].empty() && !cards.hands_[1 - own].empty() &&
-                     opp_reach.size() == cards.hands_[1 - own].size() && out.size() == cards.hands_[own].size();
+  const bool match = spans_fit(cards, own, opp_reach, out);
   assert(match && "terminal spans must match the seats' hand lists");
   return match;
 }
@@ -186,7 +194,7 @@ bool icm_showdown_at(const Game& game, const PlanNode& node, Card turn, Card riv
                      const IcmOutcome* outcome) {
   const CardContext& cards = game.cards();
   const int own = seat_index(seat);
-  if (!sizes_match(cards, own, opp_reach, out)) return false;
+  assert(spans_fit(cards, own, opp_reach, out) && "checked where the spans came in");
   const StrengthTable& table = cards.strength_table(turn, river);
   if (!usable(table) || cards.same_hand_index_[own].size() != cards.hands_[own].size()) return false;
   if (!(cards.num_combinations_ > 0.0)) return false;
@@ -210,11 +218,11 @@ bool showdown_at(const Game& game, const PlanNode& node, Card turn, Card river, 
 
   const CardContext& cards = game.cards();
   const int own = seat_index(seat);
+  assert(spans_fit(cards, own, opp_reach, out) && "checked where the spans came in");
   const double pot = node.pot;
   const double n = cards.num_combinations_;
   if (showdown_unraked(rules, pot)) {
     ProfileScope scope(ProfileSlot::ShowdownUnraked);
-    if (!sizes_match(cards, own, opp_reach, out)) return false;
     const StrengthTable& table = cards.strength_table(turn, river);
     if (!usable(table)) return false;
     const double win = n > 0.0 ? (pot / 2.0) / n : 0.0;
@@ -222,7 +230,6 @@ bool showdown_at(const Game& game, const PlanNode& node, Card turn, Card river, 
     return true;
   }
   ProfileScope scope(ProfileSlot::ShowdownRaked);
-  if (!sizes_match(cards, own, opp_reach, out)) return false;
   const StrengthTable& table = cards.strength_table(turn, river);
   if (!usable(table) || cards.same_hand_index_[own].size() != cards.hands_[own].size()) return false;
   const double rake = std::min(rules.rake_cap, rules.rake_rate * pot);
@@ -238,22 +245,13 @@ bool showdown_at(const Game& game, const PlanNode& node, Card turn, Card river, 
 
 }  // namespace
 
-double net_pot_positive_cap(double pot, double rake_rate, double rake_cap) {
-  double rake = rake_rate > 0.0 ? rake_rate * pot : 0.0;
-  if (rake_cap > 0.0 && rake_cap < rake) rake = rake_cap;
-  return pot >= 1.0 ? std::max(pot - rake, 0.0) : 0.0;
-}
-
-bool showdown_unraked(const TreeRules& rules, double pot) {
-  return std::fabs(pot - net_pot_positive_cap(pot, rules.rake_rate, rules.rake_cap)) <= 1e-9;
-}
-
 void evaluate_fold(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
                    std::span<float> out, double value) {
   ProfileScope scope(ProfileSlot::Fold);
   const CardContext& cards = game.cards();
   const int own = seat_index(seat);
   const int opp = 1 - own;
+  assert(spans_fit(cards, own, opp_reach, out) && "terminal spans must match the seats' hand lists");
 
   auto hand_list = [&](int s) -> const std::vector<std::uint16_t>& {
     if (node.turn == kNoCard) return cards.all_hands_[s];
@@ -292,12 +290,15 @@ void evaluate_fold(const Game& game, const PlanNode& node, Seat seat, std::span<
 
 bool evaluate_showdown(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
                        std::span<float> out, const IcmUtilityCache* icm) {
+  if (node.turn == kNoCard || node.river == kNoCard) return false;
+  if (!sizes_match(game.cards(), seat_index(seat), opp_reach, out)) return false;
   return showdown_at(game, node, node.turn, node.river, seat, opp_reach, out, icm, nullptr);
 }
 
 bool evaluate_icm_showdown(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
                            std::span<float> out, const IcmUtilityCache* icm) {
   if (node.turn == kNoCard || node.river == kNoCard) return false;
+  if (!sizes_match(game.cards(), seat_index(seat), opp_reach, out)) return false;
   return icm_showdown_at(game, node, node.turn, node.river, seat, opp_reach, out, icm, nullptr);
 }
 

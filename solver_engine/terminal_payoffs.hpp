@@ -14,12 +14,12 @@
 #include <span>
 
 #include "solver_engine/cards.hpp"
+#include "solver_engine/rake.hpp"
 
 namespace pellion {
 
 class Game;
 struct PlanNode;
-struct TreeRules;
 class IcmUtilityCache;
 class RunoutEquity;
 
@@ -48,11 +48,5 @@ bool evaluate_icm_showdown(const Game& game, const PlanNode& node, Seat seat, st
 void evaluate_incomplete_board(const Game& game, const PlanNode& node, Seat seat, std::span<const float> opp_reach,
                                std::span<float> out, const IcmUtilityCache* icm = nullptr,
                                const RunoutEquity* runouts = nullptr);
-
-// The pot after rake when the rake is rate × pot, capped only by a positive cap; 0 below one
-// hundredth. (Chip-mode payoffs use min(cap, rate × pot) instead: there a cap of 0 means no rake.)
-double net_pot_positive_cap(double pot, double rake_rate, double rake_cap);
-// A showdown at this pot whose net pot by that rule is the whole pot: it pays without rake.
-bool showdown_unraked(const TreeRules& rules, double pot);
 
 }  // namespace pellion
