@@ -270,6 +270,44 @@ Item {
             compare(text(page, "memory"), "32.0 GB (7.3 GB free)")
         }
 
+        // Save and Open through the hero buttons and the application's file dialog, typed into.
+        function test_saveAndOpenThroughTheDialogs() {
+            const folder = testHarness.makeTempFolder()
+            const { page, controller } = makePage({})
+            page.projectStateProvider = function () { return { boardText: "Ks9h4c" } }
+            const saved = spy(page, "projectSaved")
+            const loaded = spy(page, "projectLoaded")
+            findChild(page, "saveDialog").currentFolder = folder
+            mouseClick(findChild(page, "heroSave"))
+            const saveField = findChild(findChild(page, "saveDialog").contentItem, "nameField")
+            tryCompare(saveField, "activeFocus", true)
+            for (const c of "spot")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            const calls = controller.callsTo("saveProject")
+            compare(calls.length, 1)
+            compare(String(calls[0][0]), String(folder) + "/spot.varnholtproj")
+            compare(calls[0][1], { boardText: "Ks9h4c" })
+            compare(saved.count, 1)
+
+            // Open asks the shell first; it runs the dialog when the shell goes on.
+            let asked = 0
+            page.beforeReplacingProject = function (proceed) { asked += 1; proceed() }
+            mouseClick(findChild(page, "heroOpen"))
+            compare(asked, 1)
+            const openDialog = findChild(page, "openDialog")
+            tryCompare(openDialog, "opened", true)
+            compare(String(openDialog.currentFolder), String(folder), "Open starts where the project was saved")
+            const openField = findChild(openDialog.contentItem, "nameField")
+            tryCompare(openField, "activeFocus", true)
+            testHarness.writeFile(String(folder) + "/spot.varnholtproj", "{}")
+            for (const c of "spot")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            compare(String(controller.callsTo("loadProject")[0][0]), String(folder) + "/spot.varnholtproj")
+            compare(loaded.count, 1)
+        }
+
         // Narrow windows never scroll sideways; the quick actions elide their texts.
         function test_narrowWindow() {
             const { page } = makePage()

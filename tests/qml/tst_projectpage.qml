@@ -79,14 +79,15 @@ Item {
 
         function test_header_data() {
             return [
-                { tag: "ready", board: "AdJd8s", badge: "Ready" },
-                { tag: "partial", board: "AdJd", badge: "Setup Required" },
-                { tag: "empty", board: "", badge: "Setup Required" },
+                { tag: "ready", board: "AdJd8s", canSolve: true, badge: "Ready" },
+                { tag: "valid board, refused spot", board: "AdJd8s", canSolve: false, badge: "Setup Required" },
+                { tag: "partial", board: "AdJd", canSolve: false, badge: "Setup Required" },
+                { tag: "empty", board: "", canSolve: false, badge: "Setup Required" },
             ]
         }
 
         function test_header(data) {
-            const page = makePage({ boardText: data.board })
+            const page = makePage({ boardText: data.board, canSolve: data.canSolve })
             const header = child(page, "pageHeader")
             compare(header.badge, data.badge)
             compare(String(header.badgeColor), String(data.badge === "Ready" ? appTheme.success : appTheme.warn))

@@ -156,13 +156,19 @@ Item {
             compare(stored("accentHex"), "#F0883E")
         }
 
-        function test_lightDefaultAccentMarksNoSwatch() {
+        // The default accent in light mode is the green swatch's darker shade: Green stays marked,
+        // so the chosen swatch shows in both palettes; a picked swatch moves the mark.
+        function test_lightModeMarksTheChosenSwatch() {
             appTheme.dark = false
             const page = makePage({ darkMode: false })
             for (const label of ["Green", "Blue", "Purple", "Gold", "Orange", "Red"]) {
-                compare(findChild(page, "swatch" + label).border.color, appTheme.stroke, label)
-                verify(!findChild(findChild(page, "swatch" + label), "swatchRing").visible, label)
+                const marked = label === "Green"
+                compare(findChild(page, "swatch" + label).border.color, marked ? appTheme.strokeFocus : appTheme.stroke, label)
+                compare(findChild(findChild(page, "swatch" + label), "swatchRing").visible, marked, label)
             }
+            mouseClick(findChild(page, "swatchGold"))
+            verify(findChild(findChild(page, "swatchGold"), "swatchRing").visible)
+            verify(!findChild(findChild(page, "swatchGreen"), "swatchRing").visible)
         }
 
         function test_saveSettingsStoresAtOnce() {

@@ -230,6 +230,22 @@ Item {
             compare(opened, 1)
         }
 
+        // The issue's turn spot: pot 10, target 0.5 % (0.05 chips), stopped by the limit of 400
+        // iterations at 0.51. It read "Done" with a full ring like a run that met its target.
+        function test_iterationLimitIsNotPlainDone() {
+            makePage(null, { startingPot: 10, maxIterations: 400, targetExploitability: 0.5 })
+            clickStart()
+            fake.playSolve(400)
+            fake.resultStartingPot = 10
+            fake.resultExploitability = 0.51
+            compare(fake.statusText, "Done")
+            compare(read().line, "Iteration limit reached: 0.51 of target 0.05")
+            compare(read().badge, "Iteration limit")
+            compare(String(child("header").badgeColor), String(appTheme.warn))
+            fake.resultExploitability = 0.04
+            compare([read().line, read().badge], ["Done", "Ready"])
+        }
+
         function test_cancel() {
             makePage()
             clickStart()

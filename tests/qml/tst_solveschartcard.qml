@@ -85,6 +85,23 @@ Item {
             if (dialog.visible)
                 dialog.close()
         }
+        // Every solve on one day: the chart drew nothing (a one-point line, on the axis). Its point
+        // now shows in the middle of the plot, at the top, without hovering.
+        function test_singleDayDrawsItsPoint() {
+            const { page } = makePage({ solveHistoryDaily: [{ date: "2026-12-01", solves: 3, runtimeMsSum: 0 }] })
+            const plot = findChild(page, "plot")
+            const canvas = findChild(page, "canvas")
+            waitForRendering(plot)
+            // Read from the canvas itself: the chart lies below the window's fold.
+            const x = Math.round(30 + (canvas.width - 38) / 2)
+            const accent = appTheme.accent
+            tryVerify(() => {
+                const d = canvas.getContext("2d").getImageData(x, 8, 1, 1).data
+                return Math.abs(d[0] - 255 * accent.r) < 2 && Math.abs(d[1] - 255 * accent.g) < 2
+                       && Math.abs(d[2] - 255 * accent.b) < 2 && d[3] === 255
+            }, 5000, "the day's point in the accent")
+        }
+
         function test_singleDayChartHover() {
             const { page } = makePage({ solveHistoryDaily: [{ date: "2026-12-01", solves: 3, runtimeMsSum: 45000 }] })
             const plot = findChild(page, "plot")
@@ -97,8 +114,9 @@ Item {
             const tip = findChild(page, "chartTip")
             tryVerify(() => tip.visible, 5000)
             compare(tip.text, "2026-12-01\nDaily: 3\nTotal: 3\nAvg runtime: 15.0s")
-            // The day's dot sits on the axis at the top of the plot: the tip stands just below it.
-            compare(tip.x, 0)
+            // The day's dot stands in the middle of the plot at its top: the tip is centred on it,
+            // just below.
+            fuzzyCompare(tip.x + tip.width / 2, 30 + (plot.width - 38) / 2, 1)
             compare(tip.y, 16)
             compare(findChild(page, "firstDate").text, "2026-12-01")
             compare(findChild(page, "lastDate").text, "2026-12-01")

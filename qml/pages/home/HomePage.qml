@@ -15,6 +15,9 @@ Item {
     property Typography type: Typography {}
     property string gameVariant: "holdem"
     property var projectStateProvider
+    // Called with the step that replaces the current project (opening a file); runs it at once, or
+    // after asking about unsaved work. The shell hands in its whenWorkIsSafe.
+    property var beforeReplacingProject: function (proceed) { proceed() }
 
     // The application controller; a property so a test can hand in its own.
     property var controller: typeof appController !== "undefined" ? appController : null
@@ -57,6 +60,12 @@ Item {
     signal quickSolve()
     signal importRange()
     signal projectLoaded(var projectState, bool hasResults)
+    // A project was written to `fileUrl`.
+    signal projectSaved(url fileUrl)
+
+    // What runs after the next successful save from the save dialog (the unsaved-work prompt's
+    // Save goes on to what the user asked for).
+    property var _afterSave: null
 
     function _has(member) {
         return root.controller !== null && root.controller !== undefined && typeof root.controller[member] === "function"
@@ -114,8 +123,28 @@ Item {
             const cause = _has("lastProjectSaveError") ? String(root.controller.lastProjectSaveError() || "") : ""
             _showProjectError(qsTr("Save failed"),
                               qsTr("The project could not be saved to %1.").arg(_displayPath(fileUrl)), cause)
+            return false
         }
-        return saved
+        root.projectSaved(fileUrl)
+        return true
+    }
+
+    // Opens the save dialog; `onSaved` runs once the project is written (not after a cancel or a
+    // failure).
+    function saveProjectWithDialog(onSaved) {
+        root._afterSave = typeof onSaved === "function" ? onSaved : null
+        saveDialog.open()
+    }
+
+    function _saveChosen(fileUrl) {
+        const next = root._afterSave
+        root._afterSave = null
+        if (root.saveProjectTo(fileUrl) && next)
+            next()
+    }
+
+    function openProjectWithDialog() {
+        root.beforeReplacingProject(function () { openDialog.open() })
     }
 
     // The open dialog's accept path; a loaded project goes to the shell through projectLoaded.
@@ -194,8 +223,8 @@ Item {
                     type: root.type
                     themeGiven: !!root.theme
                     onNewSolveClicked: root.newProject()
-                    onSaveClicked: saveDialog.open()
-                    onOpenClicked: openDialog.open()
+                    onSaveClicked: root.saveProjectWithDialog(null)
+                    onOpenClicked: root.openProjectWithDialog()
                 }
 
                 Item {
@@ -349,24 +378,33 @@ Item {
         }
     }
 
-    FileDialog {
+    // The two project dialogs share their folder: a file just saved is where Open looks first.
+    FileChooserDialog {
         id: saveDialog
+        objectName: "saveDialog"
 
+        theme: root._tokens
         title: qsTr("Save Project")
-        fileMode: FileDialog.SaveFile
-        // Qt's own dialog would label its button "Open" in save mode too.
-        acceptLabel: qsTr("Save")
+        saveMode: true
         nameFilters: [qsTr("Varnholt Project (*.varnholtproj)"), qsTr("JSON (*.json)"), qsTr("All Files (*)")]
-        onAccepted: root.saveProjectTo(saveDialog.selectedFile)
+        onAccepted: {
+            openDialog.currentFolder = saveDialog.currentFolder
+            root._saveChosen(saveDialog.selectedFile)
+        }
+        onRejected: root._afterSave = null
     }
 
-    FileDialog {
+    FileChooserDialog {
         id: openDialog
+        objectName: "openDialog"
 
+        theme: root._tokens
         title: qsTr("Open Project")
-        fileMode: FileDialog.OpenFile
         nameFilters: [qsTr("Varnholt Project (*.varnholtproj)"), qsTr("JSON (*.json)"), qsTr("All Files (*)")]
-        onAccepted: root.openProjectFrom(openDialog.selectedFile)
+        onAccepted: {
+            saveDialog.currentFolder = openDialog.currentFolder
+            root.openProjectFrom(openDialog.selectedFile)
+        }
     }
 
     MessageDialog {

@@ -126,6 +126,20 @@ Card {
                             ctx.setLineDash([])
                     }
 
+                    // A line through one point draws nothing: a lone day shows its points instead.
+                    if (chart._n === 1) {
+                        ctx.fillStyle = chart._lineColor
+                        ctx.beginPath()
+                        ctx.arc(series.solves[0].x, series.solves[0].y, 4, 0, 2 * Math.PI)
+                        ctx.fill()
+                        if (series.runtime.length > 0) {
+                            ctx.fillStyle = chart._runtimeColor
+                            ctx.beginPath()
+                            ctx.arc(series.runtime[0].x, series.runtime[0].y, 4, 0, 2 * Math.PI)
+                            ctx.fill()
+                        }
+                    }
+
                     if (chart.hoverIndex >= 0 && chart.hoverIndex < chart._n) {
                         const dot = series.solves[chart.hoverIndex]
                         ctx.fillStyle = chart._lineColor

@@ -39,5 +39,15 @@ Card {
             cardScale: 1.25 * boardCard.page.uiScale
             onCardClicked: index => boardCard.page.openCardPicker(index)
         }
+
+        // A board the engine refuses (a repeated card from a hand-edited project) says so here.
+        ProblemLine {
+            objectName: "boardProblem"
+
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
+            theme: boardCard.theme
+            text: boardCard.page.solveRefusalKey === "boardText" ? boardCard.page.solveRefusalReason : ""
+        }
     }
 }

@@ -40,6 +40,7 @@ Card {
             }
             GameField {
                 objectName: "startingPotField"
+                invalid: gameCard.page.solveRefusalKey === "startingPot"
                 theme: gameCard.theme
                 value: gameCard.page.startingPot
                 low: 0.01
@@ -58,6 +59,7 @@ Card {
             }
             GameField {
                 objectName: "effectiveStackField"
+                invalid: gameCard.page.solveRefusalKey === "effectiveStack"
                 theme: gameCard.theme
                 visible: !gameCard.page.isIcm
                 value: gameCard.page.effectiveStack
@@ -77,6 +79,7 @@ Card {
             }
             GameField {
                 objectName: "oopStackField"
+                invalid: gameCard.page.solveRefusalKey === "oopStack"
                 theme: gameCard.theme
                 visible: gameCard.page.isIcm
                 integer: true
@@ -96,6 +99,7 @@ Card {
             }
             GameField {
                 objectName: "ipStackField"
+                invalid: gameCard.page.solveRefusalKey === "ipStack"
                 theme: gameCard.theme
                 visible: gameCard.page.isIcm
                 integer: true
@@ -130,6 +134,7 @@ Card {
                 Layout.alignment: Qt.AlignLeft
                 value: gameCard.page.icmPayoutsText
                 invalid: gameCard.page.chipListProblem(gameCard.page.icmPayoutsText) !== ""
+                         || gameCard.page.solveRefusalKey === "icmPayoutsText"
                 placeholderText: qsTranslate("ProjectPage", "e.g., 50, 30, 20")
                 onCommitted: v => gameCard.page.icmPayoutsText = v
             }
@@ -166,6 +171,7 @@ Card {
                 Layout.alignment: Qt.AlignLeft
                 value: gameCard.page.icmOtherStacksText
                 invalid: gameCard.page.chipListProblem(gameCard.page.icmOtherStacksText) !== ""
+                         || gameCard.page.solveRefusalKey === "icmOtherStacksText"
                 placeholderText: qsTranslate("ProjectPage", "e.g., 1200, 800, 400")
                 onCommitted: v => gameCard.page.icmOtherStacksText = v
             }

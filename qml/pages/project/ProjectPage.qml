@@ -22,6 +22,9 @@ Item {
     property var theme
     property Typography type: Typography {}
     property bool canSolve: true
+    // Why the shell refuses to solve ("" when it does not), and the state key of the input to mark.
+    property string solveRefusalReason: ""
+    property string solveRefusalKey: ""
 
     // ---- the spot (the shell's state, less the thread count) -------------------------------------
     property string gameVariant: "holdem"
@@ -400,6 +403,13 @@ Item {
         libraryDialogs.confirmDeleteDialog.open()
     }
 
+    // The engine's grammar on one sizing text, for the mark on its field while typing ("" when a
+    // solve reads it, or without a controller).
+    function sizingTextError(text, raises) {
+        const c = root._controller
+        return c && typeof c.checkSizingText === "function" ? String(c.checkSizingText(text, raises) || "") : ""
+    }
+
     function openImportRangeDialog(focusPlayer) {
         root._importRangeFocusPlayer = focusPlayer === "ip" ? "ip" : "oop"
         root._importRangeError = ""
@@ -750,9 +760,10 @@ Item {
                         Layout.alignment: Qt.AlignVCenter
                         theme: root.theme
                         title: qsTr("Project Setup")
-                        badge: root.validBoard(root.boardText) ? qsTr("Ready") : qsTr("Setup Required")
-                        badgeColor: root.validBoard(root.boardText) ? root._tokenColor("success", "#3FB950")
-                                                                    : root._tokenColor("warn", "#F0883E")
+                        // "Ready" only when a solve may start; a board alone is not enough.
+                        badge: root.canSolve ? qsTr("Ready") : qsTr("Setup Required")
+                        badgeColor: root.canSolve ? root._tokenColor("success", "#3FB950")
+                                                  : root._tokenColor("warn", "#F0883E")
                     }
 
                     Item {
@@ -801,6 +812,20 @@ Item {
 
                     Item {
                         implicitWidth: 12
+                    }
+
+                    // The first thing that keeps Continue disabled, beside it.
+                    Text {
+                        objectName: "solveRefusalLine"
+
+                        Layout.alignment: Qt.AlignVCenter
+                        Layout.maximumWidth: 340
+                        visible: !root.canSolve && root.solveRefusalReason !== ""
+                        text: root.solveRefusalReason
+                        wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignRight
+                        font.pixelSize: root.type.labelSm
+                        color: root._tokenColor("warn", "#F0883E")
                     }
 
                     PrimaryButton {

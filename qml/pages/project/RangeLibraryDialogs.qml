@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
-import QtQuick.Dialogs
 
 // The range library's dialogs: save the working range, add a folder, import a range file, confirm a
 // delete. The page opens them and keeps their state; they show it and call the page's commits.
@@ -155,8 +154,9 @@ Item {
         }
     }
 
-    // Exists only while a file is being chosen: on Qt 6.4 a file dialog kept in the window, open or
-    // not, takes the shell's F5 and Escape shortcuts away.
+    // Exists only while a file is being chosen; the folder last chosen from is kept for the next.
+    property url _importFolder: LocalFiles.homeFolder()
+
     Loader {
         id: importRangeFileDialog
         objectName: "importRangeFileDialog"
@@ -164,16 +164,19 @@ Item {
         active: false
         onLoaded: importRangeFileDialog.item.open()
 
-        sourceComponent: FileDialog {
+        sourceComponent: FileChooserDialog {
+            objectName: "importRangeChooser"
+
+            theme: libraryDialogs.theme
             title: qsTranslate("ProjectPage", "Import Range")
-            fileMode: FileDialog.OpenFile
+            currentFolder: libraryDialogs._importFolder
             nameFilters: [qsTranslate("ProjectPage", "Range text (*.txt)"), qsTranslate("ProjectPage", "All Files (*)")]
             onAccepted: {
                 const chosen = selectedFile
-                Qt.callLater(() => importRangeFileDialog.active = false)
+                libraryDialogs._importFolder = currentFolder
                 libraryDialogs.page._importRangeFileChosen(chosen)
             }
-            onRejected: Qt.callLater(() => importRangeFileDialog.active = false)
+            onClosed: Qt.callLater(() => importRangeFileDialog.active = false)
         }
     }
 

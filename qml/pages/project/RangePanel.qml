@@ -273,9 +273,13 @@ Card {
                 theme: rangePanel.theme
                 Layout.fillWidth: true
                 mono: true
-                invalid: rangePanel.problem !== ""
+                // The field's own placeholder only while it has the cursor; otherwise the centred
+                // read-out below shows it, so an empty field never draws two.
+                readonly property string hint: qsTranslate("ProjectPage", "e.g., AA, KK, AKs, QQ+ or 50%")
+
+                invalid: rangePanel.problem !== "" || rangePanel.page.solveRefusalKey === rangePanel.player + "RangeText"
                 text: rangePanel.rangeText
-                placeholderText: qsTranslate("ProjectPage", "e.g., AA, KK, AKs, QQ+ or 50%")
+                placeholderText: rangeField.activeFocus ? rangeField.hint : ""
                 color: rangeField.activeFocus ? Tokens.color(rangePanel.theme, "text", "#F0F6FC") : "transparent"
                 onTextEdited: rangePanel.page[rangePanel.player + "RangeText"] = rangeField.text
 
@@ -289,11 +293,12 @@ Card {
                 }
 
                 Text {
+                    objectName: "rangeReadout"
                     anchors.fill: parent
                     anchors.leftMargin: 10
                     anchors.rightMargin: 10
                     visible: !rangeField.activeFocus
-                    text: rangeField.text !== "" ? rangeField.text : rangeField.placeholderText
+                    text: rangeField.text !== "" ? rangeField.text : rangeField.hint
                     color: rangeField.text !== "" ? Tokens.color(rangePanel.theme, "text", "#F0F6FC") : Tokens.color(rangePanel.theme, "textFaint", "#6E7681")
                     font: rangeField.font
                     horizontalAlignment: Text.AlignHCenter

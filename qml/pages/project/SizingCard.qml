@@ -71,8 +71,9 @@ Card {
                     readonly property string prop: sizingCard.player + modelData + "BetSizesText"
 
                     objectName: prop + "Field"
+                    key: prop
                     value: sizingCard.page[prop]
-                    placeholderText: qsTranslate("ProjectPage", "33, 75, 125")
+                    placeholderText: qsTranslate("ProjectPage", "33 or ,")
                     onCommitted: v => sizingCard.page[prop] = v
                 }
             }
@@ -90,8 +91,10 @@ Card {
                     readonly property string prop: sizingCard.player + modelData + "RaiseSizesText"
 
                     objectName: prop + "Field"
+                    key: prop
+                    raises: true
                     value: sizingCard.page[prop]
-                    placeholderText: qsTranslate("ProjectPage", "75, 125, 200")
+                    placeholderText: qsTranslate("ProjectPage", "75 or ,")
                     onCommitted: v => sizingCard.page[prop] = v
                 }
             }
@@ -195,7 +198,31 @@ Card {
     }
 
     // A size list; on a wide card it grows to twice the street column so longer lists stay legible.
+    // The engine's grammar reads it at every keystroke: a size it refuses marks the field and says
+    // why under it; so does the gate when this is the first field it refuses.
     component SizeField: TextCommitField {
+        id: sizeField
+
+        property string key: ""
+        property bool raises: false
+        property string grammarError: sizingCard.page.sizingTextError(sizeField.value, sizeField.raises)
+        readonly property bool gateMarks: sizingCard.page.solveRefusalKey === sizeField.key
+        readonly property string problem: sizeField.grammarError !== "" ? sizeField.grammarError
+                                        : sizeField.gateMarks ? sizingCard.page.solveRefusalReason : ""
+
+        invalid: sizeField.problem !== ""
+        onTextEdited: sizeField.grammarError = sizingCard.page.sizingTextError(sizeField.text, sizeField.raises)
+        onValueChanged: sizeField.grammarError = sizingCard.page.sizingTextError(sizeField.value, sizeField.raises)
+        onActiveFocusChanged: {
+            if (!sizeField.activeFocus)
+                sizeField.grammarError = sizingCard.page.sizingTextError(sizeField.value, sizeField.raises)
+        }
+
+        ToolTip.visible: (sizeField.hovered || sizeField.activeFocus) && (sizeField.problem !== "" || sizeField.text === "")
+        ToolTip.text: sizeField.problem !== "" ? sizeField.problem
+                                               : qsTranslate("ProjectPage", "Sizes in % of the pot, separated by commas; \",\" alone means none")
+        ToolTip.delay: 300
+
         mono: true
         horizontalAlignment: TextInput.AlignHCenter
         Layout.preferredWidth: sizingCard.page.sizingStreetColumnWidth

@@ -40,9 +40,13 @@ Card {
                 Layout.alignment: Qt.AlignVCenter
                 spacing: 16
 
+                // A wrapped text's implicit width is its unwrapped line: given as the preferred width
+                // it would make the row ask for more than it gets, and the wrap change its height
+                // back and forth (a polish loop). The row hands out the width instead.
                 Text {
                     objectName: "statusLine"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                     text: progressCard.page.statusLine
                     font.pixelSize: progressCard.type.headingSm
                     font.weight: progressCard.type.weightSemibold
@@ -53,6 +57,7 @@ Card {
                 Text {
                     objectName: "finalizingNote"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                     visible: progressCard.page.isFinalizing
                     text: qsTranslate("SolvePage", "The solver has finished iterating and is now finalizing the results.")
                     font.pixelSize: progressCard.type.labelMd

@@ -123,7 +123,18 @@ Item {
     readonly property var _enabledOptions: root._enabledOptionLines()
 
     // ---- texts of the read-outs ----
+    // A run that ended at its iteration limit above its target: { exploitability, target } texts,
+    // or null. The controller still says "Done"; the page must not.
+    readonly property var iterationLimitShortfall: root._hasController
+        ? Status.iterationLimitShortfall(root._running, root._statusText, root._resultIterations,
+                                         root.controller.resultExploitability, root.controller.resultStartingPot,
+                                         root.targetExploitability)
+        : null
+
     readonly property string statusLine: {
+        if (root.iterationLimitShortfall)
+            return qsTr("Iteration limit reached: %1 of target %2").arg(root.iterationLimitShortfall.exploitability)
+                                                                 .arg(root.iterationLimitShortfall.target)
         const kind = Logic.statusLineKind(root._hasController, root._running, root._statusText, root._phase,
                                           root.currentIteration)
         switch (kind) {
@@ -141,8 +152,9 @@ Item {
     }
 
     readonly property string badgeText: root.isFinalizing ? qsTr("Finalizing")
-                                      : root._running ? qsTr("Running") : qsTr("Ready")
-    readonly property color badgeColor: root.isFinalizing ? root._tok("warn", "#F0883E")
+                                      : root._running ? qsTr("Running")
+                                      : root.iterationLimitShortfall ? qsTr("Iteration limit") : qsTr("Ready")
+    readonly property color badgeColor: root.isFinalizing || root.iterationLimitShortfall ? root._tok("warn", "#F0883E")
                                       : root._running ? root._tok("success", "#3FB950")
                                       : root._tok("textMuted", "#8B949E")
 
