@@ -1850,6 +1850,14 @@ Gesamt: %3
             <source>75 or ,</source>
             <translation>75 oder ,</translation>
         </message>
+        <message>
+            <source>Are you sure you want to delete this folder?</source>
+            <translation>Diesen Ordner wirklich löschen?</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this range?</source>
+            <translation>Diese Range wirklich löschen?</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

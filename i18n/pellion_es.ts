@@ -1850,6 +1850,14 @@ Duración media: %4</translation>
             <source>75 or ,</source>
             <translation>75 o ,</translation>
         </message>
+        <message>
+            <source>Are you sure you want to delete this folder?</source>
+            <translation>¿Seguro que quieres eliminar esta carpeta?</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this range?</source>
+            <translation>¿Seguro que quieres eliminar este rango?</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

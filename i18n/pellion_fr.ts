@@ -1850,6 +1850,14 @@ Durée moy. : %4</translation>
             <source>75 or ,</source>
             <translation>75 ou ,</translation>
         </message>
+        <message>
+            <source>Are you sure you want to delete this folder?</source>
+            <translation>Voulez-vous vraiment supprimer ce dossier ?</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this range?</source>
+            <translation>Voulez-vous vraiment supprimer cette range ?</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

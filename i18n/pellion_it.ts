@@ -1850,6 +1850,14 @@ Durata media: %4</translation>
             <source>75 or ,</source>
             <translation>75 o ,</translation>
         </message>
+        <message>
+            <source>Are you sure you want to delete this folder?</source>
+            <translation>Vuoi davvero eliminare questa cartella?</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this range?</source>
+            <translation>Vuoi davvero eliminare questo range?</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

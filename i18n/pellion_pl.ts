@@ -1850,6 +1850,14 @@ Razem: %3
             <source>75 or ,</source>
             <translation>75 lub ,</translation>
         </message>
+        <message>
+            <source>Are you sure you want to delete this folder?</source>
+            <translation>Czy na pewno usunąć ten folder?</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this range?</source>
+            <translation>Czy na pewno usunąć ten zakres?</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

@@ -1850,6 +1850,14 @@ Duração média: %4</translation>
             <source>75 or ,</source>
             <translation>75 ou ,</translation>
         </message>
+        <message>
+            <source>Are you sure you want to delete this folder?</source>
+            <translation>Tem certeza de que deseja excluir esta pasta?</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this range?</source>
+            <translation>Tem certeza de que deseja excluir este range?</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

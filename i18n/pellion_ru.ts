@@ -1850,6 +1850,14 @@ Avg runtime: %4</source>
             <source>75 or ,</source>
             <translation>75 или ,</translation>
         </message>
+        <message>
+            <source>Are you sure you want to delete this folder?</source>
+            <translation>Удалить эту папку?</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to delete this range?</source>
+            <translation>Удалить этот диапазон?</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

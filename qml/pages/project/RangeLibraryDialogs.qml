@@ -258,8 +258,9 @@ Item {
         contentItem: DeletePrompt {
             theme: libraryDialogs.theme
             type: libraryDialogs.type
-            question: libraryDialogs.page._deleteRangeKind === "folder" ? "Are you sure you want to delete this folder?"
-                                                         : "Are you sure you want to delete this range?"
+            question: libraryDialogs.page._deleteRangeKind === "folder"
+                      ? qsTranslate("ProjectPage", "Are you sure you want to delete this folder?")
+                      : qsTranslate("ProjectPage", "Are you sure you want to delete this range?")
             name: libraryDialogs.page._deleteRangeName
             note: libraryDialogs.page._deleteRangeKind === "folder" && libraryDialogs.page._deleteFolderChildCount > 0
                   ? qsTranslate("ProjectPage", "This will also delete %1 range(s). This cannot be undone.").arg(libraryDialogs.page._deleteFolderChildCount)
