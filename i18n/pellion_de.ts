@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Datei konnte nicht geschrieben werden: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Das Projekt ist zu groß zum Speichern: Eine Projektdatei darf höchstens %1 MB umfassen.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

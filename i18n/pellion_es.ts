@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>No se pudo escribir el archivo: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>El proyecto es demasiado grande para guardarlo: un archivo de proyecto puede ocupar como máximo %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

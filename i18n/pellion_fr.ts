@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Impossible d'écrire le fichier : %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Le projet est trop volumineux pour être enregistré : un fichier de projet peut contenir au plus %1 Mo.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Impossibile scrivere il file: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Il progetto è troppo grande per essere salvato: un file di progetto può contenere al massimo %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Nie można zapisać pliku: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Projekt jest zbyt duży, aby go zapisać: plik projektu może mieć najwyżej %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

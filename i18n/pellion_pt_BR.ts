@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Falha ao gravar o arquivo: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>O projeto é grande demais para ser salvo: um arquivo de projeto pode ter no máximo %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

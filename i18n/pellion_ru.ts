@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Не удалось записать файл: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Проект слишком велик для сохранения: файл проекта может занимать не более %1 МБ.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
