@@ -103,7 +103,9 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
       value_recursive(game, pn.children[a], seat, reach, rows.subspan(a * hands, hands), store_values,
                       best_response, depth + 1, scratch, keep);
     }
-    if (keep != nullptr && !best_response && keep->size() < kMaxKeptChildRows) {
+    // A river decision's children are cheap to walk again: only the root's are kept there.
+    if (keep != nullptr && !best_response && (depth == 0 || pn.street != BoardStreet::River) &&
+        keep->size() < kMaxKeptChildRows) {
       keep->push_back({node, seat, std::vector<float>(reach.begin(), reach.end()),
                        std::vector<float>(rows.begin(), rows.end())});
     }
@@ -156,11 +158,10 @@ void DiscountedCfr::compute_cfvalue_recursive(Game& game, std::uint64_t node, Se
 std::array<float, 2> DiscountedCfr::ev_pair(Game& game, std::uint64_t node, bool best_response) {
   std::array<float, 2> ev{0.0f, 0.0f};
   // The root walk under the average strategies keeps what the results ask for most and would
-  // otherwise walk again; a river spot's walks are cheap and its whole tree is one street.
+  // otherwise walk again.
   const bool keeping = node == 0 && !best_response;
   if (keeping) kept_child_rows_.clear();
-  std::vector<KeptChildRows>* keep =
-      keeping && game.node_count() > 0 && game.node(0).street != BoardStreet::River ? &kept_child_rows_ : nullptr;
+  std::vector<KeptChildRows>* keep = keeping ? &kept_child_rows_ : nullptr;
   for (const Seat seat : {Seat::OOP, Seat::IP}) {
     const int s = seat_index(seat);
     const auto& weights = game.hands(seat).second;

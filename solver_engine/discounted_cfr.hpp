@@ -275,8 +275,8 @@ class DiscountedCfr {
     std::vector<float> reach;
     std::vector<float> rows;
   };
-  // At most this many decisions are kept (a starting street has a few dozen; a river spot,
-  // whose walks are cheap, keeps none).
+  // At most this many decisions are kept (a flop or turn street has a few dozen; a river
+  // spot, whose walks are cheap, keeps only the root's).
   static constexpr std::size_t kMaxKeptChildRows = 1024;
   // Written only by current_ev on the solve thread, before the solver is published; empty
   // after run() starts and once an iteration changes the strategies.

@@ -363,10 +363,12 @@ TEST(CfrQueries, RootChildrenReuseTheValuesOfTheLastEv) {
 
 // Every decision of the starting street keeps its child rows from current_ev: read back for its
 // acting seat against the opponent's reach along the average strategies, they are the bits a
-// fresh walk of each child gives, in a serial and a parallel solve; the later streets walk.
+// fresh walk of each child gives, in a serial and a parallel solve; the later streets walk, and
+// so do a river spot's decisions below its root.
 TEST(CfrQueries, StartingStreetDecisionsReuseTheValuesOfTheLastEv) {
-  for (const bool parallel : {false, true}) {
-    auto game = make_game(wide_turn());
+  for (const int run : {0, 1, 2}) {
+    const bool parallel = run == 1;
+    auto game = make_game(run == 2 ? small_river() : wide_turn());
     DiscountedCfr solver(config(12, parallel ? 4 : 1));
     solver.run(*game);
     struct Ask {
