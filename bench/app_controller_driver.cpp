@@ -279,6 +279,25 @@ int main(int argc, char** argv) {
   timed("child_nodeHandStrategy", [&] { controller.nodeHandStrategy(child); });
   timed("child_nodeEv", [&] { controller.nodeEv(child, "OOP"); });
   timed("child_nodeHandStrategyReach169", [&] { controller.nodeHandStrategyReach169(child, ""); });
+  // A row click below the root: the action stats at each decision the root's actions lead to
+  // and at the decisions right below those (without a deal between: the flop's bets and raises
+  // on a flop spot).
+  for (const QVariant& a : controller.nodeActions(0)) {
+    const QVariantMap action = a.toMap();
+    const int node = action.value("childIndex").toInt();
+    const std::string type = action.value("actionType").toString().toStdString();
+    if (controller.nodeActions(node).isEmpty()) continue;
+    timed("flop_" + type + "_nodeActionStats", [&] { controller.nodeActionStats(node); });
+    for (const QVariant& b : controller.nodeActions(node)) {
+      const QVariantMap next = b.toMap();
+      const int below = next.value("childIndex").toInt();
+      if (controller.nodeActions(below).isEmpty() ||
+          controller.nodeMeta(below).value("nodeType") != controller.nodeMeta(node).value("nodeType"))
+        continue;
+      timed("flop_" + type + "_" + next.value("actionType").toString().toStdString() + "_nodeActionStats",
+            [&] { controller.nodeActionStats(below); });
+    }
+  }
   report.add("rss_after_queries_mib", mib(procStatusBytes("VmRSS")));
 
   // ---- save ----

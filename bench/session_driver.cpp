@@ -2,7 +2,8 @@
 // estimate, every status line of the solve, and a JSON summary (nodes, estimate, peak RSS,
 // times, iterations, exploitability, EVs, root actions).
 //
-//   session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress] SPOT_FILE
+//   session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress]
+//                  [--query-times] SPOT_FILE
 //
 // Spot files hold one `key = value` per line: the request's fields, chip amounts in chips,
 // sizes as typed (../shared/bench/*.spot). `target_exploitability_pct_of_pot` sets the target
@@ -12,6 +13,10 @@
 // "solve_peak_bytes" is the rise of the resident set from just before the solve to its peak
 // (the kernel's high-water mark is reset after the estimate), which is what the estimate's
 // total predicts.
+//
+// --query-times then times the results page's action stats cold (first ask at the node) and
+// warm (asked again) at the root, at decision nodes below it on the starting street, and at the
+// first turn and river decisions reached by checking, and prints each answer in full.
 
 #include <malloc.h>
 
@@ -31,6 +36,7 @@
 #include <thread>
 
 #include "session/solve_session.hpp"
+#include "solver_engine/game.hpp"
 
 namespace {
 
@@ -133,6 +139,62 @@ double ms_between(Clock::time_point a, Clock::time_point b) {
   return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// The child of `node` taking the first action of `kind`, or the first child; the node itself
+// when it has none.
+std::uint64_t child_by(const pellion::Game& game, std::uint64_t node, pellion::ActionKind kind) {
+  const pellion::PlanNode& n = game.node(node);
+  if (n.children.empty()) return node;
+  for (std::size_t a = 0; a < n.actions.size() && a < n.children.size(); ++a)
+    if (n.actions[a].kind == kind) return n.children[a];
+  return n.children[0];
+}
+
+// The first decision reached from `node` by checking (or calling) down to `street`.
+std::uint64_t checked_down_to(const pellion::Game& game, pellion::BoardStreet street) {
+  std::uint64_t node = 0;
+  for (int guard = 0; guard < 64; ++guard) {
+    const pellion::PlanNode& n = game.node(node);
+    if (n.kind == pellion::PlanNodeKind::Player && n.street == street) return node;
+    if (n.kind == pellion::PlanNodeKind::Terminal || n.children.empty()) break;
+    node = child_by(game, node, pellion::ActionKind::Check);
+  }
+  return node;
+}
+
+void time_queries(SolveSession& session) {
+  const auto solve = session.published();
+  if (!solve.game) return;
+  const pellion::Game& game = *solve.game;
+  using K = pellion::ActionKind;
+  const std::uint64_t bet = child_by(game, 0, K::Bet);
+  const std::uint64_t check_bet = child_by(game, child_by(game, 0, K::Check), K::Bet);
+  const std::uint64_t bet_raise = child_by(game, bet, K::Raise);
+  const std::pair<const char*, std::uint64_t> nodes[] = {
+      {"root", 0},
+      {"flop bet", bet},
+      {"flop check-bet", check_bet},
+      {"flop bet-raise", bet_raise},
+      {"turn", checked_down_to(game, pellion::BoardStreet::Turn)},
+      {"river", checked_down_to(game, pellion::BoardStreet::River)},
+  };
+  std::cout.precision(17);
+  for (const auto& [label, node] : nodes) {
+    const auto t0 = Clock::now();
+    const auto cold = session.action_stats_at(node);
+    const auto t1 = Clock::now();
+    const auto warm = session.action_stats_at(node);
+    const auto t2 = Clock::now();
+    std::cout << "action_stats " << label << " node " << node << ": cold " << ms_between(t0, t1) << " ms, warm "
+              << ms_between(t1, t2) << " ms\n";
+    if (!cold) continue;
+    for (std::size_t a = 0; a < cold->names.size(); ++a) {
+      std::cout << "  " << cold->names[a] << " freq " << cold->frequency[a] << " combos " << cold->combos[a]
+                << " equity " << cold->equity[a] << " ev " << cold->ev[a] << "\n";
+    }
+  }
+  std::cout.precision(6);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -140,6 +202,7 @@ int main(int argc, char** argv) {
   std::int64_t threads = -1;
   std::int64_t max_iterations = -1;
   bool compress = false;
+  bool query_times = false;
   std::int64_t cancel_after_ms = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -147,11 +210,12 @@ int main(int argc, char** argv) {
     else if (arg == "--max-iterations" && i + 1 < argc) max_iterations = std::stoll(argv[++i]);
     else if (arg == "--cancel-after-ms" && i + 1 < argc) cancel_after_ms = std::stoll(argv[++i]);
     else if (arg == "--compress") compress = true;
+    else if (arg == "--query-times") query_times = true;
     else spot_path = arg;
   }
   if (spot_path.empty()) {
     std::cerr << "usage: session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress] "
-                 "SPOT_FILE\n";
+                 "[--query-times] SPOT_FILE\n";
     return 2;
   }
 
@@ -268,5 +332,6 @@ int main(int argc, char** argv) {
   }
   json << "]\n}\n";
   std::cout << json.str();
+  if (query_times) time_queries(session);
   return snap.ok || final_status == "Cancelled" ? 0 : 1;
 }

@@ -109,8 +109,7 @@ void DiscountedCfr::run(Game& game) {
   RunProfile profile;
   last_exploitability_ = 0.0f;
   iterations_completed_ = 0;
-  root_child_values_.clear();
-  root_child_reach_.clear();
+  kept_child_rows_.clear();
   for (auto& values : root_values_) values.clear();
   game.set_compress(compress_);
   const TreeRules& rules = game.rules();
@@ -298,7 +297,7 @@ void DiscountedCfr::solve_iteration(Game& game, std::uint32_t t) {
   ProfileScope scope(ProfileSlot::SolveIteration);
   current_iteration_ = t;
   params_ = compute_params(t);
-  root_child_values_.clear();  // the strategies they were computed with change now
+  kept_child_rows_.clear();  // the strategies they were computed with change now
   for (auto& values : root_values_) values.clear();
   if (game.node_count() == 0) return;
   // The traversal trusts the states to be this game's: one slot per node, each decision node's

@@ -31,7 +31,8 @@ float best_of(const float* rows, std::size_t actions, std::size_t hands, std::si
 
 void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
                                     std::span<float> out, bool store_values, bool best_response,
-                                    std::uint64_t depth, ScratchStack& scratch) const {
+                                    std::uint64_t depth, ScratchStack& scratch,
+                                    std::vector<KeptChildRows>* keep) const {
   // Every level passes on spans of the seats' hand counts; below here they are trusted.
   assert(out.size() == game.hands(seat).first.size() && "the value span must hold one value per hand of the seat");
   assert(reach.size() == game.hands(other(seat)).first.size() && "the reach span must hold one weight per opponent hand");
@@ -87,7 +88,7 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
   }
 
   if (pn.seat != seat && actions == 1) {
-    value_recursive(game, pn.children[0], seat, reach, out, store_values, best_response, depth + 1, scratch);
+    value_recursive(game, pn.children[0], seat, reach, out, store_values, best_response, depth + 1, scratch, keep);
     store();
     return;
   }
@@ -100,7 +101,13 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
     const std::span<float> rows = frame.child_values.take(actions * hands);
     for (std::size_t a = 0; a < actions; ++a) {
       value_recursive(game, pn.children[a], seat, reach, rows.subspan(a * hands, hands), store_values,
-                      best_response, depth + 1, scratch);
+                      best_response, depth + 1, scratch, keep);
+    }
+    // A river decision's children are cheap to walk again: only the root's are kept there.
+    if (keep != nullptr && !best_response && (depth == 0 || pn.street != BoardStreet::River) &&
+        keep->size() < kMaxKeptChildRows) {
+      keep->push_back({node, seat, std::vector<float>(reach.begin(), reach.end()),
+                       std::vector<float>(rows.begin(), rows.end())});
     }
     if (!best_response) {
       const std::span<float> strategy = frame.own_strategy.take(actions * hands);
@@ -136,7 +143,7 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
   const std::span<float> rows = frame.child_values.take(actions * hands);
   for (std::size_t a = 0; a < actions; ++a) {
     value_recursive(game, pn.children[a], seat, child_reach.subspan(a * opp_hands, opp_hands),
-                    rows.subspan(a * hands, hands), store_values, best_response, depth + 1, scratch);
+                    rows.subspan(a * hands, hands), store_values, best_response, depth + 1, scratch, keep);
   }
   cfr::sum_rows_double(rows.data(), actions, hands, out.data());
   store();
@@ -150,6 +157,11 @@ void DiscountedCfr::compute_cfvalue_recursive(Game& game, std::uint64_t node, Se
 
 std::array<float, 2> DiscountedCfr::ev_pair(Game& game, std::uint64_t node, bool best_response) {
   std::array<float, 2> ev{0.0f, 0.0f};
+  // The root walk under the average strategies keeps what the results ask for most and would
+  // otherwise walk again.
+  const bool keeping = node == 0 && !best_response;
+  if (keeping) kept_child_rows_.clear();
+  std::vector<KeptChildRows>* keep = keeping ? &kept_child_rows_ : nullptr;
   for (const Seat seat : {Seat::OOP, Seat::IP}) {
     const int s = seat_index(seat);
     const auto& weights = game.hands(seat).second;
@@ -163,17 +175,8 @@ std::array<float, 2> DiscountedCfr::ev_pair(Game& game, std::uint64_t node, bool
     // Without states prepared for this game there is nothing to value: the EVs stay zero.
     if (node >= game.node_count() || state_slot_.size() != game.node_count()) continue;
     value_recursive(game, node, seat, game.hands(other(seat)).second, values, false, best_response, 0,
-                    eval_scratch_);
-    const PlanNode& pn = game.node(node);
-    if (node == 0 && !best_response) root_values_[static_cast<std::size_t>(s)] = values;
-    if (node == 0 && !best_response && pn.kind == PlanNodeKind::Player && pn.seat == seat) {
-      // The depth-0 frame still holds the children's rows of this walk.
-      const std::size_t rows = pn.actions.size() * hands;
-      const std::span<float> kept = scratch_for_depth(eval_scratch_, 0).child_values.take(rows);
-      root_child_values_.assign(kept.begin(), kept.end());
-      const auto& reach = game.hands(other(seat)).second;
-      root_child_reach_.assign(reach.begin(), reach.end());
-    }
+                    eval_scratch_, keep);
+    if (keeping) root_values_[static_cast<std::size_t>(s)] = values;
     double acc = 0.0;
     const std::size_t n = std::min(values.size(), weights.size());
     for (std::size_t h = 0; h < n; ++h) acc += static_cast<double>(values[h]) * static_cast<double>(weights[h]);
@@ -203,19 +206,21 @@ std::vector<float> DiscountedCfr::cfvalues_at_with_reach(Game& game, std::uint64
       state_slot_.size() != game.node_count()) {
     return {};
   }
-  const PlanNode& root = game.node(0);
   const auto& weights = game.hands(other(seat)).second;
   const std::vector<float>& root_values = root_values_[static_cast<std::size_t>(seat_index(seat))];
   if (node == 0 && root_values.size() == hands && weights.size() == reach.size() &&
       std::memcmp(weights.data(), reach.data(), reach.size_bytes()) == 0) {
     return root_values;
   }
-  if (!root_child_values_.empty() && root.kind == PlanNodeKind::Player && root.seat == seat &&
-      root_child_reach_.size() == reach.size() &&
-      std::memcmp(root_child_reach_.data(), reach.data(), reach.size_bytes()) == 0) {
-    for (std::size_t a = 0; a < root.actions.size() && a < root.children.size(); ++a) {
-      if (root.children[a] != node || (a + 1) * hands > root_child_values_.size()) continue;
-      return std::vector<float>(root_child_values_.begin() + a * hands, root_child_values_.begin() + (a + 1) * hands);
+  for (const KeptChildRows& kept : kept_child_rows_) {
+    if (kept.seat != seat) continue;
+    const PlanNode& parent = game.node(kept.node);
+    for (std::size_t a = 0; a < parent.actions.size() && a < parent.children.size(); ++a) {
+      if (parent.children[a] != node || (a + 1) * hands > kept.rows.size()) continue;
+      if (kept.reach.size() != reach.size() ||
+          std::memcmp(kept.reach.data(), reach.data(), reach.size_bytes()) != 0)
+        break;
+      return std::vector<float>(kept.rows.begin() + a * hands, kept.rows.begin() + (a + 1) * hands);
     }
   }
   std::vector<float> values(hands, 0.0f);

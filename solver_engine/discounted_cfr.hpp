@@ -160,8 +160,9 @@ class DiscountedCfr {
   std::array<float, 2> current_ev(Game& game);
   std::array<float, 2> current_ev_at(Game& game, std::uint64_t node);
   std::vector<float> cfvalues_at(Game& game, std::uint64_t node, Seat seat) const;
-  // A root child's values for the root's acting seat against exactly the opponent's starting
-  // weights come from the last current_ev (the same recursion on the same inputs), not a new walk.
+  // The values of a child of a starting-street decision, for that decision's acting seat
+  // against exactly the opponent's reach there along the average strategies, come from the last
+  // current_ev (the same recursion on the same inputs), not a new walk.
   std::vector<float> cfvalues_at_with_reach(Game& game, std::uint64_t node, Seat seat,
                                             std::span<const float> reach) const;
 
@@ -221,9 +222,12 @@ class DiscountedCfr {
   // Strategy sums of a node for reading: the node's floats, or (compressed) decoded into buf.
   // The recursion behind the value and best-response sweeps: `best_response` makes `seat`
   // maximise (or follow its lock) at its own nodes instead of playing its average strategy.
+  // With `keep`, the walk also copies the child rows of `seat`'s own decisions above the first
+  // chance node into it (only from the thread that started it: no chance node is above them).
+  struct KeptChildRows;
   void value_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
                        std::span<float> out, bool store_values, bool best_response, std::uint64_t depth,
-                       ScratchStack& scratch) const;
+                       ScratchStack& scratch, std::vector<KeptChildRows>* keep = nullptr) const;
   // Both seats' EVs at `node` against the other's starting weights; fills ev_values.
   std::array<float, 2> ev_pair(Game& game, std::uint64_t node, bool best_response);
 
@@ -260,14 +264,26 @@ class DiscountedCfr {
   std::unique_ptr<RunoutEquity> runouts_;
   // Scratch of the EV and best-response sweeps run by the solve thread.
   ScratchStack eval_scratch_;
-  // The root's child rows (A x H, action-major) for the root's acting seat from the last
-  // current_ev, and the reach they were computed with. Written only by current_ev on the solve
-  // thread, before the solver is published; empty after run() starts.
-  std::vector<float> root_child_values_;
-  std::vector<float> root_child_reach_;
+  // A starting-street decision's child rows (A x H, action-major) for its acting seat from the
+  // last current_ev, and the opponent's reach they were computed with. Each of the node's
+  // children heads a large part of the tree (a whole street or more below it), so asking for
+  // one costs what the solve's EV walk already did; the rows below the first chance node are
+  // cheap to walk again and not kept.
+  struct KeptChildRows {
+    std::uint64_t node = 0;
+    Seat seat = Seat::OOP;
+    std::vector<float> reach;
+    std::vector<float> rows;
+  };
+  // At most this many decisions are kept (a flop or turn street has a few dozen; a river
+  // spot, whose walks are cheap, keeps only the root's).
+  static constexpr std::size_t kMaxKeptChildRows = 1024;
+  // Written only by current_ev on the solve thread, before the solver is published; empty
+  // after run() starts and once an iteration changes the strategies.
+  std::vector<KeptChildRows> kept_child_rows_;
   // Each seat's root values from the same current_ev against the opponent's starting weights:
   // the results page asks for the root EV of both seats first, and each would be a walk of the
-  // whole tree. Same lifetime as root_child_values_.
+  // whole tree. Same lifetime as kept_child_rows_.
   std::array<std::vector<float>, 2> root_values_;
   // Stacks lent to parallel chunks; they only grow, so the steady state allocates nothing.
   mutable std::mutex stack_pool_mutex_;

@@ -361,6 +361,65 @@ TEST(CfrQueries, RootChildrenReuseTheValuesOfTheLastEv) {
   }
 }
 
+// Every decision of the starting street keeps its child rows from current_ev: read back for its
+// acting seat against the opponent's reach along the average strategies, they are the bits a
+// fresh walk of each child gives, in a serial and a parallel solve; the later streets walk, and
+// so do a river spot's decisions below its root.
+TEST(CfrQueries, StartingStreetDecisionsReuseTheValuesOfTheLastEv) {
+  for (const int run : {0, 1, 2}) {
+    const bool parallel = run == 1;
+    auto game = make_game(run == 2 ? small_river() : wide_turn());
+    DiscountedCfr solver(config(12, parallel ? 4 : 1));
+    solver.run(*game);
+    struct Ask {
+      std::uint64_t child;
+      Seat seat;
+      std::vector<float> reach;  // the opponent's
+    };
+    std::vector<Ask> asks;
+    // Depth first over the decisions, each seat's reach the starting weights times its own
+    // average strategy along the way (as the results page's reach is built).
+    struct Visit {
+      std::uint64_t node;
+      std::array<std::vector<float>, 2> reach;
+    };
+    std::vector<Visit> stack{{0, {game->hands(Seat::OOP).second, game->hands(Seat::IP).second}}};
+    std::size_t later_streets = 0;
+    while (!stack.empty()) {
+      Visit visit = std::move(stack.back());
+      stack.pop_back();
+      const PlanNode& n = game->node(visit.node);
+      if (n.kind != PlanNodeKind::Player || n.actions.empty()) continue;
+      const int s = seat_index(n.seat);
+      const std::vector<float> strategy = solver.average_strategy_flat_at(visit.node);
+      const std::size_t hands = visit.reach[static_cast<std::size_t>(s)].size();
+      ASSERT_EQ(strategy.size(), n.actions.size() * hands);
+      for (std::size_t a = 0; a < n.actions.size(); ++a) {
+        asks.push_back({n.children[a], n.seat, visit.reach[static_cast<std::size_t>(1 - s)]});
+        const PlanNode& child = game->node(n.children[a]);
+        if (child.kind == PlanNodeKind::Chance) {
+          // One river decision below the deal: walked, not kept, and the same either way.
+          if (later_streets++ < 2 && !child.children.empty())
+            asks.push_back({child.children[0], Seat::OOP, visit.reach[1]});
+          continue;
+        }
+        Visit next{n.children[a], visit.reach};
+        for (std::size_t h = 0; h < hands; ++h) next.reach[static_cast<std::size_t>(s)][h] *= strategy[a * hands + h];
+        stack.push_back(std::move(next));
+      }
+    }
+    ASSERT_GT(asks.size(), 8u);
+    std::vector<std::vector<float>> walked;
+    for (const Ask& ask : asks) walked.push_back(solver.cfvalues_at_with_reach(*game, ask.child, ask.seat, ask.reach));
+    solver.current_ev(*game);
+    for (std::size_t i = 0; i < asks.size(); ++i) {
+      ASSERT_FALSE(walked[i].empty()) << i;
+      EXPECT_EQ(solver.cfvalues_at_with_reach(*game, asks[i].child, asks[i].seat, asks[i].reach), walked[i])
+          << "node " << asks[i].child << (parallel ? " parallel" : " serial");
+    }
+  }
+}
+
 TEST(CfrQueries, StoredValuesAreTheIpValuesOnly) {
   auto game = make_game(small_river());
   DiscountedCfr solver(config(10));

@@ -518,6 +518,101 @@ TEST(Queries, SharedNodeValuesMatchFreshWalks) {
   EXPECT_GT(pockets, 200);
 }
 
+// A decision's action stats read its children's values from the solve's last EV walk where it
+// kept them (the starting street's decisions) and walk the rest: either way the combos and EVs
+// are those of fresh walks of the children, on a flop spot (flop, turn and river nodes) and a
+// turn spot (turn and river nodes).
+TEST(Queries, ActionStatsMatchFreshWalks) {
+  struct Case {
+    const char* board;
+    const char* street;
+    const char* oop_range;
+    const char* ip_range;
+  };
+  const Case cases[] = {
+      {"Ks9h4c", "flop", "AA,KK,99,AK,KQs,QJs", "QQ,JJ,44,AQ,KJs,T9s"},
+      {"Ks9h4c7d", "turn", "22+,A2s+,K9s+,QTs+,JTs,T9s,98s,87s,ATo+,KJo+", "22+,A2s+,K5s+,Q8s+,J8s+,T8s+,97s+,A8o+,KTo+"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.street);
+    SolveConfig config;
+    config.board = c.board;
+    config.starting_street = c.street;
+    config.starting_pot = 2000;
+    config.effective_stack = 10000;
+    config.oop_range = c.oop_range;
+    config.ip_range = c.ip_range;
+    // Raises and all-ins on the starting street only, and no bet on a flop spot's turn: the flop
+    // tree stays small.
+    const bool flop = c.street == std::string("flop");
+    for (auto* seat : {&config.oop_streets, &config.ip_streets}) {
+      for (std::size_t street = 0; street < seat->size(); ++street) {
+        const bool starting = street == (flop ? 0u : 1u);
+        (*seat)[street].bet_sizes = flop && street == 1 ? "" : "50";
+        (*seat)[street].raise_sizes = starting ? "60" : "";
+        (*seat)[street].add_all_in = starting;
+      }
+    }
+    config.max_iterations = 6;
+    config.thread_count = 2;
+    const auto session = solved(config);
+    const PublishedSolve solve = session->published();
+    pellion::Game& game = *solve.game;
+    const pellion::DiscountedCfr& solver = *solve.solver;
+    const auto& cards = game.cards();
+    const auto parents = parent_table_of(solve.game);
+    const pellion::BoardStreet first = game.node(0).street;
+
+    // Every decision of the starting street, every 211th one below it.
+    std::array<int, 3> by_street{};
+    for (std::uint64_t node = 0; node < game.node_count(); ++node) {
+      const auto& n = game.node(node);
+      if (n.kind != PlanNodeKind::Player || n.actions.empty() || (n.street != first && node % 211 != 0)) continue;
+      ++by_street[static_cast<std::size_t>(n.street)];
+      const int seat = pellion::seat_index(n.seat);
+      const auto s = static_cast<std::size_t>(seat);
+      const auto path = parents->path_to(node);
+      ASSERT_TRUE(path);
+      const std::uint64_t dead = node_dead_mask(cards, n);
+      const std::vector<float> opponent = seat_reach(game, solver, *path, 1 - seat, dead);
+      const std::vector<double> unblocked = unblocked_weights(cards, seat, opponent);
+      const std::vector<float> strategy = solver.average_strategy_flat_at(node);
+      const auto& hands = cards.hands_[s];
+      const auto& weights = cards.weights_[s];
+      const std::size_t H = hands.size();
+      const double N = cards.num_combinations_;
+      const double half = half_pot_of(game, n);
+
+      const auto stats = session->action_stats_at(node);
+      ASSERT_TRUE(stats) << node;
+      ASSERT_EQ(stats->ev.size(), n.actions.size());
+      for (std::size_t a = 0; a < n.actions.size(); ++a) {
+        std::vector<float> values(H);
+        auto stack = std::make_unique<pellion::DiscountedCfr::ScratchStack>();
+        solver.compute_cfvalue_recursive(game, n.children[a], n.seat, opponent, values, false, 0, *stack);
+        double combos = 0.0, ev_sum = 0.0;
+        for (std::size_t h = 0; h < H; ++h) {
+          const float p = strategy[a * H + h];
+          if (!(weights[h] > 0.0f) || !(p > 0.0f) ||
+              ((pellion::card_bit(hands[h].first) | pellion::card_bit(hands[h].second)) & dead) != 0)
+            continue;
+          const double m = static_cast<double>(weights[h]) * p;
+          combos += m;
+          double v = values[h];
+          if (unblocked[h] > 0.0) v *= N / unblocked[h];
+          if (std::isfinite(v)) ev_sum += m * v;
+        }
+        const double ev = (combos > 0.0 ? ev_sum / combos : 0.0) + (half > 0.0 ? half : 0.0);
+        EXPECT_NEAR(stats->combos[a], combos, 1e-6) << "node " << node << " action " << a;
+        EXPECT_NEAR(stats->ev[a] / 100.0, ev / 100.0, 1e-6) << "node " << node << " action " << a;
+      }
+    }
+    const std::size_t f = static_cast<std::size_t>(first);
+    EXPECT_GT(by_street[f], 8) << "starting-street decisions";
+    for (std::size_t street = f + 1; street < 3; ++street) EXPECT_GT(by_street[street], 0) << street;
+  }
+}
+
 // Queries read compressed node state through scratch: nothing of the solver changes, so any
 // number of them may overlap (the thread sanitizer run checks the overlap).
 TEST(Queries, CompressedSolveIsOnlyRead) {
