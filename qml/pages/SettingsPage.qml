@@ -436,9 +436,9 @@ Item {
         id: licenses
 
         property bool useTbb: false
-        // Library names and the first row stay in English; the optional row is translated.
+        // Library and licence names stay as they are; the notes are translated.
         readonly property var _rows: {
-            const rows = [{ name: "Qt Framework", note: "Runtime (dynamic linking)", licence: "LGPL v3" }]
+            const rows = [{ name: "Qt Framework", note: qsTr("Runtime (dynamic linking)"), licence: "LGPL v3" }]
             if (licenses.useTbb)
                 rows.push({ name: qsTr("oneTBB"), note: qsTr("Threading"), licence: qsTr("Apache 2.0") })
             return rows
