@@ -1957,5 +1957,81 @@ Gesamt: %3
             <source>EV:</source>
             <translation>EV:</translation>
         </message>
+        <message>
+            <source>Random</source>
+            <translation>Zufällig</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Node-Locking</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>Node-Locking ist nur an Entscheidungsknoten möglich.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Gemischt</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>Häufigkeit</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>Häuf.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Locks zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Neu lösen</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Tipp: Oben Häufigkeiten eingeben, dann eine Hand in der Matrix anklicken, um die gemischte Strategie zuzuweisen.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Tipp: Oben eine Aktion wählen, dann eine Hand in der Matrix anklicken, um sie festzulegen.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Equity nach Hand</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV nach Hand</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Equity</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Verteilungen werden berechnet…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Verteilungen nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Wird berechnet…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Keine Daten</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
     </context>
 </TS>

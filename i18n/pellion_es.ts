@@ -1957,5 +1957,81 @@ Duración media: %4</translation>
             <source>EV:</source>
             <translation>EV:</translation>
         </message>
+        <message>
+            <source>Random</source>
+            <translation>Aleatoria</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Bloqueo de nodos</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>El bloqueo de nodos solo está disponible en nodos de decisión.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Mixta</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>frecuencia</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>frec.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Quitar bloqueos</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Volver a resolver</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Consejo: introduce arriba las frecuencias y haz clic en una mano de la matriz para aplicar la estrategia mixta.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Consejo: elige arriba una acción y haz clic en una mano de la matriz para bloquearla.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Equity por mano</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV por mano</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Equity</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Calculando distribuciones…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Distribuciones no disponibles.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Calculando…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Sin datos</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
     </context>
 </TS>

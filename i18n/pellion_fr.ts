@@ -1957,5 +1957,81 @@ Durée moy. : %4</translation>
             <source>EV:</source>
             <translation>EV :</translation>
         </message>
+        <message>
+            <source>Random</source>
+            <translation>Aléatoire</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Verrouillage de nœuds</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>Le verrouillage n'est possible que sur les nœuds de décision.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Mixte</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>fréquence</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>fréq.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Réinitialiser les verrous</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Résoudre à nouveau</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Astuce : saisissez les fréquences ci-dessus, puis cliquez sur une main de la matrice pour appliquer la stratégie mixte.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Astuce : choisissez une action ci-dessus, puis cliquez sur une main de la matrice pour la verrouiller.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Équité par main</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV par main</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Équité</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Calcul des distributions…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Distributions indisponibles.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Calcul en cours…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Aucune donnée</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
     </context>
 </TS>

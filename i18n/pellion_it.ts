@@ -1957,5 +1957,81 @@ Durata media: %4</translation>
             <source>EV:</source>
             <translation>EV:</translation>
         </message>
+        <message>
+            <source>Random</source>
+            <translation>Casuale</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Blocco dei nodi</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>Il blocco è disponibile solo sui nodi decisionali.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Mista</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>frequenza</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>freq.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Azzera blocchi</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Risolvi di nuovo</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Suggerimento: inserisci le frequenze qui sopra, poi fai clic su una mano nella matrice per applicare la strategia mista.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Suggerimento: scegli un'azione qui sopra, poi fai clic su una mano nella matrice per bloccarla.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Equity per mano</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV per mano</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Equity</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Calcolo delle distribuzioni…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Distribuzioni non disponibili.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Calcolo in corso…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Nessun dato</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Chiudi</translation>
+        </message>
     </context>
 </TS>

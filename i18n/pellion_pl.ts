@@ -1957,5 +1957,81 @@ Razem: %3
             <source>EV:</source>
             <translation>EV:</translation>
         </message>
+        <message>
+            <source>Random</source>
+            <translation>Losowa</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Blokowanie węzłów</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>Blokowanie jest dostępne tylko w węzłach decyzyjnych.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Mieszana</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>częstość</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>częst.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Usuń blokady</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Rozwiąż ponownie</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Wskazówka: wpisz powyżej częstości, a potem kliknij rękę w macierzy, aby zastosować strategię mieszaną.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Wskazówka: wybierz powyżej akcję, a potem kliknij rękę w macierzy, aby ją zablokować.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Equity według rąk</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV według rąk</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Equity</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Obliczanie rozkładów…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Rozkłady niedostępne.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Obliczanie…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Brak danych</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Zamknij</translation>
+        </message>
     </context>
 </TS>

@@ -1957,5 +1957,81 @@ Duração média: %4</translation>
             <source>EV:</source>
             <translation>EV:</translation>
         </message>
+        <message>
+            <source>Random</source>
+            <translation>Aleatória</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Travamento de nós</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>O travamento só está disponível em nós de decisão.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Mista</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>frequência</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>freq.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Limpar travas</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Resolver de novo</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Dica: digite as frequências acima e clique em uma mão da matriz para aplicar a estratégia mista.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Dica: escolha uma ação acima e clique em uma mão da matriz para travá-la.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Equity por mão</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV por mão</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Equity</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Calculando distribuições…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Distribuições indisponíveis.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Calculando…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Sem dados</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
     </context>
 </TS>

@@ -1957,5 +1957,81 @@ Avg runtime: %4</source>
             <source>EV:</source>
             <translation>EV:</translation>
         </message>
+        <message>
+            <source>Random</source>
+            <translation>Случайная</translation>
+        </message>
+        <message>
+            <source>Node-Locking</source>
+            <translation>Фиксация узлов</translation>
+        </message>
+        <message>
+            <source>Node-locking is only available on decision nodes.</source>
+            <translation>Фиксация доступна только в узлах решений.</translation>
+        </message>
+        <message>
+            <source>Mixed</source>
+            <translation>Смешанная</translation>
+        </message>
+        <message>
+            <source>frequency</source>
+            <translation>частота</translation>
+        </message>
+        <message>
+            <source>freq</source>
+            <translation>част.</translation>
+        </message>
+        <message>
+            <source>Reset locks</source>
+            <translation>Сбросить фиксации</translation>
+        </message>
+        <message>
+            <source>Re-solve</source>
+            <translation>Пересчитать</translation>
+        </message>
+        <message>
+            <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
+            <translation>Совет: введите частоты выше, затем щёлкните руку в матрице, чтобы применить смешанную стратегию.</translation>
+        </message>
+        <message>
+            <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
+            <translation>Совет: выберите действие выше, затем щёлкните руку в матрице, чтобы зафиксировать её.</translation>
+        </message>
+        <message>
+            <source>Equity by hand</source>
+            <translation>Эквити по рукам</translation>
+        </message>
+        <message>
+            <source>EV by hand</source>
+            <translation>EV по рукам</translation>
+        </message>
+        <message>
+            <source>Equity</source>
+            <translation>Эквити</translation>
+        </message>
+        <message>
+            <source>EV</source>
+            <translation>EV</translation>
+        </message>
+        <message>
+            <source>Computing distributions…</source>
+            <translation>Вычисление распределений…</translation>
+        </message>
+        <message>
+            <source>Distributions unavailable.</source>
+            <translation>Распределения недоступны.</translation>
+        </message>
+        <message>
+            <source>Computing…</source>
+            <translation>Вычисление…</translation>
+        </message>
+        <message>
+            <source>No data</source>
+            <translation>Нет данных</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
     </context>
 </TS>

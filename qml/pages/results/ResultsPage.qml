@@ -7,6 +7,10 @@ import "figures.js" as Figures
 import "matrix.js" as Matrix
 import "handdetails.js" as HandDetails
 import "layout.js" as Sizes
+import "../../components/random.js" as Random
+import "suitmap.js" as SuitMap
+import "nodelock.js" as NodeLock
+import "distchart.js" as DistChart
 
 // The results page: the solved tree walked node by node. This file holds the page's state and
 // its named functions, which every panel and the tests reach here; the panels beside it only draw
@@ -88,7 +92,7 @@ Item {
     // The action definitions of the current node fetched fresh, for the combo rows' EV columns.
     readonly property var _handDetailsActionDefs: root._actionDefsForNode(root.currentNodeIndex)
 
-    // ---- shared with the chance-card picker (filled in with the picker) ------------------------
+    // ---- chance-card picker ----------------------------------------------------------------------
     property int chancePickerLevelIndex: -1
     property string chancePickerTitle: ""
     property var chancePickerActions: []
@@ -97,9 +101,9 @@ Item {
     property string chancePickerBoardText: ""
     // Chance node index (text) -> the card the user clicked there, shown in place of the solver's.
     property var chanceCardDisplayOverrideByNode: ({})
-    readonly property var _suitOrder: ["s", "h", "d", "c"]
+    readonly property var _suitOrder: SuitMap.SUIT_ORDER
 
-    // ---- shared with the node-lock editor (filled in with the editor) --------------------------
+    // ---- node-lock editor ----------------------------------------------------------------------
     property bool nodeLockMode: false
     property int nodeLockSelectedActionIndex: -1
     property bool nodeLockMixedMode: false
@@ -107,10 +111,16 @@ Item {
     property bool _updatingMixedFreqTexts: false
     // Set only while a re-solve from the node-lock panel starts, so its running change keeps the editor.
     property bool _startingSolveWithNodeLocks: false
-    // Node index (text) -> hand label -> {actionProbs} or {actionIndex, actionProb}.
+    // True from a re-solve's start until its results arrive: those results keep the page's locks,
+    // any other results (a loaded project) bring a tree the locks were not painted on.
+    property bool _awaitingReSolveResults: false
+    // Node index (text) -> hand label -> {actionProbs} or {actionIndex, actionProb}; replaced whole
+    // on every edit so the matrix preview and the tree's lock marks follow.
     property var nodeLocksByNode: ({})
+    // The current node's actions in tree order: the order of every lock vector.
+    readonly property var nodeLockActionList: root._nodeLockActionsFor(root.currentNodeIndex)
 
-    // ---- shared with the distribution chart (filled in with the chart) -------------------------
+    // ---- distribution chart ----------------------------------------------------------------------
     property var _distPayload: ({})
     property bool _distMetricEquity: true
     property real _distHoverT: -1.0
@@ -384,14 +394,117 @@ Item {
         root.selectedBucket = HandDetails.toggled(root.selectedBucket, bucketName)
     }
 
-    // ---- node locks: the lock marks and the editor's hooks ---------------------------------------
+    // ---- node-lock editor ----------------------------------------------------------------------
     function _nodeKey(nodeIndex) {
-        return String(nodeIndex)
+        return NodeLock.nodeKey(nodeIndex)
     }
 
+    // Page-side locks answer at once; the controller knows the locks the page did not paint
+    // (restored from a project, kept across a re-solve).
     function _nodeHasLocks(nodeIndex) {
-        const locks = root.nodeLocksByNode[root._nodeKey(nodeIndex)]
-        return !!locks && Object.keys(locks).length > 0
+        const _resultsEpoch = root.controller ? root.controller.resultIterations : 0
+        if (NodeLock.hasPageLocks(root.nodeLocksByNode, nodeIndex))
+            return true
+        if (!root._hasQuery("nodeLocks"))
+            return false
+        const locks = root.controller.nodeLocks(nodeIndex)
+        return !!locks && locks.length > 0
+    }
+
+    function _nodeLockActionsFor(nodeIndex) {
+        const _resultsEpoch = root.controller ? root.controller.resultIterations : 0
+        const listed = root._hasQuery("nodeActions") ? root.controller.nodeActions(nodeIndex) : []
+        return listed && listed.length > 0 ? listed : (root.currentActions || [])
+    }
+
+    function _currentNodeIsLockable() {
+        return root._metaForNode(root.currentNodeIndex).nodeType === "decision"
+    }
+
+    function _setMixedFreqTexts(texts) {
+        root._updatingMixedFreqTexts = true
+        root.nodeLockMixedFreqTexts = texts
+        root._updatingMixedFreqTexts = false
+    }
+
+    function _initMixedInputsForNode(actionCount) {
+        root._setMixedFreqTexts(NodeLock.uniformTexts(actionCount === undefined ? root.nodeLockActionList.length
+                                                                                 : actionCount))
+    }
+
+    function _applyMixedEdit(actionCount, editedIndex, editedValue) {
+        const texts = NodeLock.applyMixedEdit(root.nodeLockMixedFreqTexts, actionCount, editedIndex, editedValue)
+        if (texts !== null)
+            root._setMixedFreqTexts(texts)
+    }
+
+    function _mixedProbsFromInputs(actionCount) {
+        return NodeLock.mixedProbs(root.nodeLockMixedFreqTexts, actionCount)
+    }
+
+    function applyNodeLockToHand(nodeIndex, handLabel) {
+        if (!root.nodeLockMode || !root._currentNodeIsLockable())
+            return
+        const n = root.nodeLockActionList.length
+        if (n === 0)
+            return
+        let probs
+        if (root.nodeLockMixedMode) {
+            probs = root._mixedProbsFromInputs(n)
+        } else {
+            // A choice this node does not have would paint a uniform lock nobody asked for.
+            if (NodeLock.selectionForNode(root.nodeLockSelectedActionIndex, n) < 0)
+                return
+            probs = NodeLock.pureProbs(root.nodeLockSelectedActionIndex, n)
+        }
+        root.nodeLocksByNode = NodeLock.withLock(root.nodeLocksByNode, nodeIndex, handLabel, probs)
+        if (root._hasQuery("setNodeLockProbs"))
+            root.controller.setNodeLockProbs(nodeIndex, handLabel, probs)
+        root.refreshHandMatrix()
+    }
+
+    function resetNodeLockEdits(nodeIndex) {
+        root.nodeLocksByNode = NodeLock.withNodeCleared(root.nodeLocksByNode, nodeIndex)
+        root.nodeLockSelectedActionIndex = -1
+        root.nodeLockMixedMode = false
+        root.nodeLockMixedFreqTexts = []
+        if (root._hasQuery("clearNodeLocks"))
+            root.controller.clearNodeLocks(nodeIndex)
+        root.refreshHandMatrix()
+    }
+
+    function _nodeLockActionDisplayName(actionObj) {
+        if (!actionObj)
+            return ""
+        const raw = actionObj.name ? actionObj.name : actionObj.actionType
+        return raw ? root._nodeActionNameTranslated(String(raw)) : ""
+    }
+
+    function chooseNodeLockAction(index) {
+        root.nodeLockMixedMode = false
+        root.nodeLockSelectedActionIndex = index
+    }
+
+    function toggleNodeLockMixedMode() {
+        root.nodeLockMixedMode = !root.nodeLockMixedMode
+        if (!root.nodeLockMixedMode)
+            return
+        root.nodeLockSelectedActionIndex = -1
+        if (root.nodeLockMixedFreqTexts.length !== root.nodeLockActionList.length)
+            root._initMixedInputsForNode(root.nodeLockActionList.length)
+    }
+
+    // "Re-solve": the Solve page shows the run; the start the call causes keeps the editor, and the
+    // flag never outlives the call, whether the controller started a solve or refused.
+    function reSolveWithNodeLocks() {
+        root.goToSolve()
+        root._startingSolveWithNodeLocks = true
+        try {
+            if (root._hasQuery("reSolveWithNodeLocks"))
+                root.controller.reSolveWithNodeLocks()
+        } finally {
+            root._startingSolveWithNodeLocks = false
+        }
     }
 
     function _clearNodeLockEditor() {
@@ -402,25 +515,11 @@ Item {
         root.nodeLocksByNode = {}
     }
 
-    // HOOK (node-lock editor): locks `hand` at `nodeIndex` with the selected action or mix.
-    function applyNodeLockToHand(nodeIndex, hand) {
-    }
-
-    // HOOK (node-lock editor): drops the node's lock edits here and in the controller.
-    function resetNodeLockEdits(nodeIndex) {
-    }
-
-    // HOOK (node-lock editor): re-creates the mixed-frequency inputs for the current node.
-    function _initMixedInputsForNode() {
-    }
-
-    // The node info box's "Standard mode": only leaving node-lock mode drops the node's lock edits,
-    // so a click while already in standard mode never destroys the locks.
+    // The node info box's "Standard mode": leaves node-lock mode and drops the viewed node's locks,
+    // here and in the controller, also when the mode was already off.
     function enterStandardMode() {
-        const leaving = root.nodeLockMode
         root.nodeLockMode = false
-        if (leaving)
-            root.resetNodeLockEdits(root.currentNodeIndex)
+        root.resetNodeLockEdits(root.currentNodeIndex)
         root.nodeLockSelectedActionIndex = -1
     }
 
@@ -429,23 +528,225 @@ Item {
         root.nodeLockSelectedActionIndex = -1
     }
 
-    // ---- chance-card picker hook -------------------------------------------------------------------
-    // HOOK (chance-card picker): fills the picker for a chance level and opens it.
+    // After a node change: a pure choice the node does not have lapses, mixed texts fit the node.
+    function _nodeLockFollowNode() {
+        const n = root._nodeLockActionsFor(root.currentNodeIndex).length
+        root.nodeLockSelectedActionIndex = NodeLock.selectionForNode(root.nodeLockSelectedActionIndex, n)
+        if (root.nodeLockMixedMode && root.nodeLockMixedFreqTexts.length !== n)
+            root._initMixedInputsForNode(n)
+    }
+
+    // ---- chance-card picker ----------------------------------------------------------------------
+    // The chance choices along the path before a level, {internal, display} in level order.
+    function _chanceChoicesUpTo(levelExclusive) {
+        const choices = []
+        const end = Math.min(Math.max(0, Number(levelExclusive) || 0), treeLevelsModel.count)
+        for (let i = 0; i < end; ++i) {
+            const row = treeLevelsModel.get(i)
+            if (!(row.selectedActionIndex >= 0) || root._metaForNode(row.nodeIndex).nodeType !== "chance")
+                continue
+            const action = root._safeActionAt(root._actionsForNode(row.nodeIndex), row.selectedActionIndex)
+            const shown = root.chanceCardDisplayOverrideByNode[String(row.nodeIndex)]
+            choices.push({ internal: action && action.name !== undefined ? String(action.name) : "",
+                           display: shown === undefined || shown === null ? "" : String(shown) })
+        }
+        return choices
+    }
+
+    function _suitDisplayMapFromOverridesUpTo(levelExclusive) {
+        return SuitMap.mapFromChoices(root._chanceChoicesUpTo(levelExclusive))
+    }
+
+    function _applySuitDisplayMap(cardText, suitMap) {
+        return SuitMap.applySuitDisplayMap(cardText, suitMap)
+    }
+
+    function _swapSuitMap(map, a, b) {
+        return SuitMap.swapSuitMap(map, a, b)
+    }
+
+    function _suitDisplayMapIdentity() {
+        return SuitMap.identityMap()
+    }
+
+    function _suitSymbol(suit) {
+        return SuitMap.suitSymbol(suit)
+    }
+
+    function _findChanceLevel(deal) {
+        for (let i = 0; i < treeLevelsModel.count; ++i) {
+            const meta = root._metaForNode(treeLevelsModel.get(i).nodeIndex)
+            if (meta.nodeType === "chance" && meta.chanceDeal === deal)
+                return i
+        }
+        return -1
+    }
+
+    function _chanceCardIndexForSelection(cardText) {
+        return SuitMap.indexForCell(cardText, root.chancePickerIndexByCard, root.chancePickerBoardText)
+    }
+
+    // Cards out of the deck besides the board: in a practice hand the players' hole cards, so a
+    // turn or river picked by hand never duplicates a dealt card.
+    function _chanceExtraUsedCards() {
+        if (!root._practiceHandRunning())
+            return []
+        return ["oopCard1", "oopCard2", "ipCard1", "ipCard2"].map(function (key) {
+            const card = root[key]
+            return card === undefined || card === null ? "" : String(card)
+        }).filter(function (card) { return card.length === 2 })
+    }
+
     function openChancePicker(levelIndex, nodeIndex) {
+        const meta = root._metaForNode(nodeIndex)
+        root.chancePickerTitle = meta.chanceDeal === "river" ? "Choose River Card" : "Choose Turn Card"
+        root.chancePickerActions = root._actionsForNode(nodeIndex)
+        root.chancePickerBoardText = root._boardFromTreeSelectionsUpTo(levelIndex)
+        const offered = SuitMap.offer(root.chancePickerActions, root.chancePickerBoardText,
+                                      root._suitDisplayMapFromOverridesUpTo(levelIndex), root._chanceExtraUsedCards())
+        root.chancePickerIndexByCard = offered.indexByCard
+        root.chancePickerAvailableCardIndices = offered.indices
+        root.chancePickerLevelIndex = levelIndex
+        chancePicker.open()
     }
 
-    // ---- distribution chart hooks --------------------------------------------------------------
-    // HOOK (distribution chart): whether its dialog is open.
+    function _practiceHandRunning() {
+        return root.playMode && root.playSessionStarted
+    }
+
+    function chooseChanceCard(actionIndex, displayCardText) {
+        if (root.chancePickerLevelIndex < 0)
+            return
+        const level = root.chancePickerLevelIndex
+        if (level >= treeLevelsModel.count)
+            return
+        const row = treeLevelsModel.get(level)
+        let shown = displayCardText === undefined || displayCardText === null ? "" : String(displayCardText)
+        if (shown.length !== 2) {
+            const action = root._safeActionAt(root.chancePickerActions, actionIndex)
+            shown = action && action.name !== undefined ? String(action.name) : ""
+        }
+        if (shown.length === 2) {
+            const overrides = Object.assign({}, root.chanceCardDisplayOverrideByNode)
+            overrides[String(row.nodeIndex)] = shown
+            root.chanceCardDisplayOverrideByNode = overrides
+        }
+        // In a practice hand the practice engine cuts the hand back to this level before the card
+        // is taken and deals on after it; elsewhere a level already decided is opened again, so
+        // the new card replaces the old one and the board never shows one card while the tree
+        // went on with another.
+        const practising = root._practiceHandRunning()
+        if (practising)
+            root._callPracticeHook("_practiceBeforeChanceChoice", [level])
+        if (level < treeLevelsModel.count && treeLevelsModel.get(level).selectedActionIndex >= 0)
+            root._jumpToLevelForReselect(level)
+        root.selectActionAtLevel(level, actionIndex)
+        root.chancePickerLevelIndex = -1
+        root.chancePickerActions = []
+        chancePicker.close()
+        if (practising)
+            root._callPracticeHook("_practiceAfterChanceChoice", [level, actionIndex, shown])
+    }
+
+    // The practice engine's entry points, where it stands on the page.
+    function _callPracticeHook(name, args) {
+        if (typeof root[name] === "function")
+            root[name].apply(root, args)
+    }
+
+    // The picker closed without a choice: a practice hand waiting on the engine goes on.
+    function _chancePickerClosed() {
+        if (root.chancePickerLevelIndex >= 0 && root._practiceHandRunning())
+            root._callPracticeHook("_practiceChancePickerCancelled", [])
+    }
+
+    function chooseChanceCardRandom() {
+        const offered = root.chancePickerAvailableCardIndices || []
+        if (offered.length === 0)
+            return
+        const index = offered[Random.nextInt(offered.length)]
+        let card = ""
+        for (const text in root.chancePickerIndexByCard) {
+            if (root.chancePickerIndexByCard[text] === index) {
+                card = text
+                break
+            }
+        }
+        root.chooseChanceCard(index, card)
+    }
+
+    // The cards an automatic choice may deal at a deal's level: {level, actions, candidates}, or null.
+    function _chanceCandidatesForDeal(deal) {
+        const level = root._findChanceLevel(deal)
+        if (level < 0)
+            return null
+        const nodeIndex = Number(treeLevelsModel.get(level).nodeIndex)
+        if (!isFinite(nodeIndex) || nodeIndex < 0)
+            return null
+        const actions = root._actionsForNode(nodeIndex)
+        if (!actions)
+            return null
+        const board = root._boardFromTreeSelectionsUpTo(level)
+        return { level: level, actions: actions,
+                 candidates: SuitMap.candidates(actions, board, root._suitDisplayMapFromOverridesUpTo(level),
+                                                root._chanceExtraUsedCards()) }
+    }
+
+    function _chooseChanceCandidate(found, candidate) {
+        root.chancePickerLevelIndex = found.level
+        root.chancePickerActions = found.actions
+        root.chooseChanceCard(candidate.index, candidate.card)
+    }
+
+    function chooseChanceCardRandomForDeal(deal) {
+        const found = root._chanceCandidatesForDeal(deal)
+        if (!found || found.candidates.length === 0)
+            return
+        root._chooseChanceCandidate(found, found.candidates[Random.nextInt(found.candidates.length)])
+    }
+
+    function chooseChanceCardBestOfTopN(deal, actor, topN) {
+        const n = SuitMap.topCount(topN)
+        const found = root._chanceCandidatesForDeal(deal)
+        if (!found || !root._hasQuery("nodeEv"))
+            return
+        const scored = []
+        for (const c of found.candidates) {
+            const raw = found.actions[c.index].childIndex
+            const child = raw === undefined || raw === null || raw === "" ? NaN : Number(raw)
+            if (!isFinite(child) || child < 0)
+                continue
+            scored.push({ index: c.index, card: c.card, ev: Number(root.controller.nodeEv(child, actor)) })
+        }
+        const ranked = SuitMap.rankedByEv(scored)
+        if (ranked.length === 0)
+            return
+        root._chooseChanceCandidate(found, ranked[Random.nextInt(Math.min(n, ranked.length))])
+    }
+
+    // ---- distribution chart ----------------------------------------------------------------------
     function _distributionsDialogOpen() {
-        return false
+        return distDialog.visible
     }
 
-    // HOOK (distribution chart): reloads the open dialog's data for the current node.
     function _reloadDistributions() {
+        root._distPayload = root._hasQuery("nodeHandDistributions169")
+                ? (root.controller.nodeHandDistributions169(root.currentNodeIndex) || {})
+                : DistChart.unavailablePayload()
+        if (distDialog.visible)
+            distDialog.repaint()
     }
 
-    // HOOK (distribution chart): the header's "Distributions" button.
+    function _distSeriesSortedSeparate() {
+        return DistChart.sortedSeries(root._distPayload, root._distMetricEquity)
+    }
+
+    // The header's "Distributions" button: equity first, no hover, the current node's data.
     function openDistributions() {
+        root._distMetricEquity = true
+        root._distHoverT = -1
+        distDialog.open()
+        root._reloadDistributions()
     }
 
     // ---- practice hooks ----------------------------------------------------------------------------
@@ -473,8 +774,7 @@ Item {
             root.playNodeIndex = root.currentNodeIndex
             root._schedulePlayTick(0)
         }
-        if (root.nodeLockMixedMode && root.nodeLockMixedFreqTexts.length !== root._actionDefsForNode(root.currentNodeIndex).length)
-            root._initMixedInputsForNode()
+        root._nodeLockFollowNode()
     }
 
     onSelectedBucketChanged: root.refreshHandMatrix()
@@ -497,22 +797,42 @@ Item {
         // Every step runs even when the tree already stands at the root, where no node change fires.
         function onResultsChanged() {
             root._playHandComboEvCache = {}
+            // Display cards name chance nodes of the tree they were chosen in.
+            root.chanceCardDisplayOverrideByNode = {}
             root.resetTreeToRoot()
             root.refreshHandMatrix()
             root._scheduleHandCombosLoad()
             if (root._distributionsDialogOpen())
                 root._reloadDistributions()
-            if (root.controller.resultIterations <= 0 && !root._startingSolveWithNodeLocks)
+            if (root.controller.resultIterations <= 0) {
+                if (!root._startingSolveWithNodeLocks) {
+                    root._clearNodeLockEditor()
+                    root._awaitingReSolveResults = false
+                }
+            } else if (root._awaitingReSolveResults) {
+                root._awaitingReSolveResults = false
+            } else {
+                // Results the page's re-solve did not bring (a loaded project): the page's locks
+                // were painted on another tree; the controller's own locks still show.
                 root._clearNodeLockEditor()
+            }
         }
 
         function onRunningChanged() {
             if (!root.controller.running)
                 return
             root.playMode = false
-            if (!root._startingSolveWithNodeLocks)
+            if (root._startingSolveWithNodeLocks)
+                root._awaitingReSolveResults = true
+            else
                 root._clearNodeLockEditor()
             root._startingSolveWithNodeLocks = false
+        }
+
+        function onHandDistributions169Ready(nodeIndex) {
+            if (!distDialog.visible || Number(nodeIndex) !== Number(root.currentNodeIndex))
+                return
+            root._reloadDistributions()
         }
     }
 
@@ -680,6 +1000,28 @@ Item {
                             onHandLocked: hand => root.applyNodeLockToHand(root.currentNodeIndex, hand)
                             onStandardModeRequested: root.enterStandardMode()
                             onNodeLockModeRequested: root.enterNodeLockMode()
+
+                            NodeLockPanel {
+                                objectName: "nodeLockPanel"
+                                width: parent ? parent.width : 0
+                                theme: root.theme
+                                uiScale: root.uiScale
+                                // Read only while the panel is shown: node changes stay cheap in standard mode.
+                                lockable: root.nodeLockMode && root._currentNodeIsLockable()
+                                actionLabels: root.nodeLockMode ? root.nodeLockActionList.map(function (a) {
+                                    return root._nodeLockActionDisplayName(a)
+                                }) : []
+                                selectedActionIndex: root.nodeLockSelectedActionIndex
+                                mixedMode: root.nodeLockMixedMode
+                                mixedFreqTexts: root.nodeLockMixedFreqTexts
+                                updatingTexts: root._updatingMixedFreqTexts
+                                canReSolve: !!root.controller
+                                onActionChosen: index => root.chooseNodeLockAction(index)
+                                onMixedToggled: root.toggleNodeLockMixedMode()
+                                onFrequencyEdited: (index, text) => root._applyMixedEdit(root.nodeLockActionList.length, index, text)
+                                onResetRequested: root.resetNodeLockEdits(root.currentNodeIndex)
+                                onReSolveRequested: root.reSolveWithNodeLocks()
+                            }
                         }
 
                         BucketsPanel {
@@ -718,4 +1060,36 @@ Item {
 
     // Pop-ups stand outside the split view: the chance-card picker, the practice settings, the
     // distributions dialog and the practice statistics dialog.
+    ChanceCardPicker {
+        id: chancePicker
+
+        objectName: "chancePicker"
+        parent: root
+        theme: root.theme
+        pageWidth: root.width
+        pageHeight: root.height
+        title: root.chancePickerTitle
+        boardText: root.chancePickerBoardText
+        indexByCard: root.chancePickerIndexByCard
+        onCardChosen: (actionIndex, cardText) => root.chooseChanceCard(actionIndex, cardText)
+        onRandomRequested: root.chooseChanceCardRandom()
+        onClosed: root._chancePickerClosed()
+    }
+
+    DistributionDialog {
+        id: distDialog
+
+        objectName: "distDialog"
+        host: root
+        theme: root.theme
+        pageWidth: root.width
+        pageHeight: root.height
+        payload: root._distPayload
+        metricEquity: root._distMetricEquity
+        hoverT: root._distHoverT
+        onMetricChosen: equity => root._distMetricEquity = equity
+        onHoverMoved: t => root._distHoverT = t
+        onHoverLeft: root._distHoverT = -1
+        onClosed: root._distHoverT = -1
+    }
 }

@@ -1,0 +1,169 @@
+.pragma library
+
+// The chance-card picker's card logic. At a chance node the engine lists one card per group of
+// interchangeable suits (two suits absent from the board play alike), so the card a user clicks
+// may stand for a listed card of another suit. The page keeps showing the clicked card (the
+// display card) while the tree goes on with the listed one; a suit display map, built from those
+// choices, translates every later listed card into the suits the user sees.
+
+var RANKS = "AKQJT98765432"
+var SUITS = "shdc"
+var RANK_ORDER = ["A", "K", "Q", "J", "T", "9", "8", "7", "6", "5", "4", "3", "2"]
+var SUIT_ORDER = ["s", "h", "d", "c"]
+
+var _SYMBOLS = { "s": "\u2660", "h": "\u2665", "d": "\u2666", "c": "\u2663" }
+
+function _text(value) {
+    return value === undefined || value === null ? "" : String(value)
+}
+
+function suitSymbol(suit) {
+    const key = _text(suit).toLowerCase()
+    return _SYMBOLS.hasOwnProperty(key) ? _SYMBOLS[key] : ""
+}
+
+// First character upper-cased, second lower-cased; a text of another length stays as it is.
+function normalizeCard(cardText) {
+    const t = _text(cardText)
+    return t.length === 2 ? t.charAt(0).toUpperCase() + t.charAt(1).toLowerCase() : t
+}
+
+function identityMap() {
+    return { s: "s", h: "h", d: "d", c: "c" }
+}
+
+// A copy of the map with the images of suits a and b exchanged; the map itself when nothing swaps.
+function swapSuitMap(map, a, b) {
+    if (!map)
+        return map
+    const x = _text(a).toLowerCase()
+    const y = _text(b).toLowerCase()
+    if (x === y || !map[x] || !map[y])
+        return map
+    const out = Object.assign({}, map)
+    out[x] = map[y]
+    out[y] = map[x]
+    return out
+}
+
+// The map implied by the chance choices made along the path, in path order: each choice is
+// {internal: the listed card the tree took, display: the card shown}. A choice whose display card
+// has another rank, or the same suit, implies no swap.
+function mapFromChoices(choices) {
+    let map = identityMap()
+    const list = choices || []
+    for (let i = 0; i < list.length; ++i) {
+        const internal = _text(list[i].internal)
+        const display = _text(list[i].display)
+        if (internal.length !== 2 || display.length !== 2)
+            continue
+        if (internal.charAt(0).toUpperCase() !== display.charAt(0).toUpperCase())
+            continue
+        const a = internal.charAt(1).toLowerCase()
+        const b = display.charAt(1).toLowerCase()
+        if (SUITS.indexOf(a) < 0 || SUITS.indexOf(b) < 0 || a === b)
+            continue
+        map = swapSuitMap(map, a, b)
+    }
+    return map
+}
+
+function applySuitDisplayMap(cardText, suitMap) {
+    const t = _text(cardText)
+    if (t.length !== 2)
+        return t
+    const rank = t.charAt(0).toUpperCase()
+    const suit = t.charAt(1).toLowerCase()
+    if (RANKS.indexOf(rank) < 0 || SUITS.indexOf(suit) < 0)
+        return t
+    const image = suitMap && suitMap[suit] ? suitMap[suit] : suit
+    return rank + image
+}
+
+// The normalised cards of a board text, white space ignored, a trailing odd character dropped.
+function usedCards(boardText) {
+    const compact = _text(boardText).replace(/\s+/g, "")
+    const cards = []
+    for (let i = 0; i + 1 < compact.length; i += 2)
+        cards.push(normalizeCard(compact.substr(i, 2)))
+    return cards
+}
+
+// What the picker offers: display card → action index, and the offered indices in action order.
+// A listed card whose display card is already on the board (or among `extraUsed`) is not offered.
+function offer(actions, boardText, suitMap, extraUsed) {
+    const used = usedCards(boardText).concat((extraUsed || []).map(normalizeCard))
+    const indexByCard = {}
+    const indices = []
+    const list = actions || []
+    for (let i = 0; i < list.length; ++i) {
+        const name = _text(list[i] ? list[i].name : "")
+        if (name.length !== 2)
+            continue
+        const display = applySuitDisplayMap(normalizeCard(name), suitMap)
+        if (used.indexOf(display) >= 0)
+            continue
+        indexByCard[display] = i
+        indices.push(i)
+    }
+    return { indexByCard: indexByCard, indices: indices }
+}
+
+// The action a grid cell stands for, or -1. Suits absent from the board are interchangeable, so
+// a cell of an absent suit stands for a card of that rank offered in another absent suit.
+function indexForCell(cardText, indexByCard, boardText) {
+    const t = _text(cardText)
+    if (indexByCard && indexByCard.hasOwnProperty(t))
+        return indexByCard[t]
+    if (!indexByCard || t.length !== 2)
+        return -1
+    const rank = t.charAt(0).toUpperCase()
+    const suit = t.charAt(1).toLowerCase()
+    const compact = _text(boardText).replace(/\s+/g, "")
+    const present = []
+    for (let i = 1; i < compact.length; i += 2)
+        present.push(compact.charAt(i).toLowerCase())
+    const absent = SUIT_ORDER.filter(function (s) { return present.indexOf(s) < 0 })
+    if (absent.length < 2 || absent.indexOf(suit) < 0)
+        return -1
+    for (let k = 0; k < absent.length; ++k) {
+        if (absent[k] === suit)
+            continue
+        const other = rank + absent[k]
+        if (indexByCard.hasOwnProperty(other))
+            return indexByCard[other]
+    }
+    return -1
+}
+
+// The automatic choices' candidates: every listed card not on the board, {index, card} with the
+// card as displayed.
+function candidates(actions, boardText, suitMap, extraUsed) {
+    const used = usedCards(boardText).concat((extraUsed || []).map(normalizeCard))
+    const out = []
+    const list = actions || []
+    for (let i = 0; i < list.length; ++i) {
+        const name = _text(list[i] ? list[i].name : "")
+        if (name.length !== 2)
+            continue
+        const display = applySuitDisplayMap(normalizeCard(name), suitMap)
+        if (display.length !== 2 || used.indexOf(display) >= 0)
+            continue
+        out.push({ index: i, card: display })
+    }
+    return out
+}
+
+// topN as the practice settings pass it: missing, zero or not a number means 5; at least 1.
+function topCount(topN) {
+    const n = Number(topN)
+    return Math.max(1, !isFinite(n) || n === 0 || topN === undefined || topN === null ? 5 : Math.floor(n))
+}
+
+// Candidates with a finite `ev`, best first; equal EVs keep their action order.
+function rankedByEv(list) {
+    const kept = (list || []).filter(function (c) { return typeof c.ev === "number" && isFinite(c.ev) })
+    return kept.map(function (c, k) { return { c: c, k: k } })
+               .sort(function (a, b) { return b.c.ev - a.c.ev || a.k - b.k })
+               .map(function (x) { return x.c })
+}
