@@ -90,6 +90,7 @@ class EndToEnd : public QObject {
   void cleanup();
 
   void quickSolveTurnToResults();
+  void lockHoldsAfterReSolve();
   void settingsThemeAccentLanguageAndRestart();
   void escapeCancelsThenSolveAgain();
   void gateRefusesAndF5DoesNothing();
@@ -121,6 +122,9 @@ class EndToEnd : public QObject {
   void openTab(int index, const QString& pageName);
   void pickBoardCard(int slot, const QString& card);
   void quickSolve();
+  QQuickItem* solveTurnSpotToResults();
+  void walkToRiver(QQuickItem* results, const QString& river);
+  void clickHand(QQuickItem* matrix, const QString& hand);
 
   // ---- reading ---------------------------------------------------------------------------------
   QStringList shownTexts(QQuickItem* under);
@@ -263,15 +267,18 @@ void EndToEnd::reveal(QQuickItem* target) {
     const QRectF box = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
     const double margin = std::min(60.0, view.height() / 4);
     const double cy = box.center().y();
-    const bool inside = cy >= view.top() + margin && cy <= view.bottom() - margin;
-    if (inside) return;
+    const bool whole = box.top() >= view.top() && box.bottom() <= view.bottom();
+    if (whole || (cy >= view.top() + margin && cy <= view.bottom() - margin)) return;
     const int delta = cy < view.top() + margin ? 120 : -120;
     // At the page's left margin, where no field or list takes the wheel for itself.
     const QPointF at(view.left() + 8, view.center().y());
+    const double contentY = flick->property("contentY").toDouble();
     QWheelEvent wheel(at, window()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(window(), &wheel);
     e2e::waitFor([flick] { return !flick->property("moving").toBool(); }, 3000);
+    // At the end of the scroll: good enough when the centre is in view.
+    if (flick->property("contentY").toDouble() == contentY && cy > view.top() && cy < view.bottom()) return;
   }
   require(false, QStringLiteral("the wheel brings \"%1\" into view").arg(target->objectName()));
 }
@@ -327,6 +334,62 @@ void EndToEnd::quickSolve() {
   click(item(QStringLiteral("quickSolve"), page(QStringLiteral("homePage"))));
   page(QStringLiteral("projectPage"));
   shot(QStringLiteral("setup"));
+}
+
+// Quick Solve on a turn (the card popup's Kc), a coarse target, F5, and on to the results page.
+QQuickItem* EndToEnd::solveTurnSpotToResults() {
+  quickSolve();
+  pickBoardCard(3, QStringLiteral("Kc"));
+  typeInto(item(QStringLiteral("targetField"), page(QStringLiteral("projectPage"))), QStringLiteral("3"));
+  QQuickItem* cont = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
+  key(Qt::Key_F5);
+  QQuickItem* solve = page(QStringLiteral("solvePage"));
+  wait([this] { return controller()->running(); }, QStringLiteral("the solve starts"));
+  wait([this] { return !controller()->running(); }, QStringLiteral("the solve ends"), kSolve);
+  require(controller()->statusText() == QLatin1String("Done"),
+          QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+  QQuickItem* view = item(QStringLiteral("viewResultsButton"), solve);
+  wait([view] { return view->isEnabled(); }, QStringLiteral("View Results"));
+  click(view);
+  return page(QStringLiteral("resultsPage"));
+}
+
+// Through the tree: OOP checks, IP checks, and the river card from the chance picker.
+void EndToEnd::walkToRiver(QQuickItem* results, const QString& river) {
+  QQuickItem* oopCheck = item(QStringLiteral("treeRow_0_0"), results);
+  require(propText(oopCheck, "action") == QLatin1String("Check"), QStringLiteral("the root's first row is Check"));
+  click(oopCheck);
+  QQuickItem* ipCheck = item(QStringLiteral("treeRow_1_0"), results);
+  require(propText(ipCheck, "action") == QLatin1String("Check"), QStringLiteral("IP's first row is Check"));
+  click(ipCheck);
+  click(item(QStringLiteral("treeChance_2"), results));
+  QObject* picker = object(QStringLiteral("chancePicker"));
+  wait([picker] { return picker->property("opened").toBool(); }, QStringLiteral("the chance picker opens"));
+  shot(QStringLiteral("chance_picker"));
+  click(item(QStringLiteral("chanceCell_") + river));
+  wait([picker] { return !picker->property("visible").toBool(); }, QStringLiteral("the chance picker closes"));
+  wait([results] { return results->property("selectedPlayer").toString() == QLatin1String("OOP"); },
+       QStringLiteral("OOP acts on the river"));
+}
+
+// The centre of a hand's cell: rows and columns run A to 2, suited hands above the diagonal.
+void EndToEnd::clickHand(QQuickItem* matrix, const QString& hand) {
+  static const QString ranks = QStringLiteral("AKQJT98765432");
+  const int hi = int(ranks.indexOf(hand.at(0)));
+  const int lo = int(ranks.indexOf(hand.at(1)));
+  const bool suited = hand.size() == 3 && hand.at(2) == u's';
+  const int row = suited ? hi : lo;
+  const int col = suited ? lo : hi;
+  reveal(matrix);
+  const double cell = matrix->property("effectiveCellSize").toDouble();
+  const double step = cell + matrix->property("cellSpacing").toDouble();
+  const double size = matrix->property("effectiveMatrixSize").toDouble();
+  const QPointF local((matrix->width() - size) / 2 + col * step + cell / 2,
+                      (matrix->height() - size) / 2 + row * step + cell / 2);
+  const QPoint at = matrix->mapToScene(local).toPoint();
+  QTest::mouseMove(window(), at);
+  QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 // ==== reading =======================================================================================
@@ -447,6 +510,93 @@ void EndToEnd::quickSolveTurnToResults() {
                 QStringLiteral("hand %1 action %2: shown %3, solved %4").arg(it.key()).arg(a).arg(got[a].toDouble()).arg(want));
       }
     }
+  });
+}
+
+// Results → a turn node through the tree → a river card from the chance picker → one hand locked
+// to a bet → Re-solve: the lock holds in the new results and IP answers the bet differently.
+void EndToEnd::lockHoldsAfterReSolve() {
+  flow(QStringLiteral("flow2_node_lock"), [this] {
+    start();
+    QQuickItem* results = solveTurnSpotToResults();
+    walkToRiver(results, QStringLiteral("2h"));
+    const int river = results->property("currentNodeIndex").toInt();
+    shot(QStringLiteral("river_node"));
+
+    // OOP's bet at this node and IP's answer to it, before the lock.
+    const QVariantList actions = controller()->nodeActions(river);
+    int bet = -1;
+    for (int a = 0; a < actions.size() && bet < 0; ++a) {
+      if (actions[a].toMap().value(QStringLiteral("name")).toString().startsWith(QLatin1String("Bet"))) bet = a;
+    }
+    require(bet >= 0, QStringLiteral("OOP may bet on the river"));
+    const int facingBet = actions[bet].toMap().value(QStringLiteral("childIndex")).toInt();
+    const auto answer = [this, facingBet] {
+      QList<double> f;
+      for (const QVariant& a : controller()->nodeActionStats(facingBet)) f.append(a.toMap().value(QStringLiteral("frequency")).toDouble());
+      return f;
+    };
+    const QList<double> before = answer();
+    require(before.size() >= 2, QStringLiteral("IP has an answer to the bet"));
+
+    // The hand class OOP checks most, among those it holds fully.
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the river matrix"));
+    const QVariantMap probs = matrix->property("actionProbs").toMap();
+    const QVariantMap weights = matrix->property("weights").toMap();
+    QString hand;
+    double mostChecked = -1;
+    for (auto it = probs.cbegin(); it != probs.cend(); ++it) {
+      const double checked = 1.0 - it.value().toList().value(bet).toDouble();
+      if (weights.value(it.key()).toDouble() >= 0.99 && checked > mostChecked) {
+        mostChecked = checked;
+        hand = it.key();
+      }
+    }
+    require(!hand.isEmpty() && mostChecked > 0.5, QStringLiteral("a hand OOP mostly checks"));
+
+    click(item(QStringLiteral("nodeLockModeButton"), results));
+    click(item(QStringLiteral("nodeLockAction%1").arg(bet), results));
+    clickHand(matrix, hand);
+    wait([&] { return matrix->property("actionProbs").toMap().value(hand).toList().value(bet).toDouble() > 0.999; },
+         QStringLiteral("the matrix shows %1 locked to the bet").arg(hand));
+    shot(QStringLiteral("locked"));
+
+    click(item(QStringLiteral("nodeLockReSolve"), results));
+    QQuickItem* solve = page(QStringLiteral("solvePage"));
+    wait([this] { return controller()->running(); }, QStringLiteral("the re-solve starts"));
+    wait([this] { return !controller()->running(); }, QStringLiteral("the re-solve ends"), kSolve);
+    require(controller()->statusText() == QLatin1String("Done"),
+            QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+    shot(QStringLiteral("resolved"));
+    click(item(QStringLiteral("viewResultsButton"), solve));
+    results = page(QStringLiteral("resultsPage"));
+    walkToRiver(results, QStringLiteral("2h"));
+    require(results->property("currentNodeIndex").toInt() == river, QStringLiteral("the same river node"));
+    matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([&] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the new river matrix"));
+    shot(QStringLiteral("lock_holds"));
+
+    // Every combo of the hand bets in the new solve, as the page shows.
+    int lockedCombos = 0;
+    for (const QVariant& entry : controller()->nodeHandCombos(river)) {
+      const QVariantMap combo = entry.toMap();
+      if (handClass(combo.value(QStringLiteral("c1")).toString(), combo.value(QStringLiteral("c2")).toString()) != hand)
+        continue;
+      ++lockedCombos;
+      const double p = combo.value(QStringLiteral("actionProbs")).toList().value(bet).toDouble();
+      require(p > 0.999, QStringLiteral("%1%2 bets %3 of the time")
+                             .arg(combo.value(QStringLiteral("c1")).toString(), combo.value(QStringLiteral("c2")).toString())
+                             .arg(p));
+    }
+    require(lockedCombos > 0, QStringLiteral("the locked hand is in the new results"));
+    require(matrix->property("actionProbs").toMap().value(hand).toList().value(bet).toDouble() > 0.999,
+            QStringLiteral("the page shows the lock"));
+
+    const QList<double> after = answer();
+    double moved = 0;
+    for (int a = 0; a < std::min(before.size(), after.size()); ++a) moved = std::max(moved, std::abs(after[a] - before[a]));
+    require(moved > 1e-3, QStringLiteral("IP's answer to the bet changes (by %1)").arg(moved));
   });
 }
 
