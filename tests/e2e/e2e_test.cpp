@@ -748,6 +748,15 @@ void EndToEnd::gateRefusesAndF5DoesNothing() {
     wait([cont] { return !cont->isEnabled(); }, QStringLiteral("an empty range closes the gate"));
     shot(QStringLiteral("empty_range"));
     f5DoesNothing(QStringLiteral("empty range"));
+
+    // Quick Solve again brings the ranges back; then a sizing text that is no size.
+    openTab(0, QStringLiteral("homePage"));
+    quickSolve();
+    wait([cont] { return cont->isEnabled(); }, QStringLiteral("the Quick Solve spot may be solved again"));
+    typeInto(item(QStringLiteral("oopFlopBetSizesTextField"), setup), QStringLiteral("abc"));
+    wait([cont] { return !cont->isEnabled(); }, QStringLiteral("\"abc\" closes the gate"));
+    shot(QStringLiteral("abc_sizing"));
+    f5DoesNothing(QStringLiteral("sizing abc"));
   });
 }
 
