@@ -4,11 +4,19 @@
 #include <QDebug>
 #include <QMetaObject>
 #include <QThread>
+#include <QThreadPool>
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "session/queries.hpp"
 
 #include "desktop/solve_activity.hpp"
 #include "desktop/system_memory.hpp"
@@ -108,6 +116,66 @@ class EstimateWorker {
   std::thread thread_;
 };
 
+// Frees what the controller lets go of on its own thread: a finished flop solve is gigabytes in
+// millions of blocks, and freeing them took the GUI thread seconds. After a batch, the memory is
+// handed back to the system (glibc keeps freed heap otherwise, and the available-memory figure
+// would not recover). The destructor frees what is still queued and joins.
+class Disposer {
+ public:
+  ~Disposer() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    queue_.clear();
+  }
+
+  void dispose(std::shared_ptr<const void> garbage) {
+    if (!garbage) return;
+    try {
+      {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(garbage));
+      }
+      wake_.notify_one();
+      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+    } catch (...) {
+      // No thread: the last reference goes here, on the caller's thread, as it always did.
+      std::lock_guard lock(mutex_);
+      queue_.clear();
+    }
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (queue_.empty()) return;
+      while (!queue_.empty()) {
+        std::shared_ptr<const void> item = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        item.reset();
+        lock.lock();
+      }
+#if defined(__GLIBC__)
+      lock.unlock();
+      malloc_trim(0);
+      lock.lock();
+#endif
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<const void>> queue_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
 }  // namespace varnholt
 
 using varnholt::formatGigabytes;
@@ -132,6 +200,7 @@ AppController::AppController(QObject* parent) : QObject(parent) {
   solveRequiredMemoryText_ = kNoValue;
   gate_ = std::make_shared<varnholt::ControllerGate>(this);
   estimateWorker_ = std::make_unique<varnholt::EstimateWorker>(gate_);
+  disposer_ = std::make_unique<varnholt::Disposer>();
 
   qInfo().noquote() << "[devtools] compiled_in=0 developerMode=false";
 
@@ -313,7 +382,7 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
 
   // A new solve supersedes whatever the previous one may still report.
   ++currentSolveSerial_;
-  session_.clear_solved_state();
+  releaseSolvedState();
   clearCachedNodeData();
   emptyResultMembers();
   emit resultsChanged();
@@ -366,11 +435,25 @@ void AppController::cancelSolve() {
   setStatusText(tr("Cancelling..."));
 }
 
+void AppController::releaseSolvedState() {
+  pellion_app::PublishedSolve released = session_.release_solved_state();
+  disposer_->dispose(std::move(released.game));
+  disposer_->dispose(std::move(released.solver));
+  // The queries' per-Game cache (parent table, recent values) would keep a share of it.
+  pellion_app::drop_query_caches();
+}
+
+void AppController::releaseTree() {
+  varnholt::ResultTree dropped;
+  std::swap(dropped, tree_);
+  if (dropped.isEmpty()) return;
+  disposer_->dispose(std::make_shared<const varnholt::ResultTree>(std::move(dropped)));
+}
+
 void AppController::emptyResultMembers() {
   rootActions_.clear();
   solvedConfig_.clear();
-  treeNodeMeta_.clear();
-  treeNodeActions_.clear();
+  releaseTree();
   resultsSummary_.clear();
   resultStartingPot_ = 0;
   resultIterations_ = 0;
@@ -383,7 +466,7 @@ void AppController::emptyResultMembers() {
 void AppController::clearResults() {
   ++currentSolveSerial_;
   session_.cancel();
-  session_.clear_solved_state();
+  releaseSolvedState();
   clearCachedNodeData();
   nodeLocks_.clear();
   emptyResultMembers();
@@ -405,7 +488,7 @@ void AppController::applySolveProgress(std::uint64_t serial, double fraction, co
     // solve has reached the session since. Should it have finished just before it was superseded,
     // its game must not stay behind in the session to answer queries about other results.
     if (snapshot && serial == sessionSolveSerial_) {
-      if (snapshot->ok) session_.clear_solved_state();
+      if (snapshot->ok) releaseSolvedState();
       setRunning(false);
     }
     return;
@@ -417,7 +500,7 @@ void AppController::applySolveProgress(std::uint64_t serial, double fraction, co
   if (!snapshot) return;
 
   if (snapshot->ok) {
-    publishSnapshot(*snapshot);
+    publishSnapshot(snapshot);
   } else {
     publishFailure(*snapshot);
   }
@@ -430,7 +513,8 @@ void AppController::applySolveProgress(std::uint64_t serial, double fraction, co
   setRunning(false);
 }
 
-void AppController::publishSnapshot(const pellion_app::SolveSnapshot& s) {
+void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::SolveSnapshot>& snapshot) {
+  const pellion_app::SolveSnapshot& s = *snapshot;
   clearCachedNodeData();
   resultsSummary_ = tr("Board %1 | iters %2 | expl\u2248%3 | EV(oop)=%4 EV(ip)=%5")
                         .arg(fromUtf8(s.board))
@@ -476,42 +560,25 @@ void AppController::publishSnapshot(const pellion_app::SolveSnapshot& s) {
   }
   rootActions_ = std::move(root);
 
-  treeNodeMeta_.clear();
-  treeNodeActions_.clear();
-  treeNodeMeta_.reserve(static_cast<qsizetype>(s.tree_nodes.size()));
-  treeNodeActions_.reserve(static_cast<qsizetype>(s.tree_nodes.size()));
-  const double effective_stack = s.effective_stack / 100.0;
-  for (const pellion_app::SnapshotNodeMeta& node : s.tree_nodes) {
-    QVariantMap meta;
-    meta.insert(QStringLiteral("nodeType"), fromUtf8(pellion_app::snapshot_text(node.node_type)));
-    meta.insert(QStringLiteral("chanceDeal"), fromUtf8(pellion_app::snapshot_text(node.chance_deal)));
-    meta.insert(QStringLiteral("player"), fromUtf8(pellion_app::snapshot_text(node.player)));
-    meta.insert(QStringLiteral("pot"), node.pot / 100.0);
-    meta.insert(QStringLiteral("effectiveStack"), effective_stack);
-    meta.insert(QStringLiteral("investedOop"), node.invested_oop / 100.0);
-    meta.insert(QStringLiteral("investedIp"), node.invested_ip / 100.0);
-    meta.insert(QStringLiteral("hasChildren"), node.action_count != 0);
-    treeNodeMeta_.append(meta);
-    QVariantList actions;
-    actions.reserve(static_cast<qsizetype>(node.action_count));
-    for (const pellion_app::SnapshotNodeAction& action : s.actions_of(node)) {
-      const pellion_app::SnapshotActionLabel& label = s.label_of(action);
-      QVariantMap a;
-      a.insert(QStringLiteral("name"), fromUtf8(label.name));
-      a.insert(QStringLiteral("actionType"), fromUtf8(label.action_type));
-      a.insert(QStringLiteral("frequency"), action.frequency);
-      a.insert(QStringLiteral("childIndex"), action.child_index);
-      actions.append(a);
-    }
-    treeNodeActions_.append(actions);
+  // The snapshot's compact records are the tree: nothing is converted until a node is asked for.
+  releaseTree();
+  tree_ = varnholt::ResultTree(snapshot);
+
+  // The node queries find a node's path through a parent table of the whole tree; on a flop
+  // tree building it takes a few hundred milliseconds, so it is built now on a pool thread
+  // instead of inside the first query the results page makes.
+  if (std::shared_ptr<pellion::Game> game = session_.published().game) {
+    QThreadPool::globalInstance()->start([game = std::move(game)]() mutable {
+      pellion_app::parent_table_of(game);
+      game.reset();
+    });
   }
 }
 
 void AppController::publishFailure(const pellion_app::SolveSnapshot& s) {
   resultsSummary_ = tr("Solve failed: %1").arg(fromUtf8(s.error));
   rootActions_.clear();
-  treeNodeMeta_.clear();
-  treeNodeActions_.clear();
+  releaseTree();
   clearCachedNodeData();
   resultStartingPot_ = 0;
   resultIterations_ = 0;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "desktop/result_tree.hpp"
 #include "desktop/solve_request_map.hpp"
 #include "session/solve_progress.hpp"
 #include "session/solve_session.hpp"
@@ -28,6 +29,7 @@ namespace varnholt {
 
 class ControllerGate;
 class EstimateWorker;
+class Disposer;
 
 }  // namespace varnholt
 
@@ -118,7 +120,7 @@ class AppController : public QObject {
   Q_INVOKABLE void setNodeLockProbs(int nodeIndex, const QString& handLabel169, const QVariantList& actionProbs);
   Q_INVOKABLE void clearNodeLocks(int nodeIndex);
   Q_INVOKABLE QVariantList nodeLocks(int nodeIndex) const;
-  Q_INVOKABLE int treeNodeCount() const { return static_cast<int>(treeNodeActions_.size()); }
+  Q_INVOKABLE int treeNodeCount() const { return tree_.nodeCount(); }
   Q_INVOKABLE QVariantMap nodeMeta(int nodeIndex) const;
   Q_INVOKABLE QVariantList nodeActions(int nodeIndex) const;
   Q_INVOKABLE QVariantList nodeActionStats(int nodeIndex) const;
@@ -148,6 +150,8 @@ class AppController : public QObject {
   std::uint64_t memoryEstimateGeneration() const { return memoryEstimateGeneration_.load(); }
 
   const QVariantMap& lastUiCfg() const { return lastUiCfg_; }
+  // The largest project file saved or opened (1 GiB); tests lower it.
+  void setProjectFileLimitBytes(qint64 bytes) { projectFileLimitBytes_ = bytes; }
   const varnholt::NodeLockTable& nodeLockTable() const { return nodeLocks_; }
   pellion_app::SolveConfig buildEngineConfigFromUi(const QVariantMap& cfg, bool applyNodeLocks) const;
 
@@ -173,9 +177,13 @@ class AppController : public QObject {
   void loadNodeLocksFromList(const QVariantList& records);
   void restoreNodeCaches(const QVariantMap& caches);
   void finishDistributionJob(int nodeIndex, std::uint64_t epoch, const QVariantMap& result);
-  void publishSnapshot(const pellion_app::SolveSnapshot& snapshot);
+  void publishSnapshot(const std::shared_ptr<const pellion_app::SolveSnapshot>& snapshot);
   void publishFailure(const pellion_app::SolveSnapshot& snapshot);
   void emptyResultMembers();
+  // Drops the session's solved pair and the published tree; their memory is freed on the
+  // disposer's thread, never on the GUI thread.
+  void releaseSolvedState();
+  void releaseTree();
 
   bool running_ = false;
   double progress_ = 0.0;
@@ -187,8 +195,8 @@ class AppController : public QObject {
   double resultEvOop_ = 0.0;
   double resultEvIp_ = 0.0;
   QVariantList rootActions_;
-  QList<QVariantMap> treeNodeMeta_;
-  QList<QVariantList> treeNodeActions_;
+  // The published (or loaded) tree, in the session's compact records.
+  varnholt::ResultTree tree_;
   QVariantMap lastUiCfg_;
   // lastUiCfg_ as it was when the stored results were published or loaded: a later start that is
   // refused overwrites lastUiCfg_ but leaves these results in place.
@@ -221,6 +229,7 @@ class AppController : public QObject {
   // saveProject is const (it only reads the results); its failure text is the one thing it keeps.
   mutable QString lastSaveError_;
   bool developerMode_ = false;
+  qint64 projectFileLimitBytes_ = qint64(1) << 30;
 
   // Serial of the newest solve whose records may publish (bumped by each start, by a clear and
   // by a project load) and of the solve the session's worker actually runs.
@@ -235,4 +244,5 @@ class AppController : public QObject {
   // Declared last so they are destroyed first: the gate closes before any member goes.
   std::shared_ptr<varnholt::ControllerGate> gate_;
   std::unique_ptr<varnholt::EstimateWorker> estimateWorker_;
+  std::unique_ptr<varnholt::Disposer> disposer_;
 };

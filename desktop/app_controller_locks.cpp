@@ -37,8 +37,7 @@ std::vector<float> normalised(const std::vector<double>& values) {
 }  // namespace
 
 int AppController::nodeActionCount(int nodeIndex) const {
-  if (nodeIndex < 0 || nodeIndex >= treeNodeActions_.size()) return 0;
-  return static_cast<int>(treeNodeActions_.at(nodeIndex).size());
+  return tree_.actionCount(nodeIndex);
 }
 
 // The first lock at a node fixes every other class at its current solved strategy, so a

@@ -1,30 +1,126 @@
 // Project files: one spot with its published results, cached node answers, node locks and
-// last configuration, as indented JSON ("format" "pellion_project", "version" 1).
+// last configuration, as compact JSON ("format" "pellion_project", "version" 1). Both ways
+// stream: the tree goes between the file and the compact result records directly, never
+// through a document or a map per node (a flop tree's file is hundreds of megabytes).
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#if defined(Q_OS_UNIX)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "desktop/app_controller.hpp"
 #include "desktop/interface_files.hpp"
+#include "desktop/project_json.hpp"
 
 namespace {
 
-// Far above any real project (a large flop tree with every node browsed is tens of MB), low
-// enough that a stray multi-gigabyte file cannot exhaust memory.
-constexpr qint64 kProjectFileLimitBytes = qint64(1) << 30;
+template <class Cache>
+void writeCacheEntries(varnholt::JsonWriter& w, const char* key, const Cache& cache) {
+  w.key(key);
+  w.beginArray();
+  for (auto it = cache.constBegin(); it != cache.constEnd(); ++it) {
+    w.beginObject();
+    w.key("data");
+    w.value(QVariant(*it));
+    w.key("nodeIndex");
+    w.integer(it.key());
+    w.endObject();
+  }
+  w.endArray();
+}
 
 template <class Cache>
-QVariantList cacheEntries(const Cache& cache) {
-  QVariantList out;
+void writeSeatEntries(varnholt::JsonWriter& w, const Cache& cache, const char* seat) {
   for (auto it = cache.constBegin(); it != cache.constEnd(); ++it) {
-    out.append(QVariantMap{{QStringLiteral("nodeIndex"), it.key()}, {QStringLiteral("data"), QVariant(*it)}});
+    w.beginObject();
+    w.key("data");
+    w.value(QVariant(*it));
+    w.key("nodeIndex");
+    w.integer(it.key());
+    w.key("seat");
+    w.ascii(seat);
+    w.endObject();
   }
-  return out;
+}
+
+void writeTree(varnholt::JsonWriter& w, const varnholt::ResultTree& tree) {
+  const pellion_app::SolveSnapshot* records = tree.nodeCount() > 0 || tree.metaCount() > 0 ? &tree.records() : nullptr;
+  const int nodes = tree.nodeCount();
+  std::vector<std::pair<std::string, std::string>> labels;  // name, type as JSON strings
+  if (records) {
+    for (const pellion_app::SnapshotActionLabel& label : records->action_labels) {
+      labels.emplace_back(varnholt::JsonWriter::quoted(QString::fromStdString(label.name)),
+                          varnholt::JsonWriter::quoted(QString::fromStdString(label.action_type)));
+    }
+  }
+  w.key("treeNodeActions");
+  w.beginArray();
+  for (int i = 0; i < nodes && !w.overLimit(); ++i) {
+    if (!tree.actionsAreRecords(i)) {
+      w.value(tree.actions(i));
+      continue;
+    }
+    w.beginArray();
+    for (const pellion_app::SnapshotNodeAction& a : records->actions_of(records->tree_nodes[std::size_t(i)])) {
+      const auto& [name, type] = labels[a.label];
+      w.beginObject();
+      w.key("actionType");
+      w.preformatted(type);
+      w.key("childIndex");
+      w.integer(a.child_index);
+      w.key("frequency");
+      w.number(a.frequency);
+      w.key("name");
+      w.preformatted(name);
+      w.endObject();
+    }
+    w.endArray();
+  }
+  w.endArray();
+
+  // Exactly one entry per tree node: empty objects where meta is missing.
+  w.key("treeNodeMeta");
+  w.beginArray();
+  for (int i = 0; i < nodes && !w.overLimit(); ++i) {
+    if (i >= tree.metaCount()) {
+      w.beginObject();
+      w.endObject();
+      continue;
+    }
+    if (!tree.metaIsRecord(i)) {
+      w.value(tree.meta(i));
+      continue;
+    }
+    const pellion_app::SnapshotNodeMeta& n = records->tree_nodes[std::size_t(i)];
+    w.beginObject();
+    w.key("chanceDeal");
+    w.ascii(pellion_app::snapshot_text(n.chance_deal));
+    w.key("effectiveStack");
+    w.number(tree.effectiveStack());
+    w.key("hasChildren");
+    w.boolean(tree.actionCount(i) != 0);
+    w.key("investedIp");
+    w.centi(n.invested_ip);
+    w.key("investedOop");
+    w.centi(n.invested_oop);
+    w.key("nodeType");
+    w.ascii(pellion_app::snapshot_text(n.node_type));
+    w.key("player");
+    w.ascii(pellion_app::snapshot_text(n.player));
+    w.key("pot");
+    w.centi(n.pot);
+    w.endObject();
+  }
+  w.endArray();
 }
 
 // A list whose items are all maps; anything else in a hand-edited file is dropped, so code
@@ -35,6 +131,256 @@ QVariantList mapsOnly(const QVariant& value) {
     if (item.typeId() == QMetaType::QVariantMap) out.append(item);
   }
   return out;
+}
+
+// ---- reading ---------------------------------------------------------------------------------
+
+// What a project file holds, read in one pass: the top-level members as QJsonValue::toVariant
+// gives them, the "results" members likewise but for the two tree lists, which go straight
+// into the compact records.
+struct FileContent {
+  bool isObject = false;
+  QVariantMap members;
+  QVariantMap results;
+  varnholt::ResultTree tree;
+};
+
+std::optional<pellion_app::SnapshotNodeType> nodeTypeOf(std::string_view text) {
+  for (auto t : {pellion_app::SnapshotNodeType::Decision, pellion_app::SnapshotNodeType::Chance,
+                 pellion_app::SnapshotNodeType::Terminal}) {
+    if (pellion_app::snapshot_text(t) == text) return t;
+  }
+  return std::nullopt;
+}
+std::optional<pellion_app::SnapshotDeal> dealOf(std::string_view text) {
+  for (auto d : {pellion_app::SnapshotDeal::None, pellion_app::SnapshotDeal::Turn, pellion_app::SnapshotDeal::River}) {
+    if (pellion_app::snapshot_text(d) == text) return d;
+  }
+  return std::nullopt;
+}
+std::optional<pellion_app::SnapshotSeat> seatOf(std::string_view text) {
+  for (auto s : {pellion_app::SnapshotSeat::None, pellion_app::SnapshotSeat::OOP, pellion_app::SnapshotSeat::IP}) {
+    if (pellion_app::snapshot_text(s) == text) return s;
+  }
+  return std::nullopt;
+}
+
+// A chip amount that is a whole number of hundredths, as the records hold it.
+std::optional<std::int32_t> hundredthsOf(double chips) {
+  const double scaled = std::round(chips * 100.0);
+  if (!(std::abs(scaled) <= double(std::numeric_limits<std::int32_t>::max()))) return std::nullopt;
+  const auto c = static_cast<std::int32_t>(scaled);
+  if (c / 100.0 != chips) return std::nullopt;
+  return c;
+}
+
+// The next member name of a record object, plain ASCII; false at '}' (consumed) or when the
+// name is anything else (then the caller falls back to the general reader).
+bool recordKey(varnholt::JsonReader& r, std::string_view& key, bool& first, bool& closed) {
+  closed = false;
+  if (r.next('}')) {
+    r.consume('}');
+    closed = true;
+    return false;
+  }
+  if (!first && !r.consume(',')) return false;
+  first = false;
+  return r.plainString(key) && r.consume(':');
+}
+
+// One "treeNodeMeta" entry as records, when it is exactly what a solve writes.
+bool readMetaRecord(varnholt::JsonReader& r, varnholt::ResultTree::Builder& builder, int index) {
+  if (!r.consume('{')) return false;
+  enum : unsigned { kType = 1, kDeal = 2, kPlayer = 4, kPot = 8, kStack = 16, kOop = 32, kIp = 64, kChildren = 128 };
+  unsigned seen = 0;
+  std::optional<pellion_app::SnapshotNodeType> type;
+  std::optional<pellion_app::SnapshotDeal> deal;
+  std::optional<pellion_app::SnapshotSeat> seat;
+  std::optional<std::int32_t> pot, oop, ip;
+  double stack = 0;
+  bool children = false;
+  bool first = true, closed = false;
+  std::string_view key, text;
+  double number = 0;
+  const auto mark = [&seen](unsigned bit) {
+    if (seen & bit) return false;
+    seen |= bit;
+    return true;
+  };
+  while (recordKey(r, key, first, closed)) {
+    if (key == "nodeType" && mark(kType) && r.plainString(text)) type = nodeTypeOf(text);
+    else if (key == "chanceDeal" && mark(kDeal) && r.plainString(text)) deal = dealOf(text);
+    else if (key == "player" && mark(kPlayer) && r.plainString(text)) seat = seatOf(text);
+    else if (key == "pot" && mark(kPot) && r.numberValue(number)) pot = hundredthsOf(number);
+    else if (key == "investedOop" && mark(kOop) && r.numberValue(number)) oop = hundredthsOf(number);
+    else if (key == "investedIp" && mark(kIp) && r.numberValue(number)) ip = hundredthsOf(number);
+    else if (key == "effectiveStack" && mark(kStack) && r.numberValue(stack)) {}
+    else if (key == "hasChildren" && mark(kChildren) && r.boolValue(children)) {}
+    else return false;
+  }
+  if (!closed || seen != 255u || !type || !deal || !seat || !pot || !oop || !ip) return false;
+  return builder.addMeta(index, *type, *deal, *seat, *pot, *oop, *ip, stack, children);
+}
+
+// One "treeNodeActions" entry as records, when every action is exactly what a solve writes.
+bool readActionRecords(varnholt::JsonReader& r, std::vector<varnholt::ResultTree::Builder::Action>& actions) {
+  actions.clear();
+  if (!r.consume('[')) return false;
+  bool first_action = true;
+  for (;;) {
+    if (r.next(']')) {
+      r.consume(']');
+      return true;
+    }
+    if (!first_action && !r.consume(',')) return false;
+    first_action = false;
+    if (!r.consume('{')) return false;
+    varnholt::ResultTree::Builder::Action action{};
+    unsigned seen = 0;
+    bool first = true, closed = false;
+    std::string_view key, text;
+    double number = 0;
+    while (recordKey(r, key, first, closed)) {
+      if (key == "name" && !(seen & 1) && r.plainString(text)) {
+        action.name = text;
+        seen |= 1;
+      } else if (key == "actionType" && !(seen & 2) && r.plainString(text)) {
+        action.action_type = text;
+        seen |= 2;
+      } else if (key == "frequency" && !(seen & 4) && r.numberValue(number)) {
+        if (std::abs(number) > double(std::numeric_limits<float>::max())) return false;
+        action.frequency = static_cast<float>(number);
+        if (static_cast<double>(action.frequency) != number) return false;
+        seen |= 4;
+      } else if (key == "childIndex" && !(seen & 8) && r.numberValue(number)) {
+        if (number != std::trunc(number) || std::abs(number) > double(std::numeric_limits<std::int32_t>::max())) {
+          return false;
+        }
+        action.child_index = static_cast<std::int32_t>(number);
+        seen |= 8;
+      } else {
+        return false;
+      }
+    }
+    if (!closed || seen != 15u) return false;
+    actions.push_back(action);
+  }
+}
+
+// Gives the pages of the mapped file that the reader has passed back to the system: the file
+// is read once, and a few hundred megabytes of it need not stay resident.
+class ConsumedPages {
+ public:
+  ConsumedPages(const char* begin, qint64 size) : begin_(begin), size_(size) {}
+  void release(const char* position) {
+#if defined(Q_OS_UNIX)
+    constexpr qint64 kStep = qint64(64) << 20;
+    const qint64 offset = position - begin_;
+    if (offset - released_ < kStep) return;
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    const qint64 upto = (offset / page) * page;
+    if (upto > released_) {
+      ::madvise(const_cast<char*>(begin_) + released_, std::size_t(upto - released_), MADV_DONTNEED);
+      released_ = upto;
+    }
+#else
+    Q_UNUSED(position);
+#endif
+  }
+
+ private:
+  const char* begin_;
+  qint64 size_;
+  qint64 released_ = 0;
+};
+
+// The "results" object: its members, the tree lists into `builder`.
+bool readResults(varnholt::JsonReader& r, FileContent& content, ConsumedPages& pages, qint64 remaining) {
+  varnholt::ResultTree::Builder builder;
+  // A solve's tree takes about 220 bytes of text per node and 90 per action.
+  builder.reserve(std::size_t(remaining / 220), std::size_t(remaining / 90));
+  content.results.clear();
+  int metaCount = 0, nodeCount = 0;
+  bool haveMeta = false, haveActions = false;
+  std::vector<varnholt::ResultTree::Builder::Action> actions;
+  QString name;
+  bool first = true;
+  r.consume('{');
+  while (r.nextMember(name, first)) {
+    const bool isMeta = name == QLatin1String("treeNodeMeta") && !haveMeta && r.next('[');
+    const bool isActions = name == QLatin1String("treeNodeActions") && !haveActions && r.next('[');
+    if (!isMeta && !isActions) {
+      content.results.insert(name, r.value(1));
+      continue;
+    }
+    r.consume('[');
+    bool first_item = true;
+    int count = 0;
+    while (r.nextElement(first_item)) {
+      const char* start = r.position();
+      bool record = false;
+      if (isMeta) {
+        record = readMetaRecord(r, builder, count);
+        if (!record) {
+          r.rewind(start);
+          builder.addMetaMap(count, r.value(2).toMap());
+        }
+      } else {
+        record = readActionRecords(r, actions);
+        if (record) {
+          builder.addActions(count, actions);
+        } else {
+          r.rewind(start);
+          builder.addActionList(count, mapsOnly(r.value(2)));
+        }
+      }
+      if (r.failed()) return false;
+      ++count;
+      if ((count & 0xFFFF) == 0) pages.release(r.position());
+    }
+    if (isMeta) {
+      haveMeta = true;
+      metaCount = count;
+    } else {
+      haveActions = true;
+      nodeCount = count;
+    }
+  }
+  if (r.failed()) return false;
+  builder.setCounts(metaCount, nodeCount);
+  content.tree = builder.finish();
+  return true;
+}
+
+std::optional<FileContent> readProjectText(const char* begin, qint64 size) {
+  varnholt::JsonReader r(begin, begin + size);
+  ConsumedPages pages(begin, size);
+  FileContent content;
+  if (r.next('[')) {
+    r.value();
+  } else if (r.next('{')) {
+    content.isObject = true;
+    r.consume('{');
+    QString name;
+    bool first = true;
+    while (r.nextMember(name, first)) {
+      if (name == QLatin1String("results") && r.next('{')) {
+        content.members.remove(name);
+        if (!readResults(r, content, pages, size - (r.position() - begin))) return std::nullopt;
+        content.members.insert(name, QVariantMap());  // present; its members are read apart
+      } else {
+        if (name == QLatin1String("results")) {
+          content.results.clear();
+          content.tree = {};
+        }
+        content.members.insert(name, r.value(1));
+      }
+    }
+  } else {
+    return std::nullopt;
+  }
+  if (r.failed() || !r.atEnd()) return std::nullopt;
+  return content;
 }
 
 }  // namespace
@@ -54,73 +400,35 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
 
   const int node_count = treeNodeCount();
   const bool has_results = resultIterations_ >= 1 || node_count >= 1 || !rootActions_.isEmpty();
-  QVariantMap file{{QStringLiteral("format"), QStringLiteral("pellion_project")},
-                   {QStringLiteral("version"), 1},
-                   {QStringLiteral("project"), projectState},
-                   {QStringLiteral("hasResults"), has_results}};
-  if (has_results) {
-    // Nested values are built as QVariantList/QVariantMap throughout: other container types
-    // would be written as null by the JSON conversion, silently losing the tree.
-    QVariantList meta, actions;
-    for (int i = 0; i < node_count; ++i) {
-      meta.append(i < treeNodeMeta_.size() ? treeNodeMeta_.at(i) : QVariantMap());
-      actions.append(QVariant(treeNodeActions_.at(i)));
-    }
-    file.insert(QStringLiteral("results"),
-                QVariantMap{{QStringLiteral("resultsSummary"), resultsSummary_},
-                            {QStringLiteral("resultStartingPot"), resultStartingPot_},
-                            {QStringLiteral("resultIterations"), resultIterations_},
-                            {QStringLiteral("resultExploitability"), resultExploitability_},
-                            {QStringLiteral("resultEvOop"), resultEvOop_},
-                            {QStringLiteral("resultEvIp"), resultEvIp_},
-                            {QStringLiteral("rootActions"), rootActions_},
-                            {QStringLiteral("treeNodeMeta"), meta},
-                            {QStringLiteral("treeNodeActions"), actions}});
-    if (node_count >= 1) {
-      nodeHandStrategy(0);
-      nodeHandCombos(0);
-      nodeHandBuckets(0);
-      nodeActionStats(0);
-    }
-    QVariantList seat_entries;
-    for (auto it = nodeSeatHandCombosOopCache_.constBegin(); it != nodeSeatHandCombosOopCache_.constEnd(); ++it) {
-      seat_entries.append(QVariantMap{
-          {QStringLiteral("nodeIndex"), it.key()}, {QStringLiteral("seat"), QStringLiteral("OOP")}, {QStringLiteral("data"), *it}});
-    }
-    for (auto it = nodeSeatHandCombosIpCache_.constBegin(); it != nodeSeatHandCombosIpCache_.constEnd(); ++it) {
-      seat_entries.append(QVariantMap{
-          {QStringLiteral("nodeIndex"), it.key()}, {QStringLiteral("seat"), QStringLiteral("IP")}, {QStringLiteral("data"), *it}});
-    }
-    file.insert(QStringLiteral("nodeCaches"),
-                QVariantMap{{QStringLiteral("handStrategyByNode"), cacheEntries(nodeHandStrategyCache_)},
-                            {QStringLiteral("actionStatsByNode"), cacheEntries(nodeActionStatsCache_)},
-                            {QStringLiteral("handCombosByNode"), cacheEntries(nodeHandCombosCache_)},
-                            {QStringLiteral("handBucketsByNode"), cacheEntries(nodeHandBucketsCache_)},
-                            {QStringLiteral("seatHandCombosByNode"), seat_entries}});
+  if (has_results && node_count >= 1) {
+    // A saved project holds at least the root's answers whenever they can be given.
+    nodeHandStrategy(0);
+    nodeHandCombos(0);
+    nodeHandBuckets(0);
+    nodeActionStats(0);
   }
   QVariantList locks;
-  for (int node = 0; node < node_count; ++node) {
-    for (const QVariant& entry : nodeLocks(node)) {
-      const QVariantMap lock = entry.toMap();
-      QVariantMap record{{QStringLiteral("nodeIndex"), node}, {QStringLiteral("hand"), lock.value(QStringLiteral("hand"))}};
-      if (lock.contains(QStringLiteral("actionProbs"))) {
-        record.insert(QStringLiteral("actionProbs"), lock.value(QStringLiteral("actionProbs")));
-      } else {
-        record.insert(QStringLiteral("actionIndex"), lock.value(QStringLiteral("actionIndex")));
-        record.insert(QStringLiteral("actionProb"), lock.value(QStringLiteral("actionProb")));
+  {
+    QList<int> locked_nodes;
+    for (auto it = nodeLocks_.constBegin(); it != nodeLocks_.constEnd(); ++it) {
+      if (it.key() >= 0 && it.key() < node_count) locked_nodes.append(it.key());
+    }
+    std::sort(locked_nodes.begin(), locked_nodes.end());
+    for (int node : locked_nodes) {
+      for (const QVariant& entry : nodeLocks(node)) {
+        const QVariantMap lock = entry.toMap();
+        QVariantMap record{{QStringLiteral("nodeIndex"), node}, {QStringLiteral("hand"), lock.value(QStringLiteral("hand"))}};
+        if (lock.contains(QStringLiteral("actionProbs"))) {
+          record.insert(QStringLiteral("actionProbs"), lock.value(QStringLiteral("actionProbs")));
+        } else {
+          record.insert(QStringLiteral("actionIndex"), lock.value(QStringLiteral("actionIndex")));
+          record.insert(QStringLiteral("actionProb"), lock.value(QStringLiteral("actionProb")));
+        }
+        locks.append(record);
       }
-      locks.append(record);
     }
   }
-  file.insert(QStringLiteral("nodeLocks"), locks);
-  file.insert(QStringLiteral("lastUiCfg"), lastUiCfg_);
 
-  const QJsonDocument doc = QJsonDocument::fromVariant(file);
-  if (doc.isNull()) {
-    qWarning() << "saveProject: failed to convert to JSON";
-    lastSaveError_ = tr("The project could not be converted to JSON");
-    return false;
-  }
   if (varnholt::isSpecialFile(path)) {
     qWarning() << "saveProject: failed to open:" << path << "Not a regular file";
     lastSaveError_ = tr("Failed to open file: %1").arg(tr("not a regular file"));
@@ -132,17 +440,79 @@ bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectS
     lastSaveError_ = tr("Failed to open file: %1").arg(out.errorString());
     return false;
   }
-  const QByteArray json = doc.toJson(QJsonDocument::Indented);
-  QString error;
-  if (json.size() > kProjectFileLimitBytes) {
-    // The loader refuses a file this large: writing it would report a save that cannot be
-    // opened again.
-    error = QStringLiteral("Project larger than the %1 bytes a project file may hold").arg(kProjectFileLimitBytes);
-    out.cancelWriting();
+
+  // The members in key order, as a JSON object is written.
+  varnholt::JsonWriter w(out, projectFileLimitBytes_);
+  w.beginObject();
+  w.key("format");
+  w.ascii("pellion_project");
+  w.key("hasResults");
+  w.boolean(has_results);
+  w.key("lastUiCfg");
+  w.value(lastUiCfg_);
+  if (has_results) {
+    w.key("nodeCaches");
+    w.beginObject();
+    writeCacheEntries(w, "actionStatsByNode", nodeActionStatsCache_);
+    writeCacheEntries(w, "handBucketsByNode", nodeHandBucketsCache_);
+    writeCacheEntries(w, "handCombosByNode", nodeHandCombosCache_);
+    writeCacheEntries(w, "handStrategyByNode", nodeHandStrategyCache_);
+    w.key("seatHandCombosByNode");
+    w.beginArray();
+    writeSeatEntries(w, nodeSeatHandCombosOopCache_, "OOP");
+    writeSeatEntries(w, nodeSeatHandCombosIpCache_, "IP");
+    w.endArray();
+    w.endObject();
   }
-  if (!error.isEmpty() || !varnholt::writeWhole(out, json, &error) || !out.commit()) {
-    qWarning() << "saveProject: commit failed:" << path << (error.isEmpty() ? out.errorString() : error);
-    lastSaveError_ = tr("Failed to write file: %1").arg(error.isEmpty() ? out.errorString() : error);
+  w.key("nodeLocks");
+  w.value(locks);
+  w.key("project");
+  w.value(projectState);
+  if (has_results) {
+    w.key("results");
+    w.beginObject();
+    w.key("resultEvIp");
+    w.number(resultEvIp_);
+    w.key("resultEvOop");
+    w.number(resultEvOop_);
+    w.key("resultExploitability");
+    w.number(resultExploitability_);
+    w.key("resultIterations");
+    w.integer(resultIterations_);
+    w.key("resultStartingPot");
+    w.number(resultStartingPot_);
+    w.key("resultsSummary");
+    w.string(resultsSummary_);
+    w.key("rootActions");
+    w.value(rootActions_);
+    writeTree(w, tree_);
+    w.endObject();
+  }
+  w.key("version");
+  w.integer(1);
+  w.endObject();
+
+  QString error;
+  if (!w.finish()) {
+    if (w.overLimit()) {
+      // The loader refuses a file this large: it is never written, so no save reports a file
+      // that cannot be opened again.
+      error = QStringLiteral("project larger than %1 bytes").arg(projectFileLimitBytes_);
+      lastSaveError_ = tr("The project is too large to save: a project file may hold at most %1 MB.")
+                           .arg(projectFileLimitBytes_ / (1024 * 1024));
+    } else {
+      error = out.error() == QFileDevice::NoError ? QStringLiteral("Incomplete write") : out.errorString();
+      lastSaveError_ = tr("Failed to write file: %1").arg(error);
+    }
+    out.cancelWriting();
+    qWarning() << "saveProject: commit failed:" << path << error;
+    return false;
+  }
+  if (!out.flush() || !out.commit()) {
+    error = out.errorString();
+    out.cancelWriting();
+    qWarning() << "saveProject: commit failed:" << path << error;
+    lastSaveError_ = tr("Failed to write file: %1").arg(error);
     return false;
   }
   qInfo().noquote() << "Saved project:" << path;
@@ -210,23 +580,30 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
   if (path.isEmpty()) return fail(tr("Empty file path"));
   // Only regular files of sane size: a FIFO or device could block or never end.
   const QFileInfo info(path);
-  if (!info.isFile() || info.size() > kProjectFileLimitBytes) return fail(tr("Failed to open file"));
+  if (!info.isFile() || info.size() > projectFileLimitBytes_) return fail(tr("Failed to open file"));
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return fail(tr("Failed to open file"));
-  // Sized by the file, not the cap: a read reserves its whole length up front.
-  QByteArray bytes = file.read(std::min(info.size(), kProjectFileLimitBytes) + 1);
+  const qint64 size = file.size();
+  if (size > projectFileLimitBytes_) return fail(tr("Failed to open file"));
+  std::optional<FileContent> content;
+  if (size > 0) {
+    // Mapped rather than read: the text is passed once, and its pages go back as it is.
+    if (uchar* mapped = file.map(0, size)) {
+#if defined(Q_OS_UNIX)
+      ::madvise(mapped, std::size_t(size), MADV_SEQUENTIAL);
+#endif
+      content = readProjectText(reinterpret_cast<const char*>(mapped), size);
+      file.unmap(mapped);
+    } else {
+      const QByteArray bytes = file.read(size + 1);
+      if (bytes.size() > projectFileLimitBytes_) return fail(tr("Failed to open file"));
+      content = readProjectText(bytes.constData(), bytes.size());
+    }
+  }
   file.close();
-  if (bytes.size() > kProjectFileLimitBytes) return fail(tr("Failed to open file"));
-
-  QJsonParseError parse{};
-  const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parse);
-  bytes.clear();
-  if (parse.error != QJsonParseError::NoError || doc.isNull()) return fail(tr("Invalid JSON"));
-  // Members are converted one by one (the tree lists item by item), never the whole document
-  // at once: a large tree would otherwise be held twice more while loading.
-  const QJsonObject root = doc.object();
-  const auto member = [&root](const char* key) { return root.value(QLatin1String(key)).toVariant(); };
-  if (member("format").toString() != QLatin1String("pellion_project")) {
+  if (!content) return fail(tr("Invalid JSON"));
+  const auto member = [&content](const char* key) { return content->members.value(QLatin1String(key)); };
+  if (!content->isObject || member("format").toString() != QLatin1String("pellion_project")) {
     return fail(tr("Unrecognized project format"));
   }
   if (member("version").toInt() != 1) return fail(tr("Unsupported project version"));
@@ -235,7 +612,7 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
   // records first.
   ++currentSolveSerial_;
   session_.cancel();
-  session_.clear_solved_state();
+  releaseSolvedState();
   emptyResultMembers();
   nodeLocks_.clear();
   clearCachedNodeData();
@@ -244,8 +621,7 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
   const bool has_results = member("hasResults").toBool();
   out.insert(QStringLiteral("hasResults"), has_results);
   if (has_results) {
-    const QJsonObject results = root.value(QLatin1String("results")).toObject();
-    const auto field = [&results](const char* key) { return results.value(QLatin1String(key)).toVariant(); };
+    const auto field = [&content](const char* key) { return content->results.value(QLatin1String(key)); };
     resultsSummary_ = field("resultsSummary").toString();
     resultStartingPot_ = field("resultStartingPot").toDouble();
     resultExploitability_ = field("resultExploitability").toDouble();
@@ -253,12 +629,7 @@ QVariantMap AppController::loadProject(const QUrl& fileUrl) {
     resultEvIp_ = field("resultEvIp").toDouble();
     resultIterations_ = field("resultIterations").toInt();
     rootActions_ = mapsOnly(field("rootActions"));
-    const QJsonArray metas = results.value(QLatin1String("treeNodeMeta")).toArray();
-    treeNodeMeta_.reserve(metas.size());
-    for (const QJsonValue& item : metas) treeNodeMeta_.append(item.toVariant().toMap());
-    const QJsonArray actions = results.value(QLatin1String("treeNodeActions")).toArray();
-    treeNodeActions_.reserve(actions.size());
-    for (const QJsonValue& item : actions) treeNodeActions_.append(mapsOnly(item.toVariant()));
+    tree_ = std::move(content->tree);
   }
   const QVariantMap caches = member("nodeCaches").toMap();
   if (!caches.isEmpty()) restoreNodeCaches(caches);

@@ -66,15 +66,9 @@ QString handLabel(const QString& c1, const QString& c2) {
 
 }  // namespace
 
-QVariantMap AppController::nodeMeta(int nodeIndex) const {
-  if (nodeIndex < 0 || nodeIndex >= treeNodeMeta_.size()) return {};
-  return treeNodeMeta_.at(nodeIndex);
-}
+QVariantMap AppController::nodeMeta(int nodeIndex) const { return tree_.meta(nodeIndex); }
 
-QVariantList AppController::nodeActions(int nodeIndex) const {
-  if (nodeIndex < 0 || nodeIndex >= treeNodeActions_.size()) return {};
-  return treeNodeActions_.at(nodeIndex);
-}
+QVariantList AppController::nodeActions(int nodeIndex) const { return tree_.actions(nodeIndex); }
 
 QVariantMap AppController::nodeHandStrategy(int nodeIndex) const {
   if (nodeIndex < 0) return {};
@@ -91,11 +85,10 @@ QVariantMap AppController::nodeHandStrategy(int nodeIndex) const {
   }
   const std::size_t actions = record->action_names.size();
   QVariantList type_list;
-  const QVariantList stored = nodeIndex < treeNodeActions_.size() ? treeNodeActions_.at(nodeIndex) : QVariantList();
+  const bool stored_matches = tree_.actionCount(nodeIndex) == static_cast<int>(actions);
   for (std::size_t j = 0; j < actions; ++j) {
-    type_list.append(stored.size() == static_cast<qsizetype>(actions)
-                         ? stored.at(static_cast<qsizetype>(j)).toMap().value(QStringLiteral("actionType"))
-                         : QVariant(QStringLiteral("none")));
+    type_list.append(stored_matches ? tree_.actionType(nodeIndex, static_cast<int>(j))
+                                    : QVariant(QStringLiteral("none")));
   }
   QVariantMap probs;
   const std::size_t labels = record->labels.size();
@@ -310,7 +303,10 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex, const QString
   if (const auto it = nodeHandStrategyReach169Cache_.constFind(key); it != nodeHandStrategyReach169Cache_.constEnd()) {
     return *it;
   }
-  const auto rows = session_.hand_combo_strategy_at(static_cast<std::uint64_t>(nodeIndex));
+  // The combo rows are the ones nodeHandCombos converts and caches: one engine call (and one
+  // walk of the node's children) serves both queries, and without a live solve the cache holds
+  // what a project restored.
+  nodeHandCombos(nodeIndex);
   QVariantMap result = nodeHandStrategy(nodeIndex);
   qsizetype actions = result.value(QStringLiteral("actionTypeList")).toList().size();
 
@@ -321,14 +317,8 @@ QVariantMap AppController::nodeHandStrategyReach169(int nodeIndex, const QString
     QList<double> probs;
   };
   QList<Combo> combos;
-  if (rows) {
-    for (const auto& row : *rows) {
-      Combo c{text(row.c1), text(row.c2), row.weight, {}, {}};
-      for (const auto& tag : row.buckets) c.tags << text(tag);
-      for (float p : row.action_probs) c.probs << double(p);
-      combos.append(c);
-    }
-  } else if (const auto it = nodeHandCombosCache_.constFind(nodeIndex); it != nodeHandCombosCache_.constEnd()) {
+  if (const auto it = nodeHandCombosCache_.constFind(nodeIndex); it != nodeHandCombosCache_.constEnd()) {
+    combos.reserve(it->size());
     for (const QVariant& entry : *it) {
       const QVariantMap map = entry.toMap();
       Combo c{map.value(QStringLiteral("c1")).toString(), map.value(QStringLiteral("c2")).toString(),

@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Datei konnte nicht geschrieben werden: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Das Projekt ist zu groß zum Speichern: Eine Projektdatei darf höchstens %1 MB umfassen.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2032,6 +2036,146 @@ Gesamt: %3
         <message>
             <source>Close</source>
             <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Correct</source>
+            <translation>Richtig</translation>
+        </message>
+        <message>
+            <source>Wrong — best: %1 (EV -%2)</source>
+            <translation>Falsch — beste: %1 (EV -%2)</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Gegen die Lösung spielen</translation>
+        </message>
+        <message>
+            <source>Role: %1</source>
+            <translation>Rolle: %1</translation>
+        </message>
+        <message>
+            <source>Choose a role to start</source>
+            <translation>Wähle eine Rolle, um zu beginnen</translation>
+        </message>
+        <message>
+            <source>Play as OOP</source>
+            <translation>Als OOP spielen</translation>
+        </message>
+        <message>
+            <source>Play as both</source>
+            <translation>Beide spielen</translation>
+        </message>
+        <message>
+            <source>Play as IP</source>
+            <translation>Als IP spielen</translation>
+        </message>
+        <message>
+            <source>Another hand</source>
+            <translation>Nächste Hand</translation>
+        </message>
+        <message>
+            <source>Stop drill</source>
+            <translation>Drill beenden</translation>
+        </message>
+        <message>
+            <source>Drill spot</source>
+            <translation>Spot drillen</translation>
+        </message>
+        <message>
+            <source>Click Turn/River to change</source>
+            <translation>Turn/River anklicken zum Ändern</translation>
+        </message>
+        <message>
+            <source>Hand Log</source>
+            <translation>Handverlauf</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>%1 Hände</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistik</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Hands</source>
+            <translation>Hände</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Zusammenfassung</translation>
+        </message>
+        <message>
+            <source>Winner: %1</source>
+            <translation>Gewinner: %1</translation>
+        </message>
+        <message>
+            <source>Won: %1   Rake: %2</source>
+            <translation>Gewonnen: %1   Rake: %2</translation>
+        </message>
+        <message>
+            <source>EV lost: %1</source>
+            <translation>EV verloren: %1</translation>
+        </message>
+        <message>
+            <source>Incorrect: %1</source>
+            <translation>Falsch: %1</translation>
+        </message>
+        <message>
+            <source>Correct: %1</source>
+            <translation>Richtig: %1</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Turn-Karte</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>River-Karte</translation>
+        </message>
+        <message>
+            <source>Best for OOP</source>
+            <translation>Beste für OOP</translation>
+        </message>
+        <message>
+            <source>Best for IP</source>
+            <translation>Beste für IP</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution EV (cumulative)</source>
+            <translation>EV gegen die Lösung (kumuliert)</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Optimal</translation>
+        </message>
+        <message>
+            <source>Actual</source>
+            <translation>Tatsächlich</translation>
+        </message>
+        <message>
+            <source>Hand %1</source>
+            <translation>Hand %1</translation>
+        </message>
+        <message>
+            <source>Optimal: %1</source>
+            <translation>Optimal: %1</translation>
+        </message>
+        <message>
+            <source>Actual: %1</source>
+            <translation>Tatsächlich: %1</translation>
+        </message>
+        <message>
+            <source>Hand EV: %1 (opt) / %2 (act)</source>
+            <translation>Hand-EV: %1 (opt.) / %2 (tats.)</translation>
         </message>
     </context>
 </TS>

@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>No se pudo escribir el archivo: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>El proyecto es demasiado grande para guardarlo: un archivo de proyecto puede ocupar como máximo %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2032,6 +2036,146 @@ Duración media: %4</translation>
         <message>
             <source>Close</source>
             <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Correct</source>
+            <translation>Correcto</translation>
+        </message>
+        <message>
+            <source>Wrong — best: %1 (EV -%2)</source>
+            <translation>Incorrecto — mejor: %1 (EV -%2)</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Jugar contra la solución</translation>
+        </message>
+        <message>
+            <source>Role: %1</source>
+            <translation>Rol: %1</translation>
+        </message>
+        <message>
+            <source>Choose a role to start</source>
+            <translation>Elige un rol para empezar</translation>
+        </message>
+        <message>
+            <source>Play as OOP</source>
+            <translation>Jugar como OOP</translation>
+        </message>
+        <message>
+            <source>Play as both</source>
+            <translation>Jugar ambos</translation>
+        </message>
+        <message>
+            <source>Play as IP</source>
+            <translation>Jugar como IP</translation>
+        </message>
+        <message>
+            <source>Another hand</source>
+            <translation>Otra mano</translation>
+        </message>
+        <message>
+            <source>Stop drill</source>
+            <translation>Detener ejercicio</translation>
+        </message>
+        <message>
+            <source>Drill spot</source>
+            <translation>Ejercitar spot</translation>
+        </message>
+        <message>
+            <source>Click Turn/River to change</source>
+            <translation>Haz clic en turn/river para cambiar</translation>
+        </message>
+        <message>
+            <source>Hand Log</source>
+            <translation>Historial de manos</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>%1 manos</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Estadísticas</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Hands</source>
+            <translation>Manos</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumen</translation>
+        </message>
+        <message>
+            <source>Winner: %1</source>
+            <translation>Ganador: %1</translation>
+        </message>
+        <message>
+            <source>Won: %1   Rake: %2</source>
+            <translation>Ganado: %1   Rake: %2</translation>
+        </message>
+        <message>
+            <source>EV lost: %1</source>
+            <translation>EV perdido: %1</translation>
+        </message>
+        <message>
+            <source>Incorrect: %1</source>
+            <translation>Incorrecta: %1</translation>
+        </message>
+        <message>
+            <source>Correct: %1</source>
+            <translation>Correcta: %1</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Carta del turn</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Carta del river</translation>
+        </message>
+        <message>
+            <source>Best for OOP</source>
+            <translation>Mejor para OOP</translation>
+        </message>
+        <message>
+            <source>Best for IP</source>
+            <translation>Mejor para IP</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution EV (cumulative)</source>
+            <translation>EV contra la solución (acumulado)</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Óptimo</translation>
+        </message>
+        <message>
+            <source>Actual</source>
+            <translation>Real</translation>
+        </message>
+        <message>
+            <source>Hand %1</source>
+            <translation>Mano %1</translation>
+        </message>
+        <message>
+            <source>Optimal: %1</source>
+            <translation>Óptimo: %1</translation>
+        </message>
+        <message>
+            <source>Actual: %1</source>
+            <translation>Real: %1</translation>
+        </message>
+        <message>
+            <source>Hand EV: %1 (opt) / %2 (act)</source>
+            <translation>EV de la mano: %1 (ópt.) / %2 (real)</translation>
         </message>
     </context>
 </TS>

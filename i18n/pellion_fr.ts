@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Impossible d'écrire le fichier : %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Le projet est trop volumineux pour être enregistré : un fichier de projet peut contenir au plus %1 Mo.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2032,6 +2036,146 @@ Durée moy. : %4</translation>
         <message>
             <source>Close</source>
             <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Correct</source>
+            <translation>Correct</translation>
+        </message>
+        <message>
+            <source>Wrong — best: %1 (EV -%2)</source>
+            <translation>Faux — meilleure : %1 (EV -%2)</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Jouer contre la solution</translation>
+        </message>
+        <message>
+            <source>Role: %1</source>
+            <translation>Rôle : %1</translation>
+        </message>
+        <message>
+            <source>Choose a role to start</source>
+            <translation>Choisissez un rôle pour commencer</translation>
+        </message>
+        <message>
+            <source>Play as OOP</source>
+            <translation>Jouer OOP</translation>
+        </message>
+        <message>
+            <source>Play as both</source>
+            <translation>Jouer les deux</translation>
+        </message>
+        <message>
+            <source>Play as IP</source>
+            <translation>Jouer IP</translation>
+        </message>
+        <message>
+            <source>Another hand</source>
+            <translation>Nouvelle main</translation>
+        </message>
+        <message>
+            <source>Stop drill</source>
+            <translation>Arrêter l'exercice</translation>
+        </message>
+        <message>
+            <source>Drill spot</source>
+            <translation>Exercer ce spot</translation>
+        </message>
+        <message>
+            <source>Click Turn/River to change</source>
+            <translation>Cliquez sur turn/river pour changer</translation>
+        </message>
+        <message>
+            <source>Hand Log</source>
+            <translation>Historique des mains</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>%1 mains</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiques</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Hands</source>
+            <translation>Mains</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Résumé</translation>
+        </message>
+        <message>
+            <source>Winner: %1</source>
+            <translation>Gagnant : %1</translation>
+        </message>
+        <message>
+            <source>Won: %1   Rake: %2</source>
+            <translation>Gagné : %1   Rake : %2</translation>
+        </message>
+        <message>
+            <source>EV lost: %1</source>
+            <translation>EV perdue : %1</translation>
+        </message>
+        <message>
+            <source>Incorrect: %1</source>
+            <translation>Incorrecte : %1</translation>
+        </message>
+        <message>
+            <source>Correct: %1</source>
+            <translation>Correcte : %1</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Carte du turn</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Carte de la river</translation>
+        </message>
+        <message>
+            <source>Best for OOP</source>
+            <translation>Meilleure pour OOP</translation>
+        </message>
+        <message>
+            <source>Best for IP</source>
+            <translation>Meilleure pour IP</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution EV (cumulative)</source>
+            <translation>EV contre la solution (cumulée)</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Optimal</translation>
+        </message>
+        <message>
+            <source>Actual</source>
+            <translation>Réel</translation>
+        </message>
+        <message>
+            <source>Hand %1</source>
+            <translation>Main %1</translation>
+        </message>
+        <message>
+            <source>Optimal: %1</source>
+            <translation>Optimal : %1</translation>
+        </message>
+        <message>
+            <source>Actual: %1</source>
+            <translation>Réel : %1</translation>
+        </message>
+        <message>
+            <source>Hand EV: %1 (opt) / %2 (act)</source>
+            <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
         </message>
     </context>
 </TS>

@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Impossibile scrivere il file: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Il progetto è troppo grande per essere salvato: un file di progetto può contenere al massimo %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2032,6 +2036,146 @@ Durata media: %4</translation>
         <message>
             <source>Close</source>
             <translation>Chiudi</translation>
+        </message>
+        <message>
+            <source>Correct</source>
+            <translation>Corretto</translation>
+        </message>
+        <message>
+            <source>Wrong — best: %1 (EV -%2)</source>
+            <translation>Sbagliato — migliore: %1 (EV -%2)</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Gioca contro la soluzione</translation>
+        </message>
+        <message>
+            <source>Role: %1</source>
+            <translation>Ruolo: %1</translation>
+        </message>
+        <message>
+            <source>Choose a role to start</source>
+            <translation>Scegli un ruolo per iniziare</translation>
+        </message>
+        <message>
+            <source>Play as OOP</source>
+            <translation>Gioca come OOP</translation>
+        </message>
+        <message>
+            <source>Play as both</source>
+            <translation>Gioca entrambi</translation>
+        </message>
+        <message>
+            <source>Play as IP</source>
+            <translation>Gioca come IP</translation>
+        </message>
+        <message>
+            <source>Another hand</source>
+            <translation>Un'altra mano</translation>
+        </message>
+        <message>
+            <source>Stop drill</source>
+            <translation>Ferma esercizio</translation>
+        </message>
+        <message>
+            <source>Drill spot</source>
+            <translation>Esercita spot</translation>
+        </message>
+        <message>
+            <source>Click Turn/River to change</source>
+            <translation>Clicca turn/river per cambiare</translation>
+        </message>
+        <message>
+            <source>Hand Log</source>
+            <translation>Registro mani</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>%1 mani</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Impostazioni</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statistiche</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Hands</source>
+            <translation>Mani</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Riepilogo</translation>
+        </message>
+        <message>
+            <source>Winner: %1</source>
+            <translation>Vincitore: %1</translation>
+        </message>
+        <message>
+            <source>Won: %1   Rake: %2</source>
+            <translation>Vinto: %1   Rake: %2</translation>
+        </message>
+        <message>
+            <source>EV lost: %1</source>
+            <translation>EV perso: %1</translation>
+        </message>
+        <message>
+            <source>Incorrect: %1</source>
+            <translation>Errata: %1</translation>
+        </message>
+        <message>
+            <source>Correct: %1</source>
+            <translation>Corretta: %1</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Carta del turn</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Carta del river</translation>
+        </message>
+        <message>
+            <source>Best for OOP</source>
+            <translation>Migliore per OOP</translation>
+        </message>
+        <message>
+            <source>Best for IP</source>
+            <translation>Migliore per IP</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution EV (cumulative)</source>
+            <translation>EV contro la soluzione (cumulativo)</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Ottimale</translation>
+        </message>
+        <message>
+            <source>Actual</source>
+            <translation>Effettivo</translation>
+        </message>
+        <message>
+            <source>Hand %1</source>
+            <translation>Mano %1</translation>
+        </message>
+        <message>
+            <source>Optimal: %1</source>
+            <translation>Ottimale: %1</translation>
+        </message>
+        <message>
+            <source>Actual: %1</source>
+            <translation>Effettivo: %1</translation>
+        </message>
+        <message>
+            <source>Hand EV: %1 (opt) / %2 (act)</source>
+            <translation>EV della mano: %1 (ott.) / %2 (eff.)</translation>
         </message>
     </context>
 </TS>

@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Nie można zapisać pliku: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Projekt jest zbyt duży, aby go zapisać: plik projektu może mieć najwyżej %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2032,6 +2036,146 @@ Razem: %3
         <message>
             <source>Close</source>
             <translation>Zamknij</translation>
+        </message>
+        <message>
+            <source>Correct</source>
+            <translation>Dobrze</translation>
+        </message>
+        <message>
+            <source>Wrong — best: %1 (EV -%2)</source>
+            <translation>Źle — najlepsza: %1 (EV -%2)</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Gra przeciw rozwiązaniu</translation>
+        </message>
+        <message>
+            <source>Role: %1</source>
+            <translation>Rola: %1</translation>
+        </message>
+        <message>
+            <source>Choose a role to start</source>
+            <translation>Wybierz rolę, aby zacząć</translation>
+        </message>
+        <message>
+            <source>Play as OOP</source>
+            <translation>Graj jako OOP</translation>
+        </message>
+        <message>
+            <source>Play as both</source>
+            <translation>Graj obiema</translation>
+        </message>
+        <message>
+            <source>Play as IP</source>
+            <translation>Graj jako IP</translation>
+        </message>
+        <message>
+            <source>Another hand</source>
+            <translation>Kolejne rozdanie</translation>
+        </message>
+        <message>
+            <source>Stop drill</source>
+            <translation>Zakończ ćwiczenie</translation>
+        </message>
+        <message>
+            <source>Drill spot</source>
+            <translation>Ćwicz spot</translation>
+        </message>
+        <message>
+            <source>Click Turn/River to change</source>
+            <translation>Kliknij turn/river, aby zmienić</translation>
+        </message>
+        <message>
+            <source>Hand Log</source>
+            <translation>Historia rozdań</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>Rozdania: %1</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Ustawienia</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Statystyki</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Hands</source>
+            <translation>Ręce</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Podsumowanie</translation>
+        </message>
+        <message>
+            <source>Winner: %1</source>
+            <translation>Zwycięzca: %1</translation>
+        </message>
+        <message>
+            <source>Won: %1   Rake: %2</source>
+            <translation>Wygrana: %1   Rake: %2</translation>
+        </message>
+        <message>
+            <source>EV lost: %1</source>
+            <translation>Utracone EV: %1</translation>
+        </message>
+        <message>
+            <source>Incorrect: %1</source>
+            <translation>Błędna: %1</translation>
+        </message>
+        <message>
+            <source>Correct: %1</source>
+            <translation>Poprawna: %1</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Karta turnu</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Karta rivera</translation>
+        </message>
+        <message>
+            <source>Best for OOP</source>
+            <translation>Najlepsza dla OOP</translation>
+        </message>
+        <message>
+            <source>Best for IP</source>
+            <translation>Najlepsza dla IP</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution EV (cumulative)</source>
+            <translation>EV przeciw rozwiązaniu (skumulowane)</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Optymalne</translation>
+        </message>
+        <message>
+            <source>Actual</source>
+            <translation>Faktyczne</translation>
+        </message>
+        <message>
+            <source>Hand %1</source>
+            <translation>Rozdanie %1</translation>
+        </message>
+        <message>
+            <source>Optimal: %1</source>
+            <translation>Optymalne: %1</translation>
+        </message>
+        <message>
+            <source>Actual: %1</source>
+            <translation>Faktyczne: %1</translation>
+        </message>
+        <message>
+            <source>Hand EV: %1 (opt) / %2 (act)</source>
+            <translation>EV rozdania: %1 (opt.) / %2 (fakt.)</translation>
         </message>
     </context>
 </TS>

@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Falha ao gravar o arquivo: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>O projeto é grande demais para ser salvo: um arquivo de projeto pode ter no máximo %1 MB.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2032,6 +2036,146 @@ Duração média: %4</translation>
         <message>
             <source>Close</source>
             <translation>Fechar</translation>
+        </message>
+        <message>
+            <source>Correct</source>
+            <translation>Correto</translation>
+        </message>
+        <message>
+            <source>Wrong — best: %1 (EV -%2)</source>
+            <translation>Errado — melhor: %1 (EV -%2)</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Jogar contra a solução</translation>
+        </message>
+        <message>
+            <source>Role: %1</source>
+            <translation>Papel: %1</translation>
+        </message>
+        <message>
+            <source>Choose a role to start</source>
+            <translation>Escolha um papel para começar</translation>
+        </message>
+        <message>
+            <source>Play as OOP</source>
+            <translation>Jogar como OOP</translation>
+        </message>
+        <message>
+            <source>Play as both</source>
+            <translation>Jogar com ambos</translation>
+        </message>
+        <message>
+            <source>Play as IP</source>
+            <translation>Jogar como IP</translation>
+        </message>
+        <message>
+            <source>Another hand</source>
+            <translation>Outra mão</translation>
+        </message>
+        <message>
+            <source>Stop drill</source>
+            <translation>Parar treino</translation>
+        </message>
+        <message>
+            <source>Drill spot</source>
+            <translation>Treinar spot</translation>
+        </message>
+        <message>
+            <source>Click Turn/River to change</source>
+            <translation>Clique no turn/river para mudar</translation>
+        </message>
+        <message>
+            <source>Hand Log</source>
+            <translation>Histórico de mãos</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>%1 mãos</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configurações</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Estatísticas</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Hands</source>
+            <translation>Mãos</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumo</translation>
+        </message>
+        <message>
+            <source>Winner: %1</source>
+            <translation>Vencedor: %1</translation>
+        </message>
+        <message>
+            <source>Won: %1   Rake: %2</source>
+            <translation>Ganho: %1   Rake: %2</translation>
+        </message>
+        <message>
+            <source>EV lost: %1</source>
+            <translation>EV perdido: %1</translation>
+        </message>
+        <message>
+            <source>Incorrect: %1</source>
+            <translation>Incorreta: %1</translation>
+        </message>
+        <message>
+            <source>Correct: %1</source>
+            <translation>Correta: %1</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Carta do turn</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Carta do river</translation>
+        </message>
+        <message>
+            <source>Best for OOP</source>
+            <translation>Melhor para OOP</translation>
+        </message>
+        <message>
+            <source>Best for IP</source>
+            <translation>Melhor para IP</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution EV (cumulative)</source>
+            <translation>EV contra a solução (acumulado)</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Ótimo</translation>
+        </message>
+        <message>
+            <source>Actual</source>
+            <translation>Real</translation>
+        </message>
+        <message>
+            <source>Hand %1</source>
+            <translation>Mão %1</translation>
+        </message>
+        <message>
+            <source>Optimal: %1</source>
+            <translation>Ótimo: %1</translation>
+        </message>
+        <message>
+            <source>Actual: %1</source>
+            <translation>Real: %1</translation>
+        </message>
+        <message>
+            <source>Hand EV: %1 (opt) / %2 (act)</source>
+            <translation>EV da mão: %1 (ót.) / %2 (real)</translation>
         </message>
     </context>
 </TS>

@@ -182,6 +182,10 @@
             <source>Failed to write file: %1</source>
             <translation>Не удалось записать файл: %1</translation>
         </message>
+        <message>
+            <source>The project is too large to save: a project file may hold at most %1 MB.</source>
+            <translation>Проект слишком велик для сохранения: файл проекта может занимать не более %1 МБ.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2032,6 +2036,146 @@ Avg runtime: %4</source>
         <message>
             <source>Close</source>
             <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Correct</source>
+            <translation>Верно</translation>
+        </message>
+        <message>
+            <source>Wrong — best: %1 (EV -%2)</source>
+            <translation>Неверно — лучшее: %1 (EV -%2)</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution</source>
+            <translation>Игра против решения</translation>
+        </message>
+        <message>
+            <source>Role: %1</source>
+            <translation>Роль: %1</translation>
+        </message>
+        <message>
+            <source>Choose a role to start</source>
+            <translation>Выберите роль, чтобы начать</translation>
+        </message>
+        <message>
+            <source>Play as OOP</source>
+            <translation>Играть за OOP</translation>
+        </message>
+        <message>
+            <source>Play as both</source>
+            <translation>Играть за обоих</translation>
+        </message>
+        <message>
+            <source>Play as IP</source>
+            <translation>Играть за IP</translation>
+        </message>
+        <message>
+            <source>Another hand</source>
+            <translation>Следующая раздача</translation>
+        </message>
+        <message>
+            <source>Stop drill</source>
+            <translation>Остановить тренировку</translation>
+        </message>
+        <message>
+            <source>Drill spot</source>
+            <translation>Тренировать спот</translation>
+        </message>
+        <message>
+            <source>Click Turn/River to change</source>
+            <translation>Нажмите на тёрн/ривер, чтобы сменить</translation>
+        </message>
+        <message>
+            <source>Hand Log</source>
+            <translation>Журнал раздач</translation>
+        </message>
+        <message>
+            <source>%1 hands</source>
+            <translation>Раздач: %1</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Statistics</source>
+            <translation>Статистика</translation>
+        </message>
+        <message>
+            <source>Flop</source>
+            <translation>Флоп</translation>
+        </message>
+        <message>
+            <source>Hands</source>
+            <translation>Руки</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Итог</translation>
+        </message>
+        <message>
+            <source>Winner: %1</source>
+            <translation>Победитель: %1</translation>
+        </message>
+        <message>
+            <source>Won: %1   Rake: %2</source>
+            <translation>Выигрыш: %1   Рейк: %2</translation>
+        </message>
+        <message>
+            <source>EV lost: %1</source>
+            <translation>Потеря EV: %1</translation>
+        </message>
+        <message>
+            <source>Incorrect: %1</source>
+            <translation>Ошибка: %1</translation>
+        </message>
+        <message>
+            <source>Correct: %1</source>
+            <translation>Верно: %1</translation>
+        </message>
+        <message>
+            <source>Turn card</source>
+            <translation>Карта тёрна</translation>
+        </message>
+        <message>
+            <source>River card</source>
+            <translation>Карта ривера</translation>
+        </message>
+        <message>
+            <source>Best for OOP</source>
+            <translation>Лучшая для OOP</translation>
+        </message>
+        <message>
+            <source>Best for IP</source>
+            <translation>Лучшая для IP</translation>
+        </message>
+        <message>
+            <source>Play vs. Solution EV (cumulative)</source>
+            <translation>EV против решения (нарастающим итогом)</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Оптимально</translation>
+        </message>
+        <message>
+            <source>Actual</source>
+            <translation>Фактически</translation>
+        </message>
+        <message>
+            <source>Hand %1</source>
+            <translation>Раздача %1</translation>
+        </message>
+        <message>
+            <source>Optimal: %1</source>
+            <translation>Оптимально: %1</translation>
+        </message>
+        <message>
+            <source>Actual: %1</source>
+            <translation>Фактически: %1</translation>
+        </message>
+        <message>
+            <source>Hand EV: %1 (opt) / %2 (act)</source>
+            <translation>EV раздачи: %1 (опт.) / %2 (факт.)</translation>
         </message>
     </context>
 </TS>

@@ -21,6 +21,33 @@ double action_ev(double cfvalue, double num_combinations, double unblocked, doub
   return finite_or_zero(hand_ev(cfvalue, num_combinations, unblocked, half));
 }
 
+// The acting seat's values at its own decision node, mixed from its children's values with its
+// average strategy exactly as the solver's recursion does (double sums in action order, then
+// float): the children's values are shared with the node's other answers, where the node's own
+// would be a second walk of its subtree. Null for any other seat or node.
+std::shared_ptr<const SeatValues> acting_seat_values(const QueryFrame& frame, int seat) {
+  const PlanNode& n = frame.plan_node();
+  if (n.kind != pellion::PlanNodeKind::Player || n.actions.empty() || pellion::seat_index(n.seat) != seat) {
+    return nullptr;
+  }
+  const std::size_t H = frame.cards().hands_[static_cast<std::size_t>(seat)].size();
+  const std::size_t A = n.actions.size();
+  const std::vector<float> strategy = frame.solver->average_strategy_flat_at(frame.node);
+  if (strategy.size() != A * H) return nullptr;
+  const auto children = frame.child_seat_values(seat);
+  if (!children) return nullptr;
+  auto mixed = std::make_shared<SeatValues>();
+  mixed->opponent_reach = (*children)[0]->opponent_reach;
+  mixed->values.resize(H);
+  for (std::size_t h = 0; h < H; ++h) {
+    double sum = 0.0;
+    for (std::size_t a = 0; a < A; ++a)
+      sum += static_cast<double>(strategy[a * H + h]) * static_cast<double>((*children)[a]->values[h]);
+    mixed->values[h] = static_cast<float>(sum);
+  }
+  return mixed;
+}
+
 }  // namespace
 
 std::optional<std::vector<HandComboRow>> hand_combo_strategy(const PublishedSolve& solve, std::uint64_t node) {
@@ -132,7 +159,6 @@ std::optional<std::vector<double>> pocket_action_evs(const PublishedSolve& solve
   const auto frame = QueryFrame::open_decision(solve, node);
   if (!frame) return std::nullopt;
   pellion::Game& game = *frame->game;
-  const pellion::DiscountedCfr& solver = *frame->solver;
   const PlanNode& n = frame->plan_node();
   if (n.seat != seat) return std::nullopt;
   const std::size_t A = n.actions.size();
@@ -157,20 +183,20 @@ std::optional<std::vector<double>> pocket_action_evs(const PublishedSolve& solve
 
   const auto path = frame->path();
   if (!path) return std::nullopt;
-  // The opponent's reach, conditioned on the pocket's own cards as well.
-  const std::uint64_t dead_with_pocket = dead | pellion::card_bit(c1) | pellion::card_bit(c2);
-  const std::vector<float> opponent_reach = seat_reach(game, solver, *path, 1 - own, dead_with_pocket);
+  // The children's values against the opponent's reach here are shared with the node's other
+  // answers (combos, its EV) and with every other pocket: one walk per node, then a lookup.
+  // The opponent pockets that hold one of this pocket's cards never meet it, so they change
+  // neither its value nor its unblocked weight.
+  const auto children = frame->child_seat_values(own);
+  if (!children) return std::nullopt;
+  const std::vector<float>& opponent_reach = (*children)[0]->opponent_reach;
   if (opponent_reach.empty()) return std::nullopt;
   const double unblocked = unblocked_weights(cards, own, opponent_reach)[i];
   const double N = cards.num_combinations_;
   const double half = half_pot_of(game, n);
 
   std::vector<double> evs(A);
-  for (std::size_t a = 0; a < A; ++a) {
-    const std::vector<float> values = solver.cfvalues_at_with_reach(game, n.children[a], n.seat, opponent_reach);
-    if (values.size() != hands.size()) return std::nullopt;
-    evs[a] = action_ev(values[i], N, unblocked, half);
-  }
+  for (std::size_t a = 0; a < A; ++a) evs[a] = action_ev((*children)[a]->values[i], N, unblocked, half);
   return evs;
 }
 
@@ -206,7 +232,8 @@ std::optional<double> node_ev(const PublishedSolve& solve, std::uint64_t node, p
   const std::vector<float> own_reach =
       seat_reach(*frame->game, *frame->solver, *path, own, node_dead_mask(cards, frame->plan_node()));
   if (own_reach.empty()) return std::nullopt;
-  const auto values = frame->seat_values(node, own);
+  auto values = acting_seat_values(*frame, own);
+  if (!values) values = frame->seat_values(node, own);
   if (!values || values->values.size() != own_reach.size()) return std::nullopt;
   const std::vector<float>& opponent_reach = values->opponent_reach;
   if (cards.hands_[static_cast<std::size_t>(1 - own)].size() != opponent_reach.size()) return std::nullopt;

@@ -264,6 +264,8 @@ void SolveSession::clear_solved_state() {
   PublishedSolve previous = take_published();
 }
 
+PublishedSolve SolveSession::release_solved_state() { return take_published(); }
+
 PublishedSolve SolveSession::take_published() {
   PublishedSolve taken;
   std::lock_guard lock(mutex_);

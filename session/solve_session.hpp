@@ -65,6 +65,9 @@ class SolveSession {
   // Drops the published pair. A solve that is finalising ends as "Cancelled" and publishes
   // nothing.
   void clear_solved_state();
+  // The same, handing the dropped pair to the caller, who decides where its memory is freed
+  // (a finished flop solve is gigabytes in millions of blocks).
+  PublishedSolve release_solved_state();
 
   // The published pair, copied under the session mutex.
   PublishedSolve published() const;

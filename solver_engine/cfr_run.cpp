@@ -111,6 +111,7 @@ void DiscountedCfr::run(Game& game) {
   iterations_completed_ = 0;
   root_child_values_.clear();
   root_child_reach_.clear();
+  for (auto& values : root_values_) values.clear();
   game.set_compress(compress_);
   const TreeRules& rules = game.rules();
   icm_cache_.reset();
@@ -298,6 +299,7 @@ void DiscountedCfr::solve_iteration(Game& game, std::uint32_t t) {
   current_iteration_ = t;
   params_ = compute_params(t);
   root_child_values_.clear();  // the strategies they were computed with change now
+  for (auto& values : root_values_) values.clear();
   if (game.node_count() == 0) return;
   // The traversal trusts the states to be this game's: one slot per node, each decision node's
   // arrays sized by its actions and its seat's hands.

@@ -165,6 +165,7 @@ std::array<float, 2> DiscountedCfr::ev_pair(Game& game, std::uint64_t node, bool
     value_recursive(game, node, seat, game.hands(other(seat)).second, values, false, best_response, 0,
                     eval_scratch_);
     const PlanNode& pn = game.node(node);
+    if (node == 0 && !best_response) root_values_[static_cast<std::size_t>(s)] = values;
     if (node == 0 && !best_response && pn.kind == PlanNodeKind::Player && pn.seat == seat) {
       // The depth-0 frame still holds the children's rows of this walk.
       const std::size_t rows = pn.actions.size() * hands;
@@ -203,6 +204,12 @@ std::vector<float> DiscountedCfr::cfvalues_at_with_reach(Game& game, std::uint64
     return {};
   }
   const PlanNode& root = game.node(0);
+  const auto& weights = game.hands(other(seat)).second;
+  const std::vector<float>& root_values = root_values_[static_cast<std::size_t>(seat_index(seat))];
+  if (node == 0 && root_values.size() == hands && weights.size() == reach.size() &&
+      std::memcmp(weights.data(), reach.data(), reach.size_bytes()) == 0) {
+    return root_values;
+  }
   if (!root_child_values_.empty() && root.kind == PlanNodeKind::Player && root.seat == seat &&
       root_child_reach_.size() == reach.size() &&
       std::memcmp(root_child_reach_.data(), reach.data(), reach.size_bytes()) == 0) {

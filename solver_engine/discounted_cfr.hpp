@@ -265,6 +265,10 @@ class DiscountedCfr {
   // thread, before the solver is published; empty after run() starts.
   std::vector<float> root_child_values_;
   std::vector<float> root_child_reach_;
+  // Each seat's root values from the same current_ev against the opponent's starting weights:
+  // the results page asks for the root EV of both seats first, and each would be a walk of the
+  // whole tree. Same lifetime as root_child_values_.
+  std::array<std::vector<float>, 2> root_values_;
   // Stacks lent to parallel chunks; they only grow, so the steady state allocates nothing.
   mutable std::mutex stack_pool_mutex_;
   mutable std::vector<std::unique_ptr<ScratchStack>> stack_pool_owned_;

@@ -225,16 +225,20 @@ Item {
                         anchors.fill: parent
                         visible: cell.mixed
 
+                        // The segments follow the cell's shares through bindings; the count alone
+                        // is the model, so a new strategy moves them instead of rebuilding them.
+                        readonly property var _segments: cell.mixed ? Matrix.segments(cell.probs, root.actionTypes.length, mask.width) : []
+
                         Repeater {
-                            model: cell.mixed ? Matrix.segments(cell.probs, root.actionTypes.length, mask.width) : []
+                            model: cell.mixed ? root.actionTypes.length : 0
 
                             Rectangle {
-                                required property var modelData
                                 required property int index
+                                readonly property var _segment: parent._segments[index] || { x: 0, width: 0 }
 
                                 objectName: "segment" + index
-                                x: modelData.x
-                                width: modelData.width
+                                x: _segment.x
+                                width: _segment.width
                                 height: mask.height
                                 color: root._actionColor(root.actionTypes[index])
                                 opacity: 0.85

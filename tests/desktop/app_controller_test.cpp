@@ -154,6 +154,42 @@ class AppControllerTest : public QObject {
     QVERIFY(qAbs(c.resultEvOop() + c.resultEvIp()) < 0.05);
   }
 
+  // The results page shows the spot the results were solved for: the configuration kept with the
+  // results outlives a later start that is refused before it clears them, travels through a
+  // project file and goes with the results.
+  void solvedConfigDescribesTheStoredResults() {
+    QTemporaryDir files;
+    AppController c;
+    QVERIFY(c.solvedConfig().isEmpty());
+    QVERIFY(fixtures::solve(c, riverSpot()));
+    QCOMPARE(c.solvedConfig().value("board").toString(), QStringLiteral("Ks9h4c7d2s"));
+    QCOMPARE(c.solvedConfig().value("starting_pot").toInt(), 100);
+
+    QVariantMap edited = riverSpot();
+    edited.insert("board", "Ks9h");
+    c.startSolveWithConfig(edited);
+    QCOMPARE(c.statusText(), QStringLiteral("Not ready: enter a valid board first"));
+    QVERIFY(c.resultIterations() > 0);
+    QCOMPARE(c.solvedConfig().value("board").toString(), QStringLiteral("Ks9h4c7d2s"));
+
+    const QUrl file = QUrl::fromLocalFile(files.filePath("spot.varnholtproj"));
+    QVERIFY(fixtures::solve(c, riverSpot()));
+    QVERIFY(c.saveProject(file, {}));
+    AppController loaded;
+    QVERIFY(loaded.loadProject(file).value("ok").toBool());
+    QCOMPARE(loaded.solvedConfig().value("board").toString(), QStringLiteral("Ks9h4c7d2s"));
+
+    c.clearResults();
+    QVERIFY(c.solvedConfig().isEmpty());
+    QVariantMap started = riverSpot();
+    started.insert("max_iterations", 100000);
+    c.startSolveWithConfig(started);
+    QVERIFY(c.running());
+    QVERIFY2(c.solvedConfig().isEmpty(), "a running solve has no results yet");
+    c.cancelSolve();
+    QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
+  }
+
   void cancelEndsAsCancelled() {
     AppController c;
     c.startSolveWithConfig(longFlopSpot());

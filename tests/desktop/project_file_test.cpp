@@ -36,13 +36,36 @@ struct AllSignals {
   }
 };
 
-// The top-level keys of an indented JSON text, in the order written.
+// The top-level keys of a JSON text, in the order written.
 QStringList topLevelKeys(const QByteArray& text) {
   QStringList keys;
-  const QRegularExpression key("^    \"([^\"]+)\":");
-  for (const QByteArray& line : text.split('\n')) {
-    const auto m = key.match(QString::fromUtf8(line));
-    if (m.hasMatch()) keys << m.captured(1);
+  int depth = 0;
+  bool in_string = false, escaped = false, expect_key = false;
+  QByteArray current;
+  for (const char c : text) {
+    if (in_string) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') {
+        in_string = false;
+        if (expect_key) keys << QString::fromUtf8(current);
+        expect_key = false;
+        continue;
+      }
+      current += c;
+      continue;
+    }
+    if (c == '"') {
+      in_string = true;
+      current.clear();
+    } else if (c == '{' || c == '[') {
+      ++depth;
+      expect_key = depth == 1;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    } else if (c == ',' && depth == 1) {
+      expect_key = true;
+    }
   }
   return keys;
 }
@@ -67,6 +90,102 @@ QVariantMap bigProject(int nodes, int generation) {
   project.insert("results", results);
   project.insert("project", QVariantMap{{"generation", generation}});
   return project;
+}
+
+// A small turn spot: a real tree with river deals, solved in a moment.
+QVariantMap turnSpot() {
+  QVariantMap m = fixtures::riverSpot();
+  m.insert("board", "Ks9h4c7d");
+  m.insert("starting_street", "turn");
+  m.insert("effective_stack", 50);
+  m.insert("oop_range", "KK,AKs,65s");
+  m.insert("ip_range", "QQ,T8s");
+  m.insert("max_iterations", 40);
+  for (const char* seat : {"oop", "ip"}) {
+    for (const char* street : {"flop", "turn", "river"}) m.insert(QStringLiteral("%1_%2_bet_sizes").arg(seat, street), "66");
+  }
+  return m;
+}
+
+// Cache entry lists and lock records in a fixed order: the writer lists them in hash order.
+QVariant normalised(const QVariant& document) {
+  QVariantMap root = document.toMap();
+  const auto sortBy = [](QVariantList list, const QStringList& keys) {
+    std::sort(list.begin(), list.end(), [&keys](const QVariant& a, const QVariant& b) {
+      for (const QString& key : keys) {
+        const QVariant x = a.toMap().value(key), y = b.toMap().value(key);
+        if (x.toString() != y.toString()) {
+          return x.typeId() == QMetaType::QString ? x.toString() < y.toString() : x.toLongLong() < y.toLongLong();
+        }
+      }
+      return false;
+    });
+    return list;
+  };
+  if (root.contains("nodeCaches")) {
+    QVariantMap caches = root.value("nodeCaches").toMap();
+    for (auto it = caches.begin(); it != caches.end(); ++it) *it = sortBy(it->toList(), {"seat", "nodeIndex"});
+    root.insert("nodeCaches", caches);
+  }
+  root.insert("nodeLocks", sortBy(root.value("nodeLocks").toList(), {"nodeIndex", "hand"}));
+  return root;
+}
+
+// The document today's writer (QJsonDocument::fromVariant of one map) made of this controller's
+// state, read back: every part the controller's answers show. `cached` lists the nodes whose
+// answers are cached (they come from the caches again when asked).
+QVariant todaysDocument(const AppController& c, const QVariantMap& project, const QList<int>& cached,
+                        const QList<QPair<int, QString>>& seats) {
+  const int nodes = c.treeNodeCount();
+  const bool has_results = c.resultIterations() >= 1 || nodes >= 1 || !c.rootActions().isEmpty();
+  QVariantMap file{{"format", "pellion_project"}, {"version", 1}, {"project", project}, {"hasResults", has_results},
+                   {"lastUiCfg", c.lastUiCfg()}};
+  QVariantList locks;
+  for (int node = 0; node < nodes; ++node) {
+    for (const QVariant& entry : c.nodeLocks(node)) {
+      const QVariantMap lock = entry.toMap();
+      locks << QVariantMap{{"nodeIndex", node}, {"hand", lock.value("hand")}, {"actionProbs", lock.value("actionProbs")}};
+    }
+  }
+  file.insert("nodeLocks", locks);
+  if (has_results) {
+    QVariantList metas, actions;
+    for (int i = 0; i < nodes; ++i) {
+      metas << c.nodeMeta(i);
+      actions << QVariant(c.nodeActions(i));
+    }
+    file.insert("results", QVariantMap{{"resultsSummary", c.resultsSummary()},
+                                       {"resultStartingPot", c.resultStartingPot()},
+                                       {"resultIterations", c.resultIterations()},
+                                       {"resultExploitability", c.resultExploitability()},
+                                       {"resultEvOop", c.resultEvOop()},
+                                       {"resultEvIp", c.resultEvIp()},
+                                       {"rootActions", c.rootActions()},
+                                       {"treeNodeMeta", metas},
+                                       {"treeNodeActions", actions}});
+    QVariantList strategy, stats, combos, buckets, seat_entries;
+    for (int node : cached) {
+      strategy << QVariantMap{{"nodeIndex", node}, {"data", c.nodeHandStrategy(node)}};
+      stats << QVariantMap{{"nodeIndex", node}, {"data", c.nodeActionStats(node)}};
+      combos << QVariantMap{{"nodeIndex", node}, {"data", c.nodeHandCombos(node)}};
+      QVariantList plain;
+      for (const QVariant& bucket : c.nodeHandBuckets(node)) {
+        QVariantMap map = bucket.toMap();
+        map.remove("displayName");
+        plain << map;
+      }
+      buckets << QVariantMap{{"nodeIndex", node}, {"data", plain}};
+    }
+    for (const auto& [node, seat] : seats) {
+      seat_entries << QVariantMap{{"nodeIndex", node}, {"seat", seat}, {"data", c.nodeSeatHandCombos(node, seat)}};
+    }
+    file.insert("nodeCaches", QVariantMap{{"handStrategyByNode", strategy},
+                                          {"actionStatsByNode", stats},
+                                          {"handCombosByNode", combos},
+                                          {"handBucketsByNode", buckets},
+                                          {"seatHandCombosByNode", seat_entries}});
+  }
+  return QJsonDocument::fromJson(QJsonDocument::fromVariant(file).toJson(QJsonDocument::Indented)).toVariant();
 }
 
 }  // namespace
@@ -111,12 +230,14 @@ class ProjectFileTest : public QObject {
     const QString file = path("solved.varnholtproj");
     QVERIFY(a.saveProject(QUrl::fromLocalFile(file), state));
 
-    // The file itself: key order, layout, nothing lost as null.
+    // The file itself: key order, compact layout, nothing lost as null. Written as a stream, it
+    // is byte for byte what Qt's own writer makes of the same document.
     const QByteArray text = readAll(file);
     QCOMPARE(topLevelKeys(text), (QStringList{"format", "hasResults", "lastUiCfg", "nodeCaches", "nodeLocks", "project",
                                               "results", "version"}));
-    QVERIFY(text.contains("\n    \"version\": 1\n"));
-    QVERIFY(text.contains("\n    \"format\": \"pellion_project\",\n"));
+    QVERIFY(text.startsWith("{\"format\":\"pellion_project\",\"hasResults\":true,"));
+    QVERIFY(text.endsWith(",\"version\":1}"));
+    QCOMPARE(QJsonDocument::fromJson(text).toJson(QJsonDocument::Compact), text);
     const QJsonObject root = QJsonDocument::fromJson(text).object();
     const QJsonObject results = root.value("results").toObject();
     QCOMPARE(results.value("treeNodeMeta").toArray().size(), a.treeNodeCount());
@@ -670,6 +791,176 @@ class ProjectFileTest : public QObject {
     QCOMPARE(b.resultStartingPot(), 100.0);
     QCOMPARE(b.resultIterations(), 3);
     QCOMPARE(b.nodeActions(0).first().toMap().value("frequency").toDouble(), 0.0);
+  }
+
+
+  // Saved by the streaming writer and read back, each kind of project is the document today's
+  // writer made of the same state, key by key; written compact, byte for byte as Qt renders
+  // that document; and a fresh controller that opens it answers as the one that saved it.
+  void savedFileIsTodaysDocument_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no results") << "none";
+    QTest::newRow("results of a turn solve, browsed, with locks") << "results";
+    QTest::newRow("locks only") << "locks";
+    QTest::newRow("non-finite numbers as null") << "nonfinite";
+  }
+  void savedFileIsTodaysDocument() {
+    QFETCH(QString, kind);
+    AppController c;
+    QList<int> cached;
+    QList<QPair<int, QString>> seats;
+    if (kind == "none") {
+      c.startSolveWithConfig(QVariantMap{{"board", "Ks9h"}, {"variant", "holdem"}});
+    } else if (kind == "results") {
+      QVERIFY(fixtures::solve(c, turnSpot()));
+      const int child = c.nodeActions(0).first().toMap().value("childIndex").toInt();
+      cached = {0, child};
+      for (int node : cached) c.nodeHandStrategy(node), c.nodeHandCombos(node), c.nodeHandBuckets(node), c.nodeActionStats(node);
+      seats = {{0, "OOP"}, {child, "IP"}};
+      for (const auto& [node, seat] : seats) c.nodeSeatHandCombos(node, seat);
+      c.setNodeLockProbs(0, "KK", {0.25, 0.75});
+      c.setNodeLock(child, "QQ", 1, 0.6);
+      QVERIFY(c.nodeLocks(child).size() > 1);
+    } else if (kind == "locks") {
+      QVariantMap project = fixtures::treeProject();
+      project.insert("nodeLocks", QVariantList{QVariantMap{{"nodeIndex", 0}, {"hand", "AA"}, {"actionProbs", QVariantList{1, 0, 0}}},
+                                               QVariantMap{{"nodeIndex", 3}, {"hand", "KQo"}, {"actionProbs", QVariantList{0.5, 0.5}}}});
+      QVERIFY(fixtures::load(c, path("locks-only.json"), project).value("ok").toBool());
+    } else {
+      pellion_app::SolveSnapshot snap;
+      snap.ok = true;
+      snap.board = "Ks9h4c7d2s";
+      snap.starting_pot = 10000;
+      snap.effective_stack = 100000;
+      snap.iterations = 3;
+      snap.exploitability = std::numeric_limits<float>::infinity();
+      snap.ev_oop = std::numeric_limits<float>::quiet_NaN();
+      snap.root_action_names = {"Check"};
+      snap.root_action_types = {"check"};
+      snap.root_action_frequencies = {std::numeric_limits<float>::quiet_NaN()};
+      pellion_app::SnapshotNodeMeta node;
+      node.node_type = pellion_app::SnapshotNodeType::Decision;
+      node.player = pellion_app::SnapshotSeat::OOP;
+      node.pot = 10050;
+      const pellion_app::SnapshotNodeAction check{snap.label_index("Check", "check"),
+                                                  -std::numeric_limits<float>::infinity(), 0};
+      snap.append_node(node, {&check, 1});
+      c.applySolveProgress(0, 1.0, "Done", std::make_shared<const pellion_app::SolveSnapshot>(snap));
+    }
+    const QVariantMap state{{"boardText", "Ks9h4c7d"}, {"text", QString::fromUtf8("\"quoted\"\n\t\u00e9 \u2660 \U0001F600")},
+                            {"numbers", QVariantList{0.1, 1e21, -0.0, 3, 2.5f, 1e-7}}};
+    const QString file = path("today-" + kind + ".json");
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(file), state));
+    const QByteArray text = readAll(file);
+    QCOMPARE(QJsonDocument::fromJson(text).toJson(QJsonDocument::Compact), text);
+    QVERIFY_SAME(normalised(QJsonDocument::fromJson(text).toVariant()), normalised(todaysDocument(c, state, cached, seats)));
+
+    AppController d;
+    const QVariantMap loaded = d.loadProject(QUrl::fromLocalFile(file));
+    QVERIFY(loaded.value("ok").toBool());
+    QVERIFY_SAME(loaded.value("project"), QVariant(state));
+    // Its answers are what the file holds; a figure written as null reads as 0.
+    QVariantMap expected = normalised(QJsonDocument::fromJson(text).toVariant()).toMap();
+    if (expected.contains("results")) {
+      QVariantMap results = expected.value("results").toMap();
+      for (const char* figure : {"resultEvOop", "resultEvIp", "resultExploitability", "resultStartingPot"}) {
+        if (results.value(figure).isNull()) results.insert(figure, 0.0);
+      }
+      expected.insert("results", results);
+    }
+    QVERIFY_SAME(normalised(todaysDocument(d, state, cached, seats)), QVariant(expected));
+    if (kind == "nonfinite") {
+      QCOMPARE(d.resultEvOop(), 0.0);
+      QVERIFY(d.nodeActions(0).first().toMap().value("frequency").isNull());
+      QCOMPARE(d.nodeMeta(0).value("pot").toDouble(), 100.5);
+    }
+  }
+
+  // A file today's writer made (indented; a turn solve, browsed, with locks) opens, and every
+  // answer is what the file holds; saved again, it is the same document.
+  void todaysFileOpens() {
+    const QString fixture = QStringLiteral(VARNHOLT_TEST_DATA "/project_v1_indented.varnholtproj");
+    const QByteArray original = readAll(fixture);
+    QVERIFY(original.startsWith("{\n    \"format\": \"pellion_project\",\n"));
+    const QJsonObject root = QJsonDocument::fromJson(original).object();
+    AppController c;
+    const QVariantMap loaded = c.loadProject(QUrl::fromLocalFile(fixture));
+    QCOMPARE(loaded.value("ok").toBool(), true);
+    QCOMPARE(loaded.value("hasResults").toBool(), true);
+    QVERIFY_SAME(loaded.value("project"), root.value("project").toVariant());
+    const QJsonObject results = root.value("results").toObject();
+    const QJsonArray metas = results.value("treeNodeMeta").toArray();
+    const QJsonArray actions = results.value("treeNodeActions").toArray();
+    QCOMPARE(c.treeNodeCount(), actions.size());
+    QVERIFY(c.treeNodeCount() > 100);
+    for (int i = 0; i < c.treeNodeCount(); ++i) {
+      QVERIFY_SAME(c.nodeMeta(i), metas.at(i).toVariant());
+      QVERIFY_SAME(c.nodeActions(i), actions.at(i).toVariant());
+    }
+    QVERIFY_SAME(c.rootActions(), results.value("rootActions").toVariant());
+    QCOMPARE(c.resultsSummary(), results.value("resultsSummary").toString());
+    QCOMPARE(c.resultEvOop(), results.value("resultEvOop").toDouble());
+    QCOMPARE(c.resultIterations(), results.value("resultIterations").toInt());
+    const QJsonObject caches = root.value("nodeCaches").toObject();
+    for (const QJsonValue& e : caches.value("handStrategyByNode").toArray()) {
+      QVERIFY_SAME(c.nodeHandStrategy(e["nodeIndex"].toInt()), e["data"].toVariant());
+    }
+    for (const QJsonValue& e : caches.value("handCombosByNode").toArray()) {
+      QVERIFY_SAME(c.nodeHandCombos(e["nodeIndex"].toInt()), e["data"].toVariant());
+    }
+    for (const QJsonValue& e : caches.value("seatHandCombosByNode").toArray()) {
+      QVERIFY_SAME(c.nodeSeatHandCombos(e["nodeIndex"].toInt(), e["seat"].toString()), e["data"].toVariant());
+    }
+    QCOMPARE(caches.value("handStrategyByNode").toArray().size(), 2);
+    int locks = 0;
+    for (const QJsonValue& e : root.value("nodeLocks").toArray()) {
+      const QVariantMap mine = locksByHand(c, e["nodeIndex"].toInt()).value(e["hand"].toString()).toMap();
+      QVERIFY_SAME(mine.value("actionProbs"), e["actionProbs"].toVariant());
+      ++locks;
+    }
+    QVERIFY(locks > 169);
+
+    const QString again = path("today-again.json");
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(again), loaded.value("project").toMap()));
+    QVERIFY_SAME(normalised(QJsonDocument::fromJson(readAll(again)).toVariant()), normalised(QVariant(root.toVariantMap())));
+  }
+
+  // A save that would pass the loader's limit is refused before a file exists: nothing that
+  // saves can fail to open. A project exactly at the limit saves and opens.
+  void oversizeSaveIsRefused() {
+    AppController c;
+    QVERIFY(fixtures::load(c, path("big-source.json"), bigProject(kBigTree, 2)).value("ok").toBool());
+    QTemporaryDir folder;
+    const QString target = folder.filePath("big.varnholtproj");
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(target), {}));
+    const qint64 size = QFileInfo(target).size();
+    QVERIFY(size > (qint64(1) << 20));
+    QVERIFY(QFile::rename(target, folder.filePath("reference.json")));
+
+    c.setProjectFileLimitBytes(qint64(1) << 20);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: commit failed: .*project larger than 1048576 bytes"));
+    QVERIFY(!c.saveProject(QUrl::fromLocalFile(target), {}));
+    QCOMPARE(c.lastProjectSaveError(), QStringLiteral("The project is too large to save: a project file may hold at most 1 MB."));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"reference.json"});
+
+    // An existing file stays as it was.
+    fixtures::writeFile(target, "previous");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: commit failed: "));
+    QVERIFY(!c.saveProject(QUrl::fromLocalFile(target), {}));
+    QCOMPARE(readAll(target), QByteArray("previous"));
+
+    // At the limit: saved, and it opens under the same limit; one byte less: refused.
+    c.setProjectFileLimitBytes(size);
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(target), {}));
+    QCOMPARE(QFileInfo(target).size(), size);
+    AppController d;
+    d.setProjectFileLimitBytes(size);
+    QVERIFY(d.loadProject(QUrl::fromLocalFile(target)).value("ok").toBool());
+    QCOMPARE(d.treeNodeCount(), kBigTree);
+    c.setProjectFileLimitBytes(size - 1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: commit failed: "));
+    QVERIFY(!c.saveProject(QUrl::fromLocalFile(target), {}));
+    QCOMPARE(QFileInfo(target).size(), size);
   }
 
   // Loading while a solve runs stops that solve: none of its late records reach the project.

@@ -354,8 +354,10 @@ Item {
         function test_quickStepsLoadCombosOnce() {
             tryCompare(page, "_handCombosLoading", false)
             fake.clearCalls()
-            // Two steps inside the 60 ms debounce; a fixed wait here could outlast it on a busy machine.
+            // Steps within the 60 ms debounce (no real wait: a loaded machine would stretch it).
             page.selectActionAtLevel(0, 0)
+            compare(findChild(page, "handCombosLoadTimer").interval, 60)
+            verify(findChild(page, "handCombosLoadTimer").running)
             page.selectActionAtLevel(1, 1)
             tryCompare(page, "_handCombosLoading", false)
             compare(fake.callsTo("nodeHandCombos"), [[4]])
@@ -405,6 +407,25 @@ Item {
         function test_uiScale(data) {
             page.width = data.width
             fuzzyCompare(page.uiScale, data.want, 1e-12)
+        }
+
+        // Nothing is cut off on a narrow window: the header's figures go under the board and the
+        // hand details under the matrix and buckets; a wide one keeps both in one row.
+        function test_narrowWindowReflows_data() {
+            return [{ tag: "1100", width: 1100, headerColumns: 1, rowColumns: 2 },
+                    { tag: "1600", width: 1600, headerColumns: 3, rowColumns: 3 }]
+        }
+
+        function test_narrowWindowReflows(data) {
+            page.width = data.width
+            waitForRendering(page)
+            const header = findChild(page, "distributionsButton").parent.parent
+            compare(header.columns, data.headerColumns)
+            compare(findChild(page, "solutionRow").columns, data.rowColumns)
+            const card = findChild(page, "strategyViewCard")
+            const figures = findChild(page, "exploitabilityCard")
+            const right = figures.mapToItem(card, figures.width, 0).x
+            verify(right <= card.width, "the exploitability card ends at " + right + " of " + card.width)
         }
     }
 }

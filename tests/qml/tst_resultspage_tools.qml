@@ -43,10 +43,6 @@ Item {
         id: practicePageComponent
 
         ResultsPage {
-            property string oopCard1: "Qc"
-            property string oopCard2: "Js"
-            property string ipCard1: ""
-            property string ipCard2: ""
             property var practiceCalls: []
 
             function _practiceBeforeChanceChoice(level) { practiceCalls.push(["before", level, treeLevels.count]) }
@@ -312,8 +308,13 @@ Item {
             page = practice
             const nodes = installFlopTree()
             walkToTurn()
+            // Entering practice returns the tree to the root and clears the session; a hand runs
+            // with OOP holding Qc Js.
+            practice.playMode = true
+            practice.playStepDelayMs = 0
             practice.playSessionStarted = true
-            practice.playMode = true                    // the mode change returns the tree to the root
+            practice.oopCard1 = "Qc"
+            practice.oopCard2 = "Js"
             walkToTurn()
             practice.openChancePicker(2, 3)
             compare(practice.chancePickerIndexByCard["Qc"], undefined)
@@ -337,8 +338,8 @@ Item {
             const previous = page
             page = practice
             const nodes = installFlopTree()
-            practice.playSessionStarted = true
             practice.playMode = true
+            practice.playSessionStarted = true
             walkToTurn()
             practice.openChancePicker(2, 3)
             tryCompare(findChild(practice, "chancePicker"), "opened", true)

@@ -423,6 +423,101 @@ TEST(Queries, PocketsHoldingTheDealtRiverAreLeftOut) {
   for (double e : combos->oop.equities) EXPECT_TRUE(e >= 0.0 && e <= 1.0);
 }
 
+// What the queries share per node (its children's values, the solver's root values) gives the
+// numbers each query computed on its own before: a pocket's action EVs against the opponent's
+// reach conditioned on the pocket, a seat's EV from a walk of the node. Fresh walks here, on a
+// turn spot with bets, raises and river deals; both seats, root and deeper nodes.
+TEST(Queries, SharedNodeValuesMatchFreshWalks) {
+  SolveConfig config;
+  config.board = "Ks9h4c7d";
+  config.starting_street = "turn";
+  config.starting_pot = 2000;
+  config.effective_stack = 10000;
+  config.oop_range = "22+,A2s+,K9s+,QTs+,JTs,T9s,98s,87s,ATo+,KJo+";
+  config.ip_range = "22+,A2s+,K5s+,Q8s+,J8s+,T8s+,97s+,A8o+,KTo+,QTo+";
+  for (auto* seat : {&config.oop_streets, &config.ip_streets}) {
+    for (auto& street : *seat) {
+      street.bet_sizes = "50";
+      street.raise_sizes = "60";
+      street.add_all_in = true;
+    }
+  }
+  config.max_iterations = 12;
+  config.thread_count = 2;
+  const auto session = solved(config);
+  const PublishedSolve solve = session->published();
+  pellion::Game& game = *solve.game;
+  const pellion::DiscountedCfr& solver = *solve.solver;
+  const auto& cards = game.cards();
+  const auto parents = parent_table_of(solve.game);
+
+  const auto fresh = [&](std::uint64_t node, int seat, const std::vector<float>& opponent_reach) {
+    std::vector<float> out(cards.hands_[static_cast<std::size_t>(seat)].size());
+    auto stack = std::make_unique<pellion::DiscountedCfr::ScratchStack>();
+    solver.compute_cfvalue_recursive(game, node, static_cast<Seat>(seat), opponent_reach, out, false, 0, *stack);
+    return out;
+  };
+
+  // The root, every decision of the turn and every 97th one below.
+  std::vector<std::uint64_t> nodes;
+  for (std::uint64_t i = 0; i < game.node_count(); ++i) {
+    const auto& n = game.node(i);
+    if (n.kind == PlanNodeKind::Player && !n.actions.empty() && (n.river == pellion::kNoCard || i % 97 == 0)) {
+      nodes.push_back(i);
+    }
+  }
+  ASSERT_GT(nodes.size(), 20u);
+  int pockets = 0;
+  for (const std::uint64_t node : nodes) {
+    const auto& n = game.node(node);
+    const auto path = parents->path_to(node);
+    ASSERT_TRUE(path);
+    const std::uint64_t dead = node_dead_mask(cards, n);
+    const double half = half_pot_of(game, n);
+    const double N = cards.num_combinations_;
+
+    for (const int seat : {0, 1}) {
+      const std::vector<float> own = seat_reach(game, solver, *path, seat, dead);
+      const std::vector<float> opponent = seat_reach(game, solver, *path, 1 - seat, dead);
+      const std::vector<float> values = fresh(node, seat, opponent);
+      const std::vector<double> unblocked = unblocked_weights(cards, seat, opponent);
+      double num = 0.0, den = 0.0;
+      for (std::size_t h = 0; h < own.size(); ++h) {
+        if (!(own[h] > 0.0f)) continue;
+        const double v = hand_ev(values[h], N, unblocked[h], half);
+        if (!std::isfinite(v)) continue;
+        num += own[h] * v;
+        den += own[h];
+      }
+      const auto ev = session->node_ev_at(node, static_cast<Seat>(seat));
+      ASSERT_EQ(ev.has_value(), den > 0.0) << node;
+      if (ev) {
+        EXPECT_NEAR(*ev / 100.0, num / den / 100.0, 1e-6) << "node " << node << " seat " << seat;
+      }
+    }
+
+    const int seat = pellion::seat_index(n.seat);
+    const auto& hands = cards.hands_[static_cast<std::size_t>(seat)];
+    for (std::size_t h = node % 7; h < hands.size(); h += 11) {
+      if (((pellion::card_bit(hands[h].first) | pellion::card_bit(hands[h].second)) & dead) != 0) continue;
+      const std::uint64_t dead_with_pocket = dead | pellion::card_bit(hands[h].first) | pellion::card_bit(hands[h].second);
+      const std::vector<float> opponent = seat_reach(game, solver, *path, 1 - seat, dead_with_pocket);
+      const double unblocked = unblocked_weights(cards, seat, opponent)[h];
+      const auto evs = session->pocket_action_evs_at(node, n.seat, pellion::card_to_text(hands[h].first),
+                                                      pellion::card_to_text(hands[h].second));
+      ASSERT_TRUE(evs);
+      ASSERT_EQ(evs->size(), n.actions.size());
+      for (std::size_t a = 0; a < n.actions.size(); ++a) {
+        const double expected = hand_ev(fresh(n.children[a], seat, opponent)[h], N, unblocked, half);
+        EXPECT_NEAR((*evs)[a] / 100.0, (std::isfinite(expected) ? expected : 0.0) / 100.0, 1e-6)
+            << "node " << node << " pocket " << h << " action " << a;
+      }
+      ++pockets;
+    }
+  }
+  EXPECT_GT(pockets, 200);
+}
+
 // Queries read compressed node state through scratch: nothing of the solver changes, so any
 // number of them may overlap (the thread sanitizer run checks the overlap).
 TEST(Queries, CompressedSolveIsOnlyRead) {

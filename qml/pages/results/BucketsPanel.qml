@@ -62,7 +62,8 @@ Card {
                 spacing: 6
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: panel.buckets
+                // A count, not the list: a new node's buckets update the rows instead of rebuilding them.
+                model: panel.buckets && panel.buckets.length !== undefined ? panel.buckets.length : 0
 
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AsNeeded
@@ -71,11 +72,11 @@ Card {
                 delegate: Rectangle {
                     id: bucketRow
 
-                    required property var modelData
                     required property int index
-                    readonly property bool isSelected: panel.selectedBucket !== "" && panel.selectedBucket === String(bucketRow.modelData.name)
+                    readonly property var bucket: panel.buckets[bucketRow.index] || ({})
+                    readonly property bool isSelected: panel.selectedBucket !== "" && panel.selectedBucket === String(bucketRow.bucket.name)
 
-                    objectName: "bucketRow_" + String(bucketRow.modelData.name)
+                    objectName: "bucketRow_" + String(bucketRow.bucket.name)
                     width: bucketList.width - (bucketList.ScrollBar.vertical.visible ? 8 : 0)
                     height: rowContent.implicitHeight + 12
                     radius: panel.theme ? panel.theme.radiusSm : 8
@@ -98,7 +99,7 @@ Card {
 
                             Text {
                                 Layout.fillWidth: true
-                                text: bucketRow.modelData.displayName ? String(bucketRow.modelData.displayName) : String(bucketRow.modelData.name)
+                                text: bucketRow.bucket.displayName ? String(bucketRow.bucket.displayName) : String(bucketRow.bucket.name)
                                 font.pixelSize: 12
                                 font.weight: Font.DemiBold
                                 color: panel.theme ? panel.theme.text : "#F0F6FC"
@@ -107,8 +108,8 @@ Card {
 
                             Text {
                                 text: {
-                                    const n = Number(bucketRow.modelData.combos)
-                                    return isFinite(n) && bucketRow.modelData.combos !== null ? n.toFixed(1) + " combos" : ""
+                                    const n = Number(bucketRow.bucket.combos)
+                                    return isFinite(n) && bucketRow.bucket.combos !== null ? n.toFixed(1) + " combos" : ""
                                 }
                                 font.pixelSize: 10
                                 color: panel.theme ? panel.theme.textMuted : "#8B949E"
@@ -120,14 +121,14 @@ Card {
                             Layout.preferredHeight: 16
                             theme: panel.theme
                             showLabels: false
-                            actions: HandDetails.handActionsForProbs(panel.actions, bucketRow.modelData.actionProbs)
+                            actions: HandDetails.handActionsForProbs(panel.actions, bucketRow.bucket.actionProbs)
                         }
                     }
 
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
-                        onClicked: panel.bucketClicked(String(bucketRow.modelData.name))
+                        onClicked: panel.bucketClicked(String(bucketRow.bucket.name))
                     }
                 }
             }

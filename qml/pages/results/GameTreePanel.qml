@@ -36,24 +36,11 @@ Item {
         anchors.fill: parent
         spacing: 12
 
-        RowLayout {
+        CardHeading {
             Layout.fillWidth: true
-            spacing: 8
-
-            Icon {
-                name: "tree"
-                size: 18
-                color: panel.theme ? panel.theme.accent : "#3FB950"
-            }
-
-            Text {
-                Layout.fillWidth: true
-                text: qsTranslate("ResultsPage", "Game Tree")
-                font.pixelSize: 16
-                font.bold: true
-                color: panel._text
-                elide: Text.ElideRight
-            }
+            theme: panel.theme
+            iconName: "tree"
+            title: qsTranslate("ResultsPage", "Game Tree")
         }
 
         Flickable {

@@ -123,11 +123,8 @@ Card {
             wrapMode: Text.Wrap
         }
 
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 1
-            color: panel.theme ? panel.theme.stroke : "#30363D"
-            opacity: 0.5
+        Divider {
+            theme: panel.theme
         }
 
         Rectangle {
@@ -149,20 +146,20 @@ Card {
                 spacing: 6
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: panel.combos
-                reuseItems: true
+                // A count, not the list: a new node's combos update the rows instead of rebuilding them.
+                model: panel.combos && panel.combos.length !== undefined ? panel.combos.length : 0
 
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AsNeeded
                 }
 
                 delegate: ComboRow {
-                    required property var modelData
+                    required property int index
 
                     width: comboList.width - (comboList.ScrollBar.vertical.visible ? 8 : 0)
                     theme: panel.theme
                     uiScale: panel.uiScale
-                    combo: modelData
+                    combo: panel.combos[index] || ({})
                     actions: panel.actions
                     actionDefs: panel.actionDefs
                 }

@@ -5,8 +5,9 @@ import "figures.js" as Figures
 import "layout.js" as Sizes
 
 // The Strategy View's header row: the board of the node, the player to act, the view buttons and
-// the solve's EVs and exploitability.
-RowLayout {
+// the solve's EVs and exploitability. Where the row is too narrow for both groups (a window about
+// 1100 px wide) the buttons and figures go under the board instead of being cut off.
+GridLayout {
     id: header
 
     property var theme
@@ -27,9 +28,17 @@ RowLayout {
     readonly property color _playerColor: header.theme ? (header.selectedPlayer === "OOP" ? header.theme.actionBet : header.theme.info)
                                                        : (header.selectedPlayer === "OOP" ? "#A371F7" : "#58A6FF")
 
-    spacing: 16
+    // Decided on the room the parent offers, not on the grid's own width, which follows its form.
+    readonly property bool _oneRow: (header.parent ? header.parent.width : header.width)
+                                    >= titleColumn.implicitWidth + figures.implicitWidth + 32
+
+    columns: header._oneRow ? 3 : 1
+    columnSpacing: 16
+    rowSpacing: 12
 
     ColumnLayout {
+        id: titleColumn
+
         Layout.alignment: Qt.AlignVCenter
         spacing: 4
 
@@ -80,16 +89,19 @@ RowLayout {
 
     Item {
         Layout.fillWidth: true
+        visible: header._oneRow
     }
 
     RowLayout {
-        Layout.alignment: Qt.AlignVCenter
+        id: figures
+
+        Layout.alignment: header._oneRow ? (Qt.AlignRight | Qt.AlignVCenter) : (Qt.AlignLeft | Qt.AlignVCenter)
         spacing: 12
 
         SecondaryButton {
             objectName: "distributionsButton"
-            Layout.preferredWidth: header._buttonWidth
-            Layout.minimumWidth: header._buttonWidth
+            Layout.preferredWidth: Math.max(header._buttonWidth, implicitWidth + 8)
+            Layout.minimumWidth: Math.max(header._buttonWidth, implicitWidth + 8)
             theme: header.theme
             text: qsTranslate("ResultsPage", "Distributions")
             enabled: header.hasController
@@ -98,8 +110,8 @@ RowLayout {
 
         SecondaryButton {
             objectName: "viewModeButton"
-            Layout.preferredWidth: header._buttonWidth
-            Layout.minimumWidth: header._buttonWidth
+            Layout.preferredWidth: Math.max(header._buttonWidth, implicitWidth + 8)
+            Layout.minimumWidth: Math.max(header._buttonWidth, implicitWidth + 8)
             theme: header.theme
             text: header.playMode ? qsTranslate("ResultsPage", "Range view") : qsTranslate("ResultsPage", "Play vs solution")
             onClicked: header.viewModeToggled()

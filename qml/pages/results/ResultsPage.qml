@@ -59,7 +59,8 @@ Item {
     readonly property var currentMeta: root._metaForNode(root.currentNodeIndex)
 
     // ---- node header and action frequencies -----------------------------------------------------
-    readonly property var currentActions: root._currentActionsFor(root.currentNodeIndex, root.currentMeta)
+    // Empty in practice mode, where the views that show them are hidden (a hand's steps stay quick).
+    readonly property var currentActions: root.playMode ? [] : root._currentActionsFor(root.currentNodeIndex, root.currentMeta)
     readonly property var actionFrequenciesActions: Figures.normalizeActionEvsAroundFold(root.currentActions)
 
     // ---- strategy matrix -------------------------------------------------------------------------
@@ -81,7 +82,7 @@ Item {
     readonly property var _rankOrder: HandDetails.rankOrder
     readonly property var currentHandBuckets: {
         const _resultsEpoch = root.controller ? root.controller.resultIterations : 0
-        if (!root.controller || typeof root.controller.nodeHandBuckets !== "function")
+        if (root.playMode || !root.controller || typeof root.controller.nodeHandBuckets !== "function")
             return []
         return root.controller.nodeHandBuckets(root.currentNodeIndex) || []
     }
@@ -89,8 +90,10 @@ Item {
                                                                        root.selectedHandClass, root.selectedBucket,
                                                                        root.playBoardText !== "" ? root.playBoardText
                                                                                                  : root.resultBoardText)
-    // The action definitions of the current node fetched fresh, for the combo rows' EV columns.
-    readonly property var _handDetailsActionDefs: root._actionDefsForNode(root.currentNodeIndex)
+    // The action definitions of the node whose combos are shown, fetched fresh when they are
+    // loaded: the rows' bars and EV columns stay aligned with their combos while the next node's
+    // list is still loading, and are drawn once per load instead of once per node passed.
+    property var _handDetailsActionDefs: []
 
     // ---- chance-card picker ----------------------------------------------------------------------
     property int chancePickerLevelIndex: -1
@@ -125,15 +128,47 @@ Item {
     property bool _distMetricEquity: true
     property real _distHoverT: -1.0
 
-    // ---- shared with practice mode (filled in with the practice engine) -------------------------
-    property string playRole: ""
-    property bool playSessionStarted: false
-    property bool playHandComplete: false
-    property int playNodeIndex: -1
-    property string playBoardText: ""
-    property bool _internalPlayReset: false
-    property var _playHandComboEvCache: ({})
-    property real _playStatsHoverT: -1.0
+    // ---- practice mode: the session object holds the state; the page carries its names ------------
+    property alias playRole: practiceSession.playRole
+    property alias playSessionStarted: practiceSession.playSessionStarted
+    property alias playBoardText: practiceSession.playBoardText
+    property alias playAwaitingUserAction: practiceSession.playAwaitingUserAction
+    property alias playNodeIndex: practiceSession.playNodeIndex
+    property alias playHandComplete: practiceSession.playHandComplete
+    property alias playStepDelayMs: practiceSession.playStepDelayMs
+    property alias playTurnCardSetting: practiceSession.playTurnCardSetting
+    property alias playRiverCardSetting: practiceSession.playRiverCardSetting
+    property alias oopCard1: practiceSession.oopCard1
+    property alias oopCard2: practiceSession.oopCard2
+    property alias ipCard1: practiceSession.ipCard1
+    property alias ipCard2: practiceSession.ipCard2
+    property alias playActionLine: practiceSession.playActionLine
+    property alias playLastActionActor: practiceSession.playLastActionActor
+    property alias playLastActionText: practiceSession.playLastActionText
+    property alias playStopOnSuboptimalAction: practiceSession.playStopOnSuboptimalAction
+    property alias playSuboptimalEpsilon: practiceSession.playSuboptimalEpsilon
+    property alias playSuboptimalRelativeTol: practiceSession.playSuboptimalRelativeTol
+    property alias playHandFirstChosenEv: practiceSession.playHandFirstChosenEv
+    property alias playHandFirstBestEv: practiceSession.playHandFirstBestEv
+    property alias _internalPlayReset: practiceSession._internalPlayReset
+    property alias _playHandComboEvCache: practiceSession._playHandComboEvCache
+    property alias playFollowLatestHandDetails: practiceSession.playFollowLatestHandDetails
+    property alias playSelectedLogIndex: practiceSession.playSelectedLogIndex
+    property alias playSelectedLog: practiceSession.playSelectedLog
+    property alias playSelectedDetails: practiceSession.playSelectedDetails
+    property alias playDrillMode: practiceSession.playDrillMode
+    property alias playDrillNodeIndex: practiceSession.playDrillNodeIndex
+    property alias playDrillActor: practiceSession.playDrillActor
+    property alias playDrillFeedbackText: practiceSession.playDrillFeedbackText
+    property alias playDrillFeedbackWrong: practiceSession.playDrillFeedbackWrong
+    property alias playDrillFeedbackEvLoss: practiceSession.playDrillFeedbackEvLoss
+    readonly property alias playHandLog: practiceSession.playHandLog
+    readonly property alias playTickTimer: practiceSession.playTickTimer
+    readonly property alias drillFeedbackTimer: practiceSession.drillFeedbackTimer
+    readonly property alias drillNextTimer: practiceSession.drillNextTimer
+    property alias _playSettingsAnchorPos: playSettingsDialog.anchorPos
+    property alias _playStatsHoverT: playStatsDialog.hoverT
+    readonly property alias playStatsCanvas: playStatsDialog.canvas
 
     // The shell shows the Solve page; sent by the node-lock panel's "Re-solve".
     signal goToSolve()
@@ -351,13 +386,17 @@ Item {
                                theme ? theme.textMuted : "#888")
         root.handWeights = m.weights
         root.handColors = m.colors
-        root.handActionTypeList = m.actionTypeList
+        // Most nodes of a street share their action keys: an equal list is left in place, so the
+        // matrix does not re-evaluate every cell for it.
+        if (JSON.stringify(m.actionTypeList) !== JSON.stringify(root.handActionTypeList))
+            root.handActionTypeList = m.actionTypeList
         root.handActionProbs = m.actionProbs
     }
 
     function _scheduleHandCombosLoad() {
         if (!root._hasQuery("nodeHandCombos")) {
             root._loadedHandCombos = []
+            root._handDetailsActionDefs = []
             root._handCombosLoading = false
             return
         }
@@ -367,6 +406,7 @@ Item {
 
     function _loadHandCombosNow() {
         const node = root.currentNodeIndex
+        root._handDetailsActionDefs = root._actionDefsForNode(node)
         if (!root._hasQuery("nodeHandCombos") || !isFinite(node) || node < 0)
             root._loadedHandCombos = []
         else
@@ -749,20 +789,88 @@ Item {
         root._reloadDistributions()
     }
 
-    // ---- practice hooks ----------------------------------------------------------------------------
-    // HOOK (practice engine): clears the practice session; the hand log stays.
-    function resetPlaySession() {
+    // ---- practice mode (the session does the work) --------------------------------------------------
+    function startPlaySession(role) { practiceSession.startPlaySession(role) }
+    function resetPlaySession() { practiceSession.resetPlaySession() }
+    function _resetToRootAndRestartHand() { practiceSession._resetToRootAndRestartHand() }
+    function _restartHandAtRoot() { practiceSession._restartHandAtRoot() }
+    function _startPlaySessionImpl() { practiceSession._startPlaySessionImpl() }
+    function _schedulePlayTick(ms) { practiceSession._schedulePlayTick(ms) }
+    function playTick() { practiceSession.playTick() }
+    function _handlePlayChoice(actionIndex) { practiceSession._handlePlayChoice(actionIndex) }
+    function _advancePlayByActionIndex(actionIndex) { practiceSession._advancePlayByActionIndex(actionIndex) }
+    function _autoHandleChanceNode() { practiceSession._autoHandleChanceNode() }
+    function _autoHandleOpponentDecision(actor) { practiceSession._autoHandleOpponentDecision(actor) }
+    function _actionListAtPlayNode() { return practiceSession._actionListAtPlayNode() }
+    function _pickWeightedActionIndex(actions, usedCardMap) { return practiceSession._pickWeightedActionIndex(actions, usedCardMap) }
+    function _eligibleCombosForDeal(comboList, used) { return practiceSession._eligibleCombosForDeal(comboList, used) }
+    function _pickWeightedCombo(combos) { return practiceSession._pickWeightedCombo(combos) }
+    function _dealToSeat(seat, used) { return practiceSession._dealToSeat(seat, used) }
+    function _dealToSeatAtNode(nodeIndex, seat, used) { return practiceSession._dealToSeatAtNode(nodeIndex, seat, used) }
+    function _parseBoardCardsNormalized() { return practiceSession._parseBoardCardsNormalized() }
+    function _suboptimalEvInfoAtNode(nodeIndex, actor, actionIndex) { return practiceSession._suboptimalEvInfoAtNode(nodeIndex, actor, actionIndex) }
+    function _logPlayHand(extra) { practiceSession._logPlayHand(extra) }
+    function _appendActionToPlayLine(actor, actionName) { practiceSession._appendActionToPlayLine(actor, actionName) }
+    function _isHeroSeat(seat) { return practiceSession._isHeroSeat(seat) }
+    function _setLastAction(actor, text) { practiceSession._setLastAction(actor, text) }
+    function _rebuildPlayBoardFromTree() { practiceSession._rebuildPlayBoardFromTree() }
+    function startDrillSpot() { practiceSession.startDrillSpot() }
+    function stopDrillSpot() { practiceSession.stopDrillSpot() }
+    function _handleDrillChoice(actionIndex) { practiceSession._handleDrillChoice(actionIndex) }
+    function _dealDrillHand() { practiceSession._dealDrillHand() }
+    function selectPlayLog(index) { practiceSession.selectPlayLog(index) }
+    function userSelectPlayLog(index) { practiceSession.userSelectPlayLog(index) }
+    function _buildPlayHandDetails(entry) { return practiceSession._buildPlayHandDetails(entry) }
+    function _playStatsSeries() { return playStatsDialog.series() }
+    function _openPlaySettingsDialogFromItem(item) { playSettingsDialog.openFrom(item) }
+    function _positionPlaySettingsDialog() { playSettingsDialog.reposition() }
+
+    // A click on the practice table's turn (3) or river (4) card: that street's picker, the hand held.
+    function _practiceBoardCardClicked(index) {
+        const level = practiceSession.chanceLevelForBoardClick(index)
+        if (level < 0)
+            return
+        practiceSession.playTickTimer.stop()
+        root.openChancePicker(level, treeLevelsModel.get(level).nodeIndex)
     }
 
-    // HOOK (practice engine): (re)starts the practice step timer.
-    function _schedulePlayTick(ms) {
+    // The settings' card buttons: the policy is kept, and a running hand deals that street again.
+    function _practiceCardPolicyChosen(deal, policy) {
+        if (deal === "turn")
+            root.playTurnCardSetting = policy
+        else
+            root.playRiverCardSetting = policy
+        if (!root.playHandComplete)
+            practiceSession.redealChanceCard(deal, policy)
+    }
+
+    // The chance-card picker in practice mode, before its card is selected at tree level `level`:
+    // the hand is cut back with the tree (its line, suit exchanges and a first decision after it).
+    function _practiceBeforeChanceChoice(level) {
+        practiceSession.playTickTimer.stop()
+        root.playAwaitingUserAction = false
+        practiceSession.cutBackToChanceLevel(level)
+    }
+
+    // ... and after: the board and the line follow the chosen card, and the hand goes on.
+    function _practiceAfterChanceChoice(level, actionIndex, shownCard) {
+        practiceSession.chanceCardChosen(level, actionIndex, shownCard)
+    }
+
+    // The picker closed without a choice: a hand that waits on the engine goes on.
+    function _practiceChancePickerCancelled() {
+        practiceSession.chancePickerCancelled()
     }
 
     // ---- reactions -------------------------------------------------------------------------------
     onCurrentNodeIndexChanged: {
         root._playHandComboEvCache = {}
-        root.refreshHandMatrix()
-        root._scheduleHandCombosLoad()
+        // The matrix and the hand details are hidden in practice mode: a hand's steps do not pay
+        // for their queries (they are refreshed when the page leaves practice mode).
+        if (!root.playMode) {
+            root.refreshHandMatrix()
+            root._scheduleHandCombosLoad()
+        }
         if (root._distributionsDialogOpen())
             root._reloadDistributions()
         root.selectedHandClass = ""
@@ -779,9 +887,13 @@ Item {
 
     onSelectedBucketChanged: root.refreshHandMatrix()
 
+    // Either way the session starts anew at the root; the hand log stays.
     onPlayModeChanged: {
-        root.resetTreeToRoot()
-        root.resetPlaySession()
+        practiceSession.practiceModeToggled()
+        if (!root.playMode) {
+            root.refreshHandMatrix()
+            root._scheduleHandCombosLoad()
+        }
     }
 
     Component.onCompleted: {
@@ -791,7 +903,7 @@ Item {
     }
 
     Connections {
-        target: root.controller
+        target: root.controller ? root.controller : null
         ignoreUnknownSignals: true
 
         // Every step runs even when the tree already stands at the root, where no node change fires.
@@ -927,7 +1039,7 @@ Item {
                         Layout.fillWidth: true
                         theme: root.theme
                         uiScale: root.uiScale
-                        boardText: root.playMode ? root.playBoardText : root.treeBoardText
+                        boardText: root.playMode ? practiceSession.playBoardShownText : root.treeBoardText
                         selectedPlayer: root.selectedPlayer
                         playMode: root.playMode
                         hasController: !!root.controller
@@ -939,11 +1051,8 @@ Item {
                         onViewModeToggled: root.playMode = !root.playMode
                     }
 
-                    Rectangle {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 1
-                        color: root.theme ? root.theme.stroke : "#30363D"
-                        opacity: 0.5
+                    Divider {
+                        theme: root.theme
                     }
 
                     ActionFrequencies {
@@ -955,28 +1064,56 @@ Item {
                     }
 
                     // The practice table and hand log stand here in practice mode.
-                    Item {
+                    PracticeTable {
                         id: practiceView
 
                         objectName: "practiceView"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
+                        Layout.minimumHeight: Sizes.scaled(620, 480, root.uiScale)
                         visible: root.playMode
+                        theme: root.theme
+                        type: root.type
+                        practice: practiceSession
+                        uiScale: root.uiScale
+                        oopContextAction: root.playDrillMode ? root._lastSelectedActionNameForActor("OOP") : ""
+                        onRoleChosen: role => root.startPlaySession(role)
+                        onActionChosen: actionIndex => root._handlePlayChoice(actionIndex)
+                        onAnotherHandClicked: root._resetToRootAndRestartHand()
+                        onDrillClicked: root.playDrillMode ? root.stopDrillSpot() : root.startDrillSpot()
+                        onBoardCardClicked: index => root._practiceBoardCardClicked(index)
+                        onSettingsClicked: anchorItem => root._openPlaySettingsDialogFromItem(anchorItem)
+                        onStatisticsClicked: playStatsDialog.open()
+                        onLogEntryClicked: index => root.userSelectPlayLog(index)
                     }
 
-                    RowLayout {
+                    // Matrix, buckets and hand details side by side; where the three do not fit at their
+                    // smallest (a window about 1100 px wide) the hand details move under the other two.
+                    GridLayout {
                         id: solutionRow
+
+                        readonly property int bucketsMinimum: Sizes.scaled(260, 200, root.uiScale)
+                        readonly property int detailsMinimum: Sizes.scaled(250, 200, root.uiScale)
+                        readonly property int matrixMinimum: root.variantRanks.length * 30 - 2
+                        // Decided on the column's width: the grid's own follows its form.
+                        readonly property bool threeColumns: viewColumn.width >= matrixMinimum + bucketsMinimum + detailsMinimum
+                                                                                 + 2 * columnSpacing
 
                         objectName: "solutionRow"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         visible: !root.playMode
-                        spacing: 20
+                        columns: threeColumns ? 3 : 2
+                        columnSpacing: 20
+                        rowSpacing: 20
 
                         StrategyPanel {
                             id: strategyPanel
 
+                            Layout.row: 0
+                            Layout.column: 0
                             Layout.fillWidth: true
+                            Layout.minimumWidth: solutionRow.matrixMinimum
                             Layout.preferredWidth: implicitWidth
                             Layout.alignment: Qt.AlignTop
                             theme: root.theme
@@ -1025,8 +1162,10 @@ Item {
                         }
 
                         BucketsPanel {
+                            Layout.row: 0
+                            Layout.column: 1
                             Layout.preferredWidth: Sizes.scaled(300, 220, root.uiScale)
-                            Layout.minimumWidth: Sizes.scaled(260, 200, root.uiScale)
+                            Layout.minimumWidth: solutionRow.bucketsMinimum
                             Layout.fillHeight: true
                             theme: root.theme
                             uiScale: root.uiScale
@@ -1037,9 +1176,13 @@ Item {
                         }
 
                         HandDetailsPanel {
+                            Layout.row: solutionRow.threeColumns ? 0 : 1
+                            Layout.column: solutionRow.threeColumns ? 2 : 0
+                            Layout.columnSpan: solutionRow.threeColumns ? 1 : 2
                             Layout.fillWidth: true
-                            Layout.minimumWidth: Sizes.scaled(250, 200, root.uiScale)
+                            Layout.minimumWidth: solutionRow.detailsMinimum
                             Layout.fillHeight: true
+                            Layout.minimumHeight: solutionRow.threeColumns ? 0 : 480
                             theme: root.theme
                             uiScale: root.uiScale
                             searchText: root.handSearchText
@@ -1047,7 +1190,7 @@ Item {
                             allCombos: root.currentHandCombos
                             combos: root.visibleHandCombos
                             selectedHandClass: root.selectedHandClass
-                            actions: root.currentActions
+                            actions: root._handDetailsActionDefs
                             actionDefs: root._handDetailsActionDefs
                             onSearchEdited: text => root.handSearchText = text
                             onClassFilterCleared: root.selectedHandClass = ""
@@ -1091,5 +1234,38 @@ Item {
         onHoverMoved: t => root._distHoverT = t
         onHoverLeft: root._distHoverT = -1
         onClosed: root._distHoverT = -1
+    }
+
+    PracticeSettingsPopup {
+        id: playSettingsDialog
+
+        objectName: "playSettingsDialog"
+        parent: root
+        theme: root.theme
+        practice: practiceSession
+        onPolicyChosen: (deal, policy) => root._practiceCardPolicyChosen(deal, policy)
+    }
+
+    PracticeStatsDialog {
+        id: playStatsDialog
+
+        objectName: "playStatsDialog"
+        parent: root
+        theme: root.theme
+        controller: root.controller
+    }
+
+    PracticeSession {
+        id: practiceSession
+
+        objectName: "practiceSession"
+        controller: root.controller
+        host: root
+        playMode: root.playMode
+        boardText: root.resultBoardText
+        utilityModel: root.utilityModel
+        rakePercent: root.rakePercent
+        rakeCap: root.rakeCap
+        onHandLogged: if (playStatsDialog.visible) playStatsDialog.repaint()
     }
 }

@@ -35,7 +35,10 @@ ColumnLayout {
     signal standardModeRequested()
     signal nodeLockModeRequested()
 
-    readonly property int _modeButtonsWidth: Sizes.scaled(150, 120, panel.uiScale)
+    // Never narrower than the wider button's text (with a little room for the font's hinting), so
+    // neither label is cut.
+    readonly property int _modeButtonsWidth: Math.max(Sizes.scaled(150, 120, panel.uiScale), standardButton.implicitWidth + 8,
+                                                      lockButton.implicitWidth + 8)
 
     spacing: 12
 
@@ -137,6 +140,8 @@ ColumnLayout {
             spacing: 6
 
             SecondaryButton {
+                id: standardButton
+
                 objectName: "standardModeButton"
                 Layout.fillWidth: true
                 theme: panel.theme
@@ -147,6 +152,8 @@ ColumnLayout {
             }
 
             SecondaryButton {
+                id: lockButton
+
                 objectName: "nodeLockModeButton"
                 Layout.fillWidth: true
                 theme: panel.theme

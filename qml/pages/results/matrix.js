@@ -25,6 +25,14 @@ function build(strategy, reach, defs, locks, colorOf, fallback) {
     if (locks && count > 0)
         probs = withLockPreview(probs, locks, count)
 
+    // One colour per key, not per hand: the theme's colour function is the costly part of a refresh.
+    const colorCache = {}
+    const colorFor = function (key) {
+        const k = String(key)
+        if (!(k in colorCache))
+            colorCache[k] = colorOf(key)
+        return colorCache[k]
+    }
     const colors = {}
     const hands = Object.keys(weights)
     for (let i = 0; i < hands.length; ++i) {
@@ -35,9 +43,9 @@ function build(strategy, reach, defs, locks, colorOf, fallback) {
             const best = bestActionIndex(list, actions.length)
             const action = actions[best] || {}
             const name = action.name
-            color = colorOf(name !== undefined && name !== null && String(name) !== "" ? name : action.actionType)
+            color = colorFor(name !== undefined && name !== null && String(name) !== "" ? name : action.actionType)
         } else if (dominant[hand] !== undefined) {
-            color = colorOf(dominant[hand])
+            color = colorFor(dominant[hand])
         }
         colors[hand] = color
     }

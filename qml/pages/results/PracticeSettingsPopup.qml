@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import "../../components"
+import "practice.js" as Practice
+
+// How the practice deals the turn and the river: at random or the best card for a seat. A choice
+// is stored and, while the hand runs, deals that street's card again.
+Popup {
+    id: root
+
+    property var theme
+    property var practice
+    property point anchorPos: Qt.point(0, 0)
+    readonly property bool _active: !!root.practice && root.practice.playMode && root.practice.playSessionStarted
+                                    && !root.practice.playDrillMode
+
+    // deal "turn" or "river", policy "random", "oop" or "ip"
+    signal policyChosen(string deal, string policy)
+
+    // Opens under `item` (or just opens without one) and places itself once its size is known.
+    function openFrom(item) {
+        if (!item || !root.parent) {
+            root.open()
+            return
+        }
+        const p = item.mapToItem(root.parent, 0, item.height + 6)
+        root.anchorPos = Qt.point(p.x, p.y)
+        root.open()
+        Qt.callLater(root.reposition)
+    }
+
+    function reposition() {
+        if (!root.parent)
+            return
+        const w = root.width > 0 ? root.width : root.implicitWidth
+        const h = root.height > 0 ? root.height : root.implicitHeight
+        const pos = Practice.settingsPopupPosition(root.anchorPos.x, root.anchorPos.y, w, h,
+                                                   root.parent.width, root.parent.height)
+        if (!pos)
+            return
+        root.x = pos.x
+        root.y = pos.y
+    }
+
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape
+    padding: 16
+    width: Practice.settingsPopupWidth(root.parent ? root.parent.width : 0)
+    height: content.implicitHeight + 2 * 16
+    onOpened: root.reposition()
+    onWidthChanged: if (root.visible) root.reposition()
+    onHeightChanged: if (root.visible) root.reposition()
+
+    background: Rectangle {
+        radius: root.theme ? root.theme.radiusSm : 8
+        color: root.theme ? root.theme.surface : "#1C2128"
+        border.width: 1
+        border.color: root.theme ? root.theme.stroke : "#30363D"
+    }
+
+    contentItem: ColumnLayout {
+        id: content
+
+        spacing: 12
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                text: qsTranslate("ResultsPage", "Settings")
+                font.pixelSize: 14
+                font.bold: true
+                color: root.theme ? root.theme.text : "#F0F6FC"
+            }
+
+            Item { Layout.fillWidth: true }
+
+            SecondaryButton {
+                objectName: "playSettingsCloseButton"
+                theme: root.theme
+                text: qsTranslate("ResultsPage", "Close")
+                onClicked: root.close()
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+            color: root.theme ? root.theme.stroke : "#30363D"
+            opacity: 0.9
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 10
+
+            Label_ { text: qsTranslate("ResultsPage", "Turn card") }
+            PolicyRow { deal: "turn"; current: root.practice ? root.practice.playTurnCardSetting : "random" }
+            Item { Layout.preferredHeight: 4 }
+            Label_ { text: qsTranslate("ResultsPage", "River card") }
+            PolicyRow { deal: "river"; current: root.practice ? root.practice.playRiverCardSetting : "random" }
+            Item { Layout.preferredHeight: 6 }
+        }
+    }
+
+    component Label_: Text {
+        font.pixelSize: 12
+        font.weight: Font.DemiBold
+        color: root.theme ? root.theme.textMuted : "#8B949E"
+    }
+
+    component PolicyRow: RowLayout {
+        id: row
+
+        property string deal
+        property string current
+
+        spacing: 10
+
+        Repeater {
+            model: [{ policy: "random", text: qsTranslate("ResultsPage", "Random") },
+                    { policy: "oop", text: qsTranslate("ResultsPage", "Best for OOP") },
+                    { policy: "ip", text: qsTranslate("ResultsPage", "Best for IP") }]
+
+            SecondaryButton {
+                required property var modelData
+
+                objectName: row.deal + "Policy_" + modelData.policy
+                theme: root.theme
+                text: modelData.text
+                selected: row.current === modelData.policy
+                enabled: root._active
+                onClicked: root.policyChosen(row.deal, modelData.policy)
+            }
+        }
+    }
+}

@@ -1,0 +1,508 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../components"
+import "practice.js" as Practice
+
+// The practice panel: a poker table with both seats, the board and pot, the other seat's last
+// action, the drill controls and the action prompt, with the hand log beside it and the selected
+// hand's details under it. It keeps no state: it reads the practice session `practice` and
+// reports each control as a signal.
+Rectangle {
+    id: root
+
+    property var theme
+    property var type
+    property var practice
+    property real uiScale: 1.0
+    // The last action OOP took on the viewer's path (the context of an IP drill).
+    property string oopContextAction: ""
+
+    readonly property bool _started: !!root.practice && root.practice.playSessionStarted
+    readonly property bool _complete: !!root.practice && root.practice.playHandComplete
+    readonly property bool _drilling: !!root.practice && root.practice.playDrillMode
+    readonly property var _meta: root.practice ? (root.practice.practiceMeta || {}) : ({})
+    readonly property bool _drillEnabled: root._meta.nodeType === "decision"
+                                          && (root._meta.player === "OOP" || root._meta.player === "IP")
+    readonly property alias handLogColumn: handLog
+    readonly property alias tableArea: tableArea
+    readonly property alias detailsPanel: detailsPanel
+
+    signal roleChosen(string role)
+    signal actionChosen(int actionIndex)
+    signal anotherHandClicked()
+    signal drillClicked()
+    // A turn (3) or river (4) card of the board was clicked while it may be dealt again.
+    signal boardCardClicked(int index)
+    signal settingsClicked(var anchorItem)
+    signal statisticsClicked()
+    signal logEntryClicked(int index)
+
+    function _shown(card) {
+        return root.practice ? Practice.applySuitMap(card, root.practice.playSuitDisplayMap) : ""
+    }
+
+    function _rank(card) {
+        const t = card === undefined || card === null ? "" : String(card)
+        return t.length > 0 ? t.charAt(0) : ""
+    }
+
+    function _suit(card) {
+        const t = card === undefined || card === null ? "" : String(card)
+        return t.length > 1 ? t.charAt(1) : ""
+    }
+
+    function _faceUp(seat) {
+        return !!root.practice && root.practice._isFaceUpSeat(seat)
+    }
+
+    function _stackText(invested) {
+        const v = Practice.stackValue(root._meta.effectiveStack, invested)
+        return "Stack: " + (isFinite(v) ? v.toFixed(2) : "\u2014")
+    }
+
+    radius: root.theme ? root.theme.radiusMd : 12
+    color: root.theme ? root.theme.bg0 : "#080B12"
+    border.width: 1
+    border.color: root.theme ? root.theme.stroke : "#30363D"
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Text {
+                text: qsTranslate("ResultsPage", "Play vs. Solution")
+                font.pixelSize: 14
+                font.bold: true
+                color: root.theme ? root.theme.text : "#F0F6FC"
+            }
+
+            Item { Layout.fillWidth: true }
+
+            Text {
+                objectName: "practiceRoleText"
+                text: root._started ? qsTranslate("ResultsPage", "Role: %1").arg(root.practice.playRole)
+                                    : qsTranslate("ResultsPage", "Choose a role to start")
+                font.pixelSize: 11
+                color: root.theme ? root.theme.textMuted : "#8B949E"
+            }
+        }
+
+        RowLayout {
+            id: tableStage
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 12
+
+            // The table over the selected hand's details; placed by hand, not by a layout, so the
+            // details take their height at once however early a log entry is selected.
+            Item {
+                id: tableAreaCol
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Item {
+                    id: tableArea
+                    objectName: "tableArea"
+
+                    width: parent.width
+                    height: parent.height - (detailsPanel.shown ? detailsPanel.wantedHeight + 10 : 0)
+
+                    Image {
+                        id: playModeTableImage
+
+                        anchors.fill: parent
+                        source: "../../assets/poker_table.svg"
+                        sourceSize: Qt.size(1200, 700)
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                        smooth: true
+                    }
+
+                    Item {
+                        id: playModeTablePaintedRect
+                        objectName: "playModeTablePaintedRect"
+
+                        x: (playModeTableImage.width - playModeTableImage.paintedWidth) / 2
+                        y: (playModeTableImage.height - playModeTableImage.paintedHeight) / 2
+                        width: playModeTableImage.paintedWidth
+                        height: playModeTableImage.paintedHeight
+                    }
+
+                    SecondaryButton {
+                        objectName: "playAsOopButton"
+                        theme: root.theme
+                        visible: !root._started
+                        text: qsTranslate("ResultsPage", "Play as OOP")
+                        anchors.horizontalCenter: playModeTablePaintedRect.horizontalCenter
+                        anchors.top: playModeTablePaintedRect.top
+                        anchors.topMargin: 10
+                        onClicked: root.roleChosen("OOP")
+                    }
+
+                    SecondaryButton {
+                        objectName: "playAsBothButton"
+                        theme: root.theme
+                        visible: !root._started
+                        text: qsTranslate("ResultsPage", "Play as both")
+                        anchors.centerIn: parent
+                        onClicked: root.roleChosen("BOTH")
+                    }
+
+                    SecondaryButton {
+                        objectName: "playAsIpButton"
+                        theme: root.theme
+                        visible: !root._started
+                        text: qsTranslate("ResultsPage", "Play as IP")
+                        anchors.horizontalCenter: playModeTablePaintedRect.horizontalCenter
+                        anchors.bottom: playModeTablePaintedRect.bottom
+                        anchors.bottomMargin: 10
+                        onClicked: root.roleChosen("IP")
+                    }
+
+                    Item {
+                        id: overlay
+                        objectName: "practiceOverlay"
+
+                        anchors.fill: parent
+                        visible: root._started
+
+                        Item {
+                            id: oopSeatPos
+                            width: 1
+                            height: 1
+                            anchors.centerIn: parent
+                            anchors.verticalCenterOffset: -0.26 * overlay.height
+                        }
+
+                        Item {
+                            id: ipSeatPos
+                            objectName: "ipSeatPos"
+                            width: 1
+                            height: 1
+                            anchors.centerIn: parent
+                            anchors.verticalCenterOffset: Practice.ipSeatOffset(overlay.height)
+                        }
+
+                        BoardDisplay {
+                            id: playBoardDisplay
+                            objectName: "playBoardDisplay"
+
+                            anchors.centerIn: parent
+                            theme: root.theme
+                            boardText: root.practice ? root.practice.playBoardShownText : ""
+                            compact: false
+                            showStreetLabel: false
+                            cardScale: 1.05
+                            editable: root._started && !root._complete && !root._drilling
+                            clickableIndices: [3, 4]
+                            onCardClicked: function (index) { root.boardCardClicked(index) }
+                        }
+
+                        SecondaryButton {
+                            objectName: "anotherHandButton"
+                            theme: root.theme
+                            visible: root._complete
+                            text: qsTranslate("ResultsPage", "Another hand")
+                            anchors.right: playBoardDisplay.left
+                            anchors.rightMargin: 12
+                            anchors.verticalCenter: playBoardDisplay.verticalCenter
+                            onClicked: root.anotherHandClicked()
+                        }
+
+                        SecondaryButton {
+                            id: drillButton
+                            objectName: "drillButton"
+
+                            theme: root.theme
+                            visible: root._started && !root._complete
+                            enabled: root._drillEnabled
+                            text: root._drilling ? qsTranslate("ResultsPage", "Stop drill")
+                                                 : qsTranslate("ResultsPage", "Drill spot")
+                            x: playModeTablePaintedRect.x + 10
+                            y: playModeTablePaintedRect.y + playModeTablePaintedRect.height - height - 10
+                            onClicked: root.drillClicked()
+                        }
+
+                        Bubble {
+                            id: drillFeedbackToast
+                            objectName: "drillFeedbackToast"
+
+                            visible: root._drilling && root.practice.playDrillFeedbackText !== ""
+                            text: root.practice ? root.practice.playDrillFeedbackText : ""
+                            marginW: 18
+                            marginH: 10
+                            pixelSize: 12
+                            fill: root.theme ? root.theme.surface2 : "#21262D"
+                            textColor: root.practice && root.practice.playDrillFeedbackWrong
+                                       ? (root.theme ? root.theme.danger : "#F85149")
+                                       : (root.theme ? root.theme.success : "#3FB950")
+                            edge: textColor
+                            x: playModeTablePaintedRect.x + 10
+                            y: playModeTablePaintedRect.y + playModeTablePaintedRect.height - height - 10 - 48
+                        }
+
+                        Bubble {
+                            objectName: "oopContextBubble"
+                            visible: root._drilling && root.practice.playDrillActor === "IP"
+                            text: "OOP action: " + (root.oopContextAction !== "" ? root.oopContextAction : "\u2014")
+                            marginW: 18
+                            marginH: 10
+                            pixelSize: 11
+                            anchors.left: oopSeatGroup.right
+                            anchors.leftMargin: 14
+                            anchors.verticalCenter: oopSeatGroup.verticalCenter
+                        }
+
+                        Bubble {
+                            id: playBoardHint
+                            objectName: "playBoardHint"
+
+                            visible: root._started && !root._complete
+                            text: qsTranslate("ResultsPage", "Click Turn/River to change")
+                            marginW: 14
+                            marginH: 8
+                            pixelSize: 11
+                            opacity: 0.95
+                            anchors.top: playBoardDisplay.bottom
+                            anchors.topMargin: 6
+                            anchors.horizontalCenter: playBoardDisplay.horizontalCenter
+                        }
+
+                        Bubble {
+                            id: potPill
+                            objectName: "potPill"
+
+                            readonly property real pot: Number(root._meta.pot)
+
+                            text: "Pot: " + (root._meta.pot !== undefined && isFinite(pot) ? pot.toFixed(2) : "\u2014")
+                            marginW: 14
+                            marginH: 8
+                            pixelSize: 12
+                            opacity: 0.92
+                            bold: false
+                            anchors.bottom: playBoardDisplay.top
+                            anchors.bottomMargin: 2
+                            anchors.horizontalCenter: playBoardDisplay.horizontalCenter
+                        }
+
+                        SeatGroup {
+                            id: oopSeatGroup
+                            objectName: "oopSeatGroup"
+
+                            anchors.centerIn: oopSeatPos
+                            card1: root._shown(root.practice ? root.practice.oopCard1 : "")
+                            card2: root._shown(root.practice ? root.practice.oopCard2 : "")
+                            faceUp: root._faceUp("OOP")
+                            stackText: root._stackText(root._meta.investedOop)
+                        }
+
+                        SeatGroup {
+                            id: ipSeatGroup
+                            objectName: "ipSeatGroup"
+
+                            anchors.centerIn: ipSeatPos
+                            card1: root._shown(root.practice ? root.practice.ipCard1 : "")
+                            card2: root._shown(root.practice ? root.practice.ipCard2 : "")
+                            faceUp: root._faceUp("IP")
+                            stackText: root._stackText(root._meta.investedIp)
+                        }
+
+                        Rectangle {
+                            objectName: "dealerButton"
+                            width: 26
+                            height: 26
+                            radius: 13
+                            color: root.theme ? root.theme.surface3 : "#2D333B"
+                            border.width: 1
+                            border.color: root.theme ? root.theme.strokeFocus : "#58A6FF"
+                            anchors.centerIn: ipSeatPos
+                            anchors.horizontalCenterOffset: 86
+
+                            Text {
+                                anchors.centerIn: parent
+                                text: "D"
+                                font.pixelSize: 12
+                                font.bold: true
+                                color: root.theme ? root.theme.text : "#F0F6FC"
+                            }
+                        }
+
+                        Bubble {
+                            id: oppActionBubble
+                            objectName: "oppActionBubble"
+
+                            readonly property Item seat: root.practice && root.practice.playLastActionActor === "OOP"
+                                                         ? oopSeatPos : ipSeatPos
+
+                            visible: !!root.practice && root.practice.playLastActionText !== ""
+                                     && !root.practice._isHeroSeat(root.practice.playLastActionActor)
+                            text: root.practice ? root.practice.playLastActionText : ""
+                            marginW: 18
+                            marginH: 10
+                            pixelSize: 12
+                            fill: root.theme ? root.theme.surface3 : "#2D333B"
+                            anchors.centerIn: seat
+                            anchors.horizontalCenterOffset: 140
+                        }
+
+                        Item {
+                            id: actionPrompt
+                            objectName: "actionPrompt"
+
+                            readonly property Item seatGroup: root._meta.player === "OOP" ? oopSeatGroup : ipSeatGroup
+
+                            visible: !!root.practice && root.practice.playAwaitingUserAction && !root._complete
+                            width: Practice.promptWidth(overlay.width)
+                            height: promptCol.implicitHeight
+                            anchors.left: seatGroup.right
+                            anchors.leftMargin: 14
+                            anchors.verticalCenter: seatGroup.verticalCenter
+
+                            Column {
+                                id: promptCol
+                                width: parent.width
+
+                                Flow {
+                                    width: parent.width
+                                    spacing: 6
+
+                                    Repeater {
+                                        model: root.practice ? root.practice.practiceActions : []
+
+                                        delegate: SecondaryButton {
+                                            required property var modelData
+                                            required property int index
+
+                                            objectName: "practiceAction_" + index
+                                            theme: root.theme
+                                            text: modelData && modelData.name !== undefined ? String(modelData.name) : ""
+                                            onClicked: root.actionChosen(index)
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+
+                PracticeHandDetails {
+                    id: detailsPanel
+                    objectName: "handDetailsPanel"
+
+                    // At most 0.55 × the table's height, solved for the column's height (table, 10,
+                    // panel) so that the panel's height does not feed back into its own limit.
+                    readonly property real maxH: Math.max(140, Math.min(360, 0.55 * (tableAreaCol.height - 10) / 1.55))
+                    readonly property bool shown: !!root.practice && root.practice.playSelectedLogIndex >= 0
+                    readonly property real wantedHeight: shown ? Math.min(maxH, Math.max(120, contentHeight + 20)) : 0
+
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: wantedHeight
+                    visible: shown
+                    theme: root.theme
+                    entry: root.practice ? root.practice.playSelectedLog : ({})
+                    details: root.practice ? root.practice.playSelectedDetails : ({})
+                }
+            }
+
+            PracticeHandLog {
+                id: handLog
+
+                Layout.fillHeight: true
+                Layout.preferredWidth: Math.max(240, Math.round(340 * root.uiScale))
+                Layout.minimumWidth: Math.max(220, Math.round(300 * root.uiScale))
+                Layout.maximumWidth: Layout.preferredWidth
+                theme: root.theme
+                model: root.practice ? root.practice.playHandLog : null
+                selectedIndex: root.practice ? root.practice.playSelectedLogIndex : -1
+                onEntryClicked: function (index) { root.logEntryClicked(index) }
+                onSettingsClicked: function (anchor) { root.settingsClicked(anchor) }
+                onStatisticsClicked: root.statisticsClicked()
+            }
+        }
+    }
+
+    // A pill, bubble or toast: a rectangle sized to its text plus a fixed margin.
+    component Bubble: Rectangle {
+        id: bubble
+
+        property alias text: label.text
+        property real marginW: 14
+        property real marginH: 8
+        property int pixelSize: 11
+        property bool bold: true
+        property color fill: root.theme ? root.theme.surface2 : "#21262D"
+        property color edge: root.theme ? root.theme.stroke : "#30363D"
+        property color textColor: root.theme ? root.theme.text : "#F0F6FC"
+
+        width: label.implicitWidth + marginW
+        height: label.implicitHeight + marginH
+        radius: root.theme ? root.theme.radiusSm : 8
+        color: fill
+        border.width: 1
+        border.color: edge
+
+        Text {
+            id: label
+            anchors.centerIn: parent
+            font.pixelSize: bubble.pixelSize
+            font.weight: Font.DemiBold
+            color: bubble.textColor
+        }
+    }
+
+    // A seat: its two cards, face up or backs, and its stack under them.
+    component SeatGroup: Column {
+        id: seat
+
+        property string card1: ""
+        property string card2: ""
+        property bool faceUp: false
+        property string stackText: ""
+
+        spacing: 6
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+
+            PlayingCard {
+                objectName: "seatCard1"
+                theme: root.theme
+                rank: root._rank(seat.card1)
+                suit: root._suit(seat.card1)
+                faceDown: !seat.faceUp
+                sizeScale: 0.95
+                hoverable: false
+                enableHoverScale: false
+            }
+
+            PlayingCard {
+                objectName: "seatCard2"
+                theme: root.theme
+                rank: root._rank(seat.card2)
+                suit: root._suit(seat.card2)
+                faceDown: !seat.faceUp
+                sizeScale: 0.95
+                hoverable: false
+                enableHoverScale: false
+            }
+        }
+
+        Bubble {
+            objectName: "stackPill"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: seat.stackText
+            marginW: 12
+            marginH: 6
+            pixelSize: 11
+            opacity: 0.92
+        }
+    }
+}

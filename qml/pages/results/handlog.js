@@ -1,0 +1,147 @@
+.pragma library
+
+// The practice hand log's details of one logged hand: the steps by street, the winner, the
+// amount won and the rake. Pure: the showdown evaluation comes in as a function.
+
+var STEP_SEPARATOR = " \u2192 "
+var DASH = "\u2014"
+
+function _text(v) {
+    return v === undefined || v === null ? "" : String(v)
+}
+
+function _isFiniteNumber(v) {
+    return v !== undefined && v !== null && v !== "" && typeof v !== "boolean" && isFinite(Number(v))
+}
+
+// Fixed-point, halves away from zero, never "-0".
+function fixed(v, decimals) {
+    if (!_isFiniteNumber(v))
+        return DASH
+    const text = Number(v).toFixed(decimals)
+    return /^-0(\.0*)?$/.test(text) ? text.substr(1) : text
+}
+
+function isMistakeEntry(entry) {
+    const e = entry || {}
+    return e.isMistake === true || (_isFiniteNumber(e.evLoss) && Number(e.evLoss) > 0)
+}
+
+// The entry's footer, untranslated: "Perfect" or "EV -0.125".
+function footerText(entry) {
+    return isMistakeEntry(entry) ? "EV -" + fixed((entry || {}).evLoss, 3) : "Perfect"
+}
+
+// The steps of a line: {actor, action, text} in order; empty steps dropped.
+function parseSteps(line) {
+    const text = _text(line)
+    if (text === "")
+        return []
+    const parts = text.split(STEP_SEPARATOR)
+    const steps = []
+    for (let i = 0; i < parts.length; ++i) {
+        const step = parts[i].trim()
+        if (step === "")
+            continue
+        const colon = step.indexOf(":")
+        const actor = colon >= 0 ? step.substr(0, colon).trim() : ""
+        const action = colon >= 0 ? step.substr(colon + 1).trim() : step
+        const shown = actor !== "" && action !== "" ? actor + ": " + action : step
+        steps.push({ actor: actor, action: action, text: shown })
+    }
+    return steps
+}
+
+// The street the first step belongs to: a board that starts on the turn or the river (more
+// cards than the flop and the chance steps of the line account for) starts there.
+function startStreet(boardText, steps) {
+    const cards = Math.floor(_text(boardText).replace(/\s+/g, "").length / 2)
+    let chance = 0
+    for (let i = 0; i < steps.length; ++i) {
+        if (steps[i].actor === "Chance")
+            ++chance
+    }
+    return Math.max(0, Math.min(2, cards - 3 - chance))
+}
+
+function streetsOf(boardText, steps) {
+    const streets = [[], [], []]
+    let street = startStreet(boardText, steps)
+    for (let i = 0; i < steps.length; ++i) {
+        if (steps[i].actor === "Chance") {
+            street = Math.min(2, street + 1)
+            continue
+        }
+        streets[street].push(steps[i].text)
+    }
+    return streets
+}
+
+function winnerByFold(steps) {
+    for (let i = steps.length - 1; i >= 0; --i) {
+        if (steps[i].text.indexOf("Fold") < 0)
+            continue
+        if (steps[i].actor === "OOP")
+            return "IP"
+        if (steps[i].actor === "IP")
+            return "OOP"
+        return ""
+    }
+    return ""
+}
+
+function rakeOf(pot, utilityModel, rakePercent, rakeCap) {
+    if (_text(utilityModel).toLowerCase() === "icm")
+        return 0
+    const p = Number(pot)
+    const pct = Number(rakePercent)
+    if (!(p > 0) || !(pct > 0))
+        return 0
+    const raw = p * pct / 100
+    const cap = Number(rakeCap) > 0 ? Number(rakeCap) : raw
+    return Math.min(raw, cap)
+}
+
+// PracticeHandDetails of an entry. `showdown(board10, oopText, ipText)` answers a ShowdownResult
+// (or nothing); `settings` holds the page's utilityModel, rakePercent and rakeCap.
+function buildDetails(entry, showdown, settings) {
+    const e = entry || {}
+    const s = settings || {}
+    const board = _text(e.board)
+    const oopText = _text(e.oop)
+    const ipText = _text(e.ip)
+    const steps = parseSteps(e.line)
+    const streets = streetsOf(board, steps)
+    let winner = winnerByFold(steps)
+    if (winner === "" && board.length >= 10 && oopText.length >= 4 && ipText.length >= 4
+            && typeof showdown === "function") {
+        const answer = showdown(board.substr(0, 10), oopText, ipText)
+        const w = answer ? _text(answer.winner) : ""
+        if (w === "OOP" || w === "IP" || w === "TIE")
+            winner = w
+    }
+    if (winner === "")
+        winner = DASH
+    let won = NaN
+    if (_isFiniteNumber(e.pot) && _isFiniteNumber(e.investedOop) && _isFiniteNumber(e.investedIp)) {
+        if (winner === "OOP")
+            won = Number(e.pot) - Number(e.investedOop)
+        else if (winner === "IP")
+            won = Number(e.pot) - Number(e.investedIp)
+        else if (winner === "TIE")
+            won = 0
+    }
+    return {
+        oopText: oopText,
+        ipText: ipText,
+        flopBoard: board.length > 6 ? board.substr(0, 6) : board,
+        turnCard: board.length >= 8 ? board.substr(6, 2) : "",
+        riverCard: board.length >= 10 ? board.substr(8, 2) : "",
+        flopActions: streets[0],
+        turnActions: streets[1],
+        riverActions: streets[2],
+        winner: winner,
+        wonAmount: won,
+        rakeTaken: rakeOf(e.pot, s.utilityModel, s.rakePercent, s.rakeCap)
+    }
+}

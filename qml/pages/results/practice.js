@@ -1,0 +1,463 @@
+.pragma library
+
+// The practice session's rules, free of the page: card texts, dealing, weighted picks, the
+// chance cards' odds under suit isomorphism, the EV sources and the grading, the action line.
+// Every random choice takes its uniform number r in [0, 1) as an argument, so the page draws
+// them from the interface's one random source and a test can give them directly.
+
+var SUITS_BY_CODE = "cdhs"   // the engine's suit order: a representative has the lowest code
+
+function _text(v) {
+    return v === undefined || v === null ? "" : String(v)
+}
+
+function _finite(v) {
+    return typeof v === "number" ? isFinite(v) : (v !== null && v !== undefined && v !== "" && isFinite(Number(v)))
+}
+
+// "ah", "AH" → "Ah"; shorter than two characters → ""; characters after the second are dropped.
+function normalizeCardText(t) {
+    const s = _text(t)
+    if (s.length < 2)
+        return ""
+    return s.charAt(0).toUpperCase() + s.charAt(1).toLowerCase()
+}
+
+// Board text → normalised card texts; white space removed, a trailing single character ignored.
+function parseBoardCards(text) {
+    const compact = _text(text).replace(/\s+/g, "")
+    const cards = []
+    for (let i = 0; i + 1 < compact.length; i += 2)
+        cards.push(normalizeCardText(compact.substr(i, 2)))
+    return cards
+}
+
+function isHeroSeat(role, seat) {
+    const r = _text(role)
+    return r !== "" && (r === "BOTH" || r === _text(seat))
+}
+
+// A map card text → true of every non-empty card in the given lists.
+function usedCardMap(cardLists) {
+    const used = {}
+    for (let i = 0; i < cardLists.length; ++i) {
+        const list = cardLists[i] || []
+        for (let k = 0; k < list.length; ++k) {
+            const c = normalizeCardText(list[k])
+            if (c !== "")
+                used[c] = true
+        }
+    }
+    return used
+}
+
+// Walks the weights in order subtracting them from r × total; -1 when nothing can be drawn.
+function pickWeightedIndex(weights, r) {
+    let total = 0
+    let last = -1
+    for (let i = 0; i < weights.length; ++i) {
+        if (weights[i] > 0 && isFinite(weights[i])) {
+            total += weights[i]
+            last = i
+        }
+    }
+    if (!(total > 0))
+        return -1
+    let rest = Number(r) * total
+    for (let i = 0; i < weights.length; ++i) {
+        if (!(weights[i] > 0 && isFinite(weights[i])))
+            continue
+        rest -= weights[i]
+        if (rest <= 0)
+            return i
+    }
+    return last
+}
+
+function eligibleCombosForDeal(comboList, used) {
+    const out = []
+    const list = comboList || []
+    const blocked = used || {}
+    for (let i = 0; i < list.length; ++i) {
+        const e = list[i] || {}
+        const c1 = normalizeCardText(e.c1)
+        const c2 = normalizeCardText(e.c2)
+        const w = Number(e.weight)
+        if (c1 === "" || c2 === "" || c1 === c2 || blocked[c1] === true || blocked[c2] === true)
+            continue
+        if (!(isFinite(w) && w > 0))
+            continue
+        out.push({ c1: c1, c2: c2, weight: w })
+    }
+    return out
+}
+
+function pickWeightedCombo(combos, r) {
+    const list = combos || []
+    const i = pickWeightedIndex(list.map(function (c) { return Number(c.weight) }), r)
+    return i < 0 ? null : list[i]
+}
+
+// The opponent's (or a plain chance) pick over the actions' frequencies; with `usedCardMap` a card
+// action whose card is in play is skipped.
+function pickWeightedActionIndex(actions, usedCardMap, r) {
+    const list = actions || []
+    const weights = []
+    for (let i = 0; i < list.length; ++i) {
+        const a = list[i] || {}
+        const name = _text(a.name)
+        const f = Number(a.frequency)
+        let w = isFinite(f) && f > 0 ? f : 0
+        if (usedCardMap && name.length === 2 && usedCardMap[normalizeCardText(name)] === true)
+            w = 0
+        weights.push(w)
+    }
+    return pickWeightedIndex(weights, r)
+}
+
+// ---- chance cards under suit isomorphism ------------------------------------------------------
+// Where suits cannot be told apart the engine lists only the card of the lowest such suit and
+// skips the others (a skipped suit has no card in the list at all). A listed card therefore stands
+// for itself and the same rank in every suit it represents. Dealing draws uniformly over the live
+// real cards, each mapped onto the action of its representative; a real card that is not the
+// listed one comes with the suit exchange that carries the hand into the engine's frame.
+
+function _suitCode(s) {
+    return SUITS_BY_CODE.indexOf(_text(s).toLowerCase())
+}
+
+function _boardRanksOfSuit(boardCards, suit) {
+    const ranks = []
+    for (let i = 0; i < boardCards.length; ++i) {
+        const c = normalizeCardText(boardCards[i])
+        if (c !== "" && c.charAt(1) === suit)
+            ranks.push(c.charAt(0))
+    }
+    return ranks.sort().join("")
+}
+
+// Per skipped suit its representative suit: the lowest listed suit below it that the board
+// cannot tell apart from it. {} when every suit is listed.
+function chanceSuitRepresentatives(actions, boardCards) {
+    const listedSuits = {}
+    const list = actions || []
+    for (let i = 0; i < list.length; ++i) {
+        const name = _text((list[i] || {}).name)
+        if (name.length === 2)
+            listedSuits[normalizeCardText(name).charAt(1)] = true
+    }
+    const board = boardCards || []
+    const reps = {}
+    for (let t = 1; t < 4; ++t) {
+        const suit = SUITS_BY_CODE.charAt(t)
+        if (listedSuits[suit])
+            continue
+        for (let r = 0; r < t; ++r) {
+            const rep = SUITS_BY_CODE.charAt(r)
+            if (listedSuits[rep] && _boardRanksOfSuit(board, rep) === _boardRanksOfSuit(board, suit)) {
+                reps[suit] = rep
+                break
+            }
+        }
+    }
+    return reps
+}
+
+// One entry per live real card: {card, actionIndex, listedCard}. Actions without a positive
+// finite frequency and cards in `used` are left out.
+function chanceCardCandidates(actions, boardCards, used) {
+    const list = actions || []
+    const blocked = used || {}
+    const reps = chanceSuitRepresentatives(list, boardCards)
+    const out = []
+    for (let i = 0; i < list.length; ++i) {
+        const a = list[i] || {}
+        const name = _text(a.name)
+        const f = Number(a.frequency)
+        if (name.length !== 2 || !(isFinite(f) && f > 0))
+            continue
+        const listed = normalizeCardText(name)
+        const members = [listed]
+        for (let t = 0; t < 4; ++t) {
+            const suit = SUITS_BY_CODE.charAt(t)
+            if (reps[suit] === listed.charAt(1))
+                members.push(listed.charAt(0) + suit)
+        }
+        for (let k = 0; k < members.length; ++k) {
+            if (blocked[members[k]] !== true)
+                out.push({ card: members[k], actionIndex: i, listedCard: listed })
+        }
+    }
+    return out
+}
+
+// A uniform draw over the live real cards; null when there is none.
+function pickChanceCard(actions, boardCards, used, r) {
+    const candidates = chanceCardCandidates(actions, boardCards, used)
+    if (candidates.length === 0)
+        return null
+    const k = Math.min(candidates.length - 1, Math.floor(Number(r) * candidates.length))
+    return candidates[Math.max(0, k)]
+}
+
+// The best-for-a-seat deal: `evByAction` maps an action index to the seat's EV at its child (a
+// finite number, else the action takes no part). The top `topN` listed cards by EV (highest
+// first, the earlier action on a tie) are drawn with the odds of their live real cards; r1 picks
+// the real card. null when no card has an EV.
+function pickBestChanceCard(actions, boardCards, used, evByAction, topN, r1) {
+    const n = Math.max(1, Math.floor(Number(topN)) || 5)
+    const candidates = chanceCardCandidates(actions, boardCards, used).filter(function (c) {
+        return _finite(evByAction[c.actionIndex])
+    })
+    const listed = []
+    for (let i = 0; i < candidates.length; ++i) {
+        if (listed.indexOf(candidates[i].actionIndex) < 0)
+            listed.push(candidates[i].actionIndex)
+    }
+    if (listed.length === 0)
+        return null
+    listed.sort(function (a, b) {
+        const d = Number(evByAction[b]) - Number(evByAction[a])
+        return d !== 0 ? d : a - b
+    })
+    const top = listed.slice(0, Math.min(n, listed.length))
+    const pool = candidates.filter(function (c) { return top.indexOf(c.actionIndex) >= 0 })
+    const k = Math.min(pool.length - 1, Math.floor(Number(r1) * pool.length))
+    return pool[Math.max(0, k)]
+}
+
+// ---- suit frames ----------------------------------------------------------------------------------
+// The practice hand lives in the engine's suit frame; what the user sees is that frame through a
+// suit map (engine suit → shown suit), the identity until a skipped real card is dealt.
+
+function identitySuitMap() {
+    return { s: "s", h: "h", d: "d", c: "c" }
+}
+
+function swapSuitsInCard(card, a, b) {
+    const c = normalizeCardText(card)
+    if (c === "")
+        return ""
+    if (c.charAt(1) === a)
+        return c.charAt(0) + b
+    if (c.charAt(1) === b)
+        return c.charAt(0) + a
+    return c
+}
+
+// The map after the engine frame has been exchanged in suits a and b: a card shows as before.
+function composeSuitSwap(map, a, b) {
+    const out = Object.assign(identitySuitMap(), map || {})
+    const t = out[a]
+    out[a] = out[b]
+    out[b] = t
+    return out
+}
+
+function applySuitMap(card, map) {
+    const c = normalizeCardText(card)
+    if (c === "" || !map)
+        return c
+    const image = map[c.charAt(1)]
+    return image ? c.charAt(0) + image : c
+}
+
+function applySuitMapToText(text, map) {
+    return parseBoardCards(text).map(function (c) { return applySuitMap(c, map) }).join("")
+}
+
+// ---- EV sources and grading -------------------------------------------------------------------
+
+function pocketKey(c1, c2) {
+    return normalizeCardText(c1) + normalizeCardText(c2)
+}
+
+// Pocket text (both card orders) → per-action EV list, from a node's hand combos.
+function comboEvMap(combos) {
+    const map = {}
+    const list = combos || []
+    for (let i = 0; i < list.length; ++i) {
+        const e = list[i] || {}
+        const a = normalizeCardText(e.c1)
+        const b = normalizeCardText(e.c2)
+        if (a === "" || b === "")
+            continue
+        const evs = e.actionEvs ? Array.prototype.slice.call(e.actionEvs).map(Number) : []
+        map[a + b] = evs
+        map[b + a] = evs
+    }
+    return map
+}
+
+// SuboptimalEvInfo from one per-action EV list; null when the chosen value is missing or not
+// finite (the caller then tries the next source).
+function evInfoFromList(evs, actionIndex) {
+    if (!evs || typeof evs.length !== "number")
+        return null
+    const i = Number(actionIndex)
+    if (!(i >= 0 && i < evs.length) || !_finite(evs[i]))
+        return null
+    return _infoOf(evs.map(Number), i)
+}
+
+function _infoOf(values, i) {
+    let best = -1e100
+    let bestIndex = -1
+    for (let k = 0; k < values.length; ++k) {
+        if (isFinite(values[k]) && values[k] > best) {
+            best = values[k]
+            bestIndex = k
+        }
+    }
+    if (bestIndex < 0)
+        return null
+    const chosen = values[i]
+    return { ok: true, chosenEv: chosen, bestEv: best, evLoss: best - chosen, bestIndex: bestIndex }
+}
+
+// The range-averaged source: `ev` of each action stat entry.
+function evInfoFromStats(stats, actionIndex) {
+    if (!stats || typeof stats.length !== "number")
+        return { ok: false }
+    const i = Number(actionIndex)
+    if (!(i >= 0 && i < stats.length))
+        return { ok: false }
+    const values = []
+    for (let k = 0; k < stats.length; ++k)
+        values.push(Number((stats[k] || {}).ev))
+    if (!isFinite(values[i]))
+        return { ok: false }
+    return _infoOf(values, i) || { ok: false }
+}
+
+function gradingTolerance(bestEv, chosenEv, epsilon, relativeTol) {
+    const eps = isFinite(epsilon) ? Math.max(0, epsilon) : 0
+    const rel = isFinite(relativeTol) ? Math.max(0, relativeTol) : 0
+    const scale = Math.max(Math.abs(bestEv), Math.abs(chosenEv), 1e-9)
+    return Math.max(eps, rel * scale)
+}
+
+function isMistake(info, epsilon, relativeTol) {
+    if (!info || info.ok !== true || !isFinite(info.evLoss))
+        return false
+    return info.evLoss > gradingTolerance(info.bestEv, info.chosenEv, epsilon, relativeTol)
+}
+
+// ---- the action line --------------------------------------------------------------------------
+// The line is kept as steps, each with the tree level it was taken at, so that a re-picked turn or
+// river cuts the steps taken after it together with the tree.
+
+var STEP_SEPARATOR = " \u2192 "
+
+function stepText(actor, actionName) {
+    const a = _text(actor)
+    const name = _text(actionName)
+    return a !== "" ? a + ": " + name : name
+}
+
+function joinSteps(steps) {
+    return (steps || []).map(function (s) { return s.text }).join(STEP_SEPARATOR)
+}
+
+// The steps taken at levels before `level`.
+function cutSteps(steps, level) {
+    return (steps || []).filter(function (s) { return s.level < level })
+}
+
+// ---- the hand record ------------------------------------------------------------------------------
+// Every key with its final type, so that the log model's roles are right from the first row.
+
+function handRecordDefaults() {
+    return { time: "", board: "", role: "", oop: "", ip: "", line: "", endedReason: "", mistakeActor: "",
+             mistakeAction: "", correctAction: "", chosenActionIndex: -1, correctActionIndex: -1, evLoss: NaN,
+             bestEv: NaN, chosenEv: NaN, pot: 0, investedOop: 0, investedIp: 0, handActualEv: NaN,
+             handOptimalEv: NaN, isMistake: false }
+}
+
+var RECORD_TYPES = { time: "string", board: "string", role: "string", oop: "string", ip: "string", line: "string",
+                     endedReason: "string", mistakeActor: "string", mistakeAction: "string",
+                     correctAction: "string", chosenActionIndex: "int", correctActionIndex: "int",
+                     evLoss: "number", bestEv: "number", chosenEv: "number", pot: "number",
+                     investedOop: "number", investedIp: "number", handActualEv: "number",
+                     handOptimalEv: "number", isMistake: "bool" }
+
+function _numberOr(v, fallback) {
+    const n = Number(v)
+    return v === undefined || v === null || v === "" || !isFinite(n) ? fallback : n
+}
+
+// The defaults, then `base`, then `extra`, each value coerced to its key's type; `isMistake`
+// follows `evLoss`.
+function buildHandRecord(base, extra) {
+    const rec = handRecordDefaults()
+    const sources = [base || {}, extra || {}]
+    for (let s = 0; s < sources.length; ++s) {
+        const src = sources[s]
+        for (const key in src) {
+            if (!RECORD_TYPES.hasOwnProperty(key))
+                continue
+            const type = RECORD_TYPES[key]
+            const v = src[key]
+            if (type === "string")
+                rec[key] = _text(v)
+            else if (type === "int")
+                rec[key] = Math.round(_numberOr(v, -1))
+            else if (type === "bool")
+                rec[key] = !!v
+            else if (key === "pot" || key === "investedOop" || key === "investedIp")
+                rec[key] = _numberOr(v, 0)
+            else
+                rec[key] = v === undefined || v === null || v === "" ? NaN : Number(v)
+        }
+    }
+    rec.isMistake = isFinite(rec.evLoss) && rec.evLoss > 0
+    return rec
+}
+
+// ---- small formats ------------------------------------------------------------------------------
+
+function fixedOrDash(v, decimals) {
+    const n = Number(v)
+    return v === null || v === undefined || v === "" || !isFinite(n) ? "\u2014" : n.toFixed(decimals)
+}
+
+function stackValue(effectiveStack, invested) {
+    const eff = Number(effectiveStack)
+    const inv = Number(invested)
+    if (effectiveStack === undefined || invested === undefined || !isFinite(eff) || !isFinite(inv))
+        return NaN
+    return Math.max(0, eff - inv)
+}
+
+// Where the IP seat sits below the table's centre: lower on short tables so its cards clear the board.
+function ipSeatOffset(overlayHeight) {
+    return 0.26 * overlayHeight + (overlayHeight < 520 ? 18 : 8)
+}
+
+function promptWidth(overlayWidth) {
+    return Math.min(380, 0.45 * overlayWidth)
+}
+
+// The delay of a step: rounded, at least 0, 0 for what is not a finite number.
+function stepDelay(ms) {
+    const n = Number(ms)
+    return isFinite(n) ? Math.max(0, Math.round(n)) : 0
+}
+
+// The popup's place: under the anchor, or above it when it would leave the page; kept 12 px in.
+function settingsPopupPosition(anchorX, anchorY, w, h, pageWidth, pageHeight) {
+    if (!(w > 0) || !(h > 0))
+        return null
+    const margin = 12
+    let x = anchorX
+    let y = anchorY
+    if (y + h + margin > pageHeight)
+        y = y - h - 12
+    x = Math.max(12, Math.min(x, pageWidth - w - 12))
+    y = Math.max(12, Math.min(y, pageHeight - h - 12))
+    return { x: Math.round(x), y: Math.round(y) }
+}
+
+function settingsPopupWidth(pageWidth) {
+    return Math.min(520, Math.max(280, pageWidth - 60))
+}

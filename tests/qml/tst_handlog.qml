@@ -1,0 +1,128 @@
+import QtQuick
+import QtTest
+import "../../qml/pages/results/handlog.js" as HandLog
+import "../../qml/pages/results/statschart.js" as StatsChart
+
+// The hand log's details (streets, winner, amounts) and the statistics chart's series and scale.
+TestCase {
+    name: "PracticeHandLogRules"
+
+    function test_streets_data() {
+        return [
+            { tag: "check, bet, fold on the flop", board: "AsKd7h", line: "OOP: Check \u2192 IP: Bet 50% \u2192 OOP: Fold",
+              flop: ["OOP: Check", "IP: Bet 50%", "OOP: Fold"], turn: [], river: [] },
+            { tag: "two chance steps, two decisions a street", board: "AsKd7h2c3d",
+              line: "OOP: Check \u2192 IP: Check \u2192 Chance: 2c \u2192 OOP: Check \u2192 IP: Check \u2192 Chance: 3d \u2192 OOP: Check \u2192 IP: Check",
+              flop: ["OOP: Check", "IP: Check"], turn: ["OOP: Check", "IP: Check"], river: ["OOP: Check", "IP: Check"] },
+            { tag: "a step without a colon", board: "AsKd7h", line: "Fold", flop: ["Fold"], turn: [], river: [] },
+            { tag: "turn root starts on the turn", board: "AhKsQdTd", line: "OOP: Check \u2192 IP: Bet 100%",
+              flop: [], turn: ["OOP: Check", "IP: Bet 100%"], river: [] },
+            { tag: "turn root reaching the river", board: "AhKsQdTd2c", line: "OOP: Check \u2192 IP: Check \u2192 Chance: 2c \u2192 OOP: Bet 50%",
+              flop: [], turn: ["OOP: Check", "IP: Check"], river: ["OOP: Bet 50%"] },
+            { tag: "river root", board: "AhKsQdTd2c", line: "OOP: Check", flop: [], turn: [], river: ["OOP: Check"] },
+            { tag: "empty line", board: "AhKsQd", line: "", flop: [], turn: [], river: [] },
+        ]
+    }
+
+    function test_streets(data) {
+        const d = HandLog.buildDetails({ board: data.board, line: data.line }, null, {})
+        compare(d.flopActions, data.flop)
+        compare(d.turnActions, data.turn)
+        compare(d.riverActions, data.river)
+    }
+
+    function test_winner_data() {
+        return [
+            { tag: "OOP folds", line: "OOP: Check \u2192 IP: Bet 50% \u2192 OOP: Fold", board: "AsKd7h", sd: "OOP", winner: "IP", won: 80 },
+            { tag: "IP folds", line: "OOP: Bet 50% \u2192 IP: Fold", board: "AsKd7h", sd: "IP", winner: "OOP", won: 100 },
+            { tag: "showdown", line: "OOP: Check \u2192 IP: Check", board: "AsKd7h2c3d", sd: "IP", winner: "IP", won: 80 },
+            { tag: "tie", line: "OOP: Check \u2192 IP: Check", board: "AsKd7h2c3d", sd: "TIE", winner: "TIE", won: 0 },
+            { tag: "unknown", line: "OOP: Check", board: "AsKd7h2c3d", sd: "UNKNOWN", winner: "\u2014", won: NaN },
+            { tag: "no river: no showdown", line: "OOP: Check", board: "AsKd7h2c", sd: "OOP", winner: "\u2014", won: NaN },
+        ]
+    }
+
+    function test_winner(data) {
+        const asked = []
+        const showdown = function (b, o, i) { asked.push([b, o, i]); return { winner: data.sd } }
+        const d = HandLog.buildDetails({ board: data.board, line: data.line, oop: "AhAd", ip: "QcQd",
+                                         pot: 100, investedOop: 0, investedIp: 20 }, showdown, {})
+        compare(d.winner, data.winner)
+        if (isNaN(data.won))
+            verify(isNaN(d.wonAmount))
+        else
+            compare(d.wonAmount, data.won)
+        if (asked.length > 0)
+            compare(asked[0], ["AsKd7h2c3d", "AhAd", "QcQd"])
+    }
+
+    function test_rake_data() {
+        return [
+            { tag: "icm", model: "ICM", pct: 5, cap: 3, pot: 100, rake: 0 },
+            { tag: "capped", model: "cash", pct: 5, cap: 3, pot: 100, rake: 3 },
+            { tag: "no cap", model: "cash", pct: 5, cap: 0, pot: 100, rake: 5 },
+            { tag: "no rake", model: "cash", pct: 0, cap: 3, pot: 100, rake: 0 },
+        ]
+    }
+
+    function test_rake(data) {
+        compare(HandLog.rakeOf(data.pot, data.model, data.pct, data.cap), data.rake)
+    }
+
+    function test_boardSplit() {
+        const d = HandLog.buildDetails({ board: "AsKd7h2c3d" }, null, {})
+        compare([d.flopBoard, d.turnCard, d.riverCard], ["AsKd7h", "2c", "3d"])
+        const e = HandLog.buildDetails(undefined, null, {})
+        compare([e.flopBoard, e.turnCard, e.riverCard, e.winner], ["", "", "", "\u2014"])
+    }
+
+    function test_footers() {
+        compare(HandLog.footerText({ evLoss: 0.125, isMistake: true }), "EV -0.125")
+        compare(HandLog.footerText({ evLoss: NaN }), "Perfect")
+        compare(HandLog.footerText({ evLoss: 0 }), "Perfect")
+        compare(HandLog.fixed(-2.5, 0), "-3")
+        compare(HandLog.fixed(2.5, 0), "3")
+        compare(HandLog.fixed(-0.0001, 3), "0.000")
+    }
+
+    function test_series() {
+        const s = StatsChart.series([{ optimalEv: 1.5, actualEv: 1.0 }, { optimalEv: 0.5, actualEv: 0.5 },
+                                     { optimalEv: "x" }])
+        compare(s.n, 3)
+        compare(s.optimal, [1.5, 2.0, 2.0])
+        compare(s.actual, [1.0, 1.5, 1.5])
+        compare(StatsChart.series("not a list").n, 0)
+        const two = StatsChart.series([{ optimalEv: 1.5, actualEv: 1.0 }, { optimalEv: 0.5, actualEv: 0.5 }])
+        const r = StatsChart.valueRange(two)
+        fuzzyCompare(r.min, 0.92, 1e-9)
+        fuzzyCompare(r.max, 2.08, 1e-9)
+    }
+
+    // A constant series lies inside the plot, whatever its value.
+    function test_constantSeriesInsidePlot_data() {
+        return [{ tag: "zero", v: 0 }, { tag: "five", v: 5 }, { tag: "minus forty", v: -40 }]
+    }
+
+    function test_constantSeriesInsidePlot(data) {
+        const s = { optimal: [data.v, data.v], actual: [data.v, data.v] }
+        const r = StatsChart.valueRange(s)
+        const area = StatsChart.plotArea(600, 300)
+        const y = StatsChart.yAt(data.v, r, area)
+        verify(y >= area.y0 && y <= area.y0 + area.ph, "y " + y)
+        if (data.v === 0)
+            compare([r.min, r.max], [-1, 1])
+    }
+
+    function test_hover() {
+        compare(StatsChart.hoverIndex(0.49, 2), 0)
+        compare(StatsChart.hoverIndex(0.5, 2), 1)
+        compare(StatsChart.hoverIndex(1, 2), 1)
+        compare(StatsChart.hoverIndex(0.5, 0), -1)
+        compare(StatsChart.hoverFraction(10, 668), 0)
+        compare(StatsChart.hoverFraction(352, 668), 0.5)
+        compare(StatsChart.hoverFraction(2000, 668), 1)
+        const area = StatsChart.plotArea(668, 348)
+        compare(StatsChart.xAt(0, 2, area), 52)
+        compare(StatsChart.xAt(1, 2, area), 652)
+    }
+}

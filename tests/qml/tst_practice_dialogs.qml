@@ -1,0 +1,135 @@
+import QtQuick
+import QtTest
+import Varnholt
+import "../../qml/pages/results"
+import "support"
+
+// The practice settings popup (policies, enabled rules, placement under its button) and the
+// statistics chart (no data, the two-hand read-out, a constant series inside the plot).
+Item {
+    id: stage
+
+    width: 1000
+    height: 700
+
+    Theme {
+        id: appTheme
+    }
+
+    Component {
+        id: fakeComponent
+        FakeController {}
+    }
+
+    Component {
+        id: popupComponent
+        PracticeSettingsPopup {}
+    }
+
+    Component {
+        id: statsComponent
+        PracticeStatsDialog {}
+    }
+
+    QtObject {
+        id: practice
+        property bool playMode: true
+        property bool playSessionStarted: false
+        property bool playDrillMode: false
+        property string playTurnCardSetting: "oop"
+        property string playRiverCardSetting: "random"
+    }
+
+    Item {
+        id: anchorItem
+        x: 900
+        y: 640
+        width: 80
+        height: 40
+    }
+
+    TestCase {
+        name: "PracticeDialogs"
+        when: windowShown
+
+        function buttons(popup) {
+            const names = ["turnPolicy_random", "turnPolicy_oop", "turnPolicy_ip",
+                           "riverPolicy_random", "riverPolicy_oop", "riverPolicy_ip"]
+            return names.map(function (n) { return findChild(popup.contentItem, n) })
+        }
+
+        function test_policies() {
+            const popup = createTemporaryObject(popupComponent, stage, { theme: appTheme, practice: practice })
+            const chosen = []
+            popup.policyChosen.connect(function (deal, policy) { chosen.push(deal + ":" + policy) })
+            popup.openFrom(anchorItem)
+            tryCompare(popup, "opened", true)
+            let b = buttons(popup)
+            compare(b.map(function (x) { return x.enabled }), [false, false, false, false, false, false])
+            compare(b.map(function (x) { return x.selected }), [false, true, false, true, false, false])
+            practice.playSessionStarted = true
+            b = buttons(popup)
+            verify(b.every(function (x) { return x.enabled }))
+            mouseClick(b[5])
+            compare(chosen, ["river:ip"])
+            practice.playDrillMode = true
+            verify(!buttons(popup)[0].enabled, "no re-deal while drilling")
+            practice.playDrillMode = false
+            practice.playSessionStarted = false
+            // Opened near the bottom right: above the anchor and 12 px from the right edge.
+            tryVerify(function () { return popup.x === Math.round(stage.width - popup.width - 12) })
+            verify(popup.y + popup.height <= anchorItem.y + anchorItem.height + 6)
+            compare(popup.width, 520)
+            popup.close()
+        }
+
+        function test_noData() {
+            const fake = createTemporaryObject(fakeComponent, stage)
+            const dialog = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: fake })
+            fake.answers.playVsSolutionEvHistory = [{ optimalEv: 1, actualEv: 1 }]
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            tryVerify(function () { return dialog.canvas.drawn.n === 1 })
+            compare(dialog.canvas.drawn.actual, undefined)
+            dialog.close()
+        }
+
+        function test_readOutOfTwoHands() {
+            const fake = createTemporaryObject(fakeComponent, stage)
+            fake.answers.playVsSolutionEvHistory = [{ optimalEv: 1.5, actualEv: 1.0 }, { optimalEv: 0.5, actualEv: 0.5 }]
+            const dialog = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: fake })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            tryVerify(function () { return dialog.canvas.drawn.n === 2 })
+            const d = dialog.canvas.drawn
+            compare(d.labels[0], "2.08")
+            compare(d.labels[4], "0.92")
+            compare(d.actual[0].x, d.area.x0)
+            compare(d.actual[1].x, d.area.x0 + d.area.pw)
+            mouseMove(dialog.canvas, d.area.x0 + 0.7 * d.area.pw, 90)
+            mouseMove(dialog.canvas, d.area.x0 + 0.75 * d.area.pw, 100)
+            tryVerify(function () { return dialog.hoverT > 0.7 })
+            compare(findChild(dialog.contentItem, "tipHand").text, "Hand 2")
+            compare(findChild(dialog.contentItem, "tipOptimal").text, "Optimal: 2.00")
+            compare(findChild(dialog.contentItem, "tipActual").text, "Actual: 1.50")
+            compare(findChild(dialog.contentItem, "tipHandEv").text, "Hand EV: 0.50 (opt) / 0.50 (act)")
+            mouseMove(dialog.canvas, d.area.x0 + 0.25 * d.area.pw, 100)
+            tryCompare(findChild(dialog.contentItem, "tipHand"), "text", "Hand 1")
+            dialog.close()
+            compare(dialog.hoverT, -1)
+        }
+
+        // Equal running sums that are not 0 stay inside the plot.
+        function test_constantSeriesInsidePlot() {
+            const fake = createTemporaryObject(fakeComponent, stage)
+            fake.answers.playVsSolutionEvHistory = [{ optimalEv: 5, actualEv: 5 }, { optimalEv: 0, actualEv: 0 }]
+            const dialog = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: fake })
+            dialog.open()
+            tryVerify(function () { return dialog.canvas.drawn.n === 2 })
+            const d = dialog.canvas.drawn
+            for (const p of d.optimal.concat(d.actual))
+                verify(p.y >= d.area.y0 && p.y <= d.area.y0 + d.area.ph, "y " + p.y)
+            dialog.close()
+        }
+    }
+}

@@ -1,0 +1,178 @@
+import QtQuick
+import QtTest
+import Varnholt
+import "../../qml/pages/results"
+import "support"
+import "../../qml/components/random.js" as Random
+
+// The practice table over a session on the controller double: which cards show their faces in
+// each role and in a drill, the bubbles, the pills, the seat geometry and the board's clicks.
+Item {
+    id: stage
+
+    width: 1200
+    height: 760
+
+    Theme {
+        id: appTheme
+    }
+
+    Component {
+        id: fakeComponent
+        FakeController {}
+    }
+
+    Component {
+        id: hostComponent
+        PracticeHostDouble {}
+    }
+
+    Component {
+        id: sessionComponent
+        PracticeSession {}
+    }
+
+    Component {
+        id: tableComponent
+        PracticeTable {}
+    }
+
+
+
+    TestCase {
+        name: "PracticeTable"
+        when: windowShown
+
+        function faces(table, seatName) {
+            const group = findChild(table, seatName)
+            return [findChild(group, "seatCard1").faceDown, findChild(group, "seatCard2").faceDown]
+        }
+
+        function make(h) {
+            const fake = createTemporaryObject(fakeComponent, stage)
+            fake.loadCannedResults(200)
+            const host = createTemporaryObject(hostComponent, stage, { controller: fake })
+            const session = createTemporaryObject(sessionComponent, stage, { controller: fake, host: host,
+                                                                             boardText: "Ks9h4c7d2s", playStepDelayMs: 0 })
+            host.session = session
+            host.resetTreeToRoot()
+            session.playMode = true
+            session.practiceModeToggled()
+            const table = createTemporaryObject(tableComponent, stage, { theme: appTheme, practice: session,
+                                                                         width: stage.width, height: h || stage.height })
+            table.roleChosen.connect(function (role) { session.startPlaySession(role) })
+            table.actionChosen.connect(function (i) { session._handlePlayChoice(i) })
+            table.logEntryClicked.connect(function (i) { session.userSelectPlayLog(i) })
+            return { fake: fake, host: host, session: session, table: table }
+        }
+
+        function cleanup() {
+            Random.reset()
+        }
+
+        function test_faceUpMatrix_data() {
+            return [
+                { tag: "OOP", role: "OOP", oopDown: false, ipDown: true },
+                { tag: "IP", role: "IP", oopDown: true, ipDown: false },
+                { tag: "BOTH", role: "BOTH", oopDown: false, ipDown: false },
+            ]
+        }
+
+        function test_faceUpMatrix(data) {
+            Random.setSource(Random.sequence([0]))
+            const t = make()
+            verify(findChild(t.table, "playAsOopButton").visible)
+            compare(findChild(t.table, "practiceRoleText").text, "Choose a role to start")
+            mouseClick(findChild(t.table, data.role === "OOP" ? "playAsOopButton" : data.role === "IP" ? "playAsIpButton" : "playAsBothButton"))
+            compare(findChild(t.table, "practiceRoleText").text, "Role: " + data.role)
+            compare(faces(t.table, "oopSeatGroup"), [data.oopDown, data.oopDown])
+            compare(faces(t.table, "ipSeatGroup"), [data.ipDown, data.ipDown])
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            const bubble = findChild(t.table, "oppActionBubble")
+            if (data.role === "IP")
+                verify(bubble.visible && bubble.text !== "")
+            else
+                verify(!bubble.visible)
+        }
+
+        // A drill at the other seat's decision shows that seat's cards: the user acts for them.
+        function test_drillShowsTheDrilledSeat() {
+            Random.setSource(Random.sequence([0]))
+            const t = make()
+            t.session.startPlaySession("IP")
+            t.session.playTickTimer.stop()
+            t.session.playAwaitingUserAction = false
+            compare(t.session.practiceNodeIndex, 0)
+            t.session.startDrillSpot()
+            compare(t.session.playDrillActor, "OOP")
+            compare(faces(t.table, "oopSeatGroup"), [false, false])
+            compare(faces(t.table, "ipSeatGroup"), [false, false])
+            verify(findChild(t.table, "actionPrompt").visible)
+            compare(findChild(t.table, "drillButton").text, "Stop drill")
+            t.session._handlePlayChoice(0)
+            const toast = findChild(t.table, "drillFeedbackToast")
+            verify(toast.visible)
+            verify(!findChild(t.table, "actionPrompt").visible, "one answer a deal")
+        }
+
+        function test_pillsWithoutMetadata() {
+            const t = make()
+            t.session.startPlaySession("OOP")
+            t.fake.answers.nodeMeta = {}
+            t.fake.resultIterations = 201
+            tryCompare(findChild(t.table, "potPill"), "text", "Pot: \u2014")
+            compare(findChild(findChild(t.table, "oopSeatGroup"), "stackPill").text, "Stack: \u2014")
+            verify(!findChild(t.table, "drillButton").enabled)
+        }
+
+        function test_stackNeverNegative() {
+            const t = make()
+            t.session.startPlaySession("OOP")
+            t.fake.answers.nodeMeta = { nodeType: "decision", player: "OOP", pot: 2500, effectiveStack: 1000,
+                                        investedOop: 1200, investedIp: 300 }
+            t.fake.resultIterations = 202
+            tryCompare(findChild(findChild(t.table, "oopSeatGroup"), "stackPill"), "text", "Stack: 0.00")
+            compare(findChild(findChild(t.table, "ipSeatGroup"), "stackPill").text, "Stack: 700.00")
+            compare(findChild(t.table, "potPill").text, "Pot: 2500.00")
+        }
+
+        function test_boardClicks() {
+            const t = make()
+            t.session.boardText = "Ks9h4c"
+            t.session.startPlaySession("OOP")
+            compare(t.session.chanceLevelForBoardClick(4), -1, "no river without a turn")
+            compare(t.session.chanceLevelForBoardClick(0), -1, "a flop card")
+            t.session.playHandComplete = true
+            compare(t.session.chanceLevelForBoardClick(3), -1, "the hand is over")
+            verify(!findChild(t.table, "playBoardDisplay").editable)
+        }
+
+        function test_promptGeometry() {
+            const t = make()
+            t.session.startPlaySession("OOP")
+            const overlay = findChild(t.table, "practiceOverlay")
+            verify(overlay.width > 0)
+            compare(findChild(t.table, "actionPrompt").width, Math.min(380, 0.45 * overlay.width))
+            const ip = findChild(t.table, "ipSeatPos")
+            fuzzyCompare(ip.y + 0.5 - overlay.height / 2, overlay.height < 520 ? 0.26 * overlay.height + 18 : 0.26 * overlay.height + 8, 1)
+        }
+
+        function test_handLogEntriesAndDetails() {
+            Random.setSource(Random.sequence([0]))
+            const t = make()
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            mouseClick(findChild(t.table, "practiceAction_0"))
+            compare(t.session.playHandLog.count, 1)
+            compare(findChild(t.table, "handLogCount").text, "1 hands")
+            const details = findChild(t.table, "handDetailsPanel")
+            verify(details.visible)
+            tryVerify(function () { return details.height >= 120 })
+            verify(details.height >= details.contentHeight + 20 || details.height === details.maxH)
+            compare(findChild(details, "evLostText").text, "EV lost: 50.000")
+            compare(findChild(details, "correctText").text, "Correct: Bet 100%")
+            verify(findChild(t.table, "anotherHandButton").visible)
+            verify(!findChild(t.table, "drillButton").visible)
+        }
+    }
+}
