@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QMutex>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlError>
 #include <QQuickItem>
@@ -90,6 +91,9 @@ AppInstance::AppInstance() {
   engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), language_);
   controller_ = new AppController;
   engine_->rootContext()->setContextProperty(QStringLiteral("appController"), controller_);
+  QObject::connect(controller_, &AppController::runningChanged, controller_, [this] {
+    if (controller_->running()) ++solveStarts_;
+  });
   updates_ = new UpdateManager;
   engine_->rootContext()->setContextProperty(QStringLiteral("updates"), updates_);
   QObject::connect(engine_.get(), &QQmlApplicationEngine::warnings, [](const QList<QQmlError>& warnings) {
@@ -106,12 +110,29 @@ AppInstance::~AppInstance() {
     controller_->cancelSolve();
     waitFor([this] { return !controller_->running(); }, 60000);
   }
-  if (window_) window_->close();
+  // No close(): closing asks about unsaved work, as it should for a user. Hidden first, so the
+  // scene graph lets go of the items before the document goes.
+  if (window_) {
+    window_->hide();
+    QCoreApplication::processEvents();
+  }
   engine_.reset();
   delete updates_;
   delete controller_;
   delete language_;
   QCoreApplication::processEvents();
+}
+
+bool AppInstance::seedRandom(unsigned seed) {
+  QQmlComponent component(engine_.get());
+  component.setData(QStringLiteral("import QtQml\n"
+                                   "import \"qrc:/Varnholt/components/random.js\" as Random\n"
+                                   "QtObject { Component.onCompleted: Random.setSource(Random.seeded(%1)) }\n")
+                        .arg(seed)
+                        .toUtf8(),
+                    QUrl(QStringLiteral("qrc:/e2e/SeedRandom.qml")));
+  std::unique_ptr<QObject> done(component.create());
+  return done != nullptr;
 }
 
 QQuickItem* AppInstance::root() const { return window_ ? window_->contentItem() : nullptr; }

@@ -38,6 +38,11 @@ class AppInstance {
   QQuickWindow* window() const { return window_; }
   AppController* controller() const { return controller_; }
   QQuickItem* root() const;
+  // Puts a seeded source in place of the interface's one random source (the module's library
+  // script, shared by every document of the engine).
+  bool seedRandom(unsigned seed);
+  // Solves started so far; a short solve may start and end between two looks at `running`.
+  int solveStarts() const { return solveStarts_; }
 
  private:
   std::unique_ptr<QQmlApplicationEngine> engine_;
@@ -45,6 +50,7 @@ class AppInstance {
   AppController* controller_ = nullptr;
   UpdateManager* updates_ = nullptr;
   QQuickWindow* window_ = nullptr;
+  int solveStarts_ = 0;
 };
 
 // The items under `from` (the window's whole tree when null) with this objectName, shown ones only.

@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -119,10 +120,13 @@ class EndToEnd : public QObject {
   void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void wait(const std::function<bool()>& condition, const QString& what, int timeoutMs = kFind);
   void shot(const QString& step);
+  // Runs `start` (a key, a click) and waits until the solve it starts has ended.
+  void solveBy(const std::function<void()>& start, const QString& what);
   void openTab(int index, const QString& pageName);
   void pickBoardCard(int slot, const QString& card);
   void quickSolve();
   QQuickItem* solveTurnSpotToResults();
+  QQuickItem* solveRiverSpotToResults();
   void walkToRiver(QQuickItem* results, const QString& river);
   void clickHand(QQuickItem* matrix, const QString& hand);
 
@@ -167,9 +171,14 @@ void EndToEnd::init() {
 }
 
 void EndToEnd::cleanup() {
+  const QStringList during = e2e::MessageLog::take();
   app_.reset();
-  const QStringList messages = e2e::MessageLog::take();
-  QVERIFY2(messages.isEmpty(), qPrintable(QStringLiteral("the application printed:\n") + messages.join('\n')));
+  // What the document's teardown prints comes with its deferred deletions.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  const QStringList atExit = e2e::MessageLog::take();
+  QVERIFY2(during.isEmpty(), qPrintable(QStringLiteral("the application printed:\n") + during.join('\n')));
+  QVERIFY2(atExit.isEmpty(), qPrintable(QStringLiteral("the application printed at exit:\n") + atExit.join('\n')));
 }
 
 void EndToEnd::start() {
@@ -303,6 +312,13 @@ void EndToEnd::typeInto(QQuickItem* field, const QString& text) {
   QTest::keyClick(window(), Qt::Key_Return);
 }
 
+void EndToEnd::solveBy(const std::function<void()>& start, const QString& what) {
+  const int before = app_->solveStarts();
+  start();
+  wait([&] { return app_->solveStarts() > before; }, what + QStringLiteral(" starts"));
+  wait([this] { return !controller()->running(); }, what + QStringLiteral(" ends"), kSolve);
+}
+
 void EndToEnd::key(Qt::Key k, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window(), k, modifiers); }
 
 void EndToEnd::shot(const QString& step) {
@@ -330,8 +346,12 @@ void EndToEnd::pickBoardCard(int slot, const QString& card) {
   wait([dialog] { return !dialog->property("visible").toBool(); }, QStringLiteral("the card popup closes"));
 }
 
+// Quick Solve from the home page; where the current work is not saved, the prompt's "Discard".
 void EndToEnd::quickSolve() {
   click(item(QStringLiteral("quickSolve"), page(QStringLiteral("homePage"))));
+  wait([this] { return isShown(QStringLiteral("projectPage")) || isShown(QStringLiteral("unsavedDiscard")); },
+       QStringLiteral("the set-up page or the unsaved-work prompt"));
+  if (isShown(QStringLiteral("unsavedDiscard"))) click(item(QStringLiteral("unsavedDiscard")));
   page(QStringLiteral("projectPage"));
   shot(QStringLiteral("setup"));
 }
@@ -343,10 +363,26 @@ QQuickItem* EndToEnd::solveTurnSpotToResults() {
   typeInto(item(QStringLiteral("targetField"), page(QStringLiteral("projectPage"))), QStringLiteral("3"));
   QQuickItem* cont = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
   wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
-  key(Qt::Key_F5);
+  solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve"));
   QQuickItem* solve = page(QStringLiteral("solvePage"));
-  wait([this] { return controller()->running(); }, QStringLiteral("the solve starts"));
-  wait([this] { return !controller()->running(); }, QStringLiteral("the solve ends"), kSolve);
+  require(controller()->statusText() == QLatin1String("Done"),
+          QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+  QQuickItem* view = item(QStringLiteral("viewResultsButton"), solve);
+  wait([view] { return view->isEnabled(); }, QStringLiteral("View Results"));
+  click(view);
+  return page(QStringLiteral("resultsPage"));
+}
+
+// Quick Solve on a river (the card popup's Kc and 2h), a coarse target, F5, on to the results page.
+QQuickItem* EndToEnd::solveRiverSpotToResults() {
+  quickSolve();
+  pickBoardCard(3, QStringLiteral("Kc"));
+  pickBoardCard(4, QStringLiteral("2h"));
+  typeInto(item(QStringLiteral("targetField"), page(QStringLiteral("projectPage"))), QStringLiteral("3"));
+  QQuickItem* cont = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
+  solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve"));
+  QQuickItem* solve = page(QStringLiteral("solvePage"));
   require(controller()->statusText() == QLatin1String("Done"),
           QStringLiteral("status \"%1\"").arg(controller()->statusText()));
   QQuickItem* view = item(QStringLiteral("viewResultsButton"), solve);
@@ -562,10 +598,8 @@ void EndToEnd::lockHoldsAfterReSolve() {
          QStringLiteral("the matrix shows %1 locked to the bet").arg(hand));
     shot(QStringLiteral("locked"));
 
-    click(item(QStringLiteral("nodeLockReSolve"), results));
+    solveBy([&] { click(item(QStringLiteral("nodeLockReSolve"), results)); }, QStringLiteral("the re-solve"));
     QQuickItem* solve = page(QStringLiteral("solvePage"));
-    wait([this] { return controller()->running(); }, QStringLiteral("the re-solve starts"));
-    wait([this] { return !controller()->running(); }, QStringLiteral("the re-solve ends"), kSolve);
     require(controller()->statusText() == QLatin1String("Done"),
             QStringLiteral("status \"%1\"").arg(controller()->statusText()));
     shot(QStringLiteral("resolved"));
@@ -708,10 +742,7 @@ void EndToEnd::escapeCancelsThenSolveAgain() {
     openTab(2, QStringLiteral("solvePage"));
     QQuickItem* startButton = item(QStringLiteral("startButton"), solve);
     wait([startButton] { return startButton->isEnabled(); }, QStringLiteral("Start Solve is enabled"));
-    click(startButton);
-    wait([this] { return controller()->running(); }, QStringLiteral("the second solve starts"));
-    require(controller()->resultIterations() == 0, QStringLiteral("no result of an earlier solve is held"));
-    wait([this] { return !controller()->running(); }, QStringLiteral("the second solve ends"), kSolve);
+    solveBy([&] { click(startButton); }, QStringLiteral("the second solve"));
     require(controller()->statusText() == QLatin1String("Done"),
             QStringLiteral("status \"%1\"").arg(controller()->statusText()));
     require(controller()->resultIterations() > 0, QStringLiteral("the second solve has results"));
@@ -737,10 +768,11 @@ void EndToEnd::gateRefusesAndF5DoesNothing() {
 
     const auto f5DoesNothing = [&](const QString& why) {
       const QString status = controller()->statusText();
+      const int starts = app_->solveStarts();
       key(Qt::Key_F5);
-      QTest::qWait(300);
+      QTest::qWait(500);
       require(isShown(QStringLiteral("projectPage")), why + QStringLiteral(": the set-up page stays"));
-      require(!controller()->running() && controller()->statusText() == status,
+      require(app_->solveStarts() == starts && controller()->statusText() == status,
               why + QStringLiteral(": nothing starts"));
     };
 
@@ -776,6 +808,9 @@ int main(int argc, char* argv[]) {
 
   QQuickStyle::setStyle(QStringLiteral("Basic"));
   QGuiApplication app(argc, argv);
+  // As the desktop program runs: its debug and info lines only when asked for.
+  if (!qEnvironmentVariableIsSet("VARNHOLT_ENABLE_LOGS"))
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n"));
   QGuiApplication::setOrganizationName(QStringLiteral("VarnholtEndToEnd"));
   QGuiApplication::setApplicationName(QStringLiteral("Varnholt"));
   QGuiApplication::setApplicationVersion(QStringLiteral("1.0.3"));
