@@ -24,8 +24,13 @@ PageField {
     validator: numberField.integer ? intValidator : doubleValidator
     text: numberField.shown
 
+    // Typed since the last commit. Only typed text is committed: a value that changes while the
+    // field keeps the focus (a new project, a preset) shows at once, and leaving the field later
+    // never writes the old text over it.
+    property bool _typed: false
+
     onShownChanged: {
-        if (!numberField.activeFocus)
+        if (!numberField.activeFocus || !numberField._typed)
             numberField.text = numberField.shown
     }
     onActiveFocusChanged: {
@@ -33,6 +38,7 @@ PageField {
             numberField.text = numberField.shown
     }
     onTextEdited: {
+        numberField._typed = true
         if (!numberField.live || !numberField.acceptableInput)
             return
         const v = Fields.leadingDecimal(numberField.text)
@@ -40,6 +46,11 @@ PageField {
             numberField.committed(v)
     }
     onEditingFinished: {
+        if (!numberField._typed) {
+            numberField.text = numberField.shown
+            return
+        }
+        numberField._typed = false
         const v = numberField.integer
                 ? Fields.commitInteger(numberField.text, numberField.low, numberField.high, numberField.fallback)
                 : Fields.commitDecimal(numberField.text, numberField.low, numberField.high, numberField.fallback)
