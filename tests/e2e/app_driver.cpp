@@ -80,7 +80,8 @@ QStringList MessageLog::take() {
 bool MessageLog::isPlatformNoise(const QString& message) {
   return message.startsWith(QLatin1String("QXcbConnection")) || message.startsWith(QLatin1String("qt.qpa.")) ||
          message.contains(QLatin1String("XDG_RUNTIME_DIR")) || message.startsWith(QLatin1String("libEGL")) ||
-         message.startsWith(QLatin1String("MESA"));
+         message.startsWith(QLatin1String("MESA")) ||
+         message == QLatin1String("This plugin does not support propagateSizeHints()");
 }
 
 AppInstance::AppInstance() {
