@@ -385,7 +385,8 @@ std::optional<FileContent> readProjectText(const char* begin, qint64 size) {
 
 }  // namespace
 
-bool AppController::saveProject(const QUrl& fileUrl, const QVariantMap& projectState) const {
+bool AppController::saveProject(const QUrl& requested, const QVariantMap& projectState) const {
+  const QUrl fileUrl = varnholt::localFileUrl(requested);
   lastSaveError_.clear();
   if (!fileUrl.isValid() || !fileUrl.isLocalFile()) {
     qWarning() << "saveProject: invalid/non-local URL:" << fileUrl;
@@ -566,7 +567,8 @@ void AppController::loadNodeLocksFromList(const QVariantList& records) {
   }
 }
 
-QVariantMap AppController::loadProject(const QUrl& fileUrl) {
+QVariantMap AppController::loadProject(const QUrl& requested) {
+  const QUrl fileUrl = varnholt::localFileUrl(requested);
   QVariantMap out{{QStringLiteral("ok"), false},
                   {QStringLiteral("error"), QString()},
                   {QStringLiteral("project"), QVariantMap()},

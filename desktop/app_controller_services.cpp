@@ -9,12 +9,17 @@
 #include "desktop/interface_files.hpp"
 #include "desktop/practice_stats.hpp"
 #include "desktop/showdown.hpp"
+#include "desktop/sizing_check.hpp"
 
 QVariantMap AppController::saveTextFile(const QUrl& fileUrl, const QString& text) const {
   return varnholt::saveTextFile(fileUrl, text);
 }
 
 QVariantMap AppController::readTextFile(const QUrl& fileUrl) const { return varnholt::readTextFile(fileUrl); }
+
+QString AppController::checkSizingText(const QString& text, bool raises) const {
+  return varnholt::sizingTextError(text, raises);
+}
 
 QString AppController::readTextResource(const QString& path) const { return varnholt::readTextResource(path); }
 

@@ -32,7 +32,15 @@ bool isSpecialFile(const QString& path) {
   return info.exists() && !info.isFile();
 }
 
-QVariantMap readTextFile(const QUrl& url) {
+QUrl localFileUrl(const QUrl& url) {
+  if (!url.scheme().isEmpty() || url.isEmpty()) return url;
+  // The whole text, not just path(): a '#' or '?' in a file name would otherwise be cut off.
+  const QString path = url.toString(QUrl::FullyDecoded);
+  return QDir::isAbsolutePath(path) ? QUrl::fromLocalFile(path) : url;
+}
+
+QVariantMap readTextFile(const QUrl& requested) {
+  const QUrl url = localFileUrl(requested);
   QVariantMap out = result(false, QString());
   out.insert(QStringLiteral("text"), QString());
   auto fail = [&out](const QString& error) {
@@ -61,7 +69,8 @@ QVariantMap readTextFile(const QUrl& url) {
   return out;
 }
 
-QVariantMap saveTextFile(const QUrl& url, const QString& text) {
+QVariantMap saveTextFile(const QUrl& requested, const QString& text) {
+  const QUrl url = localFileUrl(requested);
   if (!url.isValid() || !url.isLocalFile()) return result(false, QCoreApplication::translate("AppController", "Invalid/non-local file URL"));
   const QString path = url.toLocalFile();
   if (path.isEmpty()) return result(false, QCoreApplication::translate("AppController", "Empty file path"));

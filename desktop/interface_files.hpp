@@ -11,6 +11,10 @@ namespace varnholt {
 
 inline constexpr qint64 kTextFileLimitBytes = 2097152;
 
+// A scheme-less absolute path ("/home/me/spot.varnholtproj") as a local file URL; any other URL
+// unchanged. File dialogs and typed paths hand over either form.
+QUrl localFileUrl(const QUrl& url);
+
 QVariantMap readTextFile(const QUrl& url);
 QVariantMap saveTextFile(const QUrl& url, const QString& text);
 

@@ -186,6 +186,14 @@
             <source>The project is too large to save: a project file may hold at most %1 MB.</source>
             <translation>Das Projekt ist zu groß zum Speichern: Eine Projektdatei darf höchstens %1 MB umfassen.</translation>
         </message>
+        <message>
+            <source>"%1" is not a size</source>
+            <translation>„%1“ ist keine Größe</translation>
+        </message>
+        <message>
+            <source>"%1" is a raise size only</source>
+            <translation>„%1“ ist nur als Raise-Größe möglich</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -400,6 +408,10 @@
         <message>
             <source>Ready</source>
             <translation>Bereit</translation>
+        </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Iterationslimit erreicht: %1 bei Ziel %2</translation>
         </message>
     </context>
     <context>
@@ -1143,6 +1155,14 @@ Gesamt: %3
             <source>Failed</source>
             <translation>Fehler</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Iterationslimit erreicht: %1 bei Ziel %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Iterationslimit</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -1822,6 +1842,18 @@ Gesamt: %3
             <source>vs RFI</source>
             <translation>gegen RFI</translation>
         </message>
+        <message>
+            <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
+            <translation>Größen in % des Pots, durch Kommas getrennt; ein einzelnes „,“ heißt keine</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 oder ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 oder ,</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2176,6 +2208,214 @@ Gesamt: %3
         <message>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>Hand-EV: %1 (opt.) / %2 (tats.)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileChooserDialog</name>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Alle Dateien (*)</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Öffnen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Ersetzen</translation>
+        </message>
+        <message>
+            <source>Replace file?</source>
+            <translation>Datei ersetzen?</translation>
+        </message>
+        <message>
+            <source>The folder of "%1" does not exist.</source>
+            <translation>Der Ordner für „%1“ existiert nicht.</translation>
+        </message>
+        <message>
+            <source>"%1" does not exist.</source>
+            <translation>„%1“ existiert nicht.</translation>
+        </message>
+        <message>
+            <source>"%1" is a folder.</source>
+            <translation>„%1“ ist ein Ordner.</translation>
+        </message>
+        <message>
+            <source>Up one folder</source>
+            <translation>Einen Ordner nach oben</translation>
+        </message>
+        <message>
+            <source>Home folder</source>
+            <translation>Persönlicher Ordner</translation>
+        </message>
+        <message>
+            <source>No matching files in this folder</source>
+            <translation>Keine passenden Dateien in diesem Ordner</translation>
+        </message>
+        <message>
+            <source>File name, or a path</source>
+            <translation>Dateiname oder Pfad</translation>
+        </message>
+        <message>
+            <source>File name, or a path to open</source>
+            <translation>Dateiname oder Pfad zum Öffnen</translation>
+        </message>
+        <message>
+            <source>"%1" already exists. Replace it?</source>
+            <translation>„%1“ existiert bereits. Ersetzen?</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppShell</name>
+        <message>
+            <source>OOP flop bet sizes</source>
+            <translation>OOP-Bet-Größen am Flop</translation>
+        </message>
+        <message>
+            <source>OOP flop raise sizes</source>
+            <translation>OOP-Raise-Größen am Flop</translation>
+        </message>
+        <message>
+            <source>OOP turn bet sizes</source>
+            <translation>OOP-Bet-Größen am Turn</translation>
+        </message>
+        <message>
+            <source>OOP turn raise sizes</source>
+            <translation>OOP-Raise-Größen am Turn</translation>
+        </message>
+        <message>
+            <source>OOP river bet sizes</source>
+            <translation>OOP-Bet-Größen am River</translation>
+        </message>
+        <message>
+            <source>OOP river raise sizes</source>
+            <translation>OOP-Raise-Größen am River</translation>
+        </message>
+        <message>
+            <source>IP flop bet sizes</source>
+            <translation>IP-Bet-Größen am Flop</translation>
+        </message>
+        <message>
+            <source>IP flop raise sizes</source>
+            <translation>IP-Raise-Größen am Flop</translation>
+        </message>
+        <message>
+            <source>IP turn bet sizes</source>
+            <translation>IP-Bet-Größen am Turn</translation>
+        </message>
+        <message>
+            <source>IP turn raise sizes</source>
+            <translation>IP-Raise-Größen am Turn</translation>
+        </message>
+        <message>
+            <source>IP river bet sizes</source>
+            <translation>IP-Bet-Größen am River</translation>
+        </message>
+        <message>
+            <source>IP river raise sizes</source>
+            <translation>IP-Raise-Größen am River</translation>
+        </message>
+        <message>
+            <source>Board needs 3, 4 or 5 cards, each a rank and a suit</source>
+            <translation>Das Board braucht 3, 4 oder 5 Karten, jede mit Rang und Farbe</translation>
+        </message>
+        <message>
+            <source>Board has the same card twice</source>
+            <translation>Das Board enthält dieselbe Karte zweimal</translation>
+        </message>
+        <message>
+            <source>%1 are empty — type sizes, or "," for none</source>
+            <translation>%1 sind leer – Größen eingeben oder „,“ für keine</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>OOP range has no hand</source>
+            <translation>Die OOP-Range enthält keine Hand</translation>
+        </message>
+        <message>
+            <source>IP range has no hand</source>
+            <translation>Die IP-Range enthält keine Hand</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above 0</source>
+            <translation>Der Startpot muss über 0 liegen</translation>
+        </message>
+        <message>
+            <source>Effective stack must be above 0</source>
+            <translation>Der effektive Stack muss über 0 liegen</translation>
+        </message>
+        <message>
+            <source>OOP stack must be at least one whole chip</source>
+            <translation>Der OOP-Stack muss mindestens einen ganzen Chip betragen</translation>
+        </message>
+        <message>
+            <source>IP stack must be at least one whole chip</source>
+            <translation>Der IP-Stack muss mindestens einen ganzen Chip betragen</translation>
+        </message>
+        <message>
+            <source>ICM payouts: list whole-chip payouts, no more places than players</source>
+            <translation>ICM-Auszahlungen: ganze Chips angeben, nicht mehr Plätze als Spieler</translation>
+        </message>
+        <message>
+            <source>Other stacks: whole chips, separated by commas</source>
+            <translation>Weitere Stacks: ganze Chips, durch Kommas getrennt</translation>
+        </message>
+        <message>
+            <source>Not enough free memory for this spot</source>
+            <translation>Nicht genug freier Speicher für diesen Spot</translation>
+        </message>
+        <message>
+            <source>Estimating the memory this spot needs…</source>
+            <translation>Speicherbedarf dieses Spots wird geschätzt …</translation>
+        </message>
+        <message>
+            <source>Start a project first</source>
+            <translation>Zuerst ein Projekt beginnen</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 gespeichert</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedWorkDialog</name>
+        <message>
+            <source>Save the current project?</source>
+            <translation>Aktuelles Projekt speichern?</translation>
+        </message>
+        <message>
+            <source>The current project has results or set-up changes that are not saved. Save them before going on?</source>
+            <translation>Das aktuelle Projekt hat ungespeicherte Ergebnisse oder Änderungen am Setup. Vor dem Fortfahren speichern?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Verwerfen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Save…</source>
+            <translation>Speichern …</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Außerhalb des Bereichs: %1 bis %2. %3 beibehalten.</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,14 @@
             <source>The project is too large to save: a project file may hold at most %1 MB.</source>
             <translation>El proyecto es demasiado grande para guardarlo: un archivo de proyecto puede ocupar como máximo %1 MB.</translation>
         </message>
+        <message>
+            <source>"%1" is not a size</source>
+            <translation>«%1» no es un tamaño</translation>
+        </message>
+        <message>
+            <source>"%1" is a raise size only</source>
+            <translation>«%1» solo vale como tamaño de subida</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -400,6 +408,10 @@
         <message>
             <source>Ready</source>
             <translation>Listo</translation>
+        </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Límite de iteraciones alcanzado: %1 de objetivo %2</translation>
         </message>
     </context>
     <context>
@@ -1143,6 +1155,14 @@ Duración media: %4</translation>
             <source>Failed</source>
             <translation>Error</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Límite de iteraciones alcanzado: %1 de objetivo %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Límite de iteraciones</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -1822,6 +1842,18 @@ Duración media: %4</translation>
             <source>vs RFI</source>
             <translation>vs RFI</translation>
         </message>
+        <message>
+            <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
+            <translation>Tamaños en % del bote, separados por comas; una sola «,» significa ninguno</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 o ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 o ,</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2176,6 +2208,214 @@ Duración media: %4</translation>
         <message>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV de la mano: %1 (ópt.) / %2 (real)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileChooserDialog</name>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Todos los archivos (*)</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Abrir</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Reemplazar</translation>
+        </message>
+        <message>
+            <source>Replace file?</source>
+            <translation>¿Reemplazar el archivo?</translation>
+        </message>
+        <message>
+            <source>The folder of "%1" does not exist.</source>
+            <translation>La carpeta de «%1» no existe.</translation>
+        </message>
+        <message>
+            <source>"%1" does not exist.</source>
+            <translation>«%1» no existe.</translation>
+        </message>
+        <message>
+            <source>"%1" is a folder.</source>
+            <translation>«%1» es una carpeta.</translation>
+        </message>
+        <message>
+            <source>Up one folder</source>
+            <translation>Subir una carpeta</translation>
+        </message>
+        <message>
+            <source>Home folder</source>
+            <translation>Carpeta personal</translation>
+        </message>
+        <message>
+            <source>No matching files in this folder</source>
+            <translation>No hay archivos coincidentes en esta carpeta</translation>
+        </message>
+        <message>
+            <source>File name, or a path</source>
+            <translation>Nombre de archivo o ruta</translation>
+        </message>
+        <message>
+            <source>File name, or a path to open</source>
+            <translation>Nombre de archivo o ruta para abrir</translation>
+        </message>
+        <message>
+            <source>"%1" already exists. Replace it?</source>
+            <translation>«%1» ya existe. ¿Reemplazarlo?</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppShell</name>
+        <message>
+            <source>OOP flop bet sizes</source>
+            <translation>Tamaños de apuesta OOP en el flop</translation>
+        </message>
+        <message>
+            <source>OOP flop raise sizes</source>
+            <translation>Tamaños de subida OOP en el flop</translation>
+        </message>
+        <message>
+            <source>OOP turn bet sizes</source>
+            <translation>Tamaños de apuesta OOP en el turn</translation>
+        </message>
+        <message>
+            <source>OOP turn raise sizes</source>
+            <translation>Tamaños de subida OOP en el turn</translation>
+        </message>
+        <message>
+            <source>OOP river bet sizes</source>
+            <translation>Tamaños de apuesta OOP en el river</translation>
+        </message>
+        <message>
+            <source>OOP river raise sizes</source>
+            <translation>Tamaños de subida OOP en el river</translation>
+        </message>
+        <message>
+            <source>IP flop bet sizes</source>
+            <translation>Tamaños de apuesta IP en el flop</translation>
+        </message>
+        <message>
+            <source>IP flop raise sizes</source>
+            <translation>Tamaños de subida IP en el flop</translation>
+        </message>
+        <message>
+            <source>IP turn bet sizes</source>
+            <translation>Tamaños de apuesta IP en el turn</translation>
+        </message>
+        <message>
+            <source>IP turn raise sizes</source>
+            <translation>Tamaños de subida IP en el turn</translation>
+        </message>
+        <message>
+            <source>IP river bet sizes</source>
+            <translation>Tamaños de apuesta IP en el river</translation>
+        </message>
+        <message>
+            <source>IP river raise sizes</source>
+            <translation>Tamaños de subida IP en el river</translation>
+        </message>
+        <message>
+            <source>Board needs 3, 4 or 5 cards, each a rank and a suit</source>
+            <translation>El board necesita 3, 4 o 5 cartas, cada una con rango y palo</translation>
+        </message>
+        <message>
+            <source>Board has the same card twice</source>
+            <translation>El board tiene la misma carta dos veces</translation>
+        </message>
+        <message>
+            <source>%1 are empty — type sizes, or "," for none</source>
+            <translation>%1 están vacíos: escribe tamaños o «,» para ninguno</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>OOP range has no hand</source>
+            <translation>El rango OOP no tiene ninguna mano</translation>
+        </message>
+        <message>
+            <source>IP range has no hand</source>
+            <translation>El rango IP no tiene ninguna mano</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above 0</source>
+            <translation>El bote inicial debe ser mayor que 0</translation>
+        </message>
+        <message>
+            <source>Effective stack must be above 0</source>
+            <translation>El stack efectivo debe ser mayor que 0</translation>
+        </message>
+        <message>
+            <source>OOP stack must be at least one whole chip</source>
+            <translation>El stack OOP debe ser de al menos una ficha entera</translation>
+        </message>
+        <message>
+            <source>IP stack must be at least one whole chip</source>
+            <translation>El stack IP debe ser de al menos una ficha entera</translation>
+        </message>
+        <message>
+            <source>ICM payouts: list whole-chip payouts, no more places than players</source>
+            <translation>Premios ICM: indica premios en fichas enteras, sin más puestos que jugadores</translation>
+        </message>
+        <message>
+            <source>Other stacks: whole chips, separated by commas</source>
+            <translation>Otros stacks: fichas enteras, separadas por comas</translation>
+        </message>
+        <message>
+            <source>Not enough free memory for this spot</source>
+            <translation>No hay suficiente memoria libre para este spot</translation>
+        </message>
+        <message>
+            <source>Estimating the memory this spot needs…</source>
+            <translation>Estimando la memoria que necesita este spot…</translation>
+        </message>
+        <message>
+            <source>Start a project first</source>
+            <translation>Primero empieza un proyecto</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 guardado</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedWorkDialog</name>
+        <message>
+            <source>Save the current project?</source>
+            <translation>¿Guardar el proyecto actual?</translation>
+        </message>
+        <message>
+            <source>The current project has results or set-up changes that are not saved. Save them before going on?</source>
+            <translation>El proyecto actual tiene resultados o cambios de configuración sin guardar. ¿Guardarlos antes de continuar?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Descartar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Save…</source>
+            <translation>Guardar…</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Fuera de rango: de %1 a %2. Se mantiene %3.</translation>
         </message>
     </context>
 </TS>

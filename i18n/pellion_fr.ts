@@ -186,6 +186,14 @@
             <source>The project is too large to save: a project file may hold at most %1 MB.</source>
             <translation>Le projet est trop volumineux pour être enregistré : un fichier de projet peut contenir au plus %1 Mo.</translation>
         </message>
+        <message>
+            <source>"%1" is not a size</source>
+            <translation>« %1 » n’est pas une taille</translation>
+        </message>
+        <message>
+            <source>"%1" is a raise size only</source>
+            <translation>« %1 » n’est valable que comme taille de relance</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -400,6 +408,10 @@
         <message>
             <source>Ready</source>
             <translation>Prêt</translation>
+        </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Limite d’itérations atteinte : %1 pour un objectif de %2</translation>
         </message>
     </context>
     <context>
@@ -1143,6 +1155,14 @@ Durée moy. : %4</translation>
             <source>Failed</source>
             <translation>Échec</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Limite d’itérations atteinte : %1 pour un objectif de %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Limite d’itérations</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -1822,6 +1842,18 @@ Durée moy. : %4</translation>
             <source>vs RFI</source>
             <translation>contre RFI</translation>
         </message>
+        <message>
+            <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
+            <translation>Tailles en % du pot, séparées par des virgules ; « , » seul signifie aucune</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 ou ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 ou ,</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2176,6 +2208,214 @@ Durée moy. : %4</translation>
         <message>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileChooserDialog</name>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tous les fichiers (*)</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Remplacer</translation>
+        </message>
+        <message>
+            <source>Replace file?</source>
+            <translation>Remplacer le fichier ?</translation>
+        </message>
+        <message>
+            <source>The folder of "%1" does not exist.</source>
+            <translation>Le dossier de « %1 » n’existe pas.</translation>
+        </message>
+        <message>
+            <source>"%1" does not exist.</source>
+            <translation>« %1 » n’existe pas.</translation>
+        </message>
+        <message>
+            <source>"%1" is a folder.</source>
+            <translation>« %1 » est un dossier.</translation>
+        </message>
+        <message>
+            <source>Up one folder</source>
+            <translation>Dossier parent</translation>
+        </message>
+        <message>
+            <source>Home folder</source>
+            <translation>Dossier personnel</translation>
+        </message>
+        <message>
+            <source>No matching files in this folder</source>
+            <translation>Aucun fichier correspondant dans ce dossier</translation>
+        </message>
+        <message>
+            <source>File name, or a path</source>
+            <translation>Nom de fichier ou chemin</translation>
+        </message>
+        <message>
+            <source>File name, or a path to open</source>
+            <translation>Nom de fichier ou chemin à ouvrir</translation>
+        </message>
+        <message>
+            <source>"%1" already exists. Replace it?</source>
+            <translation>« %1 » existe déjà. Le remplacer ?</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppShell</name>
+        <message>
+            <source>OOP flop bet sizes</source>
+            <translation>Tailles de mise OOP au flop</translation>
+        </message>
+        <message>
+            <source>OOP flop raise sizes</source>
+            <translation>Tailles de relance OOP au flop</translation>
+        </message>
+        <message>
+            <source>OOP turn bet sizes</source>
+            <translation>Tailles de mise OOP au turn</translation>
+        </message>
+        <message>
+            <source>OOP turn raise sizes</source>
+            <translation>Tailles de relance OOP au turn</translation>
+        </message>
+        <message>
+            <source>OOP river bet sizes</source>
+            <translation>Tailles de mise OOP au river</translation>
+        </message>
+        <message>
+            <source>OOP river raise sizes</source>
+            <translation>Tailles de relance OOP au river</translation>
+        </message>
+        <message>
+            <source>IP flop bet sizes</source>
+            <translation>Tailles de mise IP au flop</translation>
+        </message>
+        <message>
+            <source>IP flop raise sizes</source>
+            <translation>Tailles de relance IP au flop</translation>
+        </message>
+        <message>
+            <source>IP turn bet sizes</source>
+            <translation>Tailles de mise IP au turn</translation>
+        </message>
+        <message>
+            <source>IP turn raise sizes</source>
+            <translation>Tailles de relance IP au turn</translation>
+        </message>
+        <message>
+            <source>IP river bet sizes</source>
+            <translation>Tailles de mise IP au river</translation>
+        </message>
+        <message>
+            <source>IP river raise sizes</source>
+            <translation>Tailles de relance IP au river</translation>
+        </message>
+        <message>
+            <source>Board needs 3, 4 or 5 cards, each a rank and a suit</source>
+            <translation>Le board doit avoir 3, 4 ou 5 cartes, chacune avec un rang et une couleur</translation>
+        </message>
+        <message>
+            <source>Board has the same card twice</source>
+            <translation>Le board contient deux fois la même carte</translation>
+        </message>
+        <message>
+            <source>%1 are empty — type sizes, or "," for none</source>
+            <translation>%1 sont vides — saisissez des tailles, ou « , » pour aucune</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1 : %2</translation>
+        </message>
+        <message>
+            <source>OOP range has no hand</source>
+            <translation>La range OOP ne contient aucune main</translation>
+        </message>
+        <message>
+            <source>IP range has no hand</source>
+            <translation>La range IP ne contient aucune main</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above 0</source>
+            <translation>Le pot de départ doit être supérieur à 0</translation>
+        </message>
+        <message>
+            <source>Effective stack must be above 0</source>
+            <translation>Le tapis effectif doit être supérieur à 0</translation>
+        </message>
+        <message>
+            <source>OOP stack must be at least one whole chip</source>
+            <translation>Le tapis OOP doit valoir au moins un jeton entier</translation>
+        </message>
+        <message>
+            <source>IP stack must be at least one whole chip</source>
+            <translation>Le tapis IP doit valoir au moins un jeton entier</translation>
+        </message>
+        <message>
+            <source>ICM payouts: list whole-chip payouts, no more places than players</source>
+            <translation>Gains ICM : indiquez des gains en jetons entiers, pas plus de places que de joueurs</translation>
+        </message>
+        <message>
+            <source>Other stacks: whole chips, separated by commas</source>
+            <translation>Autres tapis : jetons entiers, séparés par des virgules</translation>
+        </message>
+        <message>
+            <source>Not enough free memory for this spot</source>
+            <translation>Pas assez de mémoire libre pour ce spot</translation>
+        </message>
+        <message>
+            <source>Estimating the memory this spot needs…</source>
+            <translation>Estimation de la mémoire nécessaire à ce spot…</translation>
+        </message>
+        <message>
+            <source>Start a project first</source>
+            <translation>Commencez d’abord un projet</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 enregistré</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedWorkDialog</name>
+        <message>
+            <source>Save the current project?</source>
+            <translation>Enregistrer le projet en cours ?</translation>
+        </message>
+        <message>
+            <source>The current project has results or set-up changes that are not saved. Save them before going on?</source>
+            <translation>Le projet en cours contient des résultats ou des modifications de configuration non enregistrés. Les enregistrer avant de continuer ?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Abandonner</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Save…</source>
+            <translation>Enregistrer…</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Hors limites : de %1 à %2. %3 conservé.</translation>
         </message>
     </context>
 </TS>

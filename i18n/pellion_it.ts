@@ -186,6 +186,14 @@
             <source>The project is too large to save: a project file may hold at most %1 MB.</source>
             <translation>Il progetto è troppo grande per essere salvato: un file di progetto può contenere al massimo %1 MB.</translation>
         </message>
+        <message>
+            <source>"%1" is not a size</source>
+            <translation>«%1» non è una dimensione</translation>
+        </message>
+        <message>
+            <source>"%1" is a raise size only</source>
+            <translation>«%1» vale solo come dimensione di rilancio</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -400,6 +408,10 @@
         <message>
             <source>Ready</source>
             <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Limite di iterazioni raggiunto: %1 su obiettivo %2</translation>
         </message>
     </context>
     <context>
@@ -1143,6 +1155,14 @@ Durata media: %4</translation>
             <source>Failed</source>
             <translation>Errore</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Limite di iterazioni raggiunto: %1 su obiettivo %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Limite di iterazioni</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -1822,6 +1842,18 @@ Durata media: %4</translation>
             <source>vs RFI</source>
             <translation>vs RFI</translation>
         </message>
+        <message>
+            <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
+            <translation>Dimensioni in % del piatto, separate da virgole; una sola «,» significa nessuna</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 o ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 o ,</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2176,6 +2208,214 @@ Durata media: %4</translation>
         <message>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV della mano: %1 (ott.) / %2 (eff.)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileChooserDialog</name>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Tutti i file (*)</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salva</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Apri</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Sostituisci</translation>
+        </message>
+        <message>
+            <source>Replace file?</source>
+            <translation>Sostituire il file?</translation>
+        </message>
+        <message>
+            <source>The folder of "%1" does not exist.</source>
+            <translation>La cartella di «%1» non esiste.</translation>
+        </message>
+        <message>
+            <source>"%1" does not exist.</source>
+            <translation>«%1» non esiste.</translation>
+        </message>
+        <message>
+            <source>"%1" is a folder.</source>
+            <translation>«%1» è una cartella.</translation>
+        </message>
+        <message>
+            <source>Up one folder</source>
+            <translation>Cartella superiore</translation>
+        </message>
+        <message>
+            <source>Home folder</source>
+            <translation>Cartella Home</translation>
+        </message>
+        <message>
+            <source>No matching files in this folder</source>
+            <translation>Nessun file corrispondente in questa cartella</translation>
+        </message>
+        <message>
+            <source>File name, or a path</source>
+            <translation>Nome del file o percorso</translation>
+        </message>
+        <message>
+            <source>File name, or a path to open</source>
+            <translation>Nome del file o percorso da aprire</translation>
+        </message>
+        <message>
+            <source>"%1" already exists. Replace it?</source>
+            <translation>«%1» esiste già. Sostituirlo?</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppShell</name>
+        <message>
+            <source>OOP flop bet sizes</source>
+            <translation>Dimensioni di puntata OOP al flop</translation>
+        </message>
+        <message>
+            <source>OOP flop raise sizes</source>
+            <translation>Dimensioni di rilancio OOP al flop</translation>
+        </message>
+        <message>
+            <source>OOP turn bet sizes</source>
+            <translation>Dimensioni di puntata OOP al turn</translation>
+        </message>
+        <message>
+            <source>OOP turn raise sizes</source>
+            <translation>Dimensioni di rilancio OOP al turn</translation>
+        </message>
+        <message>
+            <source>OOP river bet sizes</source>
+            <translation>Dimensioni di puntata OOP al river</translation>
+        </message>
+        <message>
+            <source>OOP river raise sizes</source>
+            <translation>Dimensioni di rilancio OOP al river</translation>
+        </message>
+        <message>
+            <source>IP flop bet sizes</source>
+            <translation>Dimensioni di puntata IP al flop</translation>
+        </message>
+        <message>
+            <source>IP flop raise sizes</source>
+            <translation>Dimensioni di rilancio IP al flop</translation>
+        </message>
+        <message>
+            <source>IP turn bet sizes</source>
+            <translation>Dimensioni di puntata IP al turn</translation>
+        </message>
+        <message>
+            <source>IP turn raise sizes</source>
+            <translation>Dimensioni di rilancio IP al turn</translation>
+        </message>
+        <message>
+            <source>IP river bet sizes</source>
+            <translation>Dimensioni di puntata IP al river</translation>
+        </message>
+        <message>
+            <source>IP river raise sizes</source>
+            <translation>Dimensioni di rilancio IP al river</translation>
+        </message>
+        <message>
+            <source>Board needs 3, 4 or 5 cards, each a rank and a suit</source>
+            <translation>Il board richiede 3, 4 o 5 carte, ognuna con valore e seme</translation>
+        </message>
+        <message>
+            <source>Board has the same card twice</source>
+            <translation>Il board contiene due volte la stessa carta</translation>
+        </message>
+        <message>
+            <source>%1 are empty — type sizes, or "," for none</source>
+            <translation>%1 sono vuote: inserisci dimensioni, o «,» per nessuna</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>OOP range has no hand</source>
+            <translation>Il range OOP non contiene mani</translation>
+        </message>
+        <message>
+            <source>IP range has no hand</source>
+            <translation>Il range IP non contiene mani</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above 0</source>
+            <translation>Il piatto iniziale deve essere maggiore di 0</translation>
+        </message>
+        <message>
+            <source>Effective stack must be above 0</source>
+            <translation>Lo stack effettivo deve essere maggiore di 0</translation>
+        </message>
+        <message>
+            <source>OOP stack must be at least one whole chip</source>
+            <translation>Lo stack OOP deve essere almeno di una fiche intera</translation>
+        </message>
+        <message>
+            <source>IP stack must be at least one whole chip</source>
+            <translation>Lo stack IP deve essere almeno di una fiche intera</translation>
+        </message>
+        <message>
+            <source>ICM payouts: list whole-chip payouts, no more places than players</source>
+            <translation>Premi ICM: indica premi in fiche intere, non più posti dei giocatori</translation>
+        </message>
+        <message>
+            <source>Other stacks: whole chips, separated by commas</source>
+            <translation>Altri stack: fiche intere, separate da virgole</translation>
+        </message>
+        <message>
+            <source>Not enough free memory for this spot</source>
+            <translation>Memoria libera insufficiente per questo spot</translation>
+        </message>
+        <message>
+            <source>Estimating the memory this spot needs…</source>
+            <translation>Stima della memoria necessaria a questo spot…</translation>
+        </message>
+        <message>
+            <source>Start a project first</source>
+            <translation>Prima avvia un progetto</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 salvato</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedWorkDialog</name>
+        <message>
+            <source>Save the current project?</source>
+            <translation>Salvare il progetto corrente?</translation>
+        </message>
+        <message>
+            <source>The current project has results or set-up changes that are not saved. Save them before going on?</source>
+            <translation>Il progetto corrente ha risultati o modifiche di configurazione non salvati. Salvarli prima di continuare?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Scarta</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Save…</source>
+            <translation>Salva…</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Fuori intervallo: da %1 a %2. Mantenuto %3.</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,14 @@
             <source>The project is too large to save: a project file may hold at most %1 MB.</source>
             <translation>Projekt jest zbyt duży, aby go zapisać: plik projektu może mieć najwyżej %1 MB.</translation>
         </message>
+        <message>
+            <source>"%1" is not a size</source>
+            <translation>„%1” nie jest rozmiarem</translation>
+        </message>
+        <message>
+            <source>"%1" is a raise size only</source>
+            <translation>„%1” to tylko rozmiar podbicia</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -400,6 +408,10 @@
         <message>
             <source>Ready</source>
             <translation>Gotowe</translation>
+        </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Osiągnięto limit iteracji: %1 przy celu %2</translation>
         </message>
     </context>
     <context>
@@ -1143,6 +1155,14 @@ Razem: %3
             <source>Failed</source>
             <translation>Błąd</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Osiągnięto limit iteracji: %1 przy celu %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Limit iteracji</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -1822,6 +1842,18 @@ Razem: %3
             <source>vs RFI</source>
             <translation>vs RFI</translation>
         </message>
+        <message>
+            <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
+            <translation>Rozmiary w % puli, oddzielone przecinkami; sam „,” oznacza brak</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 lub ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 lub ,</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2176,6 +2208,214 @@ Razem: %3
         <message>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV rozdania: %1 (opt.) / %2 (fakt.)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileChooserDialog</name>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Wszystkie pliki (*)</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Zapisz</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Otwórz</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Zastąp</translation>
+        </message>
+        <message>
+            <source>Replace file?</source>
+            <translation>Zastąpić plik?</translation>
+        </message>
+        <message>
+            <source>The folder of "%1" does not exist.</source>
+            <translation>Folder dla „%1” nie istnieje.</translation>
+        </message>
+        <message>
+            <source>"%1" does not exist.</source>
+            <translation>„%1” nie istnieje.</translation>
+        </message>
+        <message>
+            <source>"%1" is a folder.</source>
+            <translation>„%1” to folder.</translation>
+        </message>
+        <message>
+            <source>Up one folder</source>
+            <translation>Folder wyżej</translation>
+        </message>
+        <message>
+            <source>Home folder</source>
+            <translation>Folder domowy</translation>
+        </message>
+        <message>
+            <source>No matching files in this folder</source>
+            <translation>Brak pasujących plików w tym folderze</translation>
+        </message>
+        <message>
+            <source>File name, or a path</source>
+            <translation>Nazwa pliku lub ścieżka</translation>
+        </message>
+        <message>
+            <source>File name, or a path to open</source>
+            <translation>Nazwa pliku lub ścieżka do otwarcia</translation>
+        </message>
+        <message>
+            <source>"%1" already exists. Replace it?</source>
+            <translation>„%1” już istnieje. Zastąpić?</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppShell</name>
+        <message>
+            <source>OOP flop bet sizes</source>
+            <translation>Rozmiary betów OOP na flopie</translation>
+        </message>
+        <message>
+            <source>OOP flop raise sizes</source>
+            <translation>Rozmiary podbić OOP na flopie</translation>
+        </message>
+        <message>
+            <source>OOP turn bet sizes</source>
+            <translation>Rozmiary betów OOP na turnie</translation>
+        </message>
+        <message>
+            <source>OOP turn raise sizes</source>
+            <translation>Rozmiary podbić OOP na turnie</translation>
+        </message>
+        <message>
+            <source>OOP river bet sizes</source>
+            <translation>Rozmiary betów OOP na riverze</translation>
+        </message>
+        <message>
+            <source>OOP river raise sizes</source>
+            <translation>Rozmiary podbić OOP na riverze</translation>
+        </message>
+        <message>
+            <source>IP flop bet sizes</source>
+            <translation>Rozmiary betów IP na flopie</translation>
+        </message>
+        <message>
+            <source>IP flop raise sizes</source>
+            <translation>Rozmiary podbić IP na flopie</translation>
+        </message>
+        <message>
+            <source>IP turn bet sizes</source>
+            <translation>Rozmiary betów IP na turnie</translation>
+        </message>
+        <message>
+            <source>IP turn raise sizes</source>
+            <translation>Rozmiary podbić IP na turnie</translation>
+        </message>
+        <message>
+            <source>IP river bet sizes</source>
+            <translation>Rozmiary betów IP na riverze</translation>
+        </message>
+        <message>
+            <source>IP river raise sizes</source>
+            <translation>Rozmiary podbić IP na riverze</translation>
+        </message>
+        <message>
+            <source>Board needs 3, 4 or 5 cards, each a rank and a suit</source>
+            <translation>Board potrzebuje 3, 4 lub 5 kart, każda z figurą i kolorem</translation>
+        </message>
+        <message>
+            <source>Board has the same card twice</source>
+            <translation>Board zawiera dwa razy tę samą kartę</translation>
+        </message>
+        <message>
+            <source>%1 are empty — type sizes, or "," for none</source>
+            <translation>%1 są puste — wpisz rozmiary albo „,” dla braku</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>OOP range has no hand</source>
+            <translation>Zakres OOP nie ma żadnej ręki</translation>
+        </message>
+        <message>
+            <source>IP range has no hand</source>
+            <translation>Zakres IP nie ma żadnej ręki</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above 0</source>
+            <translation>Pula startowa musi być większa od 0</translation>
+        </message>
+        <message>
+            <source>Effective stack must be above 0</source>
+            <translation>Efektywny stack musi być większy od 0</translation>
+        </message>
+        <message>
+            <source>OOP stack must be at least one whole chip</source>
+            <translation>Stack OOP musi wynosić co najmniej jeden cały żeton</translation>
+        </message>
+        <message>
+            <source>IP stack must be at least one whole chip</source>
+            <translation>Stack IP musi wynosić co najmniej jeden cały żeton</translation>
+        </message>
+        <message>
+            <source>ICM payouts: list whole-chip payouts, no more places than players</source>
+            <translation>Wypłaty ICM: podaj wypłaty w całych żetonach, nie więcej miejsc niż graczy</translation>
+        </message>
+        <message>
+            <source>Other stacks: whole chips, separated by commas</source>
+            <translation>Pozostałe stacki: całe żetony, oddzielone przecinkami</translation>
+        </message>
+        <message>
+            <source>Not enough free memory for this spot</source>
+            <translation>Za mało wolnej pamięci dla tego spotu</translation>
+        </message>
+        <message>
+            <source>Estimating the memory this spot needs…</source>
+            <translation>Szacowanie pamięci potrzebnej dla tego spotu…</translation>
+        </message>
+        <message>
+            <source>Start a project first</source>
+            <translation>Najpierw rozpocznij projekt</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>Zapisano %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedWorkDialog</name>
+        <message>
+            <source>Save the current project?</source>
+            <translation>Zapisać bieżący projekt?</translation>
+        </message>
+        <message>
+            <source>The current project has results or set-up changes that are not saved. Save them before going on?</source>
+            <translation>Bieżący projekt ma niezapisane wyniki lub zmiany ustawień. Zapisać je przed kontynuowaniem?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Odrzuć</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Save…</source>
+            <translation>Zapisz…</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Poza zakresem: od %1 do %2. Zachowano %3.</translation>
         </message>
     </context>
 </TS>

@@ -186,6 +186,14 @@
             <source>The project is too large to save: a project file may hold at most %1 MB.</source>
             <translation>O projeto é grande demais para ser salvo: um arquivo de projeto pode ter no máximo %1 MB.</translation>
         </message>
+        <message>
+            <source>"%1" is not a size</source>
+            <translation>“%1” não é um tamanho</translation>
+        </message>
+        <message>
+            <source>"%1" is a raise size only</source>
+            <translation>“%1” só vale como tamanho de aumento</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -400,6 +408,10 @@
         <message>
             <source>Ready</source>
             <translation>Pronto</translation>
+        </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Limite de iterações atingido: %1 de meta %2</translation>
         </message>
     </context>
     <context>
@@ -1143,6 +1155,14 @@ Duração média: %4</translation>
             <source>Failed</source>
             <translation>Falha</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Limite de iterações atingido: %1 de meta %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Limite de iterações</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -1822,6 +1842,18 @@ Duração média: %4</translation>
             <source>vs RFI</source>
             <translation>vs RFI</translation>
         </message>
+        <message>
+            <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
+            <translation>Tamanhos em % do pote, separados por vírgulas; uma “,” sozinha significa nenhum</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 ou ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 ou ,</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2176,6 +2208,214 @@ Duração média: %4</translation>
         <message>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV da mão: %1 (ót.) / %2 (real)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileChooserDialog</name>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Todos os arquivos (*)</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Salvar</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Abrir</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Substituir</translation>
+        </message>
+        <message>
+            <source>Replace file?</source>
+            <translation>Substituir o arquivo?</translation>
+        </message>
+        <message>
+            <source>The folder of "%1" does not exist.</source>
+            <translation>A pasta de “%1” não existe.</translation>
+        </message>
+        <message>
+            <source>"%1" does not exist.</source>
+            <translation>“%1” não existe.</translation>
+        </message>
+        <message>
+            <source>"%1" is a folder.</source>
+            <translation>“%1” é uma pasta.</translation>
+        </message>
+        <message>
+            <source>Up one folder</source>
+            <translation>Subir uma pasta</translation>
+        </message>
+        <message>
+            <source>Home folder</source>
+            <translation>Pasta pessoal</translation>
+        </message>
+        <message>
+            <source>No matching files in this folder</source>
+            <translation>Nenhum arquivo correspondente nesta pasta</translation>
+        </message>
+        <message>
+            <source>File name, or a path</source>
+            <translation>Nome do arquivo ou caminho</translation>
+        </message>
+        <message>
+            <source>File name, or a path to open</source>
+            <translation>Nome do arquivo ou caminho para abrir</translation>
+        </message>
+        <message>
+            <source>"%1" already exists. Replace it?</source>
+            <translation>“%1” já existe. Substituí-lo?</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppShell</name>
+        <message>
+            <source>OOP flop bet sizes</source>
+            <translation>Tamanhos de aposta OOP no flop</translation>
+        </message>
+        <message>
+            <source>OOP flop raise sizes</source>
+            <translation>Tamanhos de aumento OOP no flop</translation>
+        </message>
+        <message>
+            <source>OOP turn bet sizes</source>
+            <translation>Tamanhos de aposta OOP no turn</translation>
+        </message>
+        <message>
+            <source>OOP turn raise sizes</source>
+            <translation>Tamanhos de aumento OOP no turn</translation>
+        </message>
+        <message>
+            <source>OOP river bet sizes</source>
+            <translation>Tamanhos de aposta OOP no river</translation>
+        </message>
+        <message>
+            <source>OOP river raise sizes</source>
+            <translation>Tamanhos de aumento OOP no river</translation>
+        </message>
+        <message>
+            <source>IP flop bet sizes</source>
+            <translation>Tamanhos de aposta IP no flop</translation>
+        </message>
+        <message>
+            <source>IP flop raise sizes</source>
+            <translation>Tamanhos de aumento IP no flop</translation>
+        </message>
+        <message>
+            <source>IP turn bet sizes</source>
+            <translation>Tamanhos de aposta IP no turn</translation>
+        </message>
+        <message>
+            <source>IP turn raise sizes</source>
+            <translation>Tamanhos de aumento IP no turn</translation>
+        </message>
+        <message>
+            <source>IP river bet sizes</source>
+            <translation>Tamanhos de aposta IP no river</translation>
+        </message>
+        <message>
+            <source>IP river raise sizes</source>
+            <translation>Tamanhos de aumento IP no river</translation>
+        </message>
+        <message>
+            <source>Board needs 3, 4 or 5 cards, each a rank and a suit</source>
+            <translation>O board precisa de 3, 4 ou 5 cartas, cada uma com valor e naipe</translation>
+        </message>
+        <message>
+            <source>Board has the same card twice</source>
+            <translation>O board tem a mesma carta duas vezes</translation>
+        </message>
+        <message>
+            <source>%1 are empty — type sizes, or "," for none</source>
+            <translation>%1 estão vazios — digite tamanhos, ou “,” para nenhum</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>OOP range has no hand</source>
+            <translation>O range OOP não tem nenhuma mão</translation>
+        </message>
+        <message>
+            <source>IP range has no hand</source>
+            <translation>O range IP não tem nenhuma mão</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above 0</source>
+            <translation>O pote inicial deve ser maior que 0</translation>
+        </message>
+        <message>
+            <source>Effective stack must be above 0</source>
+            <translation>O stack efetivo deve ser maior que 0</translation>
+        </message>
+        <message>
+            <source>OOP stack must be at least one whole chip</source>
+            <translation>O stack OOP deve ter pelo menos uma ficha inteira</translation>
+        </message>
+        <message>
+            <source>IP stack must be at least one whole chip</source>
+            <translation>O stack IP deve ter pelo menos uma ficha inteira</translation>
+        </message>
+        <message>
+            <source>ICM payouts: list whole-chip payouts, no more places than players</source>
+            <translation>Prêmios ICM: informe prêmios em fichas inteiras, sem mais posições que jogadores</translation>
+        </message>
+        <message>
+            <source>Other stacks: whole chips, separated by commas</source>
+            <translation>Outros stacks: fichas inteiras, separadas por vírgulas</translation>
+        </message>
+        <message>
+            <source>Not enough free memory for this spot</source>
+            <translation>Memória livre insuficiente para este spot</translation>
+        </message>
+        <message>
+            <source>Estimating the memory this spot needs…</source>
+            <translation>Estimando a memória de que este spot precisa…</translation>
+        </message>
+        <message>
+            <source>Start a project first</source>
+            <translation>Primeiro inicie um projeto</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 salvo</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedWorkDialog</name>
+        <message>
+            <source>Save the current project?</source>
+            <translation>Salvar o projeto atual?</translation>
+        </message>
+        <message>
+            <source>The current project has results or set-up changes that are not saved. Save them before going on?</source>
+            <translation>O projeto atual tem resultados ou alterações de configuração não salvos. Salvá-los antes de continuar?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Descartar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Save…</source>
+            <translation>Salvar…</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Fora do intervalo: de %1 a %2. Mantido %3.</translation>
         </message>
     </context>
 </TS>

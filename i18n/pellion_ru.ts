@@ -186,6 +186,14 @@
             <source>The project is too large to save: a project file may hold at most %1 MB.</source>
             <translation>Проект слишком велик для сохранения: файл проекта может занимать не более %1 МБ.</translation>
         </message>
+        <message>
+            <source>"%1" is not a size</source>
+            <translation>«%1» — не размер</translation>
+        </message>
+        <message>
+            <source>"%1" is a raise size only</source>
+            <translation>«%1» — только размер рейза</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -400,6 +408,10 @@
         <message>
             <source>Ready</source>
             <translation>Готово</translation>
+        </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Достигнут лимит итераций: %1 при цели %2</translation>
         </message>
     </context>
     <context>
@@ -1143,6 +1155,14 @@ Avg runtime: %4</source>
             <source>Failed</source>
             <translation>Ошибка</translation>
         </message>
+        <message>
+            <source>Iteration limit reached: %1 of target %2</source>
+            <translation>Достигнут лимит итераций: %1 при цели %2</translation>
+        </message>
+        <message>
+            <source>Iteration limit</source>
+            <translation>Лимит итераций</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -1822,6 +1842,18 @@ Avg runtime: %4</source>
             <source>vs RFI</source>
             <translation>против RFI</translation>
         </message>
+        <message>
+            <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
+            <translation>Размеры в % от банка через запятую; одна «,» означает «нет»</translation>
+        </message>
+        <message>
+            <source>33 or ,</source>
+            <translation>33 или ,</translation>
+        </message>
+        <message>
+            <source>75 or ,</source>
+            <translation>75 или ,</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2176,6 +2208,214 @@ Avg runtime: %4</source>
         <message>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV раздачи: %1 (опт.) / %2 (факт.)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileChooserDialog</name>
+        <message>
+            <source>All Files (*)</source>
+            <translation>Все файлы (*)</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>Open</source>
+            <translation>Открыть</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation>Заменить</translation>
+        </message>
+        <message>
+            <source>Replace file?</source>
+            <translation>Заменить файл?</translation>
+        </message>
+        <message>
+            <source>The folder of "%1" does not exist.</source>
+            <translation>Папка для «%1» не существует.</translation>
+        </message>
+        <message>
+            <source>"%1" does not exist.</source>
+            <translation>«%1» не существует.</translation>
+        </message>
+        <message>
+            <source>"%1" is a folder.</source>
+            <translation>«%1» — это папка.</translation>
+        </message>
+        <message>
+            <source>Up one folder</source>
+            <translation>На уровень вверх</translation>
+        </message>
+        <message>
+            <source>Home folder</source>
+            <translation>Домашняя папка</translation>
+        </message>
+        <message>
+            <source>No matching files in this folder</source>
+            <translation>В этой папке нет подходящих файлов</translation>
+        </message>
+        <message>
+            <source>File name, or a path</source>
+            <translation>Имя файла или путь</translation>
+        </message>
+        <message>
+            <source>File name, or a path to open</source>
+            <translation>Имя файла или путь для открытия</translation>
+        </message>
+        <message>
+            <source>"%1" already exists. Replace it?</source>
+            <translation>«%1» уже существует. Заменить?</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppShell</name>
+        <message>
+            <source>OOP flop bet sizes</source>
+            <translation>Размеры ставок OOP на флопе</translation>
+        </message>
+        <message>
+            <source>OOP flop raise sizes</source>
+            <translation>Размеры рейзов OOP на флопе</translation>
+        </message>
+        <message>
+            <source>OOP turn bet sizes</source>
+            <translation>Размеры ставок OOP на тёрне</translation>
+        </message>
+        <message>
+            <source>OOP turn raise sizes</source>
+            <translation>Размеры рейзов OOP на тёрне</translation>
+        </message>
+        <message>
+            <source>OOP river bet sizes</source>
+            <translation>Размеры ставок OOP на ривере</translation>
+        </message>
+        <message>
+            <source>OOP river raise sizes</source>
+            <translation>Размеры рейзов OOP на ривере</translation>
+        </message>
+        <message>
+            <source>IP flop bet sizes</source>
+            <translation>Размеры ставок IP на флопе</translation>
+        </message>
+        <message>
+            <source>IP flop raise sizes</source>
+            <translation>Размеры рейзов IP на флопе</translation>
+        </message>
+        <message>
+            <source>IP turn bet sizes</source>
+            <translation>Размеры ставок IP на тёрне</translation>
+        </message>
+        <message>
+            <source>IP turn raise sizes</source>
+            <translation>Размеры рейзов IP на тёрне</translation>
+        </message>
+        <message>
+            <source>IP river bet sizes</source>
+            <translation>Размеры ставок IP на ривере</translation>
+        </message>
+        <message>
+            <source>IP river raise sizes</source>
+            <translation>Размеры рейзов IP на ривере</translation>
+        </message>
+        <message>
+            <source>Board needs 3, 4 or 5 cards, each a rank and a suit</source>
+            <translation>На борде должно быть 3, 4 или 5 карт, у каждой — ранг и масть</translation>
+        </message>
+        <message>
+            <source>Board has the same card twice</source>
+            <translation>На борде одна и та же карта дважды</translation>
+        </message>
+        <message>
+            <source>%1 are empty — type sizes, or "," for none</source>
+            <translation>%1 пусты — введите размеры или «,», если их нет</translation>
+        </message>
+        <message>
+            <source>%1: %2</source>
+            <translation>%1: %2</translation>
+        </message>
+        <message>
+            <source>OOP range has no hand</source>
+            <translation>В диапазоне OOP нет ни одной руки</translation>
+        </message>
+        <message>
+            <source>IP range has no hand</source>
+            <translation>В диапазоне IP нет ни одной руки</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above 0</source>
+            <translation>Начальный банк должен быть больше 0</translation>
+        </message>
+        <message>
+            <source>Effective stack must be above 0</source>
+            <translation>Эффективный стек должен быть больше 0</translation>
+        </message>
+        <message>
+            <source>OOP stack must be at least one whole chip</source>
+            <translation>Стек OOP должен быть не меньше одной целой фишки</translation>
+        </message>
+        <message>
+            <source>IP stack must be at least one whole chip</source>
+            <translation>Стек IP должен быть не меньше одной целой фишки</translation>
+        </message>
+        <message>
+            <source>ICM payouts: list whole-chip payouts, no more places than players</source>
+            <translation>Выплаты ICM: укажите выплаты целыми фишками, мест не больше, чем игроков</translation>
+        </message>
+        <message>
+            <source>Other stacks: whole chips, separated by commas</source>
+            <translation>Другие стеки: целые фишки через запятую</translation>
+        </message>
+        <message>
+            <source>Not enough free memory for this spot</source>
+            <translation>Недостаточно свободной памяти для этого спота</translation>
+        </message>
+        <message>
+            <source>Estimating the memory this spot needs…</source>
+            <translation>Оценка памяти, нужной для этого спота…</translation>
+        </message>
+        <message>
+            <source>Start a project first</source>
+            <translation>Сначала начните проект</translation>
+        </message>
+        <message>
+            <source>Saved %1</source>
+            <translation>%1 сохранён</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnsavedWorkDialog</name>
+        <message>
+            <source>Save the current project?</source>
+            <translation>Сохранить текущий проект?</translation>
+        </message>
+        <message>
+            <source>The current project has results or set-up changes that are not saved. Save them before going on?</source>
+            <translation>В текущем проекте есть несохранённые результаты или изменения настройки. Сохранить их, прежде чем продолжить?</translation>
+        </message>
+        <message>
+            <source>Discard</source>
+            <translation>Не сохранять</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Save…</source>
+            <translation>Сохранить…</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumberField</name>
+        <message>
+            <source>Out of range: %1 to %2. Kept %3.</source>
+            <translation>Вне диапазона: от %1 до %2. Оставлено %3.</translation>
         </message>
     </context>
 </TS>

@@ -27,6 +27,20 @@ ApplicationWindow {
         return WindowGeometry.clamp(v, lo, hi)
     }
 
+    // Set once the user has chosen to close despite unsaved work (or saved it).
+    property bool _closeConfirmed: false
+
+    // Closing asks first when the project's results or set-up are not saved.
+    onClosing: close => {
+        if (window._closeConfirmed || !shell.hasUnsavedWork)
+            return
+        close.accepted = false
+        shell.whenWorkIsSafe(function () {
+            window._closeConfirmed = true
+            window.close()
+        })
+    }
+
     function _applyStartupGeometry() {
         const g = WindowGeometry.startupGeometry(window._avail, shell.projectRecommendedWidth)
         window.width = g.width
@@ -44,6 +58,7 @@ ApplicationWindow {
 
     AppShell {
         id: shell
+        objectName: "shell"
 
         anchors.fill: parent
         controller: typeof appController === "undefined" ? null : appController

@@ -7,7 +7,7 @@ tables that the page's population template reads when the population pack is mis
   qml/data/standard_ranges.json   balanced 6-max and heads-up ranges per stack depth and rake
   qml/data/exploit_ranges.json    population archetypes (passive, loose-aggressive, weaker
                                   regulars, over-folders)
-  qml/pages/populationtables.js   the passive and loose-aggressive value tables
+  qml/pages/project/populationtables.js the passive and loose-aggressive value tables
 
 Every range is built from a few poker ideas rather than typed cell by cell:
   * hands are ordered by three scores: raw strength (value), playability (how well a hand
@@ -813,7 +813,7 @@ def outputs():
     return {
         os.path.join(ROOT, "qml", "data", "standard_ranges.json"): json.dumps(standard, indent=2, ensure_ascii=True) + "\n",
         os.path.join(ROOT, "qml", "data", "exploit_ranges.json"): json.dumps(population_pack(table), indent=2, ensure_ascii=False) + "\n",
-        os.path.join(ROOT, "qml", "pages", "populationtables.js"): tables_js(table),
+        os.path.join(ROOT, "qml", "pages", "project", "populationtables.js"): tables_js(table),
     }
 
 

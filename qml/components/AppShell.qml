@@ -2,8 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Qt.labs.settings
-import "../pages"
+import "../pages/home"
+import "../pages/project"
+import "../pages/solve"
 import "../pages/results"
+import "../pages/settings"
 import "../theme"
 import "solvemap.js" as SolveMap
 import "presets.js" as Presets
@@ -101,14 +104,34 @@ Item {
     property string _shortDeckIpRangeText: ""
 
     // ---- solve gate ------------------------------------------------------------------------------
-    readonly property bool _canSolveBase: SolveMap.canSolveBase(shell.exportProjectState())
+    // The engine's own bet grammar judges the twelve sizing texts: key → its message, for those it
+    // refuses.
+    readonly property var sizingErrors: shell._checkSizingTexts(shell)
+    // The first input that keeps the spot from being solved ({ key, problem, message }), or null.
+    readonly property var solveGateProblem: SolveMap.solveGateProblem(shell.exportProjectState(), shell.sizingErrors)
+    readonly property bool _canSolveBase: shell.solveGateProblem === null
     readonly property bool canSolve: shell._canSolveBase && shell._hasEnoughRamToSolve()
+    // Why Solve is refused, in words, or "" when it is not: shown beside the disabled button, in
+    // the Solve tab's tip and, on F5, in the top bar.
+    readonly property string solveRefusalReason: shell._refusalText(shell.solveGateProblem, shell.canSolve)
+    // The projectState key of the input the reason is about ("" for memory).
+    readonly property string solveRefusalKey: shell.solveGateProblem ? shell.solveGateProblem.key : ""
 
     readonly property bool _running: !!(shell.controller && shell.controller.running)
     // While a solve runs on the Solve page, the user stays there.
     readonly property bool _navigationLocked: shell.navIndex === 2 && shell._running
     readonly property int _machineThreadCount: shell.controller && shell.controller.systemThreadCount > 0
                                                ? shell.controller.systemThreadCount : 0
+
+    // ---- unsaved work ------------------------------------------------------------------------------
+    // The record as last saved, opened or freshly started, and whether a solve has produced
+    // results since: together they say whether replacing the project would lose anything.
+    property string _savedStateText: ""
+    property bool _resultsUnsaved: false
+    readonly property bool hasUnsavedWork: shell.hasProject
+                                           && (shell._resultsUnsaved
+                                               || JSON.stringify(shell.exportProjectState()) !== shell._savedStateText)
+    property var _afterUnsavedPrompt: null
 
     // ---- project record ----------------------------------------------------------------------------
     function exportProjectState() {
@@ -131,6 +154,30 @@ Item {
                 console.warn("applyProjectState: kept", key, "-", error)
             }
         }
+    }
+
+    // The current project counts as safe: just saved, opened or started.
+    function markProjectSaved() {
+        shell._savedStateText = JSON.stringify(shell.exportProjectState())
+        shell._resultsUnsaved = false
+    }
+
+    // Runs `proceed` at once when nothing would be lost; otherwise asks Save / Discard / Cancel
+    // first, and runs it after a successful save or a discard.
+    function whenWorkIsSafe(proceed) {
+        if (!shell.hasUnsavedWork) {
+            proceed()
+            return
+        }
+        shell._afterUnsavedPrompt = proceed
+        unsavedWorkDialog.open()
+    }
+
+    function _continueAfterPrompt() {
+        const proceed = shell._afterUnsavedPrompt
+        shell._afterUnsavedPrompt = null
+        if (typeof proceed === "function")
+            proceed()
     }
 
     function quickSolvePresetForVariant(variant) {
@@ -220,6 +267,7 @@ Item {
         shell.hasProject = true
         shell._clearControllerResults()
         shell.syncPagesFromRoot()
+        shell.markProjectSaved()
     }
 
     // Quick Solve, on the current deck.
@@ -230,6 +278,7 @@ Item {
         shell.hasProject = true
         shell._clearControllerResults()
         shell.syncPagesFromRoot()
+        shell.markProjectSaved()
     }
 
     function _clearControllerResults() {
@@ -280,6 +329,64 @@ Item {
         return SolveMap.hasAnyHand(rangeText, shell.rankAlphabet)
     }
 
+    function _checkSizingTexts(state) {
+        const out = {}
+        if (!shell.controller || typeof shell.controller.checkSizingText !== "function")
+            return out
+        for (const key of SolveMap.sizingKeys) {
+            const message = String(shell.controller.checkSizingText(state[key], key.indexOf("Raise") >= 0) || "")
+            if (message !== "")
+                out[key] = message
+        }
+        return out
+    }
+
+    // The name of a sizing field as the set-up page shows it.
+    function sizingFieldName(key) {
+        switch (key) {
+        case "oopFlopBetSizesText": return qsTr("OOP flop bet sizes")
+        case "oopFlopRaiseSizesText": return qsTr("OOP flop raise sizes")
+        case "oopTurnBetSizesText": return qsTr("OOP turn bet sizes")
+        case "oopTurnRaiseSizesText": return qsTr("OOP turn raise sizes")
+        case "oopRiverBetSizesText": return qsTr("OOP river bet sizes")
+        case "oopRiverRaiseSizesText": return qsTr("OOP river raise sizes")
+        case "ipFlopBetSizesText": return qsTr("IP flop bet sizes")
+        case "ipFlopRaiseSizesText": return qsTr("IP flop raise sizes")
+        case "ipTurnBetSizesText": return qsTr("IP turn bet sizes")
+        case "ipTurnRaiseSizesText": return qsTr("IP turn raise sizes")
+        case "ipRiverBetSizesText": return qsTr("IP river bet sizes")
+        case "ipRiverRaiseSizesText": return qsTr("IP river raise sizes")
+        }
+        return key
+    }
+
+    function _refusalText(found, canSolve) {
+        if (found === null)
+            return canSolve ? "" : shell._memoryRefusalText()
+        switch (found.problem) {
+        case "board": return qsTr("Board needs 3, 4 or 5 cards, each a rank and a suit")
+        case "repeatedCard": return qsTr("Board has the same card twice")
+        case "sizingEmpty": return qsTr("%1 are empty — type sizes, or \",\" for none").arg(shell.sizingFieldName(found.key))
+        case "sizingRefused": return qsTr("%1: %2").arg(shell.sizingFieldName(found.key)).arg(found.message)
+        case "noHand": return found.key === "oopRangeText" ? qsTr("OOP range has no hand") : qsTr("IP range has no hand")
+        case "notPositive": return found.key === "startingPot" ? qsTr("Starting pot must be above 0")
+                                                               : qsTr("Effective stack must be above 0")
+        case "chipStack": return found.key === "oopStack" ? qsTr("OOP stack must be at least one whole chip")
+                                                          : qsTr("IP stack must be at least one whole chip")
+        case "payouts": return qsTr("ICM payouts: list whole-chip payouts, no more places than players")
+        case "otherStacks": return qsTr("Other stacks: whole chips, separated by commas")
+        }
+        return ""
+    }
+
+    function _memoryRefusalText() {
+        if (!shell.controller)
+            return ""
+        return Number(shell.controller.solveRequiredMemoryBytes) > 0
+               ? qsTr("Not enough free memory for this spot")
+               : qsTr("Estimating the memory this spot needs…")
+    }
+
     function _hasSizingFilled() {
         return SolveMap.hasSizingFilled(shell.exportProjectState())
     }
@@ -308,10 +415,15 @@ Item {
         shell.controller.requestSolveMemoryEstimate(shell._solveMemCfg())
     }
 
-    // F5: shows the Solve page and starts; the controller reports a refusal in its status text.
+    // F5: shows the Solve page and starts; the controller reports a refusal in its status text. A
+    // spot the gate refuses says why in the top bar instead.
     function startSolve() {
-        if (!shell.canSolve || !shell.controller || shell._running)
+        if (!shell.controller || shell._running)
             return
+        if (!shell.canSolve) {
+            topBar.showNotice(shell.hasProject ? shell.solveRefusalReason : qsTr("Start a project first"))
+            return
+        }
         shell.navIndex = 2
         shell.controller.startSolveWithConfig(shell._solveMemCfg())
     }
@@ -397,6 +509,7 @@ Item {
             currentPage: shell.navIndex
             maxIterations: shell.maxIterations
             targetExploitability: shell.targetExploitability
+            solveRefusalReason: shell.hasProject ? shell.solveRefusalReason : ""
             onNavigate: index => shell.navigate(index)
         }
 
@@ -415,15 +528,20 @@ Item {
                 theme: theme
                 type: type
                 projectStateProvider: shell.exportProjectState
-                onNewProject: {
+                beforeReplacingProject: shell.whenWorkIsSafe
+                onProjectSaved: fileUrl => {
+                    shell.markProjectSaved()
+                    topBar.showNotice(qsTr("Saved %1").arg(decodeURIComponent(String(fileUrl).split("/").pop())))
+                }
+                onNewProject: shell.whenWorkIsSafe(function () {
                     shell.resetToNewProject()
                     shell.navIndex = 1
-                }
-                onQuickSolve: {
+                })
+                onQuickSolve: shell.whenWorkIsSafe(function () {
                     shell.resetToDefaults()
                     shell.hasProject = true
                     shell.navIndex = 1
-                }
+                })
                 onImportRange: {
                     if (!shell.hasProject)
                         shell.resetToNewProject()
@@ -437,6 +555,11 @@ Item {
                     shell.applyProjectState(projectState)
                     shell.syncPagesFromRoot()
                     shell.hasProject = true
+                    shell.markProjectSaved()
+                    // The loaded results are not the last run's: its time and speed go.
+                    solvePage.elapsedTime = "00:00"
+                    solvePage.iterationsPerSec = 0
+                    solvePage.estimatedRemaining = "--:--"
                     shell.navIndex = hasResults ? 3 : 1
                 }
             }
@@ -449,6 +572,8 @@ Item {
                 theme: theme
                 type: type
                 canSolve: shell.canSolve
+                solveRefusalReason: shell.solveRefusalReason
+                solveRefusalKey: shell.solveRefusalKey
                 onGoToSolve: shell.navIndex = 2
             }
 
@@ -496,6 +621,28 @@ Item {
                 darkMode: theme.dark
                 onDarkModeChanged: theme.dark = settingsPage.darkMode
             }
+        }
+    }
+
+    UnsavedWorkDialog {
+        id: unsavedWorkDialog
+        objectName: "unsavedWorkDialog"
+
+        theme: theme
+        onDiscardChosen: shell._continueAfterPrompt()
+        onSaveChosen: {
+            if (typeof homePage.saveProjectWithDialog === "function")
+                homePage.saveProjectWithDialog(shell._continueAfterPrompt)
+        }
+    }
+
+    // A finished solve (or re-solve) leaves results nobody has saved yet.
+    Connections {
+        target: shell.controller
+
+        function onRunningChanged() {
+            if (!shell.controller.running && Number(shell.controller.resultIterations) > 0)
+                shell._resultsUnsaved = true
         }
     }
 

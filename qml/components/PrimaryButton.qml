@@ -8,7 +8,8 @@ ButtonBase {
     readonly property color _accent: root.theme ? root.theme.accent : "#3FB950"
     readonly property color _accentMuted: root.theme ? root.theme.accentMuted : "#238636"
 
-    _contentColor: root.enabled ? "white" : (root.theme ? root.theme.text : "#F0F6FC")
+    // The label takes the light or dark foreground that reads better on the accent.
+    _contentColor: root.enabled ? (root.theme ? root.theme.textOnAccent : "white") : (root.theme ? root.theme.text : "#F0F6FC")
     _contentOpacity: root.enabled ? 1.0 : 0.85
 
     background: Rectangle {

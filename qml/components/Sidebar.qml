@@ -54,7 +54,7 @@ Rectangle {
                 Text {
                     anchors.centerIn: parent
                     text: "\u2660"
-                    color: "white"
+                    color: root.theme ? root.theme.textOnAccent : "white"
                     font.pixelSize: 22
                 }
             }

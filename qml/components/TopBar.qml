@@ -19,6 +19,10 @@ ToolBar {
     property int currentPage: 0
     property int maxIterations: 0
     property real targetExploitability: 0.0
+    // Why Solve is refused ("" when it is not): the Solve tab's tip names it.
+    property string solveRefusalReason: ""
+    // A short message in place of the chip's state, for a few seconds (F5 on a refused spot).
+    property string notice: ""
 
     readonly property bool _running: !!(root.controller && root.controller.running)
     readonly property string _statusText: root.controller ? String(root.controller.statusText || "") : ""
@@ -26,6 +30,13 @@ ToolBar {
     // The controller words "Starting..." in the interface language.
     readonly property string _phase: SolveStatus.solvePhase(root._running, root._statusText,
                                                             qsTranslate("AppController", "Starting..."))
+
+    // A finished run that stopped at its iteration limit above its target says so instead of "Ready".
+    readonly property var iterationLimitShortfall: root.controller
+        ? SolveStatus.iterationLimitShortfall(root._running, root._statusText, root._resultIterations,
+                                              root.controller.resultExploitability,
+                                              root.controller.resultStartingPot, root.targetExploitability)
+        : null
 
     readonly property bool lockOnSolve: root.currentPage === 2 && root._running
     readonly property bool isStarting: root._phase === "starting"
@@ -50,6 +61,11 @@ ToolBar {
     readonly property string _font: Fonts.family(root.theme ? root.theme.fontFamily : "sans-serif")
 
     signal navigate(int index)
+
+    function showNotice(text) {
+        root.notice = String(text || "")
+        noticeTimer.restart()
+    }
 
     function _parseIterationFromStatusText(t) {
         return SolveStatus.parseIterationFromStatusText(t)
@@ -79,6 +95,13 @@ ToolBar {
             if (!root.controller || !root.controller.running)
                 root._lastIterFromStatusText = 0
         }
+    }
+
+    Timer {
+        id: noticeTimer
+
+        interval: 6000
+        onTriggered: root.notice = ""
     }
 
     background: Rectangle {
@@ -205,7 +228,13 @@ ToolBar {
                 iconName: "clipboard"
                 hint: qsTr("Start a new project (or load one) from Home to enable Project")
             }
-            PageTab { index: 2; title: qsTr("Solve"); iconName: "bolt"; hint: qsTr("Fill board, ranges, and sizings to enable Solve") }
+            PageTab {
+                index: 2
+                title: qsTr("Solve")
+                iconName: "bolt"
+                hint: root.solveRefusalReason !== "" ? root.solveRefusalReason
+                                                     : qsTr("Fill board, ranges, and sizings to enable Solve")
+            }
             PageTab { index: 3; title: qsTr("Results"); iconName: "chart"; hint: qsTr("Run a solve to enable Results") }
 
             // The bar, then 14 px to the Settings tab (the row's spacing included).
@@ -238,10 +267,15 @@ ToolBar {
 
                 objectName: "statusChip"
                 readonly property bool lit: root._running || root.canSolve
-                readonly property string label: root.isFinalizing ? qsTr("Finalizing")
+                readonly property string label: root.notice !== "" && !root._running ? root.notice
+                                              : root.isFinalizing ? qsTr("Finalizing")
                                               : root.isStarting ? qsTr("Starting")
                                               : root.isInitializing ? qsTr("Initializing")
                                               : root._running ? qsTr("Solving")
+                                              : root.iterationLimitShortfall
+                                                ? qsTr("Iteration limit reached: %1 of target %2")
+                                                  .arg(root.iterationLimitShortfall.exploitability)
+                                                  .arg(root.iterationLimitShortfall.target)
                                               : qsTr("Ready")
 
                 anchors.verticalCenter: parent.verticalCenter
@@ -285,11 +319,15 @@ ToolBar {
                     Text {
                         objectName: "statusLabel"
                         anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, 480)
+                        elide: Text.ElideRight
                         text: statusChip.label
                         font.family: root._font
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
-                        color: statusChip.lit ? root._success : (root.theme ? root.theme.textMuted : "#8B949E")
+                        color: (root.notice !== "" && !root._running) || root.iterationLimitShortfall
+                               ? (root.theme ? root.theme.warn : "#F0883E")
+                             : statusChip.lit ? root._success : (root.theme ? root.theme.textMuted : "#8B949E")
                     }
 
                     Text {

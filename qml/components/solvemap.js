@@ -1,5 +1,5 @@
 .pragma library
-.import "../pages/rangetext.js" as RangeText
+.import "rangetext.js" as RangeText
 
 // The project state as the shell holds it, the test that decides whether it may be solved, and the
 // snake_case map the controller reads for an estimate and for a solve. Pure functions of a state
@@ -244,24 +244,63 @@ function _icmFailure(s) {
     return ""
 }
 
-// The first input that keeps the state from being solved, by its projectState key ("sizing" for
-// any of the twelve sizing texts), or "" when the inputs pass. Memory is tested apart.
-function solveGateFailure(state) {
-    const s = state || {}
-    const alphabet = rankAlphabet(s.gameVariant)
-    if (!isStrictBoardReady(s.boardText, alphabet))
-        return "boardText"
-    if (!hasSizingFilled(s))
-        return "sizing"
-    if (!hasAnyHand(s.oopRangeText, alphabet))
-        return "oopRangeText"
-    if (!hasAnyHand(s.ipRangeText, alphabet))
-        return "ipRangeText"
-    return isIcm(s.utilityModel) ? _icmFailure(s) : _cashFailure(s)
+// Two equal cards ("AsAs7d"): the engine refuses such a board however well formed.
+function hasRepeatedCard(boardText, alphabet) {
+    const cards = normalizeBoardText(boardText, alphabet)
+    const seen = {}
+    for (let i = 0; i + 1 < cards.length; i += 2) {
+        const card = cards.substring(i, i + 2)
+        if (seen[card])
+            return true
+        seen[card] = true
+    }
+    return false
 }
 
-function canSolveBase(state) {
-    return solveGateFailure(state) === ""
+// The first thing that keeps the state from being solved, as { key, problem }: `key` is the
+// projectState key of the input to mark, `problem` one of "board", "repeatedCard", "sizingEmpty",
+// "sizingRefused" (with `message`, the grammar's), "noHand", "notPositive", "chipStack",
+// "payouts", "otherStacks". null when the inputs pass. `sizingErrors` maps a sizing key to the
+// message the engine's bet grammar gives for its text (absent: the text reads). Memory is tested
+// apart.
+function solveGateProblem(state, sizingErrors) {
+    const s = state || {}
+    const refused = sizingErrors || {}
+    const alphabet = rankAlphabet(s.gameVariant)
+    if (!isStrictBoardReady(s.boardText, alphabet))
+        return { key: "boardText", problem: "board" }
+    if (hasRepeatedCard(s.boardText, alphabet))
+        return { key: "boardText", problem: "repeatedCard" }
+    for (let i = 0; i < sizingKeys.length; ++i) {
+        const key = sizingKeys[i]
+        if (_text(s[key]).trim() === "")
+            return { key: key, problem: "sizingEmpty" }
+        if (refused[key])
+            return { key: key, problem: "sizingRefused", message: String(refused[key]) }
+    }
+    if (!hasAnyHand(s.oopRangeText, alphabet))
+        return { key: "oopRangeText", problem: "noHand" }
+    if (!hasAnyHand(s.ipRangeText, alphabet))
+        return { key: "ipRangeText", problem: "noHand" }
+    const money = isIcm(s.utilityModel) ? _icmFailure(s) : _cashFailure(s)
+    if (money === "")
+        return null
+    const problems = { startingPot: "notPositive", effectiveStack: "notPositive", oopStack: "chipStack",
+                       ipStack: "chipStack", icmPayoutsText: "payouts", icmOtherStacksText: "otherStacks" }
+    return { key: money, problem: problems[money] }
+}
+
+// The first input that keeps the state from being solved, by its projectState key ("sizing" for
+// any of the twelve sizing texts), or "" when the inputs pass. Memory is tested apart.
+function solveGateFailure(state, sizingErrors) {
+    const found = solveGateProblem(state, sizingErrors)
+    if (found === null)
+        return ""
+    return sizingKeys.indexOf(found.key) >= 0 ? "sizing" : found.key
+}
+
+function canSolveBase(state, sizingErrors) {
+    return solveGateProblem(state, sizingErrors) === null
 }
 
 // Memory a new solve may use: what the system has free plus what clearing the current results

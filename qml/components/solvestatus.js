@@ -103,3 +103,33 @@ function progressWheelValue(iteration, totalIterations) {
 function percentText(value) {
     return Math.floor(Number(value) * 100 + 0.5) + "%"
 }
+
+// A figure of the end-of-run line: two decimals, or two significant digits where two decimals
+// would round a small target away ("0.004", not "0.00"; QML's toPrecision drops trailing zeros).
+function figureText(value) {
+    const v = Number(value)
+    if (!isFinite(v))
+        return "—"
+    if (v !== 0 && Math.abs(v) < 0.01)
+        return v.toPrecision(2)
+    return v.toFixed(2)
+}
+
+// A run that ended ("Done") at its iteration limit with its last measured exploitability above the
+// target: { exploitability, target } as texts, both in chips, the target being `targetPct` percent
+// of the solved pot. null for a run that met its target, a running solve, or no result.
+function iterationLimitShortfall(running, statusText, resultIterations, resultExploitability,
+                                 resultStartingPot, targetPct) {
+    if (running || String(statusText === undefined || statusText === null ? "" : statusText).trim() !== "Done")
+        return null
+    const iterations = Number(resultIterations)
+    const exploitability = Number(resultExploitability)
+    const pot = Number(resultStartingPot)
+    const pct = Number(targetPct)
+    if (!(iterations > 0) || !isFinite(exploitability) || !(pot > 0) || !(pct > 0) || !isFinite(pct))
+        return null
+    const target = pot * pct / 100
+    if (!(exploitability > target))
+        return null
+    return { exploitability: figureText(exploitability), target: figureText(target) }
+}

@@ -46,6 +46,13 @@ QtObject {
     // Accents and status
     readonly property color accentHover: lighten(accent, 0.12)
     readonly property color accentMuted: darken(accent, dark ? 0.6 : 0.35)
+    // What an accent-filled button shows under its label: the middle of its accent gradient.
+    readonly property color accentFill: mix(accent, accentMuted, 0.5)
+    // Label colour on accent fills: whichever of the light and the dark foreground reads better.
+    readonly property color textOnAccent: readableOn(accentFill)
+    // The two label colours it picks from.
+    readonly property color foregroundLight: "#FFFFFF"
+    readonly property color foregroundDark: "#0D1117"
     readonly property color gold: dark ? "#F0B429" : "#D97706"
     readonly property color goldMuted: dark ? "#9E6A03" : "#92400E"
     readonly property color info: dark ? "#58A6FF" : "#2563EB"
@@ -58,7 +65,9 @@ QtObject {
     readonly property color suitSpades: "#1F2937"
     readonly property color suitHearts: dark ? "#F85149" : "#DC2626"
     readonly property color suitDiamonds: dark ? "#58A6FF" : "#2563EB"
-    readonly property color suitClubs: accent
+    // Clubs follow the accent only while it stays apart from the other three suits; a blue accent
+    // would make clubs read as diamonds, so they keep the default green then.
+    readonly property color suitClubs: _accentOverrideUsable && distinctFromSuits(accent) ? accent : _defaultAccent
     readonly property color cardFace: "#FFFEF5"
     readonly property color cardBack: dark ? "#1C4B82" : "#1E3A5F"
     readonly property color cardBorder: dark ? "#30363D" : "#D1D9E0"
@@ -143,6 +152,57 @@ QtObject {
         case "allin": case "all-in": case "all_in": return actionAllIn
         }
         return textMuted
+    }
+
+    // WCAG 2 relative luminance and contrast ratio (1 to 21).
+    function relativeLuminance(value) {
+        const color = Qt.color(value)
+        const channel = c => c <= 0.04045 ? c / 12.92 : Math.pow((c + 0.055) / 1.055, 2.4)
+        return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b)
+    }
+
+    function contrastRatio(a, b) {
+        const la = relativeLuminance(a)
+        const lb = relativeLuminance(b)
+        return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+    }
+
+    // The foreground of higher contrast on `background`, so 4.5:1 is met wherever either meets it.
+    function readableOn(background) {
+        // Literals, not the two properties: a binding on this can run before they are set.
+        return contrastRatio("#FFFFFF", background) >= contrastRatio("#0D1117", background)
+               ? Qt.color("#FFFFFF") : Qt.color("#0D1117")
+    }
+
+    // Straight sRGB interpolation, as a two-stop gradient renders it.
+    function mix(a, b, t) {
+        return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+                       a.a + (b.a - a.a) * t)
+    }
+
+    // CIE 1976 colour difference in L*a*b* (D65); about 2 is the smallest a viewer notices.
+    function colorDifference(a, b) {
+        const lab = function (value) {
+            const c = Qt.color(value)
+            const lin = v => v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+            const r = lin(c.r), g = lin(c.g), bl = lin(c.b)
+            const f = v => v > 0.008856 ? Math.cbrt(v) : 7.787 * v + 16 / 116
+            const fx = f((0.4124 * r + 0.3576 * g + 0.1805 * bl) / 0.95047)
+            const fy = f(0.2126 * r + 0.7152 * g + 0.0722 * bl)
+            const fz = f((0.0193 * r + 0.1192 * g + 0.9505 * bl) / 1.08883)
+            return [116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)]
+        }
+        const p = lab(a), q = lab(b)
+        return Math.sqrt(Math.pow(p[0] - q[0], 2) + Math.pow(p[1] - q[1], 2) + Math.pow(p[2] - q[2], 2))
+    }
+
+    // Clear of hearts, diamonds and spades by a wide margin: blue against diamonds or orange
+    // against hearts stays under it, green and gold pass.
+    readonly property real suitDistinctness: 50
+    function distinctFromSuits(color) {
+        return colorDifference(color, suitHearts) >= suitDistinctness
+               && colorDifference(color, suitDiamonds) >= suitDistinctness
+               && colorDifference(color, suitSpades) >= suitDistinctness
     }
 
     // Replaces the alpha; it is not multiplied with the colour's own.

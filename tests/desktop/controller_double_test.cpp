@@ -194,6 +194,7 @@ class ControllerDoubleTest : public QObject {
          [projectPath](AppController& c) { return QVariant(c.readTextFile(QUrl::fromLocalFile(projectPath))); }},
         {"saveTextFile", {QUrl::fromLocalFile(textPath), "AA"},
          [textPath](AppController& c) { return QVariant(c.saveTextFile(QUrl::fromLocalFile(textPath), "AA")); }},
+        {"checkSizingText", {"abc", false}, [](AppController& c) { return QVariant(c.checkSizingText("abc", false)); }},
         {"readTextResource", {"qrc:/nothing.txt"}, [](AppController& c) { return QVariant(c.readTextResource("qrc:/nothing.txt")); }},
         {"playVsSolutionStats", {}, [](AppController& c) { return QVariant(c.playVsSolutionStats()); }},
         {"playVsSolutionEvHistory", {}, [](AppController& c) { return QVariant(c.playVsSolutionEvHistory()); }},

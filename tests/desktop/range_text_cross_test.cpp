@@ -92,7 +92,7 @@ class RangeTextCrossTest : public QObject {
 
  private slots:
   void initTestCase() {
-    const QString lib = QUrl::fromLocalFile(QStringLiteral(VARNHOLT_SOURCE_DIR "/qml/pages/rangetext.js")).toString();
+    const QString lib = QUrl::fromLocalFile(QStringLiteral(VARNHOLT_SOURCE_DIR "/qml/components/rangetext.js")).toString();
     QQmlComponent component(&engine_);
     component.setData(QStringLiteral("import QtQml\nimport \"%1\" as RangeText\nQtObject {\n"
                                      "  function read(text) { return RangeText.parseRangeCombos(text) }\n}\n")

@@ -1,6 +1,10 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <memory>
+#include <vector>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -51,6 +55,23 @@ class TestHarness : public QObject {
   Q_INVOKABLE QObject* createLanguageManager() { return new LanguageManager(engine_, this); }
   Q_INVOKABLE QObject* createUpdateManager() { return new UpdateManager(this); }
 
+  // A fresh empty folder of this test file's run, as a file URL; gone with the engine.
+  Q_INVOKABLE QUrl makeTempFolder() {
+    auto* dir = new QTemporaryDir;
+    tempDirs_.emplace_back(dir);
+    return QUrl::fromLocalFile(dir->path());
+  }
+  Q_INVOKABLE bool writeFile(const QUrl& url, const QString& text) {
+    QFile file(url.toLocalFile());
+    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+  }
+  Q_INVOKABLE bool makeFolder(const QUrl& url) { return QDir().mkpath(url.toLocalFile()); }
+  Q_INVOKABLE bool fileExists(const QUrl& url) const { return QFileInfo::exists(url.toLocalFile()); }
+  Q_INVOKABLE QString readFile(const QUrl& url) const {
+    QFile file(url.toLocalFile());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
   Q_INVOKABLE void clearSettings() {
     QSettings settings;
     settings.clear();
@@ -60,6 +81,7 @@ class TestHarness : public QObject {
  private:
   QQmlEngine* engine_;
   QString settingsDirectory_;
+  std::vector<std::unique_ptr<QTemporaryDir>> tempDirs_;
 };
 
 class Setup : public QObject {

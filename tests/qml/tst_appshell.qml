@@ -361,6 +361,233 @@ Item {
             compare(shell.canSolve, false)
         }
 
+        // The gate names the first thing missing, in the words the set-up page and the top bar
+        // show; the engine's grammar (here the double's table) judges the sizing texts.
+        function test_refusalReasons_data() {
+            return [
+                { tag: "grammar", edits: { oopFlopBetSizesText: "abc" }, key: "oopFlopBetSizesText",
+                  reason: "OOP flop bet sizes: \"abc\" is not a size" },
+                { tag: "empty raise sizes", edits: { ipTurnRaiseSizesText: "" }, key: "ipTurnRaiseSizesText",
+                  reason: "IP turn raise sizes are empty — type sizes, or \",\" for none" },
+                { tag: "repeated card", edits: { boardText: "AsAs7d", oopFlopBetSizesText: "abc" }, key: "boardText",
+                  reason: "Board has the same card twice" },
+                { tag: "empty range", edits: { oopRangeText: "" }, key: "oopRangeText", reason: "OOP range has no hand" },
+                { tag: "negative pot", edits: { startingPot: -10 }, key: "startingPot", reason: "Starting pot must be above 0" },
+                { tag: "commas mean none", edits: { ipRiverRaiseSizesText: "," }, key: "", reason: "" },
+            ]
+        }
+
+        function test_refusalReasons(data) {
+            makeReady()
+            for (const key in data.edits)
+                shell[key] = data.edits[key]
+            compare(shell.solveRefusalKey, data.key)
+            compare(shell.solveRefusalReason, data.reason)
+            compare(shell.canSolve, data.reason === "")
+        }
+
+        // F5 on a refused spot used to do nothing; it now says why in the top bar.
+        function test_f5OnARefusedSpotSaysWhy() {
+            makeReady()
+            shell.ipTurnRaiseSizesText = ""
+            keyClick(Qt.Key_F5)
+            compare(fake.callsTo("startSolveWithConfig").length, 0)
+            compare(findChild(shell, "statusLabel").text, "IP turn raise sizes are empty — type sizes, or \",\" for none")
+            compare(String(findChild(shell, "statusLabel").color), String(shell.theme.warn))
+            shell.ipTurnRaiseSizesText = "60"
+            keyClick(Qt.Key_F5)
+            compare(fake.callsTo("startSolveWithConfig").length, 1)
+            compare(shell.navIndex, 2)
+        }
+
+        // The set-up page read "Ready" while the gate refused; now the badge, the line beside the
+        // disabled Continue button and the field itself say what is missing, typed the user's way.
+        function test_setupPageSaysWhySolveIsRefused() {
+            makeReady()
+            shell.navIndex = 1
+            const page = projectPage()
+            const header = findChild(page, "pageHeader")
+            const reasonLine = findChild(page, "solveRefusalLine")
+            const cont = findChild(page, "continueButton")
+            waitForRendering(page)
+            compare([header.badge, reasonLine.visible, cont.enabled], ["Ready", false, true])
+
+            const raise = findChild(page, "ipTurnRaiseSizesTextField")
+            mouseClick(raise)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Delete)
+            keyClick(Qt.Key_Tab)
+            compare(shell.ipTurnRaiseSizesText, "")
+            compare([header.badge, cont.enabled], ["Setup Required", false])
+            compare(reasonLine.text, "IP turn raise sizes are empty — type sizes, or \",\" for none")
+            verify(reasonLine.visible)
+            verify(raise.invalid, "the empty field is marked")
+
+            // The grammar's verdict shows while typing, before the text is committed.
+            const bet = findChild(page, "oopFlopBetSizesTextField")
+            mouseClick(bet)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            for (const c of "abc")
+                keyClick(c)
+            verify(bet.invalid, "marked while typing")
+            compare(bet.problem, "\"abc\" is not a size")
+            keyClick(Qt.Key_Tab)
+            compare(reasonLine.text, "OOP flop bet sizes: \"abc\" is not a size")
+
+            // "," reads as no sizes: both fields pass again.
+            mouseClick(bet)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            keyClick(Qt.Key_Comma)
+            keyClick(Qt.Key_Tab)
+            mouseClick(raise)
+            keyClick(Qt.Key_Comma)
+            keyClick(Qt.Key_Tab)
+            compare([header.badge, cont.enabled, bet.invalid, raise.invalid], ["Ready", true, false, false])
+        }
+
+        // A project file with a board the engine refuses, or a negative pot, opened: the page names
+        // the problem instead of a green "Ready".
+        function test_openedProjectWithARefusedBoardOrPot() {
+            makeReady()
+            const home = findPage("HomePage")
+            const record = shell.exportProjectState()
+            record.boardText = "AsAs7d"
+            home.projectLoaded(record, false)
+            const page = projectPage()
+            compare(shell.navIndex, 1)
+            compare(findChild(page, "pageHeader").badge, "Setup Required")
+            compare(findChild(page, "boardProblem").text, "Board has the same card twice")
+            compare(findChild(page, "solveRefusalLine").text, "Board has the same card twice")
+
+            record.boardText = "AsKd7d"
+            record.startingPot = -10
+            home.projectLoaded(record, false)
+            compare(findChild(page, "solveRefusalLine").text, "Starting pot must be above 0")
+            verify(findChild(page, "startingPotField").invalid)
+        }
+
+        // After opening a project with results the solve page showed the previous run's Elapsed and
+        // Speed beside the loaded result.
+        function test_projectLoadClearsTheLastRunsClock() {
+            makeReady()
+            keyClick(Qt.Key_F5)
+            fake.emitProgress(0.01, "Iter 20 | exploitability\u22481.0")
+            const page = solvePage()
+            tryCompare(page, "elapsedTime", "00:01", 5000)
+            fake.finishSolve(20)
+            verify(page.iterationsPerSec > 0)
+            verify(findChild(page, "speedCard").value !== "—")
+
+            fake.loadCannedResults(200)
+            findPage("HomePage").projectLoaded(shell.exportProjectState(), true)
+            compare(findChild(page, "elapsedCard").value, "00:00")
+            compare(findChild(page, "speedCard").value, "—")
+            compare(findChild(page, "remainingCard").value, "--:--")
+        }
+
+        // Opening a project with results and showing the solve page printed "Polish loop detected".
+        function test_solvePageAfterAProjectLoadLaysOutOnce() {
+            failOnWarning(/Polish loop/)
+            makeReady()
+            fake.loadCannedResults(200)
+            fake.statusText = "Loaded project (12 strategy nodes, 0 combo nodes)"
+            findPage("HomePage").projectLoaded(shell.exportProjectState(), true)
+            keyClick(Qt.Key_3, Qt.ControlModifier)
+            compare(shell.navIndex, 2)
+            waitForRendering(solvePage())
+            wait(200)
+        }
+
+        // An empty range field drew its placeholder twice, one over the other.
+        function test_emptyRangeFieldShowsOnePlaceholder() {
+            makeReady()
+            shell.oopRangeText = ""
+            shell.navIndex = 1
+            const page = projectPage()
+            const field = findChild(page, "oopRangeInput")
+            const readout = findChild(field, "rangeReadout")
+            compare(field.placeholderText, "", "unfocused, the field's own placeholder is off")
+            verify(readout.visible)
+            compare(readout.text, "e.g., AA, KK, AKs, QQ+ or 50%")
+            field.forceActiveFocus()
+            verify(!readout.visible)
+            compare(field.placeholderText, "e.g., AA, KK, AKs, QQ+ or 50%")
+        }
+
+        // Quick Solve and New Solve replaced a project whose results were not saved without a word.
+        // Through the home page's real rows: nothing asks while nothing would be lost; after a
+        // solve the prompt comes, Cancel keeps everything, Discard goes on.
+        function test_unsavedWorkAsksFirst() {
+            const home = findPage("HomePage")
+            const prompt = findChild(shell, "unsavedWorkDialog")
+            mouseClick(findChild(home, "quickSolve"))
+            compare([shell.navIndex, shell.hasProject], [1, true])
+            verify(!prompt.visible, "a fresh quick solve loses nothing")
+            shell.navIndex = 0
+            mouseClick(findChild(home, "quickNew"))
+            compare(shell.navIndex, 1)
+            verify(!prompt.visible, "an unchanged preset loses nothing either")
+
+            shell.resetToDefaults()
+            fake.startSolveWithConfig(shell._solveMemCfg())
+            fake.playSolve(5)
+            verify(shell.hasUnsavedWork)
+            shell.navIndex = 0
+            fake.clearCalls()
+            mouseClick(findChild(home, "quickNew"))
+            tryCompare(prompt, "opened", true)
+            compare(shell.navIndex, 0)
+            mouseClick(findChild(prompt.contentItem, "unsavedCancel"))
+            tryCompare(prompt, "visible", false)
+            compare([shell.navIndex, fake.resultIterations, fake.callsTo("clearResults").length], [0, 5, 0])
+
+            mouseClick(findChild(home, "quickSolve"))
+            tryCompare(prompt, "opened", true)
+            mouseClick(findChild(prompt.contentItem, "unsavedDiscard"))
+            tryCompare(prompt, "visible", false)
+            compare([shell.navIndex, fake.callsTo("clearResults").length], [1, 1])
+            verify(!shell.hasUnsavedWork)
+
+            // A set-up edit counts as well.
+            shell.boardText = "AsKd2c"
+            verify(shell.hasUnsavedWork)
+        }
+
+        // Save in the prompt saves through the home page's dialog and then goes on; a cancelled save
+        // dialog goes nowhere.
+        function test_unsavedWorkSavedFirst() {
+            const folder = testHarness.makeTempFolder()
+            const home = findPage("HomePage")
+            const prompt = findChild(shell, "unsavedWorkDialog")
+            const saveDialog = findChild(home, "saveDialog")
+            saveDialog.currentFolder = folder
+            shell.resetToDefaults()
+            fake.startSolveWithConfig(shell._solveMemCfg())
+            fake.playSolve(5)
+            shell.navIndex = 0
+            fake.clearCalls()
+
+            mouseClick(findChild(home, "quickNew"))
+            tryCompare(prompt, "opened", true)
+            mouseClick(findChild(prompt.contentItem, "unsavedSave"))
+            tryCompare(saveDialog, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(saveDialog, "visible", false)
+            compare([shell.navIndex, fake.callsTo("clearResults").length], [0, 0], "no save, no new project")
+
+            mouseClick(findChild(home, "quickNew"))
+            tryCompare(prompt, "opened", true)
+            mouseClick(findChild(prompt.contentItem, "unsavedSave"))
+            tryCompare(saveDialog, "opened", true)
+            tryCompare(findChild(saveDialog.contentItem, "nameField"), "activeFocus", true)
+            for (const c of "before-new")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            compare(String(fake.callsTo("saveProject")[0][0]), String(folder) + "/before-new.varnholtproj")
+            compare(findChild(shell, "statusLabel").text, "Saved before-new.varnholtproj")
+            compare([shell.navIndex, fake.callsTo("clearResults").length], [1, 1], "saved, then the new project")
+        }
+
         // ---- shortcuts and navigation ------------------------------------------------------------
         function test_freshShortcuts() {
             for (const key of [Qt.Key_2, Qt.Key_3, Qt.Key_4]) {

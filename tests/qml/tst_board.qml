@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../qml/pages/board.js" as Board
+import "../../qml/pages/project/board.js" as Board
 import "../../qml/components/form/fields.js" as Fields
 import "../../qml/components/solvemap.js" as SolveMap
 

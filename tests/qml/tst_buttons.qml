@@ -36,6 +36,17 @@ Item {
     }
 
     Component {
+        id: dialogButtonComponent
+
+        DialogButton {
+            x: 100
+            y: 100
+            theme: appTheme
+            text: "Save"
+        }
+    }
+
+    Component {
         id: hiddenComponent
 
         Item {
@@ -57,6 +68,7 @@ Item {
 
         function init() {
             appTheme.dark = true
+            appTheme.useAccentOverride = false
             mouseMove(stage, 5, 5)
         }
 
@@ -150,6 +162,39 @@ Item {
             return [stops[0].color, stops[1].color]
         }
 
+        // Light mode with the blue accent drew white at 2.6:1; the label now takes the legible one.
+        function test_primaryLabelReadsOnALightAccent() {
+            appTheme.dark = false
+            appTheme.accentOverride = "#58A6FF"
+            appTheme.useAccentOverride = true
+            const button = createTemporaryObject(primaryComponent, stage, { text: "Save Settings" })
+            const label = findChild(button, "label")
+            sameColor(label.color, "#0D1117", "dark label on light blue")
+            verify(appTheme.contrastRatio(label.color, appTheme.accentFill) >= 4.5)
+            appTheme.accentOverride = "#F85149"
+            appTheme.dark = true
+            sameColor(label.color, "#FFFFFF", "light label on the darker red gradient")
+            appTheme.useAccentOverride = false
+        }
+
+        // The dialogs' confirm buttons are accent-filled too; the danger button stays white on red.
+        function test_dialogButtonLabels_data() {
+            return [
+                { tag: "confirm on light blue", look: "confirm", dark: false, accent: "#58A6FF", label: "#0D1117" },
+                { tag: "import on gold", look: "import", dark: true, accent: "#F0B429", label: "#0D1117" },
+                { tag: "confirm on dark red", look: "confirm", dark: true, accent: "#F85149", label: "#FFFFFF" },
+                { tag: "danger", look: "danger", dark: false, accent: "#F0B429", label: "#FFFFFF" },
+            ]
+        }
+
+        function test_dialogButtonLabels(data) {
+            appTheme.dark = data.dark
+            appTheme.accentOverride = data.accent
+            appTheme.useAccentOverride = true
+            const button = createTemporaryObject(dialogButtonComponent, stage, { look: data.look })
+            sameColor(button.contentItem.color, data.label, "label")
+        }
+
         function test_primaryStates() {
             // Controls track hover only where the platform asks for hover effects; the tests ask explicitly.
             const button = createTemporaryObject(primaryComponent, stage, { hoverEnabled: true })
@@ -157,7 +202,7 @@ Item {
             let [top, bottom] = gradientStops(button)
             sameColor(top, appTheme.accent, "rest top")
             sameColor(bottom, appTheme.accentMuted, "rest bottom")
-            sameColor(button._contentColor, "#FFFFFF", "content")
+            sameColor(button._contentColor, appTheme.textOnAccent, "content")
 
             mouseMove(button, 10, 10)
             tryVerify(() => button.hovered)

@@ -5,8 +5,8 @@ import Varnholt
 import "support"
 
 // The home page against a controller double: project save and open flows with their failures,
-// the shell's signals, the statistics reloads, the heat map and chart read-outs, and the layout
-// at a narrow width.
+// the shell's signals, the statistics reloads, the system panel, and the layout at a narrow width.
+// The heat map and the chart have their own files (tst_activitycard, tst_solveschartcard).
 Item {
     id: stage
 
@@ -270,62 +270,42 @@ Item {
             compare(text(page, "memory"), "32.0 GB (7.3 GB free)")
         }
 
-        function test_heatMapCells() {
-            const { page } = makePage({ solveActivityGridLastSixMonths: currentGrid({ 0: 1, 1: 2, 2: 5 }) })
-            const grid = findChild(page, "heatGrid")
-            waitForRendering(grid)
-            compare(grid.count, 182)
-            compare(grid.height, 7 * grid.cellHeight)
-            verify(grid.cellWidth >= 14)
-            // The last column is this week; its days after today are dimmed.
-            const futureDays = (7 - (new Date().getDay() === 0 ? 7 : new Date().getDay())) % 7
-            let dimmed = 0
-            for (let i = 0; i < 182; ++i) {
-                const item = grid.itemAtIndex(i)
-                if (item && findChild(item, "dayCell").opacity === 0.45)
-                    ++dimmed
-            }
-            compare(dimmed, futureDays)
-            const todayCell = findChild(grid.itemAtIndex(181 - futureDays), "dayCell")
-            verify(Qt.colorEqual(todayCell.color, appTheme.withOpacity(appTheme.accent, 0.55)))
-            verify(Qt.colorEqual(todayCell.border.color, appTheme.darken(appTheme.accent, 0.35)))
-        }
+        // Save and Open through the hero buttons and the application's file dialog, typed into.
+        function test_saveAndOpenThroughTheDialogs() {
+            const folder = testHarness.makeTempFolder()
+            const { page, controller } = makePage({})
+            page.projectStateProvider = function () { return { boardText: "Ks9h4c" } }
+            const saved = spy(page, "projectSaved")
+            const loaded = spy(page, "projectLoaded")
+            findChild(page, "saveDialog").currentFolder = folder
+            mouseClick(findChild(page, "heroSave"))
+            const saveField = findChild(findChild(page, "saveDialog").contentItem, "nameField")
+            tryCompare(saveField, "activeFocus", true)
+            for (const c of "spot")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            const calls = controller.callsTo("saveProject")
+            compare(calls.length, 1)
+            compare(String(calls[0][0]), String(folder) + "/spot.varnholtproj")
+            compare(calls[0][1], { boardText: "Ks9h4c" })
+            compare(saved.count, 1)
 
-        function test_heatMapTooltipMarksFutureDays() {
-            const { page } = makePage({ solveActivityGridLastSixMonths: currentGrid({}) })
-            const grid = findChild(page, "heatGrid")
-            waitForRendering(grid)
-            // Sunday of this week: today on a Sunday, else a future day.
-            const last = grid.itemAtIndex(181)
-            mouseMove(last, last.width / 2, last.height / 2)
-            const tip = findChild(page, "cellTip")
-            tryVerify(() => tip.visible, 5000)
-            const future = new Date().getDay() !== 0
-            verify(tip.text.split("\n")[0].endsWith(" (future)") === future, tip.text)
-            compare(tip.text.split("\n")[1], "Solves: 0")
-            mouseMove(stage, 1, 1)
-            tryVerify(() => !tip.visible, 5000)
-        }
-
-        function test_singleDayChartHover() {
-            const { page } = makePage({ solveHistoryDaily: [{ date: "2026-12-01", solves: 3, runtimeMsSum: 45000 }] })
-            const plot = findChild(page, "plot")
-            const chart = findChild(page, "chartCard")
-            waitForRendering(plot)
-            for (const x of [2, plot.width / 2, plot.width - 2]) {
-                mouseMove(plot, x, plot.height / 2)
-                tryCompare(chart, "hoverIndex", 0)
-            }
-            const tip = findChild(page, "chartTip")
-            tryVerify(() => tip.visible, 5000)
-            compare(tip.text, "2026-12-01\nDaily: 3\nTotal: 3\nAvg runtime: 15.0s")
-            // The day's dot sits on the axis at the top of the plot: the tip stands just below it.
-            compare(tip.x, 0)
-            compare(tip.y, 16)
-            compare(findChild(page, "firstDate").text, "2026-12-01")
-            compare(findChild(page, "lastDate").text, "2026-12-01")
-            mouseMove(stage, 1, 1)
-            tryCompare(chart, "hoverIndex", -1)
+            // Open asks the shell first; it runs the dialog when the shell goes on.
+            let asked = 0
+            page.beforeReplacingProject = function (proceed) { asked += 1; proceed() }
+            mouseClick(findChild(page, "heroOpen"))
+            compare(asked, 1)
+            const openDialog = findChild(page, "openDialog")
+            tryCompare(openDialog, "opened", true)
+            compare(String(openDialog.currentFolder), String(folder), "Open starts where the project was saved")
+            const openField = findChild(openDialog.contentItem, "nameField")
+            tryCompare(openField, "activeFocus", true)
+            testHarness.writeFile(String(folder) + "/spot.varnholtproj", "{}")
+            for (const c of "spot")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            compare(String(controller.callsTo("loadProject")[0][0]), String(folder) + "/spot.varnholtproj")
+            compare(loaded.count, 1)
         }
 
         // Narrow windows never scroll sideways; the quick actions elide their texts.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
-import "qrc:/Varnholt/pages/home.js" as Home
+import "qrc:/Varnholt/pages/home/home.js" as Home
 
 // The home page's figures: dates, the heat-map grid on a Monday and on a Sunday, month labels,
 // durations, the cumulative chart series and the practice tiles.
@@ -237,10 +237,12 @@ TestCase {
         compare(series.runtime[0].y, 8)
         compare(series.runtime[1].y, 108 - 40)
 
+        // One day of solves: its point in the middle of the plot, at the top (its total is the scale).
         const single = Home.chartSeries([4], [2.5], 4, 2.5, 238, 126)
         compare(single.solves.length, 1)
-        compare(single.solves[0].x, 30)
-        compare(single.runtime[0].x, 30)
+        compare(single.solves[0].x, 130)
+        compare(single.solves[0].y, 8)
+        compare(single.runtime[0].x, 130)
     }
 
     function test_hoverIndex_data() {

@@ -1,43 +1,48 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Varnholt
 
-// The form kit's number field with the keyboard: what is typed is committed; a value that changes
-// while the field keeps the focus shows at once and is never overwritten by the old text.
+// The set-up page's number field typed into: a number outside its range is put back, and the
+// field says why under itself for a few seconds instead of silently keeping the old value.
 Item {
     id: stage
 
-    width: 400
-    height: 200
+    width: 600
+    height: 300
 
     Theme {
         id: appTheme
     }
 
-    QtObject {
-        id: store
-
-        property real value: 0.5
-    }
-
-    Component {
-        id: fieldComponent
+    Column {
+        x: 20
+        y: 20
+        spacing: 40
 
         NumberField {
-            width: 120
+            id: potField
+
+            width: 200
             theme: appTheme
-            value: store.value
-            decimals: 6
-            onCommitted: v => store.value = v
+            value: 100
+            low: 0.01
+            high: 100000
+            onCommitted: v => potField.value = v
+        }
+
+        TextField {
+            id: elsewhere
+
+            width: 200
         }
     }
 
-    TextInput {
-        id: elsewhere
+    SignalSpy {
+        id: commits
 
-        y: 100
-        width: 100
-        height: 20
+        target: potField
+        signalName: "committed"
     }
 
     TestCase {
@@ -45,36 +50,48 @@ Item {
         when: windowShown
 
         function init() {
-            store.value = 0.5
+            elsewhere.forceActiveFocus()
+            potField.value = 100
+            commits.clear()
         }
 
-        function test_valueReplacedWhileFocusedSurvivesLeaving() {
-            const field = createTemporaryObject(fieldComponent, stage)
+        function typeInto(field, text) {
             mouseClick(field)
-            verify(field.activeFocus)
             keyClick(Qt.Key_A, Qt.ControlModifier)
-            keyClick("2")
+            for (const c of text)
+                keyClick(c)
+        }
+
+        function notice() {
+            return findChild(potField, "rangeNotice")
+        }
+
+        function test_outOfRangeSaysWhy_data() {
+            return [
+                { tag: "a pot of 0, then Tab", typed: "0", leave: Qt.Key_Tab },
+                { tag: "a stack of 99,999,999,999, then Return", typed: "99999999999", leave: Qt.Key_Return },
+            ]
+        }
+
+        function test_outOfRangeSaysWhy(data) {
+            typeInto(potField, data.typed)
+            keyClick(data.leave)
+            tryCompare(notice(), "visible", true)
+            compare(notice().text, "Out of range: 0.01 to 100000. Kept 100.")
+            elsewhere.forceActiveFocus()
+            compare(potField.text, "100")
+            compare(potField.value, 100)
+            compare(commits.count, 0)
+            tryCompare(notice(), "visible", false, 6000, "the notice goes after a few seconds")
+        }
+
+        function test_aNumberInRangeIsTakenQuietly() {
+            typeInto(potField, "250")
             keyClick(Qt.Key_Return)
-            compare(store.value, 2)
-            // A new project puts its own value in while the field still has the focus.
-            store.value = 0.5
-            compare(field.text, "0.5")
-            mouseClick(elsewhere)
-            verify(!field.activeFocus)
-            compare(store.value, 0.5, "leaving the field wrote the old text back")
-        }
-
-        function test_typedTextIsCommittedOnLeaving() {
-            const field = createTemporaryObject(fieldComponent, stage)
-            mouseClick(field)
-            keyClick(Qt.Key_A, Qt.ControlModifier)
-            keyClick("3")
-            // Typed and not yet committed: an outside change does not replace what is being typed.
-            store.value = 0.25
-            compare(field.text, "3")
-            mouseClick(elsewhere)
-            compare(store.value, 3)
-            compare(field.text, "3")
+            compare(commits.count, 1)
+            compare(potField.value, 250)
+            wait(100)
+            verify(!notice().visible)
         }
     }
 }

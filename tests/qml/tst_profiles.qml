@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../qml/pages/profiles.js" as Profiles
+import "../../qml/pages/project/profiles.js" as Profiles
 
 // Settings profiles: the snapshot of the page's settings, applying it (older keys included),
 // names, and reading the stored list.

@@ -227,6 +227,29 @@ Item {
             compare(again.listModelFor("oop").length, 2)
         }
 
+        // The range import through the application's file dialog with the real controller: a bare
+        // name typed into it finds the .txt file, whose hands reach the name dialog.
+        function test_importThroughTheFileDialog() {
+            const folder = testHarness.makeTempFolder()
+            verify(testHarness.writeFile(String(folder) + "/btn%20open.txt", "AA,KK"))
+            const page = makePage()
+            page.openImportRangeDialog("oop")
+            const loader = child(page, "importRangeFileDialog")
+            tryVerify(() => loader.item && loader.item.opened, 5000, "the file dialog opens")
+            loader.item.currentFolder = folder
+            const field = findChild(loader.item.contentItem, "nameField")
+            tryCompare(field, "activeFocus", true)
+            typeText("btn open")
+            keyClick(Qt.Key_Return)
+            const importDialog = child(page, "importRangeNameDialog")
+            tryCompare(importDialog, "opened", true)
+            compare(page._importRangeError, "")
+            compare(child(page, "importRangeNameField").text, "btn open")
+            tryCompare(loader, "active", false)
+            keyClick(Qt.Key_Escape)
+            tryCompare(importDialog, "visible", false)
+        }
+
         function test_foldersImportAndDelete() {
             const fake = createTemporaryObject(fakeComponent, testCase)
             fake.textFiles = { "file:///home/u/BTN%20open.TXT": "AA,KK\r\nQQ:0.5", "file:///home/u/notes.txt": "hello" }

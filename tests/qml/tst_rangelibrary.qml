@@ -1,8 +1,8 @@
 import QtQuick
 import QtTest
 import Qt.labs.settings
-import "../../qml/pages/rangelibrary.js" as RangeLibrary
-import "../../qml/pages/populationtables.js" as PopulationTables
+import "../../qml/pages/project/rangelibrary.js" as RangeLibrary
+import "../../qml/pages/project/populationtables.js" as PopulationTables
 
 // The range library: trees from the shipped packs, display names, overrides, custom tree edits,
 // range file import and the settings store the custom trees live in.

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../qml/pages/rangetext.js" as RangeText
+import "../../qml/components/rangetext.js" as RangeText
 
 // Range text as the set-up page reads and writes it, in the solver's grammar.
 TestCase {

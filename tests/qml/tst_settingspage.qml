@@ -7,7 +7,8 @@ import "support"
 
 // The settings page: accent colours applied at once and stored only on request, Reset to
 // Defaults, the dark-mode switch, the language combo box against the real language manager (a
-// run-time switch that reaches every text), the notices, and the update panel's lines.
+// run-time switch that reaches every text) and the update confirmation. The licences and update
+// cards have their own files (tst_licensescard, tst_updatescard).
 Item {
     id: stage
 
@@ -155,13 +156,19 @@ Item {
             compare(stored("accentHex"), "#F0883E")
         }
 
-        function test_lightDefaultAccentMarksNoSwatch() {
+        // The default accent in light mode is the green swatch's darker shade: Green stays marked,
+        // so the chosen swatch shows in both palettes; a picked swatch moves the mark.
+        function test_lightModeMarksTheChosenSwatch() {
             appTheme.dark = false
             const page = makePage({ darkMode: false })
             for (const label of ["Green", "Blue", "Purple", "Gold", "Orange", "Red"]) {
-                compare(findChild(page, "swatch" + label).border.color, appTheme.stroke, label)
-                verify(!findChild(findChild(page, "swatch" + label), "swatchRing").visible, label)
+                const marked = label === "Green"
+                compare(findChild(page, "swatch" + label).border.color, marked ? appTheme.strokeFocus : appTheme.stroke, label)
+                compare(findChild(findChild(page, "swatch" + label), "swatchRing").visible, marked, label)
             }
+            mouseClick(findChild(page, "swatchGold"))
+            verify(findChild(findChild(page, "swatchGold"), "swatchRing").visible)
+            verify(!findChild(findChild(page, "swatchGreen"), "swatchRing").visible)
         }
 
         function test_saveSettingsStoresAtOnce() {
@@ -261,71 +268,6 @@ Item {
             compare(box.model[0].label, "System default")
             compare(home._monthNames[2], "Mar")
             compare(findChild(home, "totalSolvesLabel").text, "Total solves")
-        }
-
-        function test_noticesAndTheirButtons() {
-            const controller = createTemporaryObject(fakeControllerComponent, testCase)
-            const page = makePage({ controller: controller })
-            const rows = findChild(page, "noticeRows")
-            compare(rows.count, 1)
-            compare(rows.itemAt(0).modelData.name, "Qt Framework")
-            compare(rows.itemAt(0).modelData.licence, "LGPL v3")
-            mouseClick(findChild(page, "openLicenses"))
-            mouseClick(findChild(page, "openNotices"))
-            compare(controller.callsTo("openLicensesFolder").length, 1)
-            compare(controller.callsTo("openThirdPartyNotices").length, 1)
-        }
-
-        function test_updateLines() {
-            const updates = createTemporaryObject(updatesComponent, testCase)
-            const page = makePage({ updateService: updates })
-            const card = findChild(page, "updatesCard")
-            const line = name => findChild(card, name)
-            const check = line("checkButton")
-            const update = line("updateButton")
-            compare(line("versionLine").text, "Current version: 1.0.3")
-            verify(!line("lastCheckedLine").visible)
-            verify(!line("noUpdatesLine").visible)
-
-            mouseClick(check)
-            compare(updates.calls, ["checkNow"])
-            updates.lastCheckedAt = new Date(2026, 11, 12, 9, 41)
-            updates.busy = true
-            verify(line("lastCheckedLine").visible)
-            compare(check.text, "Checking...")
-            verify(!check.enabled)
-            verify(!line("noUpdatesLine").visible)
-            updates.busy = false
-            verify(line("noUpdatesLine").visible)
-            compare(line("noUpdatesLine").text, "No updates available.")
-
-            updates.updateAvailable = true
-            updates.latestVersion = "1.0.4"
-            updates.releaseNotes = "Faster river solves."
-            compare(line("availableLine").text, "Update available: 1.0.4")
-            verify(line("notesLine").visible)
-            verify(!line("noUpdatesLine").visible)
-            verify(update.enabled)
-            compare(update.text, "Update")
-
-            updates.downloadBusy = true
-            updates.downloadBytesTotal = 1000
-            updates.downloadProgress = 0.429
-            verify(line("downloadBlock").visible)
-            compare(line("downloadLine").text, "Downloading: 42%")
-            compare(update.text, "Updating…")
-            verify(!update.enabled)
-            verify(check.enabled, "a check may run during a download")
-            updates.downloadBytesTotal = -1
-            updates.downloadProgress = 0
-            compare(line("downloadLine").text, "Downloading…")
-
-            updates.downloadBusy = false
-            updates.lastError = "Download failed: Connection closed"
-            verify(!line("downloadBlock").visible)
-            verify(line("errorLine").visible)
-            compare(update.text, "Update")
-            verify(update.enabled)
         }
 
         // The confirmation says what really happens, and only its OK starts the update.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
-import "qrc:/Varnholt/pages/settings.js" as Rules
+import "qrc:/Varnholt/pages/settings/settings.js" as Rules
 
 // The settings page's rules: accent texts, the language list, swatch marking and the update
 // panel's lines and buttons in every state of the manager.
@@ -80,7 +80,7 @@ TestCase {
         compare(Rules.swatchMarked(theme, "#58A6FF"), false)
         theme.dark = false
         for (const preset of Rules.ACCENT_PRESETS)
-            compare(Rules.swatchMarked(theme, preset.color), false, preset.label)
+            compare(Rules.swatchMarked(theme, preset.color), preset.label === "Green", "light default: " + preset.label)
         theme.useAccentOverride = true
         theme.accentOverride = "#f0b429"
         compare(Rules.swatchMarked(theme, "#F0B429"), true)

@@ -170,6 +170,41 @@ TestCase {
         compare(SolveMap.canSolveBase(state), data.failure === "")
     }
 
+    // The reason the set-up page names and the field it marks: the first problem in the gate's
+    // order, a repeated board card and a text the bet grammar refuses included.
+    function test_gateProblem_data() {
+        return [
+            { tag: "ready", o: {}, refused: {}, key: "", problem: "" },
+            { tag: "repeated card", o: { boardText: "AsAs7d" }, refused: {}, key: "boardText", problem: "repeatedCard" },
+            { tag: "repeated card across case", o: { boardText: "Ks9hKS" }, refused: {}, key: "boardText", problem: "repeatedCard" },
+            { tag: "short board", o: { boardText: "Ks9h" }, refused: {}, key: "boardText", problem: "board" },
+            { tag: "first empty sizing by order", o: { ipTurnRaiseSizesText: "", ipRiverBetSizesText: "" }, refused: {},
+              key: "ipTurnRaiseSizesText", problem: "sizingEmpty" },
+            { tag: "commas alone are sizes", o: { ipRiverRaiseSizesText: "," }, refused: {}, key: "", problem: "" },
+            { tag: "refused text", o: {}, refused: { oopFlopBetSizesText: "\"abc\" is not a size" },
+              key: "oopFlopBetSizesText", problem: "sizingRefused", message: "\"abc\" is not a size" },
+            { tag: "empty before a later refusal", o: { oopFlopBetSizesText: "" }, refused: { oopTurnBetSizesText: "x" },
+              key: "oopFlopBetSizesText", problem: "sizingEmpty" },
+            { tag: "ip range", o: { ipRangeText: "" }, refused: {}, key: "ipRangeText", problem: "noHand" },
+            { tag: "negative pot", o: { startingPot: -10 }, refused: {}, key: "startingPot", problem: "notPositive" },
+            { tag: "icm payouts", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800, icmPayoutsText: "" }, refused: {},
+              key: "icmPayoutsText", problem: "payouts" },
+        ]
+    }
+
+    function test_gateProblem(data) {
+        const found = SolveMap.solveGateProblem(readyState(data.o), data.refused)
+        if (data.key === "") {
+            compare(found, null)
+            return
+        }
+        compare(found.key, data.key)
+        compare(found.problem, data.problem)
+        if (data.message !== undefined)
+            compare(found.message, data.message)
+        compare(SolveMap.canSolveBase(readyState(data.o), data.refused), false)
+    }
+
     function test_memory_data() {
         const gb = 1073741824
         return [

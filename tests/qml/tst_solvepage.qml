@@ -5,7 +5,8 @@ import "support"
 import "../../qml/components/solvemap.js" as SolveMap
 
 // The solve page against the controller's test double: the request Start sends, the read-outs
-// through whole status sequences, the clock, the thread chooser and the run list.
+// through whole status sequences, the clock and the texts in German. The cards' own behaviour
+// is in tst_configurationcard, tst_computecard and tst_recentrunscard.
 Item {
     id: stage
 
@@ -229,6 +230,22 @@ Item {
             compare(opened, 1)
         }
 
+        // The issue's turn spot: pot 10, target 0.5 % (0.05 chips), stopped by the limit of 400
+        // iterations at 0.51. It read "Done" with a full ring like a run that met its target.
+        function test_iterationLimitIsNotPlainDone() {
+            makePage(null, { startingPot: 10, maxIterations: 400, targetExploitability: 0.5 })
+            clickStart()
+            fake.playSolve(400)
+            fake.resultStartingPot = 10
+            fake.resultExploitability = 0.51
+            compare(fake.statusText, "Done")
+            compare(read().line, "Iteration limit reached: 0.51 of target 0.05")
+            compare(read().badge, "Iteration limit")
+            compare(String(child("header").badgeColor), String(appTheme.warn))
+            fake.resultExploitability = 0.04
+            compare([read().line, read().badge], ["Done", "Ready"])
+        }
+
         function test_cancel() {
             makePage()
             clickStart()
@@ -314,52 +331,6 @@ Item {
             compare(page.runHistoryModel.count, 0)
         }
 
-        // Eleven starts, a cancel and a refusal, as the run list records them.
-        function test_recentRuns() {
-            makePage(fakeComponent, { startingPot: 18, targetExploitability: 0.1, maxIterations: 2000, threadCount: 4 })
-            verify(child("noRunsText").visible)
-            verify(!child("clearRunsButton").enabled)
-            for (let i = 1; i <= 11; ++i) {
-                clickStart()
-                fake.finishSolve(10)
-            }
-            compare(page.runHistoryModel.count, 10)
-            compare(page.runHistoryModel.get(0).runId, 11)
-            compare(page.runHistoryModel.get(9).runId, 2, "the eleventh pushed out the first")
-            compare(page.runHistoryModel.get(0).status, "Completed")
-            verify(/^\d\d:\d\d:\d\d$/.test(page.runHistoryModel.get(0).startedAt))
-            compare(page.runHistoryModel.get(0).summary,
-                    "Iterations " + Number(2000).toLocaleString(Qt.locale(), "f", 0)
-                    + " • Target 0.1% (≈ 0.018000000000000002) • Threads 4")
-            compare(child("targetValue").text, "0.1% (= 0.02)")
-            verify(!child("noRunsText").visible)
-
-            clickStart()
-            mouseClick(child("cancelButton"))
-            fake.finishCancelled()
-            compare(page.runHistoryModel.get(0).runId, 12)
-            compare(page.runHistoryModel.get(0).status, "Cancelled")
-
-            page.boardText = "Ks"
-            clickStart()
-            compare(page.runHistoryModel.get(0).runId, 12, "the refused start left no row")
-            compare(page.runHistoryModel.count, 10)
-            compare(page.runHistoryModel.get(9).runId, 3, "nor pushed an older run out")
-
-            mouseClick(child("clearRunsButton"))
-            compare(page.runHistoryModel.count, 0)
-            page.boardText = stage.validSpot.boardText
-            clickStart()
-            compare(page.runHistoryModel.get(0).runId, 14, "identifiers keep counting after Clear")
-
-            // A solve started elsewhere (F5) while nothing of this page is active changes nothing.
-            fake.finishSolve(10)
-            page.runHistoryModel.clear()
-            fake.startSolveWithConfig(SolveMap.buildSolveConfigMap(stage.validSpot))
-            fake.finishSolve(10)
-            compare(page.runHistoryModel.count, 0)
-        }
-
         function test_clock() {
             makePage()
             clickStart()
@@ -394,52 +365,6 @@ Item {
             fake.finishError("Flop cards must be unique")
             compare(child("elapsedCard").value, "00:01")
             compare(child("speedCard").value, "—", "a run that failed at once has no speed")
-        }
-
-        function test_threadChooser_data() {
-            return [
-                { tag: "12 threads", threads: 12, choices: ["Max", "1", "2", "4", "8", "12"],
-                  labels: ["Max, 12 threads", "1 thread", "2 threads", "4 threads", "8 threads", "12 threads"] },
-                { tag: "200 threads", threads: 200,
-                  choices: ["Max", "1", "2", "4", "8", "16", "32", "64", "128", "200"], labels: null },
-                { tag: "1 thread", threads: 1, choices: ["Max", "1"], labels: ["Max, 1 thread", "1 thread"] },
-            ]
-        }
-
-        function test_threadChooser(data) {
-            fake = createTemporaryObject(fakeComponent, stage, { systemThreadCount: data.threads })
-            page = createTemporaryObject(pageComponent, stage, { controller: fake })
-            compare(page._threadChoiceModel, data.choices)
-            compare(page.threadCount, data.threads, "the machine's count by default")
-            if (data.labels)
-                compare(data.choices.map(page.formatThreadLabel), data.labels)
-            const box = child("threadBox")
-            compare(box.currentIndex, 0)
-            compare(box.contentItem.text, page.formatThreadLabel("Max"))
-
-            if (data.threads < 2)
-                return
-            box.activated(2)
-            compare(page.threadCount, 2)
-            compare(box.currentIndex, 2)
-            compare(box.contentItem.text, "2 threads")
-            box.activated(data.choices.length - 1)
-            compare(page.threadCount, data.threads)
-            compare(box.currentIndex, 0, "the machine's own count shows as Max")
-            box.activated(1)
-            box.activated(0)
-            compare(page.threadCount, data.threads, "Max is the machine's count")
-        }
-
-        function test_threadCountOutOfRange() {
-            fake = createTemporaryObject(fakeComponent, stage, { systemThreadCount: 12 })
-            page = createTemporaryObject(pageComponent, stage, { controller: fake, threadCount: 0 })
-            compare(page.threadCount, 12, "0 becomes the machine's count")
-            page.threadCount = 64
-            compare(page.threadCount, 64, "a larger count arriving later stays")
-            compare(child("threadBox").currentIndex, 0)
-            clickStart()
-            compare(fake.callsTo("startSolveWithConfig")[0][0].thread_count, 64)
         }
 
         // The controller words "Starting..." in the interface language; the page still knows the phase.
@@ -487,25 +412,5 @@ Item {
             }
         }
 
-        function test_summary() {
-            makePage(fakeComponent, {
-                startingStreet: "turn", startingPot: 12.25, effectiveStack: 100, rakePercent: 2.5, rakeCap: 4,
-                oopFlopBetSizesText: "", ipFlopBetSizesText: "", oopTurnBetSizesText: "", ipTurnBetSizesText: "",
-                oopRiverBetSizesText: "", ipRiverBetSizesText: "", utilityModel: "icm", oopStack: 50, ipStack: 80
-            })
-            compare(child("streetValue").text, "TURN")
-            compare(child("potStackValue").text, "12.25 / 100", "the project's stack, also under ICM")
-            compare(child("rakeValue").text, "2.5% (cap 4)")
-            compare(child("betSizesValue").text, "F —/— • T —/— • R —/—")
-            compare(page._enabledOptionLines(), [])
-
-            page.oopTurnDontDonk = true
-            page.ipRiverAddAllIn = true
-            page.oopAddAllInIfJamLtEnabled = true
-            page.oopAddAllInIfJamLtPct = 12.5
-            compare(page._enabledOptionLines(), ["OOP: don't donk on turn", "IP: add all-in on river",
-                                                 "OOP: add all-in if jam < 12.5% pot"])
-            compare(findChild(page, "optionLines").count, 3)
-        }
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../qml/pages/solvepage.js" as Logic
+import "../../qml/pages/solve/solvepage.js" as Logic
 import "../../qml/components/solvestatus.js" as Status
 
 // The solve page's logic without a page: the ring's scale, the status figures, the clock, the

@@ -103,4 +103,29 @@ TestCase {
         const v = Random.next()
         verify(v >= 0 && v < 1)
     }
+
+    // Pot 10 at a 0.5 % target is 0.05 chips: the issue's turn spot that stopped at 400
+    // iterations with 0.51 must not read as plain "Done".
+    function test_iterationLimitShortfall_data() {
+        return [
+            { tag: "limit reached above target", run: false, text: "Done", it: 400, e: 0.51, pot: 10, pct: 0.5, out: ["0.51", "0.05"] },
+            { tag: "blank around Done", run: false, text: " Done ", it: 400, e: 0.51, pot: 10, pct: 0.5, out: ["0.51", "0.05"] },
+            { tag: "target met", run: false, text: "Done", it: 120, e: 0.049, pot: 10, pct: 0.5, out: null },
+            { tag: "exactly on target", run: false, text: "Done", it: 120, e: 0.05, pot: 10, pct: 0.5, out: null },
+            { tag: "still running", run: true, text: "Done", it: 400, e: 0.51, pot: 10, pct: 0.5, out: null },
+            { tag: "loaded project", run: false, text: "Loaded project (3 strategy nodes, 3 combo nodes)", it: 400, e: 0.51, pot: 10, pct: 0.5, out: null },
+            { tag: "no target", run: false, text: "Done", it: 400, e: 0.51, pot: 10, pct: 0, out: null },
+            { tag: "no result", run: false, text: "Done", it: 0, e: 0, pot: 10, pct: 0.5, out: null },
+            { tag: "small target keeps its digits", run: false, text: "Done", it: 2000, e: 0.02, pot: 4, pct: 0.1, out: ["0.02", "0.004"] },
+        ]
+    }
+
+    function test_iterationLimitShortfall(data) {
+        const got = SolveStatus.iterationLimitShortfall(data.run, data.text, data.it, data.e, data.pot, data.pct)
+        if (data.out === null) {
+            compare(got, null)
+            return
+        }
+        compare([got.exploitability, got.target], data.out)
+    }
 }

@@ -211,7 +211,8 @@ TestCase {
             theme.dark = dark
             sameColor(theme.accent, "#FF8800", "accent")
             sameColor(theme.success, "#FF8800", "success")
-            sameColor(theme.suitClubs, "#FF8800", "suitClubs")
+            // Orange sits too near the hearts' red to mark clubs: they keep the felt green.
+            sameColor(theme.suitClubs, dark ? "#3FB950" : "#16A34A", "suitClubs")
             fuzzyCompare(theme.accentHover.hsvValue, Qt.color("#FF8800").hsvValue * 1.12 > 1 ? 1
                          : Qt.color("#FF8800").hsvValue * 1.12, 0.005)
             fuzzyCompare(theme.accentMuted.hsvValue, Qt.color("#FF8800").hsvValue / (dark ? 1.6 : 1.35), 0.005)
@@ -250,8 +251,68 @@ TestCase {
             theme.useAccentOverride = true
             const expected = data.expected !== "" ? data.expected : (dark ? "#3FB950" : "#16A34A")
             sameColor(theme.accent, expected, (dark ? "dark " : "light ") + data.tag)
-            sameColor(theme.suitClubs, expected, "suitClubs follows")
+            verify(theme.distinctFromSuits(theme.suitClubs), "clubs stay apart from the other suits")
         }
+    }
+
+    // The six accent presets in both palettes. Clubs take the accent only where it stays clearly
+    // apart from hearts, diamonds and spades (CIE76 difference of at least 50).
+    function test_clubsStayApart_data() {
+        const rows = []
+        const presets = [["Green", "#3FB950", true], ["Blue", "#58A6FF", false], ["Purple", "#A371F7", false],
+                         ["Gold", "#F0B429", true], ["Orange", "#F0883E", false], ["Red", "#F85149", false]]
+        for (const dark of [true, false])
+            for (const p of presets)
+                rows.push({ tag: (dark ? "dark " : "light ") + p[0], dark: dark, accent: p[1], tints: p[2] })
+        return rows
+    }
+
+    function test_clubsStayApart(data) {
+        theme.dark = data.dark
+        theme.accentOverride = data.accent
+        theme.useAccentOverride = true
+        sameColor(theme.suitClubs, data.tints ? data.accent : (data.dark ? "#3FB950" : "#16A34A"), "clubs")
+        const suits = [theme.suitColor("c"), theme.suitColor("d"), theme.suitColor("h"), theme.suitColor("s")]
+        for (let i = 0; i < 4; ++i)
+            for (let j = i + 1; j < 4; ++j)
+                verify(theme.colorDifference(suits[i], suits[j]) >= 50, "suits " + i + " and " + j + " apart")
+    }
+
+    // WCAG 2 contrast of the label on accent-filled buttons, measured at the middle of their
+    // gradient. The figures were worked out apart from the theme (sRGB luminance, HSV darkening);
+    // where neither foreground reaches 4.5:1 (light purple and red) the better one is taken.
+    function test_accentLabelContrast_data() {
+        return [
+            { tag: "dark Green", dark: true, accent: "#3FB950", fg: "dark", ratio: 5.05 },
+            { tag: "dark Blue", dark: true, accent: "#58A6FF", fg: "dark", ratio: 5.08 },
+            { tag: "dark Purple", dark: true, accent: "#A371F7", fg: "light", ratio: 4.82 },
+            { tag: "dark Gold", dark: true, accent: "#F0B429", fg: "dark", ratio: 6.73 },
+            { tag: "dark Orange", dark: true, accent: "#F0883E", fg: "dark", ratio: 5.06 },
+            { tag: "dark Red", dark: true, accent: "#F85149", fg: "light", ratio: 4.84 },
+            { tag: "light Green", dark: false, accent: "#3FB950", fg: "dark", ratio: 5.72 },
+            { tag: "light Blue", dark: false, accent: "#58A6FF", fg: "dark", ratio: 5.75 },
+            { tag: "light Purple", dark: false, accent: "#A371F7", fg: "dark", ratio: 4.41 },
+            { tag: "light Gold", dark: false, accent: "#F0B429", fg: "dark", ratio: 7.69 },
+            { tag: "light Orange", dark: false, accent: "#F0883E", fg: "dark", ratio: 5.74 },
+            { tag: "light Red", dark: false, accent: "#F85149", fg: "dark", ratio: 4.39 },
+        ]
+    }
+
+    function test_accentLabelContrast(data) {
+        theme.dark = data.dark
+        theme.accentOverride = data.accent
+        theme.useAccentOverride = true
+        sameColor(theme.textOnAccent, data.fg === "dark" ? "#0D1117" : "#FFFFFF", "label colour")
+        fuzzyCompare(theme.contrastRatio(theme.textOnAccent, theme.accentFill), data.ratio, 0.05)
+        const other = data.fg === "dark" ? theme.foregroundLight : theme.foregroundDark
+        verify(theme.contrastRatio(other, theme.accentFill) < data.ratio, "the other foreground reads worse")
+    }
+
+    // The buttons draw with the token: the label of a primary button is the theme's choice.
+    function test_contrastRatioKnownValues() {
+        fuzzyCompare(theme.contrastRatio("#FFFFFF", "#000000"), 21, 0.001)
+        fuzzyCompare(theme.contrastRatio("#777777", "#FFFFFF"), 4.48, 0.01)
+        fuzzyCompare(theme.contrastRatio("#FFFFFF", "#FFFFFF"), 1, 0.001)
     }
 
     function test_suitColor_data() {

@@ -75,6 +75,23 @@ Item {
             verify(bar.tabEnabled(3))
         }
 
+        // The issue's turn spot: pot 10, target 0.5 % (0.05 chips), stopped at 400 iterations with
+        // 0.51; the controller's own text stays "Done".
+        function test_iterationLimitIsNotReady() {
+            bar.maxIterations = 400
+            bar.targetExploitability = 0.5
+            fake.running = true
+            fake.emitProgress(0.5, "Iter 200 | exploitability\u224860.0")
+            fake.finishSolve(400)
+            fake.resultStartingPot = 10
+            fake.resultExploitability = 0.51
+            compare(fake.statusText, "Done")
+            compare(chip(), ["Iteration limit reached: 0.51 of target 0.05", ""])
+            compare(String(findChild(bar, "statusLabel").color), String(appTheme.warn))
+            fake.resultExploitability = 0.04
+            compare(chip(), ["Ready", ""], "a run that met its target is plainly ready")
+        }
+
         function test_heldIterationAcrossFinalizing() {
             bar.maxIterations = 400
             bar.targetExploitability = 0

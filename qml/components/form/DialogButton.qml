@@ -22,7 +22,10 @@ AbstractButton {
         text: dialogButton.text
         font.pixelSize: dialogButton.type.labelMd
         font.weight: dialogButton.type.weightSemibold
-        color: dialogButton.look === "plain" ? Tokens.color(dialogButton.theme, "text", "#F0F6FC") : "white"
+        // On the accent the label takes the foreground that reads better; on red it stays white.
+        color: dialogButton.look === "plain" ? Tokens.color(dialogButton.theme, "text", "#F0F6FC")
+             : dialogButton.look === "danger" ? "white"
+             : Tokens.color(dialogButton.theme, "textOnAccent", "white")
         opacity: dialogButton.enabled ? 1.0 : 0.7
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

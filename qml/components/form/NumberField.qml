@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Varnholt
 import "fields.js" as Fields
 
@@ -20,6 +21,16 @@ PageField {
 
     signal committed(real value)
 
+    // Says, under the field, why a typed number was not taken: the field puts the stored value
+    // back, and without a word the user would believe the number was kept.
+    function _sayOutOfRange() {
+        rangeNotice.text = qsTr("Out of range: %1 to %2. Kept %3.")
+            .arg(numberField.integer ? Fields.showInteger(numberField.low) : Fields.showDecimal(numberField.low))
+            .arg(numberField.integer ? Fields.showInteger(numberField.high) : Fields.showDecimal(numberField.high))
+            .arg(numberField.shown)
+        rangeNotice.open()
+    }
+
     inputMethodHints: numberField.integer ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly
     validator: numberField.integer ? intValidator : doubleValidator
     text: numberField.shown
@@ -34,8 +45,33 @@ PageField {
             numberField.text = numberField.shown
     }
     onActiveFocusChanged: {
-        if (!numberField.activeFocus)
-            numberField.text = numberField.shown
+        if (numberField.activeFocus) {
+            // A new edit: text refused when the focus last left was put back, nothing is typed.
+            numberField._typed = false
+            return
+        }
+        if (numberField.text.trim() !== "" && !numberField.acceptableInput)
+            numberField._sayOutOfRange()
+        numberField.text = numberField.shown
+    }
+    // Return on a number the validator holds back does nothing else; a digit it refuses (one too
+    // many) leaves the text as it was.
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            if (!numberField.acceptableInput)
+                numberField._sayOutOfRange()
+            event.accepted = false
+            return
+        }
+        if (event.text.length === 1 && event.text >= "0" && event.text <= "9") {
+            const before = numberField.text
+            const selected = numberField.selectedText
+            Qt.callLater(function () {
+                if (numberField.text === before && selected === "")
+                    numberField._sayOutOfRange()
+            })
+        }
+        event.accepted = false
     }
     onTextEdited: {
         numberField._typed = true
@@ -56,6 +92,15 @@ PageField {
                 : Fields.commitDecimal(numberField.text, numberField.low, numberField.high, numberField.fallback)
         numberField.committed(v)
         numberField.text = numberField.integer ? Fields.showInteger(v) : Fields.showDecimal(v)
+    }
+
+    ToolTip {
+        id: rangeNotice
+        objectName: "rangeNotice"
+
+        x: 0
+        y: numberField.height + 4
+        timeout: 4000
     }
 
     IntValidator {

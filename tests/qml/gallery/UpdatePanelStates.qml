@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Varnholt
 import "../support"
-import "qrc:/Varnholt/pages/settings.js" as Rules
+import "qrc:/Varnholt/pages/settings/settings.js" as Rules
 
 // The update card in each of its states side by side, for screenshots:
 //   xvfb-run -a qml_screenshot tests/qml/gallery/UpdatePanelStates.qml out.png --size 1280x900 [--light]
@@ -78,7 +78,7 @@ Rectangle {
                     font.pixelSize: 11
                 }
 
-                SettingsPage.UpdatesCard {
+                UpdatesCard {
                     Layout.fillWidth: true
                     theme: appTheme
                     panel: Rules.updatePanel(manager)

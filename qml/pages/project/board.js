@@ -1,5 +1,5 @@
 .pragma library
-.import "../components/solvemap.js" as SolveMap
+.import "../../components/solvemap.js" as SolveMap
 
 // Board text: rank+suit pairs in dealing order, whitespace ignored, "__" for an empty slot that a
 // later filled slot follows. `alphabet` is the variant's rank letters ("AKQJT98765432" when empty).

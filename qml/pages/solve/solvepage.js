@@ -1,5 +1,5 @@
 .pragma library
-.import "../components/solvestatus.js" as Status
+.import "../../components/solvestatus.js" as Status
 
 // Logic of the solve page that is not drawing: clock texts, the thread chooser, the run list and
 // the read-outs derived from the controller's status. Pure functions of their arguments, except the

@@ -55,9 +55,13 @@ function languageIndex(currentLanguage) {
 }
 
 // The swatch that shows the accent in use is marked; the light default accent is no preset.
+// The swatch of the accent in use. Without an override that is the default green, whose preset
+// stands for it in both palettes (the light palette draws it a shade darker).
 function swatchMarked(theme, color) {
     if (!theme)
         return false
+    if (!theme.useAccentOverride)
+        return Qt.colorEqual(ACCENT_PRESETS[0].color, color)
     return Qt.colorEqual(theme.accent, color)
 }
 

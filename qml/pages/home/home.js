@@ -240,11 +240,13 @@ function chartSeries(cumulative, averages, maxSolves, maxRuntime, itemWidth, ite
     const w = plotWidth(itemWidth)
     const h = plotHeight(itemHeight)
     const stepX = n <= 1 ? 0 : w / (n - 1)
+    // A lone day stands in the middle, clear of the axis it would otherwise sit on.
+    const firstX = n === 1 ? PLOT_LEFT + w / 2 : PLOT_LEFT
     const scaleY = h / maxSolves
     const solves = []
     const runtime = []
     for (let i = 0; i < n; ++i) {
-        const x = PLOT_LEFT + i * stepX
+        const x = firstX + i * stepX
         solves.push({ x: x, y: PLOT_TOP + h - cumulative[i] * scaleY })
         const v = averages[i]
         if (isFiniteNumber(v) && v > 0) {

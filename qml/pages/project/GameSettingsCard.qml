@@ -1,0 +1,279 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Varnholt
+import "../../components/form/tokens.js" as Tokens
+import "../../components/form/fields.js" as Fields
+
+// Pot, stacks (or ICM stacks and payouts), rake and the target exploitability with its quick targets.
+Card {
+    id: gameCard
+
+    required property Item page
+    property Typography type: Typography {}
+
+    padding: 12
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 10
+
+        CardHeading {
+            theme: gameCard.theme
+            compact: true
+            iconName: "chips"
+            title: qsTranslate("ProjectPage", "Game Settings")
+        }
+
+        // Keeps its own width on a wide card, so every field stays next to its label.
+        GridLayout {
+            Layout.fillWidth: false
+            columns: 2
+            columnSpacing: 12
+            rowSpacing: 8
+
+            FieldLabel {
+                theme: gameCard.theme
+                text: gameCard.page.isIcm ? qsTranslate("ProjectPage", "Pot size") : qsTranslate("ProjectPage", "Starting Pot")
+                Layout.fillWidth: true
+            }
+            GameField {
+                objectName: "startingPotField"
+                invalid: gameCard.page.solveRefusalKey === "startingPot"
+                theme: gameCard.theme
+                value: gameCard.page.startingPot
+                low: 0.01
+                high: 100000.0
+                decimals: 2
+                fallback: 100.0
+                placeholderText: qsTranslate("ProjectPage", "e.g., 100.0")
+                onCommitted: v => gameCard.page.startingPot = v
+            }
+
+            FieldLabel {
+                theme: gameCard.theme
+                visible: !gameCard.page.isIcm
+                text: qsTranslate("ProjectPage", "Effective Stack")
+                Layout.fillWidth: true
+            }
+            GameField {
+                objectName: "effectiveStackField"
+                invalid: gameCard.page.solveRefusalKey === "effectiveStack"
+                theme: gameCard.theme
+                visible: !gameCard.page.isIcm
+                value: gameCard.page.effectiveStack
+                low: 0.01
+                high: 100000.0
+                decimals: 2
+                fallback: 100.0
+                placeholderText: qsTranslate("ProjectPage", "e.g., 100.0")
+                onCommitted: v => gameCard.page.effectiveStack = v
+            }
+
+            FieldLabel {
+                theme: gameCard.theme
+                visible: gameCard.page.isIcm
+                text: qsTranslate("ProjectPage", "OOP stack")
+                Layout.fillWidth: true
+            }
+            GameField {
+                objectName: "oopStackField"
+                invalid: gameCard.page.solveRefusalKey === "oopStack"
+                theme: gameCard.theme
+                visible: gameCard.page.isIcm
+                integer: true
+                value: gameCard.page.oopStack
+                low: 1
+                high: Fields.MAX_CHIPS
+                fallback: 100
+                placeholderText: qsTranslate("ProjectPage", "e.g., 1000")
+                onCommitted: v => gameCard.page.oopStack = v
+            }
+
+            FieldLabel {
+                theme: gameCard.theme
+                visible: gameCard.page.isIcm
+                text: qsTranslate("ProjectPage", "IP stack")
+                Layout.fillWidth: true
+            }
+            GameField {
+                objectName: "ipStackField"
+                invalid: gameCard.page.solveRefusalKey === "ipStack"
+                theme: gameCard.theme
+                visible: gameCard.page.isIcm
+                integer: true
+                value: gameCard.page.ipStack
+                low: 1
+                high: Fields.MAX_CHIPS
+                fallback: 100
+                placeholderText: qsTranslate("ProjectPage", "e.g., 1000")
+                onCommitted: v => gameCard.page.ipStack = v
+            }
+
+            RowLayout {
+                visible: gameCard.page.isIcm
+                spacing: 6
+                Layout.fillWidth: true
+
+                FieldLabel {
+                    theme: gameCard.theme
+                    text: qsTranslate("ProjectPage", "Payouts")
+                }
+                HelpMark {
+                    theme: gameCard.theme
+                    tip: qsTranslate("ProjectPage", "Enter comma-separated payout amounts for each paid place, in finishing order. Example: 50, 30, 20")
+                }
+            }
+            TextCommitField {
+                objectName: "payoutsField"
+                theme: gameCard.theme
+                visible: gameCard.page.isIcm
+                mono: true
+                Layout.preferredWidth: gameCard.page._listFieldWidth
+                Layout.alignment: Qt.AlignLeft
+                value: gameCard.page.icmPayoutsText
+                invalid: gameCard.page.chipListProblem(gameCard.page.icmPayoutsText) !== ""
+                         || gameCard.page.solveRefusalKey === "icmPayoutsText"
+                placeholderText: qsTranslate("ProjectPage", "e.g., 50, 30, 20")
+                onCommitted: v => gameCard.page.icmPayoutsText = v
+            }
+            ProblemLine {
+                objectName: "payoutsProblem"
+                theme: gameCard.theme
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                visible: gameCard.page.isIcm && text !== ""
+                text: gameCard.page.chipListProblem(gameCard.page.icmPayoutsText)
+            }
+
+            RowLayout {
+                visible: gameCard.page.isIcm
+                spacing: 6
+                Layout.fillWidth: true
+
+                FieldLabel {
+                    theme: gameCard.theme
+                    text: qsTranslate("ProjectPage", "Other stack sizes")
+                }
+                HelpMark {
+                    theme: gameCard.theme
+                    tip: qsTranslate("ProjectPage", "Enter comma-separated stack sizes for the remaining players only, excluding OOP and IP. Example: 1200, 800, 400")
+                }
+            }
+            TextCommitField {
+                objectName: "otherStacksField"
+                theme: gameCard.theme
+                visible: gameCard.page.isIcm
+                mono: true
+                Layout.preferredWidth: gameCard.page._listFieldWidth
+                Layout.alignment: Qt.AlignLeft
+                value: gameCard.page.icmOtherStacksText
+                invalid: gameCard.page.chipListProblem(gameCard.page.icmOtherStacksText) !== ""
+                         || gameCard.page.solveRefusalKey === "icmOtherStacksText"
+                placeholderText: qsTranslate("ProjectPage", "e.g., 1200, 800, 400")
+                onCommitted: v => gameCard.page.icmOtherStacksText = v
+            }
+            ProblemLine {
+                objectName: "otherStacksProblem"
+                theme: gameCard.theme
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                Layout.preferredWidth: 0
+                visible: gameCard.page.isIcm && text !== ""
+                text: gameCard.page.chipListProblem(gameCard.page.icmOtherStacksText)
+            }
+
+            FieldLabel {
+                theme: gameCard.theme
+                visible: !gameCard.page.isIcm
+                text: qsTranslate("ProjectPage", "Rake (%)")
+                Layout.fillWidth: true
+            }
+            GameField {
+                objectName: "rakePercentField"
+                theme: gameCard.theme
+                visible: !gameCard.page.isIcm
+                value: gameCard.page.rakePercent
+                low: 0.0
+                high: 100.0
+                decimals: 3
+                fallback: 0.0
+                placeholderText: qsTranslate("ProjectPage", "e.g., 5.0")
+                onCommitted: v => gameCard.page.rakePercent = v
+            }
+
+            FieldLabel {
+                theme: gameCard.theme
+                visible: !gameCard.page.isIcm
+                text: qsTranslate("ProjectPage", "Rake Cap")
+                Layout.fillWidth: true
+            }
+            GameField {
+                objectName: "rakeCapField"
+                theme: gameCard.theme
+                visible: !gameCard.page.isIcm
+                integer: true
+                value: gameCard.page.rakeCap
+                low: 0
+                high: 1000000
+                fallback: 0
+                placeholderText: qsTranslate("ProjectPage", "e.g., 0")
+                onCommitted: v => gameCard.page.rakeCap = v
+            }
+
+            FieldLabel {
+                theme: gameCard.theme
+                text: qsTranslate("ProjectPage", "Target Exploitability (%)")
+                Layout.fillWidth: true
+            }
+            GameField {
+                objectName: "targetField"
+                theme: gameCard.theme
+                value: gameCard.page.targetExploitability
+                low: 0.0
+                high: 100.0
+                decimals: 6
+                fallback: 0.10
+                placeholderText: qsTranslate("ProjectPage", "e.g., 0.10")
+                onCommitted: v => gameCard.page.targetExploitability = v
+            }
+        }
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 6
+
+            Repeater {
+                model: [{ label: qsTranslate("ProjectPage", "1%"), value: 1.0 }, { label: qsTranslate("ProjectPage", "0.5%"), value: 0.5 }, { label: qsTranslate("ProjectPage", "0.1%"), value: 0.1 }]
+
+                FlatButton {
+                    theme: gameCard.theme
+                    required property var modelData
+
+                    objectName: "quickTarget" + modelData.value
+                    width: 52
+                    height: 24
+                    radius: 6
+                    pixelSize: 10
+                    text: modelData.label
+                    textColor: Tokens.color(gameCard.theme, "textMuted", "#8B949E")
+                    onClicked: gameCard.page.targetExploitability = modelData.value
+                }
+            }
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+    }
+
+    // A number field of the game settings: the input column's width.
+    component GameField: NumberField {
+        Layout.preferredWidth: gameCard.page.gameSettingsInputColumnWidth
+        Layout.minimumWidth: gameCard.page.gameSettingsInputColumnWidth
+        Layout.maximumWidth: gameCard.page.gameSettingsInputColumnWidth
+        Layout.alignment: Qt.AlignLeft
+    }
+}

@@ -1,0 +1,238 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Varnholt
+import "../../components/form/tokens.js" as Tokens
+
+// One player's bet and raise sizes per street, the all-in and don't-donk switches and the jam threshold.
+Card {
+    id: sizingCard
+
+    required property Item page
+    property Typography type: Typography {}
+
+    required property string player
+    readonly property bool isOop: sizingCard.player === "oop"
+    readonly property var streets: ["Flop", "Turn", "River"]
+
+    padding: 12
+
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        spacing: 8
+
+        CardHeading {
+            theme: sizingCard.theme
+            compact: true
+            iconName: "sliders"
+            title: sizingCard.isOop ? qsTranslate("ProjectPage", "OOP Sizing") : qsTranslate("ProjectPage", "IP Sizing")
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 4
+            columnSpacing: 8
+            rowSpacing: 8
+
+            Item {
+                implicitWidth: 1
+                implicitHeight: 1
+            }
+            FieldLabel {
+                theme: sizingCard.theme
+                text: qsTranslate("ProjectPage", "Flop")
+                font.weight: sizingCard.type.weightSemibold
+                Layout.alignment: Qt.AlignHCenter
+            }
+            FieldLabel {
+                theme: sizingCard.theme
+                text: qsTranslate("ProjectPage", "Turn")
+                font.weight: sizingCard.type.weightSemibold
+                Layout.alignment: Qt.AlignHCenter
+            }
+            FieldLabel {
+                theme: sizingCard.theme
+                text: qsTranslate("ProjectPage", "River")
+                font.weight: sizingCard.type.weightSemibold
+                Layout.alignment: Qt.AlignHCenter
+            }
+
+            FieldLabel {
+                theme: sizingCard.theme
+                text: qsTranslate("ProjectPage", "Bet sizes (%)")
+            }
+            Repeater {
+                model: sizingCard.streets
+
+                SizeField {
+                    theme: sizingCard.theme
+                    required property string modelData
+                    readonly property string prop: sizingCard.player + modelData + "BetSizesText"
+
+                    objectName: prop + "Field"
+                    key: prop
+                    value: sizingCard.page[prop]
+                    placeholderText: qsTranslate("ProjectPage", "33 or ,")
+                    onCommitted: v => sizingCard.page[prop] = v
+                }
+            }
+
+            FieldLabel {
+                theme: sizingCard.theme
+                text: qsTranslate("ProjectPage", "Raise sizes (%)")
+            }
+            Repeater {
+                model: sizingCard.streets
+
+                SizeField {
+                    theme: sizingCard.theme
+                    required property string modelData
+                    readonly property string prop: sizingCard.player + modelData + "RaiseSizesText"
+
+                    objectName: prop + "Field"
+                    key: prop
+                    raises: true
+                    value: sizingCard.page[prop]
+                    placeholderText: qsTranslate("ProjectPage", "75 or ,")
+                    onCommitted: v => sizingCard.page[prop] = v
+                }
+            }
+
+            FieldLabel {
+                theme: sizingCard.theme
+                text: qsTranslate("ProjectPage", "Add All-In")
+            }
+            Repeater {
+                model: sizingCard.streets
+
+                FlagSwitch {
+                    required property string modelData
+                    readonly property string prop: sizingCard.player + modelData + "AddAllIn"
+
+                    objectName: prop + "Switch"
+                    checked: sizingCard.page[prop]
+                    onToggled: sizingCard.page[prop] = checked
+                }
+            }
+
+            FieldLabel {
+                theme: sizingCard.theme
+                text: sizingCard.isOop ? qsTranslate("ProjectPage", "Don't donk") : ""
+            }
+            Repeater {
+                model: sizingCard.isOop ? sizingCard.streets : []
+
+                FlagSwitch {
+                    required property string modelData
+                    readonly property string prop: "oop" + modelData + "DontDonk"
+
+                    objectName: prop + "Switch"
+                    checked: sizingCard.page[prop]
+                    onToggled: sizingCard.page[prop] = checked
+                }
+            }
+            FlatButton {
+                objectName: sizingCard.isOop ? "" : "copyOopSizingButton"
+                theme: sizingCard.theme
+                visible: !sizingCard.isOop
+                Layout.columnSpan: 3
+                Layout.fillWidth: true
+                text: qsTranslate("ProjectPage", "Copy OOP settings")
+                onClicked: sizingCard.page.copyOopSizingToIp()
+            }
+        }
+
+        RowLayout {
+            spacing: 10
+
+            FlagSwitch {
+                objectName: sizingCard.player + "JamSwitch"
+                checked: sizingCard.page[sizingCard.player + "AddAllInIfJamLtEnabled"]
+                onToggled: sizingCard.page[sizingCard.player + "AddAllInIfJamLtEnabled"] = checked
+            }
+
+            FieldLabel {
+                theme: sizingCard.theme
+                text: qsTranslate("ProjectPage", "Add all-in if jam less than")
+            }
+
+            NumberField {
+                id: jamField
+                objectName: sizingCard.player + "JamField"
+
+                theme: sizingCard.theme
+                Layout.preferredWidth: 65
+                enabled: sizingCard.page[sizingCard.player + "AddAllInIfJamLtEnabled"]
+                live: true
+                value: sizingCard.page[sizingCard.player + "AddAllInIfJamLtPct"]
+                low: 0.0
+                high: 1000.0
+                decimals: 3
+                fallback: 0.0
+                placeholderText: qsTranslate("ProjectPage", "e.g. 30")
+                color: jamField.enabled ? Tokens.color(sizingCard.theme, "text", "#F0F6FC") : Tokens.color(sizingCard.theme, "textFaint", "#6E7681")
+                onCommitted: v => sizingCard.page[sizingCard.player + "AddAllInIfJamLtPct"] = v
+
+                background: Rectangle {
+                    implicitHeight: 30
+                    radius: sizingCard.theme ? sizingCard.theme.radiusSm : 8
+                    opacity: jamField.enabled ? 1.0 : 0.75
+                    color: jamField.enabled ? Tokens.color(sizingCard.theme, "surface2", "#21262D") : Tokens.color(sizingCard.theme, "surface3", "#2D333B")
+                    border.width: jamField.enabled && jamField.activeFocus ? 2 : 1
+                    border.color: !jamField.enabled ? Tokens.color(sizingCard.theme, "strokeLight", "#21262D")
+                                : jamField.activeFocus ? Tokens.color(sizingCard.theme, "strokeFocus", "#58A6FF")
+                                : Tokens.color(sizingCard.theme, "stroke", "#30363D")
+                }
+            }
+
+            FieldLabel {
+                theme: sizingCard.theme
+                text: qsTranslate("ProjectPage", "% pot")
+            }
+        }
+
+        Item {
+            Layout.fillHeight: true
+        }
+    }
+
+    // A size list; on a wide card it grows to twice the street column so longer lists stay legible.
+    // The engine's grammar reads it at every keystroke: a size it refuses marks the field and says
+    // why under it; so does the gate when this is the first field it refuses.
+    component SizeField: TextCommitField {
+        id: sizeField
+
+        property string key: ""
+        property bool raises: false
+        property string grammarError: sizingCard.page.sizingTextError(sizeField.value, sizeField.raises)
+        readonly property bool gateMarks: sizingCard.page.solveRefusalKey === sizeField.key
+        readonly property string problem: sizeField.grammarError !== "" ? sizeField.grammarError
+                                        : sizeField.gateMarks ? sizingCard.page.solveRefusalReason : ""
+
+        invalid: sizeField.problem !== ""
+        onTextEdited: sizeField.grammarError = sizingCard.page.sizingTextError(sizeField.text, sizeField.raises)
+        onValueChanged: sizeField.grammarError = sizingCard.page.sizingTextError(sizeField.value, sizeField.raises)
+        onActiveFocusChanged: {
+            if (!sizeField.activeFocus)
+                sizeField.grammarError = sizingCard.page.sizingTextError(sizeField.value, sizeField.raises)
+        }
+
+        ToolTip.visible: (sizeField.hovered || sizeField.activeFocus) && (sizeField.problem !== "" || sizeField.text === "")
+        ToolTip.text: sizeField.problem !== "" ? sizeField.problem
+                                               : qsTranslate("ProjectPage", "Sizes in % of the pot, separated by commas; \",\" alone means none")
+        ToolTip.delay: 300
+
+        mono: true
+        horizontalAlignment: TextInput.AlignHCenter
+        Layout.preferredWidth: sizingCard.page.sizingStreetColumnWidth
+        Layout.maximumWidth: sizingCard.page.sizingStreetColumnWidth * 2
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignHCenter
+    }
+
+    component FlagSwitch: ToggleSwitch {
+        theme: sizingCard.theme
+        Layout.alignment: Qt.AlignHCenter
+    }
+}

@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Varnholt
+import "../../components/form/tokens.js" as Tokens
+import "solvepage.js" as Logic
+
+// What will be solved: the board, the spot's figures and sizes, the enabled options, and the
+// start, cancel and view-results buttons.
+Card {
+    id: configCard
+
+    required property Item page
+    property Typography type: Typography {}
+    objectName: "configurationCard"
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 12
+
+        SolveCardTitle {
+            theme: configCard.theme
+            text: qsTranslate("SolvePage", "Configuration")
+        }
+
+        BoardDisplay {
+            objectName: "boardDisplay"
+            Layout.alignment: Qt.AlignHCenter
+            theme: configCard.theme
+            boardText: configCard.page.boardText
+            compact: true
+            cardScale: 1.8
+        }
+
+        Divider {
+            theme: configCard.theme
+        }
+
+        // The options panel stands beside the summary, or under it where the
+        // column is too narrow for both to stay readable.
+        GridLayout {
+            id: summaryRow
+
+            readonly property bool stacked: summaryRow.width < 460
+
+            Layout.fillWidth: true
+            columns: summaryRow.stacked ? 1 : 2
+            columnSpacing: 14
+            rowSpacing: 12
+
+            GridLayout {
+                objectName: "summaryGrid"
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                columns: 2
+                columnSpacing: 14
+                rowSpacing: 8
+
+                SummaryLabel {
+                    theme: configCard.theme
+                    text: qsTranslate("SolvePage", "Street")
+                }
+                SummaryValue {
+                    objectName: "streetValue"
+                    theme: configCard.theme
+                    text: configCard.page.startingStreet ? configCard.page.startingStreet.toUpperCase() : ""
+                }
+                SummaryLabel {
+                    theme: configCard.theme
+                    text: qsTranslate("SolvePage", "Pot / Stack")
+                }
+                SummaryValue {
+                    objectName: "potStackValue"
+                    theme: configCard.theme
+                    text: Logic.numberText(configCard.page.startingPot) + " / " + Logic.numberText(configCard.page.effectiveStack)
+                }
+                SummaryLabel {
+                    theme: configCard.theme
+                    text: qsTranslate("SolvePage", "Target")
+                }
+                SummaryValue {
+                    objectName: "targetValue"
+                    theme: configCard.theme
+                    text: Logic.numberText(configCard.page.targetExploitability) + "% (= "
+                          + configCard.page.targetExploitabilityAmount().toFixed(2) + ")"
+                }
+                SummaryLabel {
+                    theme: configCard.theme
+                    text: qsTranslate("SolvePage", "Rake")
+                }
+                SummaryValue {
+                    objectName: "rakeValue"
+                    theme: configCard.theme
+                    text: qsTranslate("SolvePage", "%1% (cap %2)").arg(Logic.numberText(configCard.page.rakePercent))
+                                              .arg(Logic.numberText(configCard.page.rakeCap))
+                }
+                SummaryLabel {
+                    theme: configCard.theme
+                    text: qsTranslate("SolvePage", "Bet sizes")
+                }
+                SummaryValue {
+                    objectName: "betSizesValue"
+
+                    theme: configCard.theme
+                    readonly property var sizes: Logic.betSizeTexts([
+                        configCard.page.oopFlopBetSizesText, configCard.page.ipFlopBetSizesText,
+                        configCard.page.oopTurnBetSizesText, configCard.page.ipTurnBetSizesText,
+                        configCard.page.oopRiverBetSizesText, configCard.page.ipRiverBetSizesText])
+
+                    text: qsTranslate("SolvePage", "F %1/%2 • T %3/%4 • R %5/%6").arg(sizes[0]).arg(sizes[1])
+                          .arg(sizes[2]).arg(sizes[3]).arg(sizes[4]).arg(sizes[5])
+                }
+            }
+
+            Rectangle {
+                objectName: "optionsPanel"
+                Layout.fillWidth: summaryRow.stacked
+                Layout.preferredWidth: summaryRow.stacked ? -1 : 200
+                Layout.minimumWidth: 180
+                Layout.alignment: Qt.AlignTop
+                implicitHeight: optionsColumn.implicitHeight + 20
+                radius: Tokens.color(configCard.theme, "radiusSm", 8)
+                color: Tokens.color(configCard.theme, "surface2", "#21262D")
+                border.width: 1
+                border.color: Tokens.color(configCard.theme, "stroke", "#30363D")
+
+                ColumnLayout {
+                    id: optionsColumn
+
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    spacing: 4
+
+                    Text {
+                        text: qsTranslate("SolvePage", "Options enabled")
+                        font.pixelSize: configCard.type.labelMd
+                        font.weight: configCard.type.weightSemibold
+                        color: Tokens.color(configCard.theme, "textMuted", "#8B949E")
+                    }
+
+                    Repeater {
+                        objectName: "optionLines"
+                        model: configCard.page._enabledOptions
+
+                        Text {
+                            required property string modelData
+
+                            Layout.fillWidth: true
+                            text: "• " + modelData
+                            font.pixelSize: configCard.type.labelMd
+                            color: Tokens.color(configCard.theme, "text", "#F0F6FC")
+                            wrapMode: Text.Wrap
+                        }
+                    }
+
+                    Text {
+                        visible: configCard.page._enabledOptions.length === 0
+                        text: qsTranslate("SolvePage", "None")
+                        font.pixelSize: configCard.type.labelMd
+                        color: Tokens.color(configCard.theme, "textFaint", "#6E7681")
+                    }
+                }
+            }
+        }
+
+        Divider {
+            theme: configCard.theme
+        }
+
+        SolveCardTitle {
+            theme: configCard.theme
+            text: qsTranslate("SolvePage", "Controls")
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 12
+
+            PrimaryButton {
+                id: startButton
+                objectName: "startButton"
+
+                Layout.fillWidth: true
+                theme: configCard.theme
+                text: configCard.page._running ? qsTranslate("SolvePage", "Solving...") : qsTranslate("SolvePage", "Start Solve")
+                iconText: configCard.page._running ? "" : "▶"
+                loading: configCard.page._running
+                enabled: configCard.page._hasController && !configCard.page._running && configCard.page.canSolve
+                onClicked: configCard.page.startSolve()
+            }
+
+            SecondaryButton {
+                objectName: "cancelButton"
+
+                // 100 px, or what a longer translation needs.
+                Layout.preferredWidth: Math.max(100, implicitWidth)
+                theme: configCard.theme
+                text: qsTranslate("SolvePage", "Cancel")
+                iconName: "stop"
+                enabled: configCard.page._hasController && configCard.page._running
+                danger: enabled
+                onClicked: configCard.page.cancelSolve()
+            }
+        }
+
+        PrimaryButton {
+            objectName: "viewResultsButton"
+
+            Layout.fillWidth: true
+            theme: configCard.theme
+            text: qsTranslate("SolvePage", "View Results →")
+            iconName: "trend-up"
+            enabled: configCard.page.runComplete
+            onClicked: {
+                if (configCard.page.runComplete)
+                    configCard.page.goToResults()
+            }
+        }
+    }
+}

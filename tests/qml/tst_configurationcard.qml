@@ -1,0 +1,138 @@
+import QtQuick
+import QtTest
+import Varnholt
+import "support"
+import "../../qml/components/solvemap.js" as SolveMap
+
+// The solve page's configuration card: the summary of the spot that will be solved.
+Item {
+    id: stage
+
+    width: 1280
+    height: 900
+
+    Theme {
+        id: appTheme
+    }
+
+    Component {
+        id: fakeComponent
+
+        FakeController {}
+    }
+
+    // The session still finishing an earlier solve: the controller answers "Already running" and
+    // stays running.
+    Component {
+        id: busyFakeComponent
+
+        FakeController {
+            function startSolveWithConfig(cfg) {
+                calls = calls.concat([{ name: "ConfigurationCard", args: [cfg] }])
+                statusText = "Starting..."
+                statusText = "Already running"
+                running = true
+            }
+        }
+    }
+
+    Component {
+        id: pageComponent
+
+        SolvePage {
+            width: stage.width
+            height: stage.height
+            theme: appTheme
+        }
+    }
+
+    // A spot the double accepts.
+    readonly property var validSpot: ({
+        boardText: "Ks9h4c7d2s", oopRangeText: "KK,65s", ipRangeText: "QQ", startingStreet: "river",
+        startingPot: 100, effectiveStack: 1000, maxIterations: 200, targetExploitability: 0.1,
+        oopFlopBetSizesText: "33", oopTurnBetSizesText: "66", oopRiverBetSizesText: "100",
+        oopFlopRaiseSizesText: "60", oopTurnRaiseSizesText: "60", oopRiverRaiseSizesText: "60",
+        ipFlopBetSizesText: "33", ipTurnBetSizesText: "66", ipRiverBetSizesText: "100",
+        ipFlopRaiseSizesText: "60", ipTurnRaiseSizesText: "60", ipRiverRaiseSizesText: "60"
+    })
+
+    TestCase {
+        id: testCase
+
+        name: "SolvePage"
+        when: windowShown
+
+        property var fake: null
+        property var page: null
+
+        function makePage(fakeComp, extra) {
+            fake = createTemporaryObject(fakeComp || fakeComponent, stage)
+            const props = Object.assign({ controller: fake }, stage.validSpot, extra || {})
+            page = createTemporaryObject(pageComponent, stage, props)
+            // The test drives the clock itself.
+            page.elapsedTimer.interval = 3600000
+            return page
+        }
+
+        function child(name) {
+            const item = findChild(page, name)
+            verify(item, name)
+            return item
+        }
+
+        function clickStart() {
+            const button = child("startButton")
+            verify(button.enabled, "Start enabled")
+            mouseClick(button)
+        }
+
+        function read() {
+            return {
+                line: child("statusLine").text,
+                badge: child("header").badge,
+                ring: child("progressRing").value,
+                spinning: child("progressRing").indeterminate,
+                caption: child("barCaption").text,
+                expl: child("exploitabilityCard").value
+            }
+        }
+
+        // What the pills of the run list read, top to bottom.
+        function pillTexts() {
+            const list = child("runList")
+            const out = []
+            for (let i = 0; i < list.count; ++i) {
+                tryVerify(() => list.itemAtIndex(i) !== null, 5000, "row " + i + " is built")
+                out.push(findChild(list.itemAtIndex(i), "runStatusLabel").text)
+            }
+            return out
+        }
+
+        function statuses() {
+            const out = []
+            for (let i = 0; i < page.runHistoryModel.count; ++i)
+                out.push(page.runHistoryModel.get(i).runId + " " + page.runHistoryModel.get(i).status)
+            return out
+        }
+        function test_summary() {
+            makePage(fakeComponent, {
+                startingStreet: "turn", startingPot: 12.25, effectiveStack: 100, rakePercent: 2.5, rakeCap: 4,
+                oopFlopBetSizesText: "", ipFlopBetSizesText: "", oopTurnBetSizesText: "", ipTurnBetSizesText: "",
+                oopRiverBetSizesText: "", ipRiverBetSizesText: "", utilityModel: "icm", oopStack: 50, ipStack: 80
+            })
+            compare(child("streetValue").text, "TURN")
+            compare(child("potStackValue").text, "12.25 / 100", "the project's stack, also under ICM")
+            compare(child("rakeValue").text, "2.5% (cap 4)")
+            compare(child("betSizesValue").text, "F —/— • T —/— • R —/—")
+            compare(page._enabledOptionLines(), [])
+
+            page.oopTurnDontDonk = true
+            page.ipRiverAddAllIn = true
+            page.oopAddAllInIfJamLtEnabled = true
+            page.oopAddAllInIfJamLtPct = 12.5
+            compare(page._enabledOptionLines(), ["OOP: don't donk on turn", "IP: add all-in on river",
+                                                 "OOP: add all-in if jam < 12.5% pot"])
+            compare(findChild(page, "optionLines").count, 3)
+        }
+    }
+}

@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Varnholt
+
+// The application's file dialog driven with the keyboard, as a user saves and opens: the name
+// field has the cursor, Enter confirms, a typed name, relative path or absolute path lands
+// against the shown folder, the chosen filter supplies a missing suffix, and replacing asks.
+Item {
+    id: stage
+
+    width: 1000
+    height: 760
+
+    Theme {
+        id: appTheme
+    }
+
+    Component {
+        id: dialogComponent
+
+        FileChooserDialog {
+            theme: appTheme
+            nameFilters: [qsTr("Varnholt Project (*.varnholtproj)"), qsTr("JSON (*.json)"), qsTr("All Files (*)")]
+        }
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "FileChooserDialog"
+        when: windowShown
+
+        property url folder
+
+        function init() {
+            testCase.folder = testHarness.makeTempFolder()
+        }
+
+        function child(url, name) {
+            return String(url) + "/" + name
+        }
+
+        function makeDialog(saveMode) {
+            const dialog = createTemporaryObject(dialogComponent, stage, { saveMode: saveMode, currentFolder: testCase.folder })
+            verify(dialog)
+            return dialog
+        }
+
+        function find(dialog, name) {
+            const item = findChild(dialog.contentItem, name)
+            verify(item, name)
+            return item
+        }
+
+        function typeText(text) {
+            for (let i = 0; i < text.length; ++i)
+                keyClick(text[i])
+        }
+
+        function openAndWait(dialog) {
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const field = find(dialog, "nameField")
+            tryCompare(field, "activeFocus", true)
+            return field
+        }
+
+        function test_opensWithTheCursorInAnEmptyNameField() {
+            const dialog = makeDialog(true)
+            const field = openAndWait(dialog)
+            compare(field.text, "")
+            typeText("draft")
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            openAndWait(dialog)
+            compare(field.text, "", "a second opening starts empty again")
+        }
+
+        function test_typedNamesSaveWhereTheUserMeant_data() {
+            return [
+                { tag: "bare name gets the project suffix", typed: "spot", filter: 0, expected: "spot.varnholtproj" },
+                { tag: "relative path into a subfolder", typed: "sub/deep", filter: 0, expected: "sub/deep.varnholtproj" },
+                { tag: "name with its own suffix kept", typed: "notes.txt", filter: 0, expected: "notes.txt" },
+                { tag: "JSON filter gives .json", typed: "export", filter: 1, expected: "export.json" },
+                { tag: "all files adds nothing", typed: "plain", filter: 2, expected: "plain" },
+                { tag: "dot-dot climbs out of a subfolder", typed: "sub/../up", filter: 0, expected: "up.varnholtproj" },
+            ]
+        }
+        function test_typedNamesSaveWhereTheUserMeant(data) {
+            verify(testHarness.makeFolder(child(testCase.folder, "sub")))
+            const dialog = makeDialog(true)
+            dialog.selectedNameFilterIndex = data.filter
+            const accepted = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "accepted" })
+            openAndWait(dialog)
+            typeText(data.typed)
+            keyClick(Qt.Key_Return)
+            compare(accepted.count, 1)
+            compare(String(dialog.selectedFile), child(testCase.folder, data.expected))
+        }
+
+        // An absolute path ignores the shown folder; the typed folder must exist.
+        function test_anAbsolutePathIgnoresTheShownFolder() {
+            const other = testHarness.makeTempFolder()
+            const dialog = makeDialog(true)
+            const accepted = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "accepted" })
+            openAndWait(dialog)
+            const otherPath = decodeURIComponent(String(other).substring("file://".length))
+            typeText(otherPath + "/abs")
+            keyClick(Qt.Key_Enter)
+            compare(accepted.count, 1)
+            compare(String(dialog.selectedFile), child(other, "abs.varnholtproj"))
+            compare(String(dialog.currentFolder), String(other), "the next opening starts where the file went")
+
+            openAndWait(dialog)
+            typeText(otherPath + "/missing/x")
+            keyClick(Qt.Key_Return)
+            compare(accepted.count, 1, "no folder, no save")
+            compare(find(dialog, "errorLine").text, "The folder of \"" + otherPath + "/missing/x\" does not exist.")
+            verify(dialog.opened)
+        }
+
+        function test_replacingAFileAsksFirst() {
+            verify(testHarness.writeFile(child(testCase.folder, "spot.varnholtproj"), "{}"))
+            const dialog = makeDialog(true)
+            const accepted = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "accepted" })
+            openAndWait(dialog)
+            typeText("spot")
+            keyClick(Qt.Key_Return)
+            const replace = findChild(dialog, "replaceDialog")
+            tryCompare(replace, "opened", true)
+            compare(accepted.count, 0, "nothing replaced before the answer")
+            keyClick(Qt.Key_Escape)
+            tryCompare(replace, "visible", false)
+            compare(accepted.count, 0)
+            verify(dialog.opened, "Escape in the question keeps the file dialog")
+
+            keyClick(Qt.Key_Return)
+            tryCompare(replace, "opened", true)
+            keyClick(Qt.Key_Return)
+            compare(accepted.count, 1)
+            compare(String(dialog.selectedFile), child(testCase.folder, "spot.varnholtproj"))
+        }
+
+        function test_openFindsTheFileTheUserNames() {
+            verify(testHarness.writeFile(child(testCase.folder, "spot.varnholtproj"), "{}"))
+            verify(testHarness.writeFile(child(testCase.folder, "range.txt"), "AA"))
+            verify(testHarness.makeFolder(child(testCase.folder, "library")))
+            const dialog = makeDialog(false)
+            const accepted = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "accepted" })
+            openAndWait(dialog)
+            const list = find(dialog, "fileList")
+            tryCompare(list, "count", 2)  // the folder and the project; the text file is filtered out
+
+            typeText("nothing")
+            keyClick(Qt.Key_Return)
+            compare(accepted.count, 0)
+            compare(find(dialog, "errorLine").text, "\"nothing\" does not exist.")
+
+            const field = find(dialog, "nameField")
+            field.selectAll()
+            typeText("library")
+            keyClick(Qt.Key_Return)
+            compare(String(dialog.currentFolder), child(testCase.folder, "library"), "a folder name enters it")
+            compare(field.text, "")
+
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+            dialog.currentFolder = testCase.folder
+            openAndWait(dialog)
+            typeText("spot")
+            keyClick(Qt.Key_Return)
+            compare(accepted.count, 1, "the suffix is found for a bare name")
+            compare(String(dialog.selectedFile), child(testCase.folder, "spot.varnholtproj"))
+        }
+
+        // Down from the name field walks the list; Enter on a file takes it.
+        function test_theListIsReachableFromTheKeyboard() {
+            verify(testHarness.writeFile(child(testCase.folder, "a.varnholtproj"), "{}"))
+            verify(testHarness.writeFile(child(testCase.folder, "b.varnholtproj"), "{}"))
+            const dialog = makeDialog(false)
+            const accepted = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "accepted" })
+            openAndWait(dialog)
+            tryCompare(find(dialog, "fileList"), "count", 2)
+            keyClick(Qt.Key_Down)
+            keyClick(Qt.Key_Down)
+            compare(find(dialog, "nameField").text, "b.varnholtproj")
+            keyClick(Qt.Key_Return)
+            compare(accepted.count, 1)
+            compare(String(dialog.selectedFile), child(testCase.folder, "b.varnholtproj"))
+        }
+    }
+}
