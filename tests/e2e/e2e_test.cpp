@@ -92,6 +92,7 @@ class EndToEnd : public QObject {
 
   void quickSolveTurnToResults();
   void lockHoldsAfterReSolve();
+  void saveNewOpenKeepsResultsAndLocks();
   void settingsThemeAccentLanguageAndRestart();
   void escapeCancelsThenSolveAgain();
   void gateRefusesAndF5DoesNothing();
@@ -634,6 +635,101 @@ void EndToEnd::lockHoldsAfterReSolve() {
   });
 }
 
+// Save through the in-window save dialog under a typed name → New project, the unsaved-work prompt
+// answered → open the file through the open dialog: the saved results and locks, no new solve.
+void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
+  flow(QStringLiteral("flow4_save_open"), [this] {
+    start();
+    QQuickItem* results = solveRiverSpotToResults();
+
+    // One hand locked to OOP's first action, and solved again with the lock.
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
+    click(item(QStringLiteral("nodeLockModeButton"), results));
+    click(item(QStringLiteral("nodeLockAction0"), results));
+    clickHand(matrix, QStringLiteral("AKs"));
+    wait([this] { return !controller()->nodeLocks(0).isEmpty(); }, QStringLiteral("the controller holds the lock"));
+    solveBy([&] { click(item(QStringLiteral("nodeLockReSolve"), results)); }, QStringLiteral("the re-solve"));
+    QQuickItem* solve = page(QStringLiteral("solvePage"));
+    click(item(QStringLiteral("viewResultsButton"), solve));
+    results = page(QStringLiteral("resultsPage"));
+    matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the new matrix"));
+    const int iterations = controller()->resultIterations();
+    const QVariantMap savedProbs = matrix->property("actionProbs").toMap();
+    const QVariantList savedLocks = controller()->nodeLocks(0);
+    require(!savedLocks.isEmpty(), QStringLiteral("the lock is part of the results"));
+    shot(QStringLiteral("results_locked"));
+
+    // The save dialog: a new name typed, saved in the home folder it opens on.
+    openTab(0, QStringLiteral("homePage"));
+    click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
+    QQuickItem* nameField = item(QStringLiteral("nameField"));
+    shot(QStringLiteral("save_dialog"));
+    typeInto(nameField, QStringLiteral("river-lock"));
+    const QString file = dataDir_ + QStringLiteral("/river-lock.varnholtproj");
+    wait([file] { return QFile::exists(file); }, QStringLiteral("the project is written to ") + file);
+    wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the save dialog closes"));
+
+    // Work after the save: the set-up page's target changes.
+    openTab(1, QStringLiteral("projectPage"));
+    typeInto(item(QStringLiteral("targetField"), page(QStringLiteral("projectPage"))), QStringLiteral("2"));
+    openTab(0, QStringLiteral("homePage"));
+    click(item(QStringLiteral("quickNew"), page(QStringLiteral("homePage"))));
+    QQuickItem* discard = item(QStringLiteral("unsavedDiscard"));
+    shot(QStringLiteral("unsaved_prompt"));
+    click(discard);
+    page(QStringLiteral("projectPage"));
+    wait([this] { return controller()->resultIterations() == 0; }, QStringLiteral("the new project has no results"));
+    shot(QStringLiteral("new_project"));
+
+    // The open dialog: the file picked from the list.
+    const int starts = app_->solveStarts();
+    openTab(0, QStringLiteral("homePage"));
+    click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
+    item(QStringLiteral("nameField"));
+    click(entryWithText(QStringLiteral("river-lock.varnholtproj")));
+    shot(QStringLiteral("open_dialog"));
+    click(item(QStringLiteral("acceptButton")));
+    results = page(QStringLiteral("resultsPage"));
+    matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the loaded matrix"));
+    shot(QStringLiteral("opened"));
+    require(app_->solveStarts() == starts && !controller()->running(), QStringLiteral("opening starts no solve"));
+    require(controller()->resultIterations() == iterations, QStringLiteral("the saved results' iterations"));
+    const QVariantMap openedProbs = matrix->property("actionProbs").toMap();
+    require(openedProbs.keys() == savedProbs.keys(), QStringLiteral("the same hands"));
+    for (auto it = savedProbs.cbegin(); it != savedProbs.cend(); ++it) {
+      const QVariantList a = it.value().toList();
+      const QVariantList b = openedProbs.value(it.key()).toList();
+      require(a.size() == b.size(), QStringLiteral("%1 keeps its actions").arg(it.key()));
+      for (int i = 0; i < a.size(); ++i)
+        require(std::abs(a[i].toDouble() - b[i].toDouble()) < 1e-6,
+                QStringLiteral("%1 action %2: saved %3, opened %4").arg(it.key()).arg(i).arg(a[i].toDouble()).arg(b[i].toDouble()));
+    }
+    const auto lockTable = [](const QVariantList& locks) {
+      QMap<QString, QVariantList> table;
+      for (const QVariant& lock : locks)
+        table.insert(lock.toMap().value(QStringLiteral("hand")).toString(),
+                     lock.toMap().value(QStringLiteral("actionProbs")).toList());
+      return table;
+    };
+    const QMap<QString, QVariantList> savedTable = lockTable(savedLocks);
+    const QMap<QString, QVariantList> openedTable = lockTable(controller()->nodeLocks(0));
+    require(openedTable.keys() == savedTable.keys(), QStringLiteral("the locked hands come back"));
+    for (auto it = savedTable.cbegin(); it != savedTable.cend(); ++it) {
+      const QVariantList b = openedTable.value(it.key());
+      require(b.size() == it.value().size(), QStringLiteral("lock of %1").arg(it.key()));
+      for (int i = 0; i < b.size(); ++i)
+        require(std::abs(b[i].toDouble() - it.value()[i].toDouble()) < 1e-6, QStringLiteral("lock of %1").arg(it.key()));
+    }
+    require(openedTable.value(QStringLiteral("AKs")).value(0).toDouble() == 1.0,
+            QStringLiteral("AKs stays locked to OOP's first action"));
+    require(item(QStringLiteral("treeRow_0_0"), results)->property("locked").toBool(),
+            QStringLiteral("the tree shows the locked node"));
+  });
+}
+
 // Settings: dark → light, an accent, German (no English left on the pages visited), back to
 // English; a second run on the same store keeps what was saved.
 void EndToEnd::settingsThemeAccentLanguageAndRestart() {
@@ -778,6 +874,9 @@ void EndToEnd::gateRefusesAndF5DoesNothing() {
 
     click(item(QStringLiteral("oopClearButton"), setup));
     wait([cont] { return !cont->isEnabled(); }, QStringLiteral("an empty range closes the gate"));
+    QQuickItem* reason = item(QStringLiteral("solveRefusalLine"), setup);
+    require(propText(reason, "text") == QLatin1String("OOP range has no hand"),
+            QStringLiteral("the page names the empty range: ") + propText(reason, "text"));
     shot(QStringLiteral("empty_range"));
     f5DoesNothing(QStringLiteral("empty range"));
 
@@ -787,6 +886,9 @@ void EndToEnd::gateRefusesAndF5DoesNothing() {
     wait([cont] { return cont->isEnabled(); }, QStringLiteral("the Quick Solve spot may be solved again"));
     typeInto(item(QStringLiteral("oopFlopBetSizesTextField"), setup), QStringLiteral("abc"));
     wait([cont] { return !cont->isEnabled(); }, QStringLiteral("\"abc\" closes the gate"));
+    reason = item(QStringLiteral("solveRefusalLine"), setup);
+    require(propText(reason, "text").startsWith(QLatin1String("OOP flop bet sizes: ")),
+            QStringLiteral("the page names the sizing field: ") + propText(reason, "text"));
     shot(QStringLiteral("abc_sizing"));
     f5DoesNothing(QStringLiteral("sizing abc"));
   });
