@@ -904,6 +904,10 @@ Gesamt: %3
             <source>Update</source>
             <translation>Aktualisieren</translation>
         </message>
+        <message>
+            <source>Runtime (dynamic linking)</source>
+            <translation>Laufzeit (dynamisch gelinkt)</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

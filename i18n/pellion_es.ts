@@ -904,6 +904,10 @@ Duración media: %4</translation>
             <source>Update</source>
             <translation>Actualizar</translation>
         </message>
+        <message>
+            <source>Runtime (dynamic linking)</source>
+            <translation>Tiempo de ejecución (enlace dinámico)</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

@@ -904,6 +904,10 @@ Durée moy. : %4</translation>
             <source>Update</source>
             <translation>Mettre à jour</translation>
         </message>
+        <message>
+            <source>Runtime (dynamic linking)</source>
+            <translation>Exécution (liaison dynamique)</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

@@ -904,6 +904,10 @@ Durata media: %4</translation>
             <source>Update</source>
             <translation>Aggiorna</translation>
         </message>
+        <message>
+            <source>Runtime (dynamic linking)</source>
+            <translation>Runtime (collegamento dinamico)</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

@@ -904,6 +904,10 @@ Razem: %3
             <source>Update</source>
             <translation>Aktualizuj</translation>
         </message>
+        <message>
+            <source>Runtime (dynamic linking)</source>
+            <translation>Środowisko uruchomieniowe (łączenie dynamiczne)</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

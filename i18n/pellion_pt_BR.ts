@@ -904,6 +904,10 @@ Duração média: %4</translation>
             <source>Update</source>
             <translation>Atualizar</translation>
         </message>
+        <message>
+            <source>Runtime (dynamic linking)</source>
+            <translation>Tempo de execução (vinculação dinâmica)</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

@@ -904,6 +904,10 @@ Avg runtime: %4</source>
             <source>Update</source>
             <translation>Обновить</translation>
         </message>
+        <message>
+            <source>Runtime (dynamic linking)</source>
+            <translation>Среда выполнения (динамическая компоновка)</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

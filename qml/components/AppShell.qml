@@ -462,12 +462,13 @@ Item {
         id: type
     }
 
+    // Read once at start-up. No declared properties: Qt Labs Settings writes a declared property's
+    // default half a second after it finds the key missing, over what the settings page may have
+    // saved in the meantime.
     Settings {
         id: uiSettings
 
         category: "ui"
-        property string accentHex: ""
-        property bool darkMode: true
     }
 
     Timer {
@@ -683,8 +684,9 @@ Item {
     }
 
     Component.onCompleted: {
-        theme.dark = uiSettings.darkMode
-        const accent = String(uiSettings.accentHex || "").trim()
+        const dark = uiSettings.value("darkMode", true)
+        theme.dark = !(dark === false || String(dark) === "false")
+        const accent = String(uiSettings.value("accentHex", "") || "").trim()
         theme.useAccentOverride = accent !== ""
         if (accent !== "")
             theme.accentOverride = accent

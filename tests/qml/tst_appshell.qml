@@ -197,6 +197,21 @@ Item {
             compare(String(other.theme.accent), "#58a6ff")
         }
 
+        // The settings page saves at once after a first start; the shell, which only reads the
+        // store, never writes its own defaults over that choice later.
+        function test_savedChoiceKeptAfterFirstStart() {
+            const ui = createTemporaryObject(uiSettingsComponent, stage)
+            ui.setValue("darkMode", false)
+            ui.setValue("accentHex", "#F0883E")
+            ui.sync()
+            wait(800)
+            shell.destroy()
+            wait(50)
+            const again = createTemporaryObject(uiSettingsComponent, stage)
+            compare(String(again.value("darkMode", true)), "false")
+            compare(String(again.value("accentHex", "")), "#F0883E")
+        }
+
         // ---- range memory per deck ---------------------------------------------------------------
         function test_variantMemory() {
             shell.resetToNewProject()

@@ -35,13 +35,21 @@ PageField {
     validator: numberField.integer ? intValidator : doubleValidator
     text: numberField.shown
 
+    // Typed since the last commit. Only typed text is committed: a value that changes while the
+    // field keeps the focus (a new project, a preset) shows at once, and leaving the field later
+    // never writes the old text over it.
+    property bool _typed: false
+
     onShownChanged: {
-        if (!numberField.activeFocus)
+        if (!numberField.activeFocus || !numberField._typed)
             numberField.text = numberField.shown
     }
     onActiveFocusChanged: {
-        if (numberField.activeFocus)
+        if (numberField.activeFocus) {
+            // A new edit: text refused when the focus last left was put back, nothing is typed.
+            numberField._typed = false
             return
+        }
         if (numberField.text.trim() !== "" && !numberField.acceptableInput)
             numberField._sayOutOfRange()
         numberField.text = numberField.shown
@@ -66,6 +74,7 @@ PageField {
         event.accepted = false
     }
     onTextEdited: {
+        numberField._typed = true
         if (!numberField.live || !numberField.acceptableInput)
             return
         const v = Fields.leadingDecimal(numberField.text)
@@ -73,6 +82,11 @@ PageField {
             numberField.committed(v)
     }
     onEditingFinished: {
+        if (!numberField._typed) {
+            numberField.text = numberField.shown
+            return
+        }
+        numberField._typed = false
         const v = numberField.integer
                 ? Fields.commitInteger(numberField.text, numberField.low, numberField.high, numberField.fallback)
                 : Fields.commitDecimal(numberField.text, numberField.low, numberField.high, numberField.fallback)

@@ -10,9 +10,9 @@ Card {
     property Typography type: Typography {}
 
     property bool useTbb: false
-    // Library names and the first row stay in English; the optional row is translated.
+    // Library and licence names stay as they are; the notes are translated.
     readonly property var _rows: {
-        const rows = [{ name: "Qt Framework", note: "Runtime (dynamic linking)", licence: "LGPL v3" }]
+        const rows = [{ name: "Qt Framework", note: qsTranslate("SettingsPage", "Runtime (dynamic linking)"), licence: "LGPL v3" }]
         if (licenses.useTbb)
             rows.push({ name: qsTranslate("SettingsPage", "oneTBB"), note: qsTranslate("SettingsPage", "Threading"), licence: qsTranslate("SettingsPage", "Apache 2.0") })
         return rows

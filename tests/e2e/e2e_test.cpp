@@ -1,0 +1,925 @@
+// The whole application in a real window, driven as a user drives it: clicks, typed text, keys and
+// waits on the real main document with the real controller and engine. Each flow starts from a
+// first start on an empty settings store, saves a screenshot of each step under the build folder,
+// and fails on any warning the application prints.
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtQuickTest/quicktest.h>
+#include <QWheelEvent>
+#include <QtPlugin>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cmath>
+#include <stdexcept>
+
+#include "app_driver.hpp"
+#include "desktop/app_controller.hpp"
+
+Q_IMPORT_QML_PLUGIN(VarnholtPlugin)
+
+using e2e::AppInstance;
+
+namespace {
+
+// A step that cannot go on; the flow reports it as its failure.
+struct StepFailed : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void require(bool condition, const QString& what) {
+  if (!condition) throw StepFailed(what.toStdString());
+}
+
+// Generous: the machine may be busy with other builds.
+constexpr int kFind = 20000;
+constexpr int kSolve = 240000;
+
+QString propText(QObject* object, const char* name) { return object->property(name).toString(); }
+
+// The class of two cards as the matrix names it: "AKs", "T9o", "77".
+QString handClass(const QString& c1, const QString& c2) {
+  static const QString ranks = QStringLiteral("AKQJT98765432");
+  const qsizetype r1 = ranks.indexOf(c1.at(0));
+  const qsizetype r2 = ranks.indexOf(c2.at(0));
+  if (r1 == r2) return QString(ranks[r1]) + ranks[r2];
+  const QString pair = QString(ranks[std::min(r1, r2)]) + ranks[std::max(r1, r2)];
+  return pair + (c1.at(1) == c2.at(1) ? u's' : u'o');
+}
+
+// Texts that read the same in German: names, and words German uses as they are (its catalogue
+// says so), month abbreviations German shares with English.
+bool e2eNeedsTranslation(const QString& text) {
+  static const QStringList same = {
+      QStringLiteral("Varnholt"), QStringLiteral("Varnholt Core"), QStringLiteral("English"),
+      QStringLiteral("Deutsch"),  QStringLiteral("Qt Framework"),  QStringLiteral("LGPL v3"),
+      QStringLiteral("OOP"),      QStringLiteral("IP"),            QStringLiteral("EV"),
+      QStringLiteral("System"),   QStringLiteral("Engine"),        QStringLiteral("Threads"),
+      QStringLiteral("Updates"),  QStringLiteral("Update"),        QStringLiteral("Jan"),
+      QStringLiteral("Apr"),      QStringLiteral("Jun"),           QStringLiteral("Jul"),
+      QStringLiteral("Aug"),      QStringLiteral("Sep"),           QStringLiteral("Nov")};
+  const QString t = text.trimmed();
+  if (t.isEmpty() || same.contains(t)) return false;
+  // Only texts with a word of three letters or more can be English.
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+  return word.match(t).hasMatch();
+}
+
+
+}  // namespace
+
+class EndToEnd : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit EndToEnd(QString dataDir) : dataDir_(std::move(dataDir)) {}
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void quickSolveTurnToResults();
+  void lockHoldsAfterReSolve();
+  void saveNewOpenKeepsResultsAndLocks();
+  void settingsThemeAccentLanguageAndRestart();
+  void escapeCancelsThenSolveAgain();
+  void gateRefusesAndF5DoesNothing();
+
+ private:
+  // ---- the application -------------------------------------------------------------------------
+  void start();
+  void restart();
+  QQuickWindow* window() const { return app_->window(); }
+  AppController* controller() const { return app_->controller(); }
+
+  // ---- finding ---------------------------------------------------------------------------------
+  QQuickItem* item(const QString& name, QObject* under = nullptr, int timeoutMs = kFind);
+  QQuickItem* page(const QString& name) { return item(name); }
+  QObject* object(const QString& name);
+  // A shown button or delegate whose text is `text`, e.g. a combo box's entry.
+  QQuickItem* entryWithText(const QString& text);
+  bool isShown(const QString& name, QObject* under = nullptr) const;
+
+  // ---- doing -----------------------------------------------------------------------------------
+  void settle(QQuickItem* target);
+  void reveal(QQuickItem* target);
+  void click(QQuickItem* target);
+  void click(const QString& name, QObject* under = nullptr) { click(item(name, under)); }
+  void typeInto(QQuickItem* field, const QString& text);
+  void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void wait(const std::function<bool()>& condition, const QString& what, int timeoutMs = kFind);
+  void shot(const QString& step);
+  // Runs `start` (a key, a click) and waits until the solve it starts has ended.
+  void solveBy(const std::function<void()>& start, const QString& what);
+  void openTab(int index, const QString& pageName);
+  void pickBoardCard(int slot, const QString& card);
+  void quickSolve();
+  QQuickItem* solveTurnSpotToResults();
+  QQuickItem* solveRiverSpotToResults();
+  void walkToRiver(QQuickItem* results, const QString& river);
+  void clickHand(QQuickItem* matrix, const QString& hand);
+
+  // ---- reading ---------------------------------------------------------------------------------
+  QStringList shownTexts(QQuickItem* under);
+
+  template <typename Body>
+  void flow(const QString& name, Body body) {
+    flowName_ = name;
+    shotIndex_ = 0;
+    QDir shots(shotDir_);
+    for (const QString& old : shots.entryList({name + QStringLiteral("_*.png")}, QDir::Files)) shots.remove(old);
+    try {
+      body();
+    } catch (const StepFailed& failure) {
+      shot(QStringLiteral("failed"));
+      QFAIL(failure.what());
+    }
+  }
+
+  QString dataDir_;
+  QString shotDir_;
+  QString flowName_;
+  int shotIndex_ = 0;
+  std::unique_ptr<AppInstance> app_;
+};
+
+// ==== the application ===============================================================================
+
+void EndToEnd::initTestCase() {
+  e2e::MessageLog::install();
+  shotDir_ = QCoreApplication::applicationDirPath() + QStringLiteral("/e2e_screens/") + QGuiApplication::platformName();
+  QDir().mkpath(shotDir_);
+}
+
+// Every flow begins as a first start: no settings, no history, no statistics.
+void EndToEnd::init() {
+  QSettings settings;
+  settings.clear();
+  settings.sync();
+  e2e::MessageLog::take();
+}
+
+void EndToEnd::cleanup() {
+  const QStringList during = e2e::MessageLog::take();
+  app_.reset();
+  // What the document's teardown prints comes with its deferred deletions.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  const QStringList atExit = e2e::MessageLog::take();
+  QVERIFY2(during.isEmpty(), qPrintable(QStringLiteral("the application printed:\n") + during.join('\n')));
+  QVERIFY2(atExit.isEmpty(), qPrintable(QStringLiteral("the application printed at exit:\n") + atExit.join('\n')));
+}
+
+void EndToEnd::start() {
+  app_ = std::make_unique<AppInstance>();
+  require(window() != nullptr, QStringLiteral("the main document loads"));
+  require(QTest::qWaitForWindowExposed(window(), kFind), QStringLiteral("the window is shown"));
+  // Window shortcuts (F5, Escape) reach only the focus window.
+  window()->requestActivate();
+  require(QTest::qWaitForWindowActive(window(), kFind), QStringLiteral("the window is active"));
+  wait([this] { return !QQuickTest::qIsPolishScheduled(window()); }, QStringLiteral("first layout"));
+}
+
+// A second run of the application on the same settings store.
+void EndToEnd::restart() {
+  app_.reset();
+  start();
+}
+
+// ==== finding =======================================================================================
+
+QQuickItem* EndToEnd::item(const QString& name, QObject* under, int timeoutMs) {
+  QQuickItem* found = nullptr;
+  e2e::waitFor(
+      [&] {
+        const QList<QQuickItem*> items = e2e::visibleItems(window(), name, under);
+        found = items.isEmpty() ? nullptr : items.first();
+        return found != nullptr;
+      },
+      timeoutMs);
+  require(found != nullptr, QStringLiteral("a shown item named \"%1\"").arg(name));
+  return found;
+}
+
+QObject* EndToEnd::object(const QString& name) {
+  QObject* found = e2e::anyObject(window(), name);
+  require(found != nullptr, QStringLiteral("an object named \"%1\"").arg(name));
+  return found;
+}
+
+bool EndToEnd::isShown(const QString& name, QObject* under) const {
+  return !e2e::visibleItems(window(), name, under).isEmpty();
+}
+
+QQuickItem* EndToEnd::entryWithText(const QString& text) {
+  QQuickItem* found = nullptr;
+  e2e::waitFor(
+      [&] {
+        for (QQuickItem* candidate : e2e::visibleTexts(window()->contentItem())) {
+          if (candidate->property("text").toString() != text) continue;
+          // The delegate (a button) around the label takes the click.
+          QQuickItem* target = candidate;
+          for (QQuickItem* it = candidate; it; it = it->parentItem()) {
+            if (it->inherits("QQuickAbstractButton")) {
+              target = it;
+              break;
+            }
+          }
+          found = target;
+          return true;
+        }
+        return false;
+      },
+      kFind);
+  require(found != nullptr, QStringLiteral("a shown entry \"%1\"").arg(text));
+  return found;
+}
+
+// ==== doing =========================================================================================
+
+void EndToEnd::wait(const std::function<bool()>& condition, const QString& what, int timeoutMs) {
+  require(e2e::waitFor(condition, timeoutMs), QStringLiteral("timed out waiting for: ") + what);
+}
+
+// Layouts place their children in the next polish pass: until then a press lands on the old spot.
+void EndToEnd::settle(QQuickItem* target) {
+  wait(
+      [target] {
+        for (QQuickItem* it = target; it; it = it->parentItem()) {
+          if (QQuickTest::qIsPolishScheduled(it)) return false;
+        }
+        return true;
+      },
+      QStringLiteral("layout of ") + target->objectName());
+}
+
+// Turns the mouse wheel over the nearest scrolling ancestor until the item stands inside it.
+void EndToEnd::reveal(QQuickItem* target) {
+  settle(target);
+  QQuickItem* flick = target->parentItem();
+  while (flick && !flick->inherits("QQuickFlickable")) flick = flick->parentItem();
+  if (!flick) return;
+  for (int turn = 0; turn < 80; ++turn) {
+    settle(target);
+    const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+    const QRectF box = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+    const double margin = std::min(60.0, view.height() / 4);
+    const double cy = box.center().y();
+    const bool whole = box.top() >= view.top() && box.bottom() <= view.bottom();
+    if (whole || (cy >= view.top() + margin && cy <= view.bottom() - margin)) return;
+    const int delta = cy < view.top() + margin ? 120 : -120;
+    // At the page's left margin, where no field or list takes the wheel for itself.
+    const QPointF at(view.left() + 8, view.center().y());
+    const double contentY = flick->property("contentY").toDouble();
+    QWheelEvent wheel(at, window()->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window(), &wheel);
+    e2e::waitFor([flick] { return !flick->property("moving").toBool(); }, 3000);
+    // At the end of the scroll: good enough when the centre is in view.
+    if (flick->property("contentY").toDouble() == contentY && cy > view.top() && cy < view.bottom()) return;
+  }
+  require(false, QStringLiteral("the wheel brings \"%1\" into view").arg(target->objectName()));
+}
+
+void EndToEnd::click(QQuickItem* target) {
+  reveal(target);
+  settle(target);
+  const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+  QTest::mouseMove(window(), centre.toPoint());
+  QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+}
+
+// Clicks into the field, selects what it holds, types over it and confirms with Return.
+void EndToEnd::typeInto(QQuickItem* field, const QString& text) {
+  click(field);
+  wait([field] { return field->hasActiveFocus(); }, QStringLiteral("focus in ") + field->objectName());
+  QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty())
+    QTest::keyClick(window(), Qt::Key_Delete);
+  else
+    for (const QChar c : text) QTest::keyClick(window(), c.toLatin1());
+  QTest::keyClick(window(), Qt::Key_Return);
+}
+
+void EndToEnd::solveBy(const std::function<void()>& start, const QString& what) {
+  const int before = app_->solveStarts();
+  start();
+  wait([&] { return app_->solveStarts() > before; }, what + QStringLiteral(" starts"));
+  wait([this] { return !controller()->running(); }, what + QStringLiteral(" ends"), kSolve);
+}
+
+void EndToEnd::key(Qt::Key k, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window(), k, modifiers); }
+
+void EndToEnd::shot(const QString& step) {
+  if (!app_ || !window()) return;
+  const QString file = QStringLiteral("%1/%2_%3_%4.png")
+                           .arg(shotDir_, flowName_)
+                           .arg(++shotIndex_, 2, 10, QLatin1Char('0'))
+                           .arg(step);
+  window()->grabWindow().save(file);
+}
+
+void EndToEnd::openTab(int index, const QString& pageName) {
+  click(item(QStringLiteral("tab%1").arg(index), item(QStringLiteral("topBar"))));
+  page(pageName);
+}
+
+// The set-up page's card popup: the board slot, then the card.
+void EndToEnd::pickBoardCard(int slot, const QString& card) {
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  click(item(QStringLiteral("slot%1").arg(slot), item(QStringLiteral("boardDisplay"), setup)));
+  QObject* dialog = object(QStringLiteral("cardPickerDialog"));
+  wait([dialog] { return dialog->property("opened").toBool(); }, QStringLiteral("the card popup opens"));
+  shot(QStringLiteral("card_popup"));
+  click(item(QStringLiteral("card_") + card));
+  wait([dialog] { return !dialog->property("visible").toBool(); }, QStringLiteral("the card popup closes"));
+}
+
+// Quick Solve from the home page; where the current work is not saved, the prompt's "Discard".
+void EndToEnd::quickSolve() {
+  click(item(QStringLiteral("quickSolve"), page(QStringLiteral("homePage"))));
+  wait([this] { return isShown(QStringLiteral("projectPage")) || isShown(QStringLiteral("unsavedDiscard")); },
+       QStringLiteral("the set-up page or the unsaved-work prompt"));
+  if (isShown(QStringLiteral("unsavedDiscard"))) click(item(QStringLiteral("unsavedDiscard")));
+  page(QStringLiteral("projectPage"));
+  shot(QStringLiteral("setup"));
+}
+
+// Quick Solve on a turn (the card popup's Kc), a coarse target, F5, and on to the results page.
+QQuickItem* EndToEnd::solveTurnSpotToResults() {
+  quickSolve();
+  pickBoardCard(3, QStringLiteral("Kc"));
+  typeInto(item(QStringLiteral("targetField"), page(QStringLiteral("projectPage"))), QStringLiteral("3"));
+  QQuickItem* cont = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
+  solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve"));
+  QQuickItem* solve = page(QStringLiteral("solvePage"));
+  require(controller()->statusText() == QLatin1String("Done"),
+          QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+  QQuickItem* view = item(QStringLiteral("viewResultsButton"), solve);
+  wait([view] { return view->isEnabled(); }, QStringLiteral("View Results"));
+  click(view);
+  return page(QStringLiteral("resultsPage"));
+}
+
+// Quick Solve on a river (the card popup's Kc and 2h), a coarse target, F5, on to the results page.
+QQuickItem* EndToEnd::solveRiverSpotToResults() {
+  quickSolve();
+  pickBoardCard(3, QStringLiteral("Kc"));
+  pickBoardCard(4, QStringLiteral("2h"));
+  typeInto(item(QStringLiteral("targetField"), page(QStringLiteral("projectPage"))), QStringLiteral("3"));
+  QQuickItem* cont = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
+  solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve"));
+  QQuickItem* solve = page(QStringLiteral("solvePage"));
+  require(controller()->statusText() == QLatin1String("Done"),
+          QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+  QQuickItem* view = item(QStringLiteral("viewResultsButton"), solve);
+  wait([view] { return view->isEnabled(); }, QStringLiteral("View Results"));
+  click(view);
+  return page(QStringLiteral("resultsPage"));
+}
+
+// Through the tree: OOP checks, IP checks, and the river card from the chance picker.
+void EndToEnd::walkToRiver(QQuickItem* results, const QString& river) {
+  QQuickItem* oopCheck = item(QStringLiteral("treeRow_0_0"), results);
+  require(propText(oopCheck, "action") == QLatin1String("Check"), QStringLiteral("the root's first row is Check"));
+  click(oopCheck);
+  QQuickItem* ipCheck = item(QStringLiteral("treeRow_1_0"), results);
+  require(propText(ipCheck, "action") == QLatin1String("Check"), QStringLiteral("IP's first row is Check"));
+  click(ipCheck);
+  click(item(QStringLiteral("treeChance_2"), results));
+  QObject* picker = object(QStringLiteral("chancePicker"));
+  wait([picker] { return picker->property("opened").toBool(); }, QStringLiteral("the chance picker opens"));
+  shot(QStringLiteral("chance_picker"));
+  click(item(QStringLiteral("chanceCell_") + river));
+  wait([picker] { return !picker->property("visible").toBool(); }, QStringLiteral("the chance picker closes"));
+  wait([results] { return results->property("selectedPlayer").toString() == QLatin1String("OOP"); },
+       QStringLiteral("OOP acts on the river"));
+}
+
+// The centre of a hand's cell: rows and columns run A to 2, suited hands above the diagonal.
+void EndToEnd::clickHand(QQuickItem* matrix, const QString& hand) {
+  static const QString ranks = QStringLiteral("AKQJT98765432");
+  const int hi = int(ranks.indexOf(hand.at(0)));
+  const int lo = int(ranks.indexOf(hand.at(1)));
+  const bool suited = hand.size() == 3 && hand.at(2) == u's';
+  const int row = suited ? hi : lo;
+  const int col = suited ? lo : hi;
+  reveal(matrix);
+  const double cell = matrix->property("effectiveCellSize").toDouble();
+  const double step = cell + matrix->property("cellSpacing").toDouble();
+  const double size = matrix->property("effectiveMatrixSize").toDouble();
+  const QPointF local((matrix->width() - size) / 2 + col * step + cell / 2,
+                      (matrix->height() - size) / 2 + row * step + cell / 2);
+  const QPoint at = matrix->mapToScene(local).toPoint();
+  QTest::mouseMove(window(), at);
+  QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// ==== reading =======================================================================================
+
+QStringList EndToEnd::shownTexts(QQuickItem* under) {
+  QStringList texts;
+  for (QQuickItem* text : e2e::visibleTexts(under)) texts.append(propText(text, "text"));
+  return texts;
+}
+
+// ==== flows =========================================================================================
+
+// First start → Quick Solve → a turn card from the card popup → F5 → the solve page moves → "Done" →
+// Results shows the root's matrix and action frequencies of the solved spot.
+void EndToEnd::quickSolveTurnToResults() {
+  flow(QStringLiteral("flow1_quick_solve"), [this] {
+    start();
+    shot(QStringLiteral("home"));
+    quickSolve();
+    pickBoardCard(3, QStringLiteral("Kc"));
+    // A solve that ends within the run: a coarse target typed in its field.
+    typeInto(item(QStringLiteral("targetField"), page(QStringLiteral("projectPage"))), QStringLiteral("3"));
+    shot(QStringLiteral("turn_card"));
+
+    QQuickItem* cont = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
+    wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
+    key(Qt::Key_F5);
+    QQuickItem* solve = page(QStringLiteral("solvePage"));
+    QQuickItem* statusLine = item(QStringLiteral("statusLine"), solve);
+    QQuickItem* fill = item(QStringLiteral("iterationFill"), solve);
+    // The page moves: the bar fills and the status line follows the run.
+    QStringList lines{propText(statusLine, "text")};
+    wait(
+        [&] {
+          const QString line = propText(statusLine, "text");
+          if (lines.last() != line) lines.append(line);
+          return fill->width() > 0 && lines.size() >= 2;
+        },
+        QStringLiteral("the solve page shows progress"), kSolve);
+    shot(QStringLiteral("solving"));
+    wait([this] { return !controller()->running(); }, QStringLiteral("the solve ends"), kSolve);
+    require(controller()->statusText() == QLatin1String("Done"),
+            QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+    wait([&] { return propText(statusLine, "text").contains(QLatin1String("Done")); },
+         QStringLiteral("the solve page says Done: ") + propText(statusLine, "text"));
+    shot(QStringLiteral("done"));
+    require(controller()->solvedConfig().value(QStringLiteral("board")).toString() == QLatin1String("AdJd8sKc"),
+            QStringLiteral("the turn card from the popup was solved"));
+
+    QQuickItem* view = item(QStringLiteral("viewResultsButton"), solve);
+    wait([view] { return view->isEnabled(); }, QStringLiteral("View Results"));
+    click(view);
+    QQuickItem* results = page(QStringLiteral("resultsPage"));
+    QQuickItem* bar = item(QStringLiteral("actionFrequenciesBar"), results);
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    settle(matrix);
+    shot(QStringLiteral("results"));
+
+    // The action bar: the root's actions in the controller's order with its frequencies.
+    const QVariantList stats = controller()->nodeActionStats(0);
+    require(!stats.isEmpty(), QStringLiteral("the root has actions"));
+    wait([&] { return bar->property("actions").toList().size() == stats.size(); },
+         QStringLiteral("the bar shows every root action"));
+    const QVariantList shownActions = bar->property("actions").toList();
+    double total = 0;
+    for (int i = 0; i < stats.size(); ++i) {
+      const QVariantMap want = stats[i].toMap();
+      const QVariantMap got = shownActions[i].toMap();
+      const double f = want.value(QStringLiteral("frequency")).toDouble();
+      total += f;
+      require(std::abs(got.value(QStringLiteral("frequency")).toDouble() - f) < 1e-9,
+              QStringLiteral("action %1: shown %2, solved %3")
+                  .arg(i)
+                  .arg(got.value(QStringLiteral("frequency")).toDouble())
+                  .arg(f));
+    }
+    require(std::abs(total - 1.0) < 1e-6, QStringLiteral("the root's frequencies sum to one: %1").arg(total));
+
+    // The matrix: each hand class shows its combos' strategies averaged by their reach, from the
+    // controller's per-combo answers for the root; the bar's frequencies are the plain mean over the
+    // acting seat's hands, each hand counting once.
+    const QVariantList combos = controller()->nodeHandCombos(0);
+    require(combos.size() > 100, QStringLiteral("the root has its combos"));
+    QMap<QString, QPair<double, QList<double>>> byClass;
+    QList<double> rangeSums(stats.size(), 0.0);
+    double handCount = 0;
+    for (const QVariant& entry : combos) {
+      const QVariantMap combo = entry.toMap();
+      const double w = combo.value(QStringLiteral("weight")).toDouble();
+      if (!(w > 0)) continue;
+      const QVariantList probs = combo.value(QStringLiteral("actionProbs")).toList();
+      require(probs.size() == stats.size(), QStringLiteral("a combo has every root action"));
+      auto& acc = byClass[handClass(combo.value(QStringLiteral("c1")).toString(),
+                                     combo.value(QStringLiteral("c2")).toString())];
+      if (acc.second.isEmpty()) acc.second = QList<double>(stats.size(), 0.0);
+      acc.first += w;
+      handCount += 1;
+      for (int a = 0; a < probs.size(); ++a) {
+        acc.second[a] += w * probs[a].toDouble();
+        rangeSums[a] += probs[a].toDouble();
+      }
+    }
+    for (int a = 0; a < stats.size(); ++a) {
+      const double shown = shownActions[a].toMap().value(QStringLiteral("frequency")).toDouble();
+      require(std::abs(rangeSums[a] / handCount - shown) < 1e-4,
+              QStringLiteral("action %1: the hands play it %2 of the time, the bar shows %3")
+                  .arg(a)
+                  .arg(rangeSums[a] / handCount)
+                  .arg(shown));
+    }
+    const QVariantMap gotProbs = matrix->property("actionProbs").toMap();
+    for (auto it = byClass.cbegin(); it != byClass.cend(); ++it) {
+      const QVariantList got = gotProbs.value(it.key()).toList();
+      require(got.size() == stats.size(), QStringLiteral("the matrix shows %1 with every action").arg(it.key()));
+      for (int a = 0; a < stats.size(); ++a) {
+        const double want = it.value().second[a] / it.value().first;
+        require(std::abs(want - got[a].toDouble()) < 1e-4,
+                QStringLiteral("hand %1 action %2: shown %3, solved %4").arg(it.key()).arg(a).arg(got[a].toDouble()).arg(want));
+      }
+    }
+  });
+}
+
+// Results → a turn node through the tree → a river card from the chance picker → one hand locked
+// to a bet → Re-solve: the lock holds in the new results and IP answers the bet differently.
+void EndToEnd::lockHoldsAfterReSolve() {
+  flow(QStringLiteral("flow2_node_lock"), [this] {
+    start();
+    QQuickItem* results = solveTurnSpotToResults();
+    walkToRiver(results, QStringLiteral("2h"));
+    const int river = results->property("currentNodeIndex").toInt();
+    shot(QStringLiteral("river_node"));
+
+    // OOP's bet at this node and IP's answer to it, before the lock.
+    const QVariantList actions = controller()->nodeActions(river);
+    int bet = -1;
+    for (int a = 0; a < actions.size() && bet < 0; ++a) {
+      if (actions[a].toMap().value(QStringLiteral("name")).toString().startsWith(QLatin1String("Bet"))) bet = a;
+    }
+    require(bet >= 0, QStringLiteral("OOP may bet on the river"));
+    const int facingBet = actions[bet].toMap().value(QStringLiteral("childIndex")).toInt();
+    const auto answer = [this, facingBet] {
+      QList<double> f;
+      for (const QVariant& a : controller()->nodeActionStats(facingBet)) f.append(a.toMap().value(QStringLiteral("frequency")).toDouble());
+      return f;
+    };
+    const QList<double> before = answer();
+    require(before.size() >= 2, QStringLiteral("IP has an answer to the bet"));
+
+    // The hand class OOP checks most, among those it holds fully.
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the river matrix"));
+    const QVariantMap probs = matrix->property("actionProbs").toMap();
+    const QVariantMap weights = matrix->property("weights").toMap();
+    QString hand;
+    double mostChecked = -1;
+    for (auto it = probs.cbegin(); it != probs.cend(); ++it) {
+      const double checked = 1.0 - it.value().toList().value(bet).toDouble();
+      if (weights.value(it.key()).toDouble() >= 0.99 && checked > mostChecked) {
+        mostChecked = checked;
+        hand = it.key();
+      }
+    }
+    require(!hand.isEmpty() && mostChecked > 0.5, QStringLiteral("a hand OOP mostly checks"));
+
+    click(item(QStringLiteral("nodeLockModeButton"), results));
+    click(item(QStringLiteral("nodeLockAction%1").arg(bet), results));
+    clickHand(matrix, hand);
+    wait([&] { return matrix->property("actionProbs").toMap().value(hand).toList().value(bet).toDouble() > 0.999; },
+         QStringLiteral("the matrix shows %1 locked to the bet").arg(hand));
+    shot(QStringLiteral("locked"));
+
+    solveBy([&] { click(item(QStringLiteral("nodeLockReSolve"), results)); }, QStringLiteral("the re-solve"));
+    QQuickItem* solve = page(QStringLiteral("solvePage"));
+    require(controller()->statusText() == QLatin1String("Done"),
+            QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+    shot(QStringLiteral("resolved"));
+    click(item(QStringLiteral("viewResultsButton"), solve));
+    results = page(QStringLiteral("resultsPage"));
+    walkToRiver(results, QStringLiteral("2h"));
+    require(results->property("currentNodeIndex").toInt() == river, QStringLiteral("the same river node"));
+    matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([&] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the new river matrix"));
+    shot(QStringLiteral("lock_holds"));
+
+    // Every combo of the hand bets in the new solve, as the page shows.
+    int lockedCombos = 0;
+    for (const QVariant& entry : controller()->nodeHandCombos(river)) {
+      const QVariantMap combo = entry.toMap();
+      if (handClass(combo.value(QStringLiteral("c1")).toString(), combo.value(QStringLiteral("c2")).toString()) != hand)
+        continue;
+      ++lockedCombos;
+      const double p = combo.value(QStringLiteral("actionProbs")).toList().value(bet).toDouble();
+      require(p > 0.999, QStringLiteral("%1%2 bets %3 of the time")
+                             .arg(combo.value(QStringLiteral("c1")).toString(), combo.value(QStringLiteral("c2")).toString())
+                             .arg(p));
+    }
+    require(lockedCombos > 0, QStringLiteral("the locked hand is in the new results"));
+    require(matrix->property("actionProbs").toMap().value(hand).toList().value(bet).toDouble() > 0.999,
+            QStringLiteral("the page shows the lock"));
+
+    const QList<double> after = answer();
+    double moved = 0;
+    for (int a = 0; a < std::min(before.size(), after.size()); ++a) moved = std::max(moved, std::abs(after[a] - before[a]));
+    require(moved > 1e-3, QStringLiteral("IP's answer to the bet changes (by %1)").arg(moved));
+  });
+}
+
+// Save through the in-window save dialog under a typed name → New project, the unsaved-work prompt
+// answered → open the file through the open dialog: the saved results and locks, no new solve.
+void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
+  flow(QStringLiteral("flow4_save_open"), [this] {
+    start();
+    QQuickItem* results = solveRiverSpotToResults();
+
+    // One hand locked to OOP's first action, and solved again with the lock.
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
+    click(item(QStringLiteral("nodeLockModeButton"), results));
+    click(item(QStringLiteral("nodeLockAction0"), results));
+    clickHand(matrix, QStringLiteral("AKs"));
+    wait([this] { return !controller()->nodeLocks(0).isEmpty(); }, QStringLiteral("the controller holds the lock"));
+    solveBy([&] { click(item(QStringLiteral("nodeLockReSolve"), results)); }, QStringLiteral("the re-solve"));
+    QQuickItem* solve = page(QStringLiteral("solvePage"));
+    click(item(QStringLiteral("viewResultsButton"), solve));
+    results = page(QStringLiteral("resultsPage"));
+    matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the new matrix"));
+    const int iterations = controller()->resultIterations();
+    const QVariantMap savedProbs = matrix->property("actionProbs").toMap();
+    const QVariantList savedLocks = controller()->nodeLocks(0);
+    require(!savedLocks.isEmpty(), QStringLiteral("the lock is part of the results"));
+    shot(QStringLiteral("results_locked"));
+
+    // The save dialog: a new name typed, saved in the home folder it opens on.
+    openTab(0, QStringLiteral("homePage"));
+    click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
+    QQuickItem* nameField = item(QStringLiteral("nameField"));
+    shot(QStringLiteral("save_dialog"));
+    typeInto(nameField, QStringLiteral("river-lock"));
+    const QString file = dataDir_ + QStringLiteral("/river-lock.varnholtproj");
+    wait([file] { return QFile::exists(file); }, QStringLiteral("the project is written to ") + file);
+    wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the save dialog closes"));
+
+    // Work after the save: the set-up page's target changes.
+    openTab(1, QStringLiteral("projectPage"));
+    typeInto(item(QStringLiteral("targetField"), page(QStringLiteral("projectPage"))), QStringLiteral("2"));
+    openTab(0, QStringLiteral("homePage"));
+    click(item(QStringLiteral("quickNew"), page(QStringLiteral("homePage"))));
+    QQuickItem* discard = item(QStringLiteral("unsavedDiscard"));
+    shot(QStringLiteral("unsaved_prompt"));
+    click(discard);
+    page(QStringLiteral("projectPage"));
+    wait([this] { return controller()->resultIterations() == 0; }, QStringLiteral("the new project has no results"));
+    shot(QStringLiteral("new_project"));
+
+    // The open dialog: the file picked from the list.
+    const int starts = app_->solveStarts();
+    openTab(0, QStringLiteral("homePage"));
+    click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
+    item(QStringLiteral("nameField"));
+    click(entryWithText(QStringLiteral("river-lock.varnholtproj")));
+    shot(QStringLiteral("open_dialog"));
+    click(item(QStringLiteral("acceptButton")));
+    results = page(QStringLiteral("resultsPage"));
+    matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the loaded matrix"));
+    shot(QStringLiteral("opened"));
+    require(app_->solveStarts() == starts && !controller()->running(), QStringLiteral("opening starts no solve"));
+    require(controller()->resultIterations() == iterations, QStringLiteral("the saved results' iterations"));
+    const QVariantMap openedProbs = matrix->property("actionProbs").toMap();
+    require(openedProbs.keys() == savedProbs.keys(), QStringLiteral("the same hands"));
+    for (auto it = savedProbs.cbegin(); it != savedProbs.cend(); ++it) {
+      const QVariantList a = it.value().toList();
+      const QVariantList b = openedProbs.value(it.key()).toList();
+      require(a.size() == b.size(), QStringLiteral("%1 keeps its actions").arg(it.key()));
+      for (int i = 0; i < a.size(); ++i)
+        require(std::abs(a[i].toDouble() - b[i].toDouble()) < 1e-6,
+                QStringLiteral("%1 action %2: saved %3, opened %4").arg(it.key()).arg(i).arg(a[i].toDouble()).arg(b[i].toDouble()));
+    }
+    const auto lockTable = [](const QVariantList& locks) {
+      QMap<QString, QVariantList> table;
+      for (const QVariant& lock : locks)
+        table.insert(lock.toMap().value(QStringLiteral("hand")).toString(),
+                     lock.toMap().value(QStringLiteral("actionProbs")).toList());
+      return table;
+    };
+    const QMap<QString, QVariantList> savedTable = lockTable(savedLocks);
+    const QMap<QString, QVariantList> openedTable = lockTable(controller()->nodeLocks(0));
+    require(openedTable.keys() == savedTable.keys(), QStringLiteral("the locked hands come back"));
+    for (auto it = savedTable.cbegin(); it != savedTable.cend(); ++it) {
+      const QVariantList b = openedTable.value(it.key());
+      require(b.size() == it.value().size(), QStringLiteral("lock of %1").arg(it.key()));
+      for (int i = 0; i < b.size(); ++i)
+        require(std::abs(b[i].toDouble() - it.value()[i].toDouble()) < 1e-6, QStringLiteral("lock of %1").arg(it.key()));
+    }
+    require(openedTable.value(QStringLiteral("AKs")).value(0).toDouble() == 1.0,
+            QStringLiteral("AKs stays locked to OOP's first action"));
+    require(item(QStringLiteral("treeRow_0_0"), results)->property("locked").toBool(),
+            QStringLiteral("the tree shows the locked node"));
+  });
+}
+
+// Settings: dark → light, an accent, German (no English left on the pages visited), back to
+// English; a second run on the same store keeps what was saved.
+void EndToEnd::settingsThemeAccentLanguageAndRestart() {
+  flow(QStringLiteral("flow5_settings"), [this] {
+    start();
+    openTab(4, QStringLiteral("settingsPage"));
+    QQuickItem* settings = page(QStringLiteral("settingsPage"));
+    shot(QStringLiteral("settings_dark"));
+    const QColor darkBackground = window()->grabWindow().pixelColor(5, window()->height() - 5);
+
+    click(item(QStringLiteral("darkModeSwitch"), settings));
+    wait([&] { return !item(QStringLiteral("darkModeSwitch"), settings)->property("checked").toBool(); },
+         QStringLiteral("the switch turns off"));
+    const QColor lightBackground = window()->grabWindow().pixelColor(5, window()->height() - 5);
+    require(lightBackground.lightness() > darkBackground.lightness() + 100,
+            QStringLiteral("the page turns light: %1 → %2").arg(darkBackground.name(), lightBackground.name()));
+    click(item(QStringLiteral("swatchOrange"), settings));
+    wait([&] { return item(QStringLiteral("swatchRing"), item(QStringLiteral("swatchOrange"), settings)) != nullptr; },
+         QStringLiteral("the orange swatch is marked"));
+    click(item(QStringLiteral("saveSettings"), settings));
+    shot(QStringLiteral("light_orange"));
+
+    // The English texts of the pages a user sees: home and settings, each with the top bar.
+    openTab(0, QStringLiteral("homePage"));
+    const QStringList homeEnglish = shownTexts(window()->contentItem());
+    openTab(4, QStringLiteral("settingsPage"));
+    const QStringList settingsEnglish = shownTexts(window()->contentItem());
+
+    click(item(QStringLiteral("languageBox"), settings));
+    click(entryWithText(QStringLiteral("Deutsch")));
+    wait([&] { return item(QStringLiteral("languageBox"), settings)->property("currentText").toString() ==
+                      QLatin1String("Deutsch"); },
+         QStringLiteral("the box shows Deutsch"));
+    settle(settings);
+    shot(QStringLiteral("settings_de"));
+    const QStringList settingsGerman = shownTexts(window()->contentItem());
+    openTab(0, QStringLiteral("homePage"));
+    settle(page(QStringLiteral("homePage")));
+    shot(QStringLiteral("home_de"));
+    const QStringList homeGerman = shownTexts(window()->contentItem());
+
+    // Any English sentence or label still shown after the switch is a text left untranslated.
+    QStringList leftOver;
+    const auto check = [&](const QStringList& english, const QStringList& german) {
+      for (const QString& text : german) {
+        if (english.contains(text) && e2eNeedsTranslation(text)) leftOver.append(text);
+      }
+    };
+    check(homeEnglish, homeGerman);
+    check(settingsEnglish, settingsGerman);
+    leftOver.removeDuplicates();
+    require(leftOver.isEmpty(), QStringLiteral("English left in German: ") + leftOver.join(QLatin1String(" | ")));
+
+    openTab(4, QStringLiteral("settingsPage"));
+    click(item(QStringLiteral("languageBox"), settings));
+    click(entryWithText(QStringLiteral("English")));
+    wait([&] { return shownTexts(window()->contentItem()).contains(QStringLiteral("Save Settings")); },
+         QStringLiteral("English again"));
+    shot(QStringLiteral("settings_en"));
+
+    restart();
+    openTab(4, QStringLiteral("settingsPage"));
+    settings = page(QStringLiteral("settingsPage"));
+    shot(QStringLiteral("after_restart"));
+    require(!item(QStringLiteral("darkModeSwitch"), settings)->property("checked").toBool(),
+            QStringLiteral("light mode kept"));
+    require(item(QStringLiteral("swatchRing"), item(QStringLiteral("swatchOrange"), settings)) != nullptr,
+            QStringLiteral("the orange accent kept"));
+    require(item(QStringLiteral("languageBox"), settings)->property("currentText").toString() ==
+                QLatin1String("English"),
+            QStringLiteral("English kept"));
+    const QColor background = window()->grabWindow().pixelColor(5, window()->height() - 5);
+    require(background.lightness() > darkBackground.lightness() + 100, QStringLiteral("light after restart"));
+  });
+}
+
+// Escape cancels a running solve; the next solve starts cleanly and finishes.
+void EndToEnd::escapeCancelsThenSolveAgain() {
+  flow(QStringLiteral("flow6_cancel"), [this] {
+    start();
+    quickSolve();
+    QQuickItem* cont = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
+    wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
+    key(Qt::Key_F5);
+    QQuickItem* solve = page(QStringLiteral("solvePage"));
+    wait([this] { return controller()->running() && controller()->progress() > 0; },
+         QStringLiteral("the flop solve runs"), kSolve);
+    shot(QStringLiteral("running"));
+    key(Qt::Key_Escape);
+    wait([this] { return !controller()->running(); }, QStringLiteral("the solve stops"), kSolve);
+    require(controller()->statusText() == QLatin1String("Cancelled"),
+            QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+    QQuickItem* statusLine = item(QStringLiteral("statusLine"), solve);
+    wait([statusLine] { return propText(statusLine, "text") == QLatin1String("Cancelled"); },
+         QStringLiteral("the status line says Cancelled"));
+    require(!item(QStringLiteral("viewResultsButton"), solve)->isEnabled(), QStringLiteral("no results to view"));
+    shot(QStringLiteral("cancelled"));
+
+    // A river spot, so the second solve ends quickly; this time from the solve page's own button,
+    // which lists the run.
+    openTab(1, QStringLiteral("projectPage"));
+    pickBoardCard(3, QStringLiteral("Kc"));
+    pickBoardCard(4, QStringLiteral("2h"));
+    QQuickItem* cont2 = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
+    wait([cont2] { return cont2->isEnabled(); }, QStringLiteral("the solve gate opens for the river"));
+    openTab(2, QStringLiteral("solvePage"));
+    QQuickItem* startButton = item(QStringLiteral("startButton"), solve);
+    wait([startButton] { return startButton->isEnabled(); }, QStringLiteral("Start Solve is enabled"));
+    solveBy([&] { click(startButton); }, QStringLiteral("the second solve"));
+    require(controller()->statusText() == QLatin1String("Done"),
+            QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+    require(controller()->resultIterations() > 0, QStringLiteral("the second solve has results"));
+    require(controller()->solvedConfig().value(QStringLiteral("board")).toString() == QLatin1String("AdJd8sKc2h"),
+            QStringLiteral("the river spot was solved"));
+    QQuickItem* view = item(QStringLiteral("viewResultsButton"), solve);
+    wait([view] { return view->isEnabled(); }, QStringLiteral("View Results"));
+    QQuickItem* runLabel = item(QStringLiteral("runStatusLabel"), solve);
+    wait([runLabel] { return propText(runLabel, "text") == QLatin1String("Completed"); },
+         QStringLiteral("the run is listed as Completed"));
+    shot(QStringLiteral("done_again"));
+  });
+}
+
+// The gate refuses an empty range and a sizing text "abc": the page says why; F5 does nothing.
+void EndToEnd::gateRefusesAndF5DoesNothing() {
+  flow(QStringLiteral("flow7_gate"), [this] {
+    start();
+    quickSolve();
+    QQuickItem* setup = page(QStringLiteral("projectPage"));
+    QQuickItem* cont = item(QStringLiteral("continueButton"), setup);
+    wait([cont] { return cont->isEnabled(); }, QStringLiteral("the Quick Solve spot may be solved"));
+
+    const auto f5DoesNothing = [&](const QString& why) {
+      const QString status = controller()->statusText();
+      const int starts = app_->solveStarts();
+      key(Qt::Key_F5);
+      QTest::qWait(500);
+      require(isShown(QStringLiteral("projectPage")), why + QStringLiteral(": the set-up page stays"));
+      require(app_->solveStarts() == starts && controller()->statusText() == status,
+              why + QStringLiteral(": nothing starts"));
+    };
+
+    click(item(QStringLiteral("oopClearButton"), setup));
+    wait([cont] { return !cont->isEnabled(); }, QStringLiteral("an empty range closes the gate"));
+    QQuickItem* reason = item(QStringLiteral("solveRefusalLine"), setup);
+    require(propText(reason, "text") == QLatin1String("OOP range has no hand"),
+            QStringLiteral("the page names the empty range: ") + propText(reason, "text"));
+    shot(QStringLiteral("empty_range"));
+    f5DoesNothing(QStringLiteral("empty range"));
+
+    // Quick Solve again brings the ranges back; then a sizing text that is no size.
+    openTab(0, QStringLiteral("homePage"));
+    quickSolve();
+    wait([cont] { return cont->isEnabled(); }, QStringLiteral("the Quick Solve spot may be solved again"));
+    typeInto(item(QStringLiteral("oopFlopBetSizesTextField"), setup), QStringLiteral("abc"));
+    wait([cont] { return !cont->isEnabled(); }, QStringLiteral("\"abc\" closes the gate"));
+    reason = item(QStringLiteral("solveRefusalLine"), setup);
+    require(propText(reason, "text").startsWith(QLatin1String("OOP flop bet sizes: ")),
+            QStringLiteral("the page names the sizing field: ") + propText(reason, "text"));
+    shot(QStringLiteral("abc_sizing"));
+    f5DoesNothing(QStringLiteral("sizing abc"));
+  });
+}
+
+int main(int argc, char* argv[]) {
+  // A private store for settings, history and statistics: never the user's own.
+  QTemporaryDir home;
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+  qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+  qputenv("XDG_CACHE_HOME", (home.path() + QStringLiteral("/cache")).toLocal8Bit());
+  const QString runtime = home.path() + QStringLiteral("/runtime");
+  QDir().mkpath(runtime);
+  QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+  qputenv("LANGUAGE", "en");
+  qputenv("LC_ALL", "en_US.UTF-8");
+
+  QQuickStyle::setStyle(QStringLiteral("Basic"));
+  QGuiApplication app(argc, argv);
+  // As the desktop program runs: its debug and info lines only when asked for.
+  if (!qEnvironmentVariableIsSet("VARNHOLT_ENABLE_LOGS"))
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n"));
+  QGuiApplication::setOrganizationName(QStringLiteral("VarnholtEndToEnd"));
+  QGuiApplication::setApplicationName(QStringLiteral("Varnholt"));
+  QGuiApplication::setApplicationVersion(QStringLiteral("1.0.3"));
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path() + QStringLiteral("/settings"));
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + QStringLiteral("/settings"));
+  EndToEnd test(home.path());
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "e2e_test.moc"
