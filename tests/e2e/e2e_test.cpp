@@ -92,6 +92,7 @@ class EndToEnd : public QObject {
 
   void quickSolveTurnToResults();
   void lockHoldsAfterReSolve();
+  void practiceThreeHandsAsOop();
   void saveNewOpenKeepsResultsAndLocks();
   void settingsThemeAccentLanguageAndRestart();
   void escapeCancelsThenSolveAgain();
@@ -632,6 +633,54 @@ void EndToEnd::lockHoldsAfterReSolve() {
     double moved = 0;
     for (int a = 0; a < std::min(before.size(), after.size()); ++a) moved = std::max(moved, std::abs(after[a] - before[a]));
     require(moved > 1e-3, QStringLiteral("IP's answer to the bet changes (by %1)").arg(moved));
+  });
+}
+
+// Practice: three hands as OOP with a seeded random source, each graded and logged; the home
+// page's statistics count them.
+void EndToEnd::practiceThreeHandsAsOop() {
+  flow(QStringLiteral("flow3_practice"), [this] {
+    start();
+    require(app_->seedRandom(20261212), QStringLiteral("the random source takes a seed"));
+    QQuickItem* results = solveRiverSpotToResults();
+
+    click(item(QStringLiteral("viewModeButton"), results));
+    QQuickItem* table = item(QStringLiteral("practiceView"), results);
+    shot(QStringLiteral("practice"));
+    click(item(QStringLiteral("playAsOopButton"), table));
+
+    for (int hand = 1; hand <= 3; ++hand) {
+      // OOP takes the first offered action at each decision until the hand ends.
+      for (int step = 0; step < 8 && !results->property("playHandComplete").toBool(); ++step) {
+        wait([results] { return results->property("playAwaitingUserAction").toBool() ||
+                                results->property("playHandComplete").toBool(); },
+             QStringLiteral("hand %1: OOP's turn or the end").arg(hand));
+        if (results->property("playHandComplete").toBool()) break;
+        shot(QStringLiteral("hand%1_decision").arg(hand));
+        click(item(QStringLiteral("practiceAction_0"), table));
+        e2e::waitFor([results] { return !results->property("playAwaitingUserAction").toBool() ||
+                                        results->property("playHandComplete").toBool(); }, 5000);
+      }
+      wait([results] { return results->property("playHandComplete").toBool(); },
+           QStringLiteral("hand %1 ends").arg(hand));
+      QQuickItem* entry = item(QStringLiteral("handLogEntry_0"), results);
+      QQuickItem* footer = item(QStringLiteral("entryFooter"), entry);
+      const QString grade = propText(footer, "text");
+      require(grade == QLatin1String("Perfect") || grade.startsWith(QLatin1String("EV -")),
+              QStringLiteral("hand %1 is graded: \"%2\"").arg(hand).arg(grade));
+      wait([&] { return e2e::visibleItems(window(), QStringLiteral("handLogEntry_%1").arg(hand - 1), results).size() == 1; },
+           QStringLiteral("the log lists hand %1").arg(hand));
+      shot(QStringLiteral("hand%1_logged").arg(hand));
+      require(controller()->playVsSolutionStats().value(QStringLiteral("totalHands")).toInt() == hand,
+              QStringLiteral("the statistics hold %1 hands").arg(hand));
+      if (hand < 3) click(item(QStringLiteral("anotherHandButton"), table));
+    }
+
+    openTab(0, QStringLiteral("homePage"));
+    QQuickItem* hands = item(QStringLiteral("handsTile"), page(QStringLiteral("homePage")));
+    wait([hands] { return propText(hands, "value") == QLatin1String("3 / 3"); },
+         QStringLiteral("the home page counts three hands: ") + propText(hands, "value"));
+    shot(QStringLiteral("home_stats"));
   });
 }
 
