@@ -566,11 +566,13 @@ void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::Sol
 
   // The node queries find a node's path through a parent table of the whole tree; on a flop
   // tree building it takes a few hundred milliseconds, so it is built now on a pool thread
-  // instead of inside the first query the results page makes.
+  // instead of inside the first query the results page makes. The job only watches the Game:
+  // on a busy pool it may start after a clear, a load or the next solve has released this
+  // result, and must then neither hold the released Game past the disposer (gigabytes freed
+  // late on a pool thread, untrimmed) nor put its table in place of the newer result's.
   if (std::shared_ptr<pellion::Game> game = session_.published().game) {
-    QThreadPool::globalInstance()->start([game = std::move(game)]() mutable {
-      pellion_app::parent_table_of(game);
-      game.reset();
+    QThreadPool::globalInstance()->start([watched = std::weak_ptr<pellion::Game>(game)] {
+      if (std::shared_ptr<pellion::Game> live = watched.lock()) pellion_app::parent_table_of(live);
     });
   }
 }
