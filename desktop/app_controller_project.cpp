@@ -268,12 +268,14 @@ bool readActionRecords(varnholt::JsonReader& r, std::vector<varnholt::ResultTree
 }
 
 // Gives the pages of the mapped file that the reader has passed back to the system: the file
-// is read once, and a few hundred megabytes of it need not stay resident.
+// is read once, and a few hundred megabytes of it need not stay resident. Only a file mapping
+// may be dropped so: on heap memory MADV_DONTNEED would zero live allocations.
 class ConsumedPages {
  public:
-  ConsumedPages(const char* begin, qint64 size) : begin_(begin), size_(size) {}
+  ConsumedPages(const char* begin, qint64 size, bool mapped) : begin_(begin), size_(size), mapped_(mapped) {}
   void release(const char* position) {
 #if defined(Q_OS_UNIX)
+    if (!mapped_) return;
     constexpr qint64 kStep = qint64(64) << 20;
     const qint64 offset = position - begin_;
     if (offset - released_ < kStep) return;
@@ -291,6 +293,7 @@ class ConsumedPages {
  private:
   const char* begin_;
   qint64 size_;
+  bool mapped_;
   qint64 released_ = 0;
 };
 
@@ -352,9 +355,9 @@ bool readResults(varnholt::JsonReader& r, FileContent& content, ConsumedPages& p
   return true;
 }
 
-std::optional<FileContent> readProjectText(const char* begin, qint64 size) {
+std::optional<FileContent> readProjectText(const char* begin, qint64 size, bool mapped) {
   varnholt::JsonReader r(begin, begin + size);
-  ConsumedPages pages(begin, size);
+  ConsumedPages pages(begin, size, mapped);
   FileContent content;
   if (r.next('[')) {
     r.value();
@@ -594,12 +597,12 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
 #if defined(Q_OS_UNIX)
       ::madvise(mapped, std::size_t(size), MADV_SEQUENTIAL);
 #endif
-      content = readProjectText(reinterpret_cast<const char*>(mapped), size);
+      content = readProjectText(reinterpret_cast<const char*>(mapped), size, true);
       file.unmap(mapped);
     } else {
       const QByteArray bytes = file.read(size + 1);
       if (bytes.size() > projectFileLimitBytes_) return fail(tr("Failed to open file"));
-      content = readProjectText(bytes.constData(), bytes.size());
+      content = readProjectText(bytes.constData(), bytes.size(), false);
     }
   }
   file.close();
