@@ -22,6 +22,30 @@ constexpr int kMaxDepth = 1024;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// UTF-8 form of one code point, written to out; returns its length in bytes.
+int encodeUtf8(char32_t code, char* out) {
+  if (code < 0x80) {
+    out[0] = static_cast<char>(code);
+    return 1;
+  }
+  if (code < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (code >> 6));
+    out[1] = static_cast<char>(0x80 | (code & 0x3F));
+    return 2;
+  }
+  if (code < 0x10000) {
+    out[0] = static_cast<char>(0xE0 | (code >> 12));
+    out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (code & 0x3F));
+    return 3;
+  }
+  out[0] = static_cast<char>(0xF0 | (code >> 18));
+  out[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+  out[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+  out[3] = static_cast<char>(0x80 | (code & 0x3F));
+  return 4;
+}
+
 }  // namespace
 
 // ---- writer ----------------------------------------------------------------------------------
@@ -141,24 +165,7 @@ void JsonWriter::stringBody(const QString& text) {
       continue;
     }
     char out[4];
-    int len;
-    if (code < 0x800) {
-      out[0] = static_cast<char>(0xC0 | (code >> 6));
-      out[1] = static_cast<char>(0x80 | (code & 0x3F));
-      len = 2;
-    } else if (code < 0x10000) {
-      out[0] = static_cast<char>(0xE0 | (code >> 12));
-      out[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out[2] = static_cast<char>(0x80 | (code & 0x3F));
-      len = 3;
-    } else {
-      out[0] = static_cast<char>(0xF0 | (code >> 18));
-      out[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-      out[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-      out[3] = static_cast<char>(0x80 | (code & 0x3F));
-      len = 4;
-    }
-    buffer_.append(out, len);
+    buffer_.append(out, encodeUtf8(code, out));
   }
   put('"');
 }
@@ -451,27 +458,7 @@ bool JsonReader::stringText(QString& out) {
           break;
         }
         char buf[4];
-        int len;
-        if (code < 0x80) {
-          buf[0] = static_cast<char>(code);
-          len = 1;
-        } else if (code < 0x800) {
-          buf[0] = static_cast<char>(0xC0 | (code >> 6));
-          buf[1] = static_cast<char>(0x80 | (code & 0x3F));
-          len = 2;
-        } else if (code < 0x10000) {
-          buf[0] = static_cast<char>(0xE0 | (code >> 12));
-          buf[1] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-          buf[2] = static_cast<char>(0x80 | (code & 0x3F));
-          len = 3;
-        } else {
-          buf[0] = static_cast<char>(0xF0 | (code >> 18));
-          buf[1] = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-          buf[2] = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-          buf[3] = static_cast<char>(0x80 | (code & 0x3F));
-          len = 4;
-        }
-        scratch_.append(buf, static_cast<std::size_t>(len));
+        scratch_.append(buf, static_cast<std::size_t>(encodeUtf8(code, buf)));
         break;
       }
       default:
