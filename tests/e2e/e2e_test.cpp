@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -97,6 +98,7 @@ class EndToEnd : public QObject {
   void settingsThemeAccentLanguageAndRestart();
   void escapeCancelsThenSolveAgain();
   void gateRefusesAndF5DoesNothing();
+  void everyLanguageThenAProjectAndEveryPage();
 
  private:
   // ---- the application -------------------------------------------------------------------------
@@ -134,6 +136,14 @@ class EndToEnd : public QObject {
 
   // ---- reading ---------------------------------------------------------------------------------
   QStringList shownTexts(QQuickItem* under);
+
+  // ---- the language walk -----------------------------------------------------------------------
+  void chooseLanguage(const QString& label);
+  QQuickItem* openProjectThroughDialog(const QString& fileName);
+  void popupOnce(QQuickItem* opener, QObject* popup, const QString& what);
+  void popupOnce(QQuickItem* opener, const QString& popupName) { popupOnce(opener, nullptr, popupName); }
+  void visitResultsModesAndPopups();
+  void visitSetupPopups();
 
   template <typename Body>
   void flow(const QString& name, Body body) {
@@ -940,6 +950,121 @@ void EndToEnd::gateRefusesAndF5DoesNothing() {
             QStringLiteral("the page names the sizing field: ") + propText(reason, "text"));
     shot(QStringLiteral("abc_sizing"));
     f5DoesNothing(QStringLiteral("sizing abc"));
+  });
+}
+
+// ==== the language walk =============================================================================
+
+// The Settings page's language box, as a user picks an entry; the box then shows it.
+void EndToEnd::chooseLanguage(const QString& label) {
+  openTab(4, QStringLiteral("settingsPage"));
+  QQuickItem* box = item(QStringLiteral("languageBox"), page(QStringLiteral("settingsPage")));
+  click(box);
+  click(entryWithText(label));
+  wait([box, label] { return box->property("currentText").toString() == label; },
+       QStringLiteral("the language box shows ") + label);
+}
+
+// Home → Open File → the file picked from the list → Open: the results page of the project.
+QQuickItem* EndToEnd::openProjectThroughDialog(const QString& fileName) {
+  openTab(0, QStringLiteral("homePage"));
+  click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
+  item(QStringLiteral("nameField"));
+  click(entryWithText(fileName));
+  click(item(QStringLiteral("acceptButton")));
+  QQuickItem* results = page(QStringLiteral("resultsPage"));
+  QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+  wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the opened matrix"));
+  return results;
+}
+
+// Clicks the opener, waits for the popup (by object name, or the one given) to open, closes it
+// with Escape. A popup that a loader creates for the time it is open may be gone once closed.
+void EndToEnd::popupOnce(QQuickItem* opener, QObject* given, const QString& what) {
+  click(opener);
+  QPointer<QObject> popup = given ? given : object(what);
+  wait([popup] { return popup && popup->property("opened").toBool(); }, what + QStringLiteral(" opens"));
+  settle(window()->contentItem());
+  key(Qt::Key_Escape);
+  wait([popup] { return !popup || !popup->property("visible").toBool(); }, what + QStringLiteral(" closes"));
+}
+
+// Node-lock mode (pure and mixed), the distributions, practice mode with its settings and
+// statistics, and back to the range view.
+void EndToEnd::visitResultsModesAndPopups() {
+  QQuickItem* results = page(QStringLiteral("resultsPage"));
+  popupOnce(item(QStringLiteral("distributionsButton"), results), QStringLiteral("distDialog"));
+  click(item(QStringLiteral("nodeLockModeButton"), results));
+  click(item(QStringLiteral("nodeLockMixed"), results));
+  item(QStringLiteral("nodeLockFreq0"), results);
+  click(item(QStringLiteral("nodeLockMixed"), results));
+  click(item(QStringLiteral("standardModeButton"), results));
+  click(item(QStringLiteral("viewModeButton"), results));
+  item(QStringLiteral("practiceView"), results);
+  popupOnce(item(QStringLiteral("handLogSettingsButton"), results), QStringLiteral("playSettingsDialog"));
+  popupOnce(item(QStringLiteral("handLogStatisticsButton"), results), QStringLiteral("playStatsDialog"));
+  click(item(QStringLiteral("viewModeButton"), results));
+  item(QStringLiteral("strategyHandMatrix"), results);
+}
+
+// The set-up page's card popup, option popups, profile dialogs and range library dialogs.
+void EndToEnd::visitSetupPopups() {
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  popupOnce(item(QStringLiteral("slot0"), item(QStringLiteral("boardDisplay"), setup)), QStringLiteral("cardPickerDialog"));
+  popupOnce(item(QStringLiteral("variantButton"), setup), QStringLiteral("variantPopup"));
+  popupOnce(item(QStringLiteral("utilityButton"), setup), QStringLiteral("utilityPopup"));
+  popupOnce(item(QStringLiteral("openSaveProfileButton"), setup), QStringLiteral("saveProfileDialog"));
+  popupOnce(item(QStringLiteral("openLoadProfileButton"), setup), QStringLiteral("loadProfileDialog"));
+  click(item(QStringLiteral("oopCategory2"), setup));
+  popupOnce(item(QStringLiteral("oopSaveRangeButton"), setup), QStringLiteral("saveRangeDialog"));
+  popupOnce(item(QStringLiteral("oopAddFolderButton"), setup), QStringLiteral("addFolderDialog"));
+  popupOnce(item(QStringLiteral("oopImportRangeButton"), setup), QStringLiteral("importRangeChooser"));
+}
+
+// Each language of the box, after a fresh start: switched to and back to English, then a saved
+// project with results opened through the open dialog, every page visited, the results page in
+// node-lock and practice mode, and each popup opened once. A retranslation rebuilds whatever was
+// built from translated texts; the window must survive every layout that follows.
+void EndToEnd::everyLanguageThenAProjectAndEveryPage() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    QSKIP("the long walk runs once, on the real window (xcb)");
+  flow(QStringLiteral("flow8_languages"), [this] {
+    start();
+    solveRiverSpotToResults();
+    openTab(0, QStringLiteral("homePage"));
+    click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
+    typeInto(item(QStringLiteral("nameField")), QStringLiteral("languages"));
+    const QString file = dataDir_ + QStringLiteral("/languages.varnholtproj");
+    wait([file] { return QFile::exists(file); }, QStringLiteral("the project is written to ") + file);
+    wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the save dialog closes"));
+
+    const QStringList languages = {QStringLiteral("English"),  QStringLiteral("Deutsch"),
+                                   QStringLiteral("Español"),  QStringLiteral("Français"),
+                                   QStringLiteral("Italiano"), QStringLiteral("Polski"),
+                                   QStringLiteral("Português (Brasil)"), QStringLiteral("Русский")};
+    for (const QString& language : languages) {
+      // A fresh start, so every page and popup is first laid out after the switch.
+      restart();
+      chooseLanguage(language);
+      chooseLanguage(QStringLiteral("English"));
+      openProjectThroughDialog(QStringLiteral("languages.varnholtproj"));
+      shot(QStringLiteral("opened_after_") + language);
+      visitResultsModesAndPopups();
+
+      openTab(1, QStringLiteral("projectPage"));
+      visitSetupPopups();
+      openTab(2, QStringLiteral("solvePage"));
+      QQuickItem* threads = item(QStringLiteral("threadBox"), page(QStringLiteral("solvePage")));
+      popupOnce(threads, threads->property("popup").value<QObject*>(), QStringLiteral("the thread box"));
+      openTab(0, QStringLiteral("homePage"));
+      popupOnce(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))), QStringLiteral("saveDialog"));
+      openTab(4, QStringLiteral("settingsPage"));
+      openTab(3, QStringLiteral("resultsPage"));
+      require(!controller()->running() && controller()->resultIterations() > 0,
+              QStringLiteral("%1: the opened results stay").arg(language));
+      const QStringList printed = e2e::MessageLog::take();
+      require(printed.isEmpty(), language + QStringLiteral(": the application printed:\n") + printed.join('\n'));
+    }
   });
 }
 
