@@ -445,6 +445,24 @@ Item {
         return !!shell.controller && Number(shell.controller.resultIterations) > 0
     }
 
+    // A control on a page the user no longer sees keeps no keyboard focus: typed keys would reach
+    // it unseen (a combo box takes a letter as a choice). The shell takes the focus; it handles no
+    // keys, and the window's shortcuts still work.
+    function _dropFocusOfHiddenPages() {
+        const focused = shell.Window.activeFocusItem
+        const shown = [homePage, projectPage, solvePage, resultsPage, settingsPage][shell.navIndex]
+        for (let it = focused; it; it = it.parent) {
+            if (it === shown)
+                return
+            if (it === pageStack) {
+                shell.forceActiveFocus()
+                return
+            }
+        }
+    }
+
+    onNavIndexChanged: shell._dropFocusOfHiddenPages()
+
     function _shortcutNavigate(i) {
         if (shell._navigationLocked)
             return
@@ -599,6 +617,8 @@ Item {
             }
 
             ResultsPage {
+                id: resultsPage
+
                 objectName: "resultsPage"
                 theme: theme
                 type: type

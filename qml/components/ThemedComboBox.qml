@@ -12,6 +12,9 @@ ComboBox {
 
     implicitHeight: 36
     font.pixelSize: combo.type.bodySm
+    // Keyboard focus comes only by Tab, where the frame shows it: after a pick with the mouse a
+    // typed letter would silently choose another entry.
+    focusPolicy: Qt.TabFocus
 
     contentItem: Text {
         leftPadding: 12

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -78,6 +79,21 @@ bool e2eNeedsTranslation(const QString& text) {
 }
 
 
+// Notes each language the manager changes to.
+class LanguageChangeLog : public QObject {
+  Q_OBJECT
+
+ public:
+  LanguageChangeLog(QObject* manager, QStringList* log) : manager_(manager), log_(log) {}
+
+ public slots:
+  void record() { log_->append(manager_->property("currentLanguage").toString()); }
+
+ private:
+  QObject* manager_;
+  QStringList* log_;
+};
+
 }  // namespace
 
 class EndToEnd : public QObject {
@@ -99,6 +115,7 @@ class EndToEnd : public QObject {
   void escapeCancelsThenSolveAgain();
   void gateRefusesAndF5DoesNothing();
   void everyLanguageThenAProjectAndEveryPage();
+  void keysOnHomeLeaveTheLanguageAlone();
 
  private:
   // ---- the application -------------------------------------------------------------------------
@@ -1065,6 +1082,72 @@ void EndToEnd::everyLanguageThenAProjectAndEveryPage() {
       const QStringList printed = e2e::MessageLog::take();
       require(printed.isEmpty(), language + QStringLiteral(": the application printed:\n") + printed.join('\n'));
     }
+  });
+}
+
+// Keys go to the page the user sees. The language stays English whatever is typed after the box
+// was picked with the mouse, on Home after it was reached with Tab, and after a missed click in the
+// open dialog; a set-up field left with the focus takes nothing typed on Home.
+void EndToEnd::keysOnHomeLeaveTheLanguageAlone() {
+  flow(QStringLiteral("flow9_keys"), [this] {
+    start();
+    const auto typeLetters = [this] {
+      for (const QChar c : QStringLiteral("dpsfire7/")) QTest::keyClick(window(), c.toLatin1());
+      for (const Qt::Key k : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Space, Qt::Key_Return}) key(k);
+      QTest::qWait(200);
+    };
+    QObject* box = object(QStringLiteral("languageBox"));
+    chooseLanguage(QStringLiteral("English"));
+    // Every change of the language, even one that ends on English again.
+    QObject* languages = qmlContext(window())->contextProperty(QStringLiteral("languageManager")).value<QObject*>();
+    require(languages != nullptr, QStringLiteral("the language manager"));
+    QStringList changes;
+    const std::unique_ptr<LanguageChangeLog> log = std::make_unique<LanguageChangeLog>(languages, &changes);
+    QObject::connect(languages, SIGNAL(currentLanguageChanged()), log.get(), SLOT(record()));
+    const auto languageKept = [&](const QString& when) {
+      require(changes.isEmpty() && box->property("currentText").toString() == QLatin1String("English") &&
+                  QSettings().value(QStringLiteral("ui/language")).toString() == QLatin1String("en"),
+              when + QStringLiteral(": the language changed to ") + changes.join(QLatin1String(", ")));
+    };
+
+    // Picked with the mouse, the box shows no focus and takes no keys.
+    typeLetters();
+    languageKept(QStringLiteral("letters on the settings page after a pick"));
+    openTab(0, QStringLiteral("homePage"));
+    typeLetters();
+    languageKept(QStringLiteral("the box picked with the mouse"));
+
+    // Tab brings the keyboard to the box, where its frame shows it; Ctrl+1 goes Home.
+    openTab(4, QStringLiteral("settingsPage"));
+    auto* boxItem = qobject_cast<QQuickItem*>(box);
+    for (int i = 0; i < 40 && !boxItem->hasActiveFocus(); ++i) key(Qt::Key_Tab);
+    require(boxItem->hasActiveFocus(), QStringLiteral("Tab reaches the language box"));
+    shot(QStringLiteral("box_tab_focus"));
+    key(Qt::Key_1, Qt::ControlModifier);
+    page(QStringLiteral("homePage"));
+    typeLetters();
+    languageKept(QStringLiteral("the box reached with Tab"));
+
+    // A set-up field keeps its text when digits are typed on Home.
+    quickSolve();
+    QQuickItem* target = item(QStringLiteral("targetField"), page(QStringLiteral("projectPage")));
+    typeInto(target, QStringLiteral("3"));
+    const QString targetText = propText(target, "text");
+    openTab(0, QStringLiteral("homePage"));
+    typeLetters();
+    require(propText(target, "text") == targetText,
+            QStringLiteral("the target field keeps \"%1\": \"%2\"").arg(targetText, propText(target, "text")));
+    languageKept(QStringLiteral("a set-up field had the focus"));
+
+    // The open dialog: a click on its folder line misses the name field; a typed path then.
+    click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
+    click(item(QStringLiteral("unsavedDiscard")));
+    click(item(QStringLiteral("folderPath")));
+    for (const QChar c : QStringLiteral("/tmp/pl")) QTest::keyClick(window(), c.toLatin1());
+    shot(QStringLiteral("typed_after_missed_click"));
+    key(Qt::Key_Escape);
+    wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the open dialog closes"));
+    languageKept(QStringLiteral("a path typed in the open dialog"));
   });
 }
 

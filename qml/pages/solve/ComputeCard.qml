@@ -48,6 +48,8 @@ Card {
                 objectName: "threadBox"
 
                 Layout.fillWidth: true
+                // As the themed combo box: keyboard focus by Tab only.
+                focusPolicy: Qt.TabFocus
                 model: computeCard.page._threadChoiceModel
                 // Set, not bound: the box writes its own index on every pick and
                 // model change; the thread count decides what it shows.
