@@ -1,0 +1,123 @@
+import QtQuick
+import QtTest
+import Varnholt
+import "support"
+import "../../qml/pages/settings/settings.js" as Rules
+
+// Twenty language changes through the settings page's real box, each followed by a walk over every
+// page by the top bar and the results page's practice mode, with the real language manager: a
+// retranslation rebuilds whatever was built from translated texts, and the pages lay out again
+// after it. Crashes of the layouts show on the real window only: the walk runs in the OpenGL run
+// (xcb) and is skipped in the software one.
+Item {
+    id: stage
+
+    width: 1400
+    height: 900
+
+    Component {
+        id: fakeComponent
+
+        FakeController {}
+    }
+
+    Component {
+        id: shellComponent
+
+        AppShell {
+            height: stage.height
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "LanguageSwitch"
+        when: windowShown
+
+        property var languages: null
+
+        function init() {
+            testHarness.clearSettings()
+            failOnWarning(/.*/)
+        }
+
+        function cleanup() {
+            if (testCase.languages)
+                testCase.languages.setLanguage("en")
+            testCase.languages = null
+            testHarness.inject("appController", null)
+            testHarness.inject("languageManager", null)
+            testHarness.clearSettings()
+        }
+
+        function settled(item) {
+            tryVerify(() => {
+                for (let it = item; it; it = it.parent) {
+                    if (isPolishScheduled(it))
+                        return false
+                }
+                return true
+            }, 10000, "laid out: " + item)
+        }
+
+        function openTab(shell, index) {
+            const tab = findChild(shell, "tab" + index)
+            verify(tab && tab.enabled, "tab " + index)
+            settled(tab)
+            mouseClick(tab)
+            tryCompare(shell, "navIndex", index)
+            settled(findChild(shell, ["homePage", "projectPage", "solvePage", "resultsPage", "settingsPage"][index]))
+        }
+
+        function pickLanguage(shell, code) {
+            const box = findChild(findChild(shell, "settingsPage"), "languageBox")
+            verify(box)
+            settled(box)
+            mouseClick(box)
+            tryVerify(() => box.popup.opened, 5000, "the language list opens")
+            const list = box.popup.contentItem
+            const index = Rules.LANGUAGE_CODES.indexOf(code)
+            list.positionViewAtIndex(index, ListView.Contain)
+            let entry = null
+            tryVerify(() => (entry = list.itemAtIndex(index)) !== null, 5000, "the entry of " + code)
+            settled(entry)
+            mouseClick(entry)
+            tryCompare(testCase.languages, "currentLanguage", code)
+            tryVerify(() => !box.popup.visible, 5000, "the language list closes")
+        }
+
+        function test_twentySwitchesWithPageChanges() {
+            if (!openGlRun)
+                skip("runs on the real window (the OpenGL run on xcb)")
+            testCase.languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", testCase.languages)
+            const fake = createTemporaryObject(fakeComponent, stage)
+            testHarness.inject("appController", fake)
+            const shell = createTemporaryObject(shellComponent, stage, { controller: fake, width: stage.width })
+            shell.resetToDefaults()
+            fake.answerEstimate(2 * 1073741824)
+            fake.loadCannedResults(200)
+            verify(shell.canSolve)
+            waitForRendering(shell)
+            settled(shell)
+
+            const codes = ["de", "en", "ru", "pl", "en", "es", "fr", "en", "it", "pt_BR"]
+            for (let i = 0; i < 20; ++i) {
+                const code = codes[i % codes.length]
+                openTab(shell, 4)
+                pickLanguage(shell, code)
+                for (const index of [3, 0, 1, 2, 3])
+                    openTab(shell, index)
+                const results = findChild(shell, "resultsPage")
+                const viewMode = findChild(results, "viewModeButton")
+                mouseClick(viewMode)
+                tryVerify(() => findChild(results, "practiceView").visible, 5000, "practice mode, switch " + i)
+                mouseClick(viewMode)
+                tryVerify(() => !findChild(results, "practiceView").visible, 5000, "the range view, switch " + i)
+            }
+            openTab(shell, 4)
+            pickLanguage(shell, "en")
+        }
+    }
+}
