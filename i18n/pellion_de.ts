@@ -2395,6 +2395,18 @@ Gesamt: %3
             <source>Saved %1</source>
             <translation>%1 gespeichert</translation>
         </message>
+        <message>
+            <source>A solve is running. Stop it and close?</source>
+            <translation>Eine Lösung wird berechnet. Anhalten und schließen?</translation>
+        </message>
+        <message>
+            <source>Stop and close</source>
+            <translation>Anhalten und schließen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

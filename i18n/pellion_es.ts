@@ -2395,6 +2395,18 @@ Duración media: %4</translation>
             <source>Saved %1</source>
             <translation>%1 guardado</translation>
         </message>
+        <message>
+            <source>A solve is running. Stop it and close?</source>
+            <translation>Hay una resolución en curso. ¿Detenerla y cerrar?</translation>
+        </message>
+        <message>
+            <source>Stop and close</source>
+            <translation>Detener y cerrar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

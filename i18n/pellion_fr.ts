@@ -2395,6 +2395,18 @@ Durée moy. : %4</translation>
             <source>Saved %1</source>
             <translation>%1 enregistré</translation>
         </message>
+        <message>
+            <source>A solve is running. Stop it and close?</source>
+            <translation>Une résolution est en cours. L'arrêter et fermer ?</translation>
+        </message>
+        <message>
+            <source>Stop and close</source>
+            <translation>Arrêter et fermer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

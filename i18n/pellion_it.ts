@@ -2395,6 +2395,18 @@ Durata media: %4</translation>
             <source>Saved %1</source>
             <translation>%1 salvato</translation>
         </message>
+        <message>
+            <source>A solve is running. Stop it and close?</source>
+            <translation>È in corso una risoluzione. Interromperla e chiudere?</translation>
+        </message>
+        <message>
+            <source>Stop and close</source>
+            <translation>Interrompi e chiudi</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

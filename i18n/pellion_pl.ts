@@ -2395,6 +2395,18 @@ Razem: %3
             <source>Saved %1</source>
             <translation>Zapisano %1</translation>
         </message>
+        <message>
+            <source>A solve is running. Stop it and close?</source>
+            <translation>Trwa rozwiązywanie. Zatrzymać je i zamknąć?</translation>
+        </message>
+        <message>
+            <source>Stop and close</source>
+            <translation>Zatrzymaj i zamknij</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

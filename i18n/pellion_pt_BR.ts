@@ -2395,6 +2395,18 @@ Duração média: %4</translation>
             <source>Saved %1</source>
             <translation>%1 salvo</translation>
         </message>
+        <message>
+            <source>A solve is running. Stop it and close?</source>
+            <translation>Uma resolução está em andamento. Interrompê-la e fechar?</translation>
+        </message>
+        <message>
+            <source>Stop and close</source>
+            <translation>Interromper e fechar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

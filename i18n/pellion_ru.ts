@@ -2395,6 +2395,18 @@ Avg runtime: %4</source>
             <source>Saved %1</source>
             <translation>%1 сохранён</translation>
         </message>
+        <message>
+            <source>A solve is running. Stop it and close?</source>
+            <translation>Идёт расчёт. Остановить его и закрыть?</translation>
+        </message>
+        <message>
+            <source>Stop and close</source>
+            <translation>Остановить и закрыть</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -30,9 +30,19 @@ ApplicationWindow {
     // Set once the user has chosen to close despite unsaved work (or saved it).
     property bool _closeConfirmed: false
 
-    // Closing asks first when the project's results or set-up are not saved.
+    // Closing asks first while a solve runs (the solve stops, then the window closes) and when the
+    // project's results or set-up are not saved.
     onClosing: close => {
-        if (window._closeConfirmed || !shell.hasUnsavedWork)
+        if (window._closeConfirmed)
+            return
+        if (shell.solveRunning) {
+            close.accepted = false
+            shell.whenNoSolveRuns(function () {
+                window.close()
+            })
+            return
+        }
+        if (!shell.hasUnsavedWork)
             return
         close.accepted = false
         shell.whenWorkIsSafe(function () {

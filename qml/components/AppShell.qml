@@ -8,6 +8,7 @@ import "../pages/solve"
 import "../pages/results"
 import "../pages/settings"
 import "../theme"
+import "form"
 import "solvemap.js" as SolveMap
 import "presets.js" as Presets
 
@@ -117,7 +118,11 @@ Item {
     // The projectState key of the input the reason is about ("" for memory).
     readonly property string solveRefusalKey: shell.solveGateProblem ? shell.solveGateProblem.key : ""
 
-    readonly property bool _running: !!(shell.controller && shell.controller.running)
+    readonly property bool solveRunning: !!(shell.controller && shell.controller.running)
+    readonly property bool _running: shell.solveRunning
+    // What runs once the solve has stopped (closing the window), and whether the user chose to stop it.
+    property var _afterSolveStops: null
+    property bool _stopRequested: false
     // While a solve runs on the Solve page, the user stays there.
     readonly property bool _navigationLocked: shell.navIndex === 2 && shell._running
     readonly property int _machineThreadCount: shell.controller && shell.controller.systemThreadCount > 0
@@ -171,6 +176,34 @@ Item {
         }
         shell._afterUnsavedPrompt = proceed
         unsavedWorkDialog.open()
+    }
+
+    // Runs `proceed` at once when no solve runs; otherwise asks whether to stop the solve first,
+    // and runs it once the solve has stopped. Cancel keeps the solve and drops `proceed`.
+    function whenNoSolveRuns(proceed) {
+        if (!shell._running) {
+            proceed()
+            return
+        }
+        shell._afterSolveStops = proceed
+        runningSolveDialog.open()
+    }
+
+    function _stopSolveChosen() {
+        if (!shell._running) {
+            shell._continueAfterSolveStops()
+            return
+        }
+        shell._stopRequested = true
+        shell.controller.cancelSolve()
+    }
+
+    function _continueAfterSolveStops() {
+        const proceed = shell._afterSolveStops
+        shell._afterSolveStops = null
+        shell._stopRequested = false
+        if (typeof proceed === "function")
+            proceed()
     }
 
     function _continueAfterPrompt() {
@@ -656,13 +689,59 @@ Item {
         }
     }
 
-    // A finished solve (or re-solve) leaves results nobody has saved yet.
+    PageDialog {
+        id: runningSolveDialog
+        objectName: "runningSolveDialog"
+
+        host: shell
+        theme: theme
+        title: qsTr("A solve is running. Stop it and close?")
+        onRejected: shell._afterSolveStops = null
+
+        contentItem: Item {
+            implicitWidth: 380
+        }
+
+        footer: DialogFooter {
+            Item {
+                Layout.fillWidth: true
+            }
+
+            DialogButton {
+                objectName: "runningSolveCancel"
+
+                theme: theme
+                text: qsTr("Cancel")
+                onClicked: runningSolveDialog.reject()
+            }
+
+            DialogButton {
+                objectName: "runningSolveStop"
+
+                implicitWidth: Math.max(90, implicitContentWidth + 24)
+                theme: theme
+                look: "danger"
+                text: qsTr("Stop and close")
+                onClicked: {
+                    runningSolveDialog.close()
+                    shell._stopSolveChosen()
+                }
+            }
+        }
+    }
+
     Connections {
         target: shell.controller
 
+        // A finished solve (or re-solve) leaves results nobody has saved yet; a solve the user
+        // stopped lets what waited for it go on.
         function onRunningChanged() {
-            if (!shell.controller.running && Number(shell.controller.resultIterations) > 0)
+            if (shell.controller.running)
+                return
+            if (Number(shell.controller.resultIterations) > 0)
                 shell._resultsUnsaved = true
+            if (shell._stopRequested)
+                shell._continueAfterSolveStops()
         }
     }
 

@@ -116,6 +116,7 @@ class EndToEnd : public QObject {
   void gateRefusesAndF5DoesNothing();
   void everyLanguageThenAProjectAndEveryPage();
   void keysOnHomeLeaveTheLanguageAlone();
+  void closingDuringASolveAsksFirst();
 
  private:
   // ---- the application -------------------------------------------------------------------------
@@ -1148,6 +1149,39 @@ void EndToEnd::keysOnHomeLeaveTheLanguageAlone() {
     key(Qt::Key_Escape);
     wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the open dialog closes"));
     languageKept(QStringLiteral("a path typed in the open dialog"));
+  });
+}
+
+// Closing the window while a flop solve runs asks first: Cancel keeps the solve and the window;
+// "Stop and close" cancels the solve and the window closes once it has stopped.
+void EndToEnd::closingDuringASolveAsksFirst() {
+  flow(QStringLiteral("flow10_close_running"), [this] {
+    start();
+    quickSolve();
+    QQuickItem* cont = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
+    wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
+    key(Qt::Key_F5);
+    wait([this] { return controller()->running() && controller()->progress() > 0; },
+         QStringLiteral("the flop solve runs"), kSolve);
+
+    QObject* prompt = object(QStringLiteral("runningSolveDialog"));
+    window()->close();
+    wait([prompt] { return prompt->property("opened").toBool(); }, QStringLiteral("closing asks first"));
+    require(propText(prompt, "title") == QLatin1String("A solve is running. Stop it and close?"),
+            QStringLiteral("the question: ") + propText(prompt, "title"));
+    shot(QStringLiteral("asks"));
+    click(item(QStringLiteral("runningSolveCancel")));
+    wait([prompt] { return !prompt->property("visible").toBool(); }, QStringLiteral("Cancel closes the question"));
+    QTest::qWait(300);
+    require(window()->isVisible() && controller()->running(), QStringLiteral("Cancel keeps the window and the solve"));
+
+    window()->close();
+    wait([prompt] { return prompt->property("opened").toBool(); }, QStringLiteral("closing asks again"));
+    click(item(QStringLiteral("runningSolveStop")));
+    wait([this] { return !controller()->running(); }, QStringLiteral("the solve stops"), kSolve);
+    require(controller()->statusText() == QLatin1String("Cancelled"),
+            QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+    wait([this] { return !window()->isVisible(); }, QStringLiteral("the window closes once the solve has stopped"));
   });
 }
 

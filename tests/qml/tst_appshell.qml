@@ -553,6 +553,38 @@ Item {
             verify(shell.hasUnsavedWork)
         }
 
+        // While a solve runs, what waits for it (closing the window) asks first: Cancel keeps the solve
+        // and drops the wait; "Stop and close" cancels the solve and goes on only once it has stopped.
+        function test_runningSolveAsksBeforeGoingOn() {
+            makeReadyAndQuiet()
+            let proceeded = 0
+            shell.whenNoSolveRuns(() => ++proceeded)
+            compare(proceeded, 1, "no solve runs: at once")
+
+            fake.startSolveWithConfig(shell._solveMemCfg())
+            verify(shell.solveRunning)
+            const prompt = findChild(shell, "runningSolveDialog")
+            shell.whenNoSolveRuns(() => ++proceeded)
+            tryCompare(prompt, "opened", true)
+            compare(prompt.title, "A solve is running. Stop it and close?")
+            mouseClick(findChild(prompt.footer, "runningSolveCancel"))
+            tryCompare(prompt, "visible", false)
+            fake.finishCancelled()
+            compare([proceeded, fake.callsTo("cancelSolve").length], [1, 0], "Cancel keeps the solve and drops the wait")
+
+            fake.startSolveWithConfig(shell._solveMemCfg())
+            shell.whenNoSolveRuns(() => ++proceeded)
+            tryCompare(prompt, "opened", true)
+            mouseClick(findChild(prompt.footer, "runningSolveStop"))
+            tryCompare(prompt, "visible", false)
+            compare([proceeded, fake.callsTo("cancelSolve").length], [1, 1], "the solve is asked to stop, nothing goes on yet")
+            fake.finishCancelled()
+            compare(proceeded, 2, "goes on once the solve has stopped")
+            fake.startSolveWithConfig(shell._solveMemCfg())
+            fake.finishCancelled()
+            compare(proceeded, 2, "and only once")
+        }
+
         // Save in the prompt saves through the home page's dialog and then goes on; a cancelled save
         // dialog goes nowhere.
         function test_unsavedWorkSavedFirst() {
