@@ -12,9 +12,6 @@ ComboBox {
 
     implicitHeight: 36
     font.pixelSize: combo.type.bodySm
-    // Keyboard focus comes only by Tab, where the frame shows it: after a pick with the mouse a
-    // typed letter would silently choose another entry.
-    focusPolicy: Qt.TabFocus
 
     contentItem: Text {
         leftPadding: 12
@@ -62,6 +59,14 @@ ComboBox {
     }
 
     popup: Popup {
+        // Opened with the mouse, the box gives the keyboard back once the list closes: it shows no
+        // focus then, and a typed letter would silently choose another entry. Reached by Tab, it
+        // keeps it, and its frame shows it.
+        onClosed: {
+            if (combo.activeFocus && combo.focusReason === Qt.MouseFocusReason)
+                combo.focus = false
+        }
+
         y: combo.height + 4
         width: combo.width
         implicitHeight: Math.min(contentItem.implicitHeight + 8, 360)

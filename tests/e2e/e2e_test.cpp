@@ -1049,6 +1049,17 @@ void EndToEnd::everyLanguageThenAProjectAndEveryPage() {
   flow(QStringLiteral("flow8_languages"), [this] {
     start();
     solveRiverSpotToResults();
+    // Unsaved results on screen: Русский and back, the dark mode off and on, the results again.
+    chooseLanguage(QStringLiteral("Русский"));
+    chooseLanguage(QStringLiteral("English"));
+    QQuickItem* dark = item(QStringLiteral("darkModeSwitch"), page(QStringLiteral("settingsPage")));
+    click(dark);
+    wait([dark] { return !dark->property("checked").toBool(); }, QStringLiteral("the light palette"));
+    click(dark);
+    wait([dark] { return dark->property("checked").toBool(); }, QStringLiteral("the dark palette"));
+    openTab(3, QStringLiteral("resultsPage"));
+    visitResultsModesAndPopups();
+
     openTab(0, QStringLiteral("homePage"));
     click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
     typeInto(item(QStringLiteral("nameField")), QStringLiteral("languages"));

@@ -48,8 +48,6 @@ Card {
                 objectName: "threadBox"
 
                 Layout.fillWidth: true
-                // As the themed combo box: keyboard focus by Tab only.
-                focusPolicy: Qt.TabFocus
                 model: computeCard.page._threadChoiceModel
                 // Set, not bound: the box writes its own index on every pick and
                 // model change; the thread count decides what it shows.
@@ -67,6 +65,16 @@ Card {
 
                     function on_ThreadChoiceIndexChanged() {
                         threadBox.syncIndex()
+                    }
+                }
+
+                // As the themed combo box: opened with the mouse, it gives the keyboard back.
+                Connections {
+                    target: threadBox.popup
+
+                    function onClosed() {
+                        if (threadBox.activeFocus && threadBox.focusReason === Qt.MouseFocusReason)
+                            threadBox.focus = false
                     }
                 }
 
