@@ -672,7 +672,7 @@ Item {
 
         title: qsTr("Some values were not loaded")
         text: qsTr("These values of the project are outside what their fields accept; each field keeps its default.")
-        informativeText: shell.refusedProjectValues.join("\n")
+        informativeText: shell.refusedProjectValues.map(function (line) { return "\u2022 " + line }).join("\n")
         buttons: MessageDialog.Ok
     }
 

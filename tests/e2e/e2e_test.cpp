@@ -816,7 +816,7 @@ void EndToEnd::openedProjectReSolvesToTheNode() {
     click(item(QStringLiteral("acceptButton")));
     results = page(QStringLiteral("resultsPage"));
     QQuickItem* opened = item(QStringLiteral("openedProjectText"), results);
-    require(propText(opened, "text") == QLatin1String("Opened from studied.varnholtproj · 2 nodes stored"),
+    require(propText(opened, "text") == QStringLiteral("Opened from studied.varnholtproj \u00b7 2 nodes stored"),
             QStringLiteral("the header: \"%1\"").arg(propText(opened, "text")));
     shot(QStringLiteral("opened"));
 

@@ -527,7 +527,7 @@ Item {
             compare(findChild(projectPage(), "startingPotField").text, "18")
             compare(shell.solveRefusalReason, "")
             const dialog = findChild(shell, "refusedValuesDialog")
-            compare(dialog.informativeText, shell.refusedProjectValues.join("\n"))
+            compare(dialog.informativeText, "\u2022 " + shell.refusedProjectValues.join("\n\u2022 "))
             dialog.close()
         }
 

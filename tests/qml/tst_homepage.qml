@@ -329,7 +329,7 @@ Item {
             keyClick(Qt.Key_Return)
             const calls = controller.callsTo("saveProject")
             compare(calls.length, 1)
-            compare(String(calls[0][0]), url)
+            compare(decodeURIComponent(String(calls[0][0])), decodeURIComponent(url), "the opened file itself")
             tryCompare(saveDialog, "visible", false)
 
             // A project never saved offers no name.

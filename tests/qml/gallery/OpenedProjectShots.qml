@@ -102,7 +102,10 @@ Item {
                 wait(600)
                 grabImage(shell).save("/tmp/i36shots/" + (dark ? "dark" : "light") + "-refused-values.png")
                 findChild(shell, "refusedValuesDialog").close()
-                fake.answerEstimate(0, "Integer value is out of range")
+                shell.resetToDefaults()
+                shell.navIndex = 1
+                wait(600)
+                fake.answerEstimate(0, "Pot and stacks exceed the chip range")
                 wait(300)
                 grabImage(shell).save("/tmp/i36shots/" + (dark ? "dark" : "light") + "-estimate-problem.png")
             }
