@@ -132,6 +132,10 @@ class EndToEnd : public QObject {
   QQuickItem* solveRiverSpotToResults();
   void walkToRiver(QQuickItem* results, const QString& river);
   void clickHand(QQuickItem* matrix, const QString& hand);
+  // Home's Save, a name typed into the save dialog; waits for the file (in the home folder).
+  void saveAs(const QString& name);
+  // Home's Open, the file picked from the dialog's list; gives the results page it lands on.
+  QQuickItem* openFromList(const QString& fileName);
 
   // ---- reading ---------------------------------------------------------------------------------
   QStringList shownTexts(QQuickItem* under);
@@ -431,6 +435,27 @@ void EndToEnd::clickHand(QQuickItem* matrix, const QString& hand) {
   QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+void EndToEnd::saveAs(const QString& name) {
+  openTab(0, QStringLiteral("homePage"));
+  click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
+  QQuickItem* nameField = item(QStringLiteral("nameField"));
+  shot(QStringLiteral("save_dialog"));
+  typeInto(nameField, name);
+  const QString file = dataDir_ + u'/' + name + QStringLiteral(".varnholtproj");
+  wait([file] { return QFile::exists(file); }, QStringLiteral("the project is written to ") + file);
+  wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the save dialog closes"));
+}
+
+QQuickItem* EndToEnd::openFromList(const QString& fileName) {
+  openTab(0, QStringLiteral("homePage"));
+  click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
+  item(QStringLiteral("nameField"));
+  click(entryWithText(fileName));
+  shot(QStringLiteral("open_dialog"));
+  click(item(QStringLiteral("acceptButton")));
+  return page(QStringLiteral("resultsPage"));
+}
+
 // ==== reading =======================================================================================
 
 QStringList EndToEnd::shownTexts(QQuickItem* under) {
@@ -712,14 +737,7 @@ void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
     shot(QStringLiteral("results_locked"));
 
     // The save dialog: a new name typed, saved in the home folder it opens on.
-    openTab(0, QStringLiteral("homePage"));
-    click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
-    QQuickItem* nameField = item(QStringLiteral("nameField"));
-    shot(QStringLiteral("save_dialog"));
-    typeInto(nameField, QStringLiteral("river-lock"));
-    const QString file = dataDir_ + QStringLiteral("/river-lock.varnholtproj");
-    wait([file] { return QFile::exists(file); }, QStringLiteral("the project is written to ") + file);
-    wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the save dialog closes"));
+    saveAs(QStringLiteral("river-lock"));
 
     // Work after the save: the set-up page's target changes.
     openTab(1, QStringLiteral("projectPage"));
@@ -735,13 +753,7 @@ void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
 
     // The open dialog: the file picked from the list.
     const int starts = app_->solveStarts();
-    openTab(0, QStringLiteral("homePage"));
-    click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
-    item(QStringLiteral("nameField"));
-    click(entryWithText(QStringLiteral("river-lock.varnholtproj")));
-    shot(QStringLiteral("open_dialog"));
-    click(item(QStringLiteral("acceptButton")));
-    results = page(QStringLiteral("resultsPage"));
+    results = openFromList(QStringLiteral("river-lock.varnholtproj"));
     matrix = item(QStringLiteral("strategyHandMatrix"), results);
     wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the loaded matrix"));
     shot(QStringLiteral("opened"));
@@ -799,22 +811,12 @@ void EndToEnd::openedProjectReSolvesToTheNode() {
     const double evIp = controller()->resultEvIp();
     const double exploitability = controller()->resultExploitability();
 
-    openTab(0, QStringLiteral("homePage"));
-    click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
-    typeInto(item(QStringLiteral("nameField")), QStringLiteral("studied"));
-    const QString file = dataDir_ + QStringLiteral("/studied.varnholtproj");
-    wait([file] { return QFile::exists(file); }, QStringLiteral("the project is written to ") + file);
-    wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the save dialog closes"));
+    saveAs(QStringLiteral("studied"));
     click(item(QStringLiteral("quickNew"), page(QStringLiteral("homePage"))));
     page(QStringLiteral("projectPage"));
     wait([this] { return controller()->resultIterations() == 0; }, QStringLiteral("the new project has no results"));
 
-    openTab(0, QStringLiteral("homePage"));
-    click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
-    item(QStringLiteral("nameField"));
-    click(entryWithText(QStringLiteral("studied.varnholtproj")));
-    click(item(QStringLiteral("acceptButton")));
-    results = page(QStringLiteral("resultsPage"));
+    results = openFromList(QStringLiteral("studied.varnholtproj"));
     QQuickItem* opened = item(QStringLiteral("openedProjectText"), results);
     require(propText(opened, "text") == QStringLiteral("Opened from studied.varnholtproj \u00b7 2 nodes stored"),
             QStringLiteral("the header: \"%1\"").arg(propText(opened, "text")));
