@@ -2226,8 +2226,8 @@ Gesamt: %3
             <translation>Nicht in diesem Projekt gespeichert – neu lösen, um jeden Knoten zu studieren</translation>
         </message>
         <message>
-            <source>Opened from %1 · %2 nodes stored</source>
-            <translation>Geöffnet aus %1 · %2 Knoten gespeichert</translation>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Geöffnet aus %1 · gespeicherte Knoten: %2</translation>
         </message>
     </context>
     <context>

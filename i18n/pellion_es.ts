@@ -2226,8 +2226,8 @@ Duración media: %4</translation>
             <translation>No guardado en este proyecto: vuelve a resolver para estudiar cada nodo</translation>
         </message>
         <message>
-            <source>Opened from %1 · %2 nodes stored</source>
-            <translation>Abierto desde %1 · %2 nodos guardados</translation>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Abierto desde %1 · nodos guardados: %2</translation>
         </message>
     </context>
     <context>

@@ -2226,8 +2226,8 @@ Durée moy. : %4</translation>
             <translation>Non enregistré dans ce projet — relancez la résolution pour étudier chaque nœud</translation>
         </message>
         <message>
-            <source>Opened from %1 · %2 nodes stored</source>
-            <translation>Ouvert depuis %1 · %2 nœuds enregistrés</translation>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Ouvert depuis %1 · nœuds enregistrés : %2</translation>
         </message>
     </context>
     <context>

@@ -2226,8 +2226,8 @@ Durata media: %4</translation>
             <translation>Non salvato in questo progetto — risolvi di nuovo per studiare ogni nodo</translation>
         </message>
         <message>
-            <source>Opened from %1 · %2 nodes stored</source>
-            <translation>Aperto da %1 · %2 nodi salvati</translation>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Aperto da %1 · nodi salvati: %2</translation>
         </message>
     </context>
     <context>

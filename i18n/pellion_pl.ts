@@ -2226,7 +2226,7 @@ Razem: %3
             <translation>Nie zapisano w tym projekcie — rozwiąż ponownie, aby badać każdy węzeł</translation>
         </message>
         <message>
-            <source>Opened from %1 · %2 nodes stored</source>
+            <source>Opened from %1 · nodes stored: %2</source>
             <translation>Otwarto z %1 · zapisane węzły: %2</translation>
         </message>
     </context>

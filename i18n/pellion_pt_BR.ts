@@ -2226,8 +2226,8 @@ Duração média: %4</translation>
             <translation>Não salvo neste projeto — resolva de novo para estudar cada nó</translation>
         </message>
         <message>
-            <source>Opened from %1 · %2 nodes stored</source>
-            <translation>Aberto de %1 · %2 nós salvos</translation>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Aberto de %1 · nós salvos: %2</translation>
         </message>
     </context>
     <context>

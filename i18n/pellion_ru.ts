@@ -2226,7 +2226,7 @@ Avg runtime: %4</source>
             <translation>Не сохранено в этом проекте — решите заново, чтобы изучать каждый узел</translation>
         </message>
         <message>
-            <source>Opened from %1 · %2 nodes stored</source>
+            <source>Opened from %1 · nodes stored: %2</source>
             <translation>Открыто из %1 · сохранено узлов: %2</translation>
         </message>
     </context>

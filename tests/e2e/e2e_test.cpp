@@ -818,7 +818,7 @@ void EndToEnd::openedProjectReSolvesToTheNode() {
 
     results = openFromList(QStringLiteral("studied.varnholtproj"));
     QQuickItem* opened = item(QStringLiteral("openedProjectText"), results);
-    require(propText(opened, "text") == QStringLiteral("Opened from studied.varnholtproj \u00b7 2 nodes stored"),
+    require(propText(opened, "text") == QStringLiteral("Opened from studied.varnholtproj \u00b7 nodes stored: 2"),
             QStringLiteral("the header: \"%1\"").arg(propText(opened, "text")));
     shot(QStringLiteral("opened"));
 

@@ -549,7 +549,7 @@ Item {
             verify(!shown("openedProjectLine"), "a live solve is no opened project")
             openProject()
             verify(shown("openedProjectLine"))
-            compare(findChild(page, "openedProjectText").text, "Opened from river spot.varnholtproj · 1 nodes stored")
+            compare(findChild(page, "openedProjectText").text, "Opened from river spot.varnholtproj · nodes stored: 1")
             verify(!shown("notStoredPanel"))
             verify(shown("solutionRow"))
 

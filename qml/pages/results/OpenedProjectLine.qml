@@ -22,7 +22,7 @@ RowLayout {
     Text {
         objectName: "openedProjectText"
         Layout.fillWidth: true
-        text: qsTranslate("ResultsPage", "Opened from %1 · %2 nodes stored").arg(line.fileName).arg(line.storedNodes)
+        text: qsTranslate("ResultsPage", "Opened from %1 · nodes stored: %2").arg(line.fileName).arg(line.storedNodes)
         elide: Text.ElideMiddle
         font.pixelSize: 12
         color: line.theme ? line.theme.textMuted : "#8B949E"
