@@ -9,7 +9,6 @@ Rectangle {
     id: panel
 
     property var theme
-    property real uiScale: 1.0
     // False while a solve runs: the button waits for it.
     property bool canReSolve: true
 

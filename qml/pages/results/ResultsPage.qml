@@ -1130,7 +1130,6 @@ Item {
                         Layout.minimumHeight: implicitHeight
                         visible: root.currentNodeNotStored
                         theme: root.theme
-                        uiScale: root.uiScale
                         canReSolve: !!root.controller && !root.controller.running
                         onReSolveRequested: root.reSolveStoredProject()
                     }
