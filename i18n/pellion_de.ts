@@ -2217,6 +2217,14 @@ Gesamt: %3
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>Hand-EV: %1 (opt.) / %2 (tats.)</translation>
         </message>
+        <message>
+            <source>Perfect</source>
+            <translation>Perfekt</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Unentschieden</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2217,6 +2217,14 @@ Duración media: %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV de la mano: %1 (ópt.) / %2 (real)</translation>
         </message>
+        <message>
+            <source>Perfect</source>
+            <translation>Perfecto</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Empate</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2217,6 +2217,14 @@ Durée moy. : %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
         </message>
+        <message>
+            <source>Perfect</source>
+            <translation>Parfait</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Égalité</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

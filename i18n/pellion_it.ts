@@ -2217,6 +2217,14 @@ Durata media: %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV della mano: %1 (ott.) / %2 (eff.)</translation>
         </message>
+        <message>
+            <source>Perfect</source>
+            <translation>Perfetto</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Pareggio</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2217,6 +2217,14 @@ Razem: %3
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV rozdania: %1 (opt.) / %2 (fakt.)</translation>
         </message>
+        <message>
+            <source>Perfect</source>
+            <translation>Bezbłędnie</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Remis</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2217,6 +2217,14 @@ Duração média: %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV da mão: %1 (ót.) / %2 (real)</translation>
         </message>
+        <message>
+            <source>Perfect</source>
+            <translation>Perfeito</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Empate</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2217,6 +2217,14 @@ Avg runtime: %4</source>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV раздачи: %1 (опт.) / %2 (факт.)</translation>
         </message>
+        <message>
+            <source>Perfect</source>
+            <translation>Идеально</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Ничья</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
