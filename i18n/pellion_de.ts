@@ -2225,6 +2225,30 @@ Gesamt: %3
             <source>Tie</source>
             <translation>Unentschieden</translation>
         </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pot: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Aktion OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 gewinnt %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Geteilter Pot</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2225,6 +2225,30 @@ Duración media: %4</translation>
             <source>Tie</source>
             <translation>Empate</translation>
         </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Bote: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Acción de OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 gana %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Bote dividido</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2225,6 +2225,30 @@ Durée moy. : %4</translation>
             <source>Tie</source>
             <translation>Égalité</translation>
         </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pot : %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Tapis : %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake : %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Action OOP : %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 gagne %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Pot partagé</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

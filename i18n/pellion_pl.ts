@@ -2225,6 +2225,30 @@ Razem: %3
             <source>Tie</source>
             <translation>Remis</translation>
         </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pula: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Prowizja: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Akcja OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 wygrywa %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Pula podzielona</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

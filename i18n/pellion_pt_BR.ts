@@ -2225,6 +2225,30 @@ Duração média: %4</translation>
             <source>Tie</source>
             <translation>Empate</translation>
         </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pote: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Ação do OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 ganha %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Pote dividido</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2225,6 +2225,30 @@ Avg runtime: %4</source>
             <source>Tie</source>
             <translation>Ничья</translation>
         </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Банк: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Стек: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Рейк: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Действие OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 выигрывает %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Банк поделён</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

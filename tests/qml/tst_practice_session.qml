@@ -68,6 +68,53 @@ Item {
     }
 
 
+    // An all-in before the river: OOP checks (ends the hand) or moves all in; IP folds or calls.
+    // The call ends the betting at node 4, whose actions are the next board cards; on a flop the
+    // turn card leads to node 5, whose actions are the river cards; every river card ends at 6.
+    function allInTree(fake, board) {
+        const deck = []
+        const ranks = "AKQJT98765432", suits = "cdhs"
+        for (let r = 0; r < 13; ++r)
+            for (let k = 0; k < 4; ++k)
+                if (board.indexOf(ranks[r] + suits[k]) < 0)
+                    deck.push(ranks[r] + suits[k])
+        const meta = function (type, player, pot, oop, ip) {
+            return { nodeType: type, chanceDeal: "", player: player, pot: pot, effectiveStack: 100,
+                     investedOop: oop, investedIp: ip, hasChildren: type !== "terminal" }
+        }
+        const metas = [meta("decision", "OOP", 100, 0, 0), meta("terminal", "", 100, 0, 0),
+                       meta("decision", "IP", 200, 100, 0), meta("terminal", "", 200, 100, 0),
+                       meta("terminal", "", 300, 100, 100), meta("terminal", "", 300, 100, 100),
+                       meta("terminal", "", 300, 100, 100)]
+        const cardsTo = function (child) {
+            return deck.map(function (c) { return { name: c, actionType: "chance", frequency: 1 / deck.length, childIndex: child } })
+        }
+        const A = function (name, type, f, child) { return { name: name, actionType: type, frequency: f, childIndex: child } }
+        fake.answers.treeNodeCount = metas.length
+        fake.answers.nodeMeta = function (i) { return i >= 0 && i < metas.length ? Object.assign({}, metas[i]) : {} }
+        fake.answers.nodeActions = function (i) {
+            switch (i) {
+            case 0: return [A("Check", "check", 0.5, 1), A("All-In", "allin", 0.5, 2)]
+            case 2: return [A("Fold", "fold", 0.5, 3), A("Call", "call", 0.5, 4)]
+            case 4: return cardsTo(board.length === 6 ? 5 : 6)
+            case 5: return board.length === 6 ? cardsTo(6) : []
+            default: return []
+            }
+        }
+        fake.answers.nodeSeatHandCombos = function (node, seat) {
+            return [seat === "IP" ? { c1: "Qc", c2: "Qd", weight: 1 } : { c1: "Kc", c2: "Kd", weight: 1 }]
+        }
+        // KK's all-in is best; QQ always calls it.
+        fake.answers.nodeHandCombos = function (i) {
+            if (i === 0)
+                return [{ c1: "Kc", c2: "Kd", actionEvs: [100, 150], actionProbs: [0, 1] }]
+            if (i === 2)
+                return [{ c1: "Qc", c2: "Qd", actionEvs: [0, -50], actionProbs: [0, 1] }]
+            return []
+        }
+    }
+
+
     TestCase {
         name: "PracticeSession"
         when: windowShown
@@ -126,6 +173,130 @@ Item {
             // No further step once complete.
             wait(20)
             compare(t.session.playHandLog.count, 1)
+        }
+
+        // The opponent acts by its own pocket's row at the node, not by the node's frequencies
+        // (here 50/50): KK always bets, 65s always checks. A pocket without a row falls back to the
+        // frequencies, and the fall-back is logged.
+        function test_opponentPlaysItsPocket_data() {
+            return [{ tag: "KK bets", oop: ["Kc", "Kd"], step: "OOP: Bet 100%" },
+                    { tag: "65s checks", oop: ["5c", "6c"], step: "OOP: Check" },
+                    { tag: "no row: frequencies", oop: ["Ah", "Ad"], step: "OOP: Check", fallBack: true }]
+        }
+
+        function test_opponentPlaysItsPocket(data) {
+            // r = 0.1: inside the first half of the node's 50/50, so the fall-back checks.
+            Random.setSource(Random.sequence([0.1]))
+            const t = makeSession()
+            stage.zeroOneTree(t.fake)
+            const plain = t.fake.answers.nodeActions
+            t.fake.answers.nodeActions = function (i) {
+                return i === 0 ? plain(0).map(function (a) { return Object.assign({}, a, { frequency: 0.5 }) }) : plain(i)
+            }
+            t.fake.answers.nodeHandCombos = function (i) {
+                return i !== 0 ? [] : [{ c1: "Kd", c2: "Kc", actionEvs: [100, 150], actionProbs: [0, 1] },
+                                       { c1: "5c", c2: "6c", actionEvs: [0, 0], actionProbs: [1, 0] }]
+            }
+            t.fake.answers.nodeSeatHandCombos = function (node, seat) {
+                return seat === "IP" ? [{ c1: "Qc", c2: "Qd", weight: 1 }]
+                                     : [{ c1: data.oop[0], c2: data.oop[1], weight: 1 }]
+            }
+            if (data.fallBack)
+                ignoreWarning("Practice: no strategy for OOP AhAd at node 0; it acts by the node's frequencies")
+            t.session.startPlaySession("IP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            compare(t.session.playActionLine, data.step)
+        }
+
+        // An all-in before the river runs the board out, one card per step at the step delay,
+        // and shows down: both hands face up, the winner, the amount won and the rake.
+        function test_allInRunsOut_data() {
+            return [{ tag: "all-in on the turn", board: "Ks9h4c7d", chance: 1 },
+                    { tag: "all-in on the flop", board: "Ks9h4c", chance: 2 }]
+        }
+
+        function test_allInRunsOut(data) {
+            Random.setSource(Random.seeded(5))
+            const t = makeSession(data.board)
+            stage.allInTree(t.fake, data.board)
+            t.session.rakePercent = 5
+            t.session.rakeCap = 3
+            t.session.playStepDelayMs = 40
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.session._handlePlayChoice(1)   // All-In
+            tryCompare(t.session, "practiceNodeIndex", 4)
+            compare(t.session.playTickTimer.interval, 40, "the run-out waits the step delay")
+            compare(t.session.playHandComplete, false)
+            tryCompare(t.session, "playHandComplete", true, 2000)
+            compare(t.session.playBoardText.length, 10, t.session.playBoardText)
+            compare(t.session.playBoardText.indexOf(data.board), 0)
+            const dealt = t.session.playBoardText.substr(data.board.length)
+            for (const card of [t.session.oopCard1, t.session.oopCard2, t.session.ipCard1, t.session.ipCard2])
+                verify(dealt.indexOf(card) % 2 !== 0, card + " is not dealt again")
+            const steps = t.session.playActionLine.split(" \u2192 ")
+            compare(steps.length, 2 + data.chance, t.session.playActionLine)
+            compare(steps.slice(0, 2), ["OOP: All-In", "IP: Call"])
+            compare(steps.slice(2).join(" "), data.chance === 1 ? "Chance: " + dealt : "Chance: " + dealt.substr(0, 2)
+                                                                  + " Chance: " + dealt.substr(2))
+            compare(t.host.currentNodeIndex, 6)
+            compare(t.host.treeLevels.get(t.host.treeLevels.count - 1).nodeIndex, 6, "the path ends at the leaf")
+            compare(t.session.playHandLog.count, 1)
+            compare(t.session.playHandLog.get(0).board, t.session.playBoardText)
+            const details = t.session.playSelectedDetails
+            compare(details.winner, "OOP", "the double's showdown")
+            compare(details.riverCard, dealt.substr(dealt.length - 2))
+            compare(details.rakeTaken, 3)
+            compare(details.wonAmount, 300 - 3 - 100)
+            compare(t.session.playOutcomeText, "OOP wins 197.00")
+            verify(t.session._isFaceUpSeat("IP"), "the opponent's cards are shown down")
+            wait(60)
+            compare(t.session.playHandLog.count, 1, "nothing after the showdown")
+        }
+
+        // The hand's actual EV is its optimal EV less every graded loss: here the first decision
+        // is right (check, 150) and the second a mistake (call, 1.969 lost).
+        function test_mistakeAtTheSecondDecision() {
+            Random.setSource(Random.sequence([0]))
+            const t = makeSession()
+            const A = function (name, type, f, child) { return { name: name, actionType: type, frequency: f, childIndex: child } }
+            t.fake.answers.nodeActions = function (i) {
+                switch (i) {
+                case 0: return [A("Check", "check", 0.5, 1), A("Bet 100%", "bet 100%", 0.5, 2)]
+                case 1: return [A("Check", "check", 0, 3), A("Bet 100%", "bet 100%", 1, 4)]
+                case 4: return [A("Fold", "fold", 0.5, 7), A("Call", "call", 0.5, 8)]
+                default: return []
+                }
+            }
+            t.fake.answers.nodeHandCombos = function (i) {
+                if (i === 0)
+                    return [{ c1: "Kc", c2: "Kd", actionEvs: [150, 140], actionProbs: [1, 0] }]
+                if (i === 1)
+                    return [{ c1: "Qc", c2: "Qd", actionEvs: [0, 0], actionProbs: [0, 1] }]
+                if (i === 4)
+                    return [{ c1: "Kc", c2: "Kd", actionEvs: [100, 98.031], actionProbs: [1, 0] }]
+                return []
+            }
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.session._handlePlayChoice(0)   // Check: right
+            tryCompare(t.session, "practiceNodeIndex", 4)
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.fake.clearCalls()
+            t.session._handlePlayChoice(1)   // Call: 1.969 lost
+            compare(t.session.playHandComplete, true)
+            const row = t.session.playHandLog.get(0)
+            fuzzyCompare(row.evLoss, 1.969, 1e-9)
+            compare(row.handOptimalEv, 150)
+            fuzzyCompare(row.handActualEv, 150 - 1.969, 1e-9)
+            const call = t.fake.callsTo("recordPlayVsSolutionHandDetailed")
+            compare(call.length, 1)
+            compare(call[0][0], true)
+            fuzzyCompare(call[0][2], 148.031, 1e-9)
+            compare(call[0][3], 150)
+            compare(t.session.playSelectedDetails.winner, "\u2014", "a hand that ends at a mistake settles no pot")
+            verify(isNaN(t.session.playSelectedDetails.rakeTaken))
+            compare(t.session.playOutcomeText, "")
         }
 
         function test_mistakeEndsTheHand() {

@@ -1042,6 +1042,7 @@ Item {
                         uiScale: root.uiScale
                         boardText: root.playMode ? practiceSession.playBoardShownText : root.treeBoardText
                         selectedPlayer: root.selectedPlayer
+                        outcomeText: root.playMode ? practiceSession.playOutcomeText : ""
                         playMode: root.playMode
                         hasController: !!root.controller
                         evOop: root.controller ? root.controller.resultEvOop : NaN
@@ -1264,9 +1265,10 @@ Item {
         host: root
         playMode: root.playMode
         boardText: root.resultBoardText
-        utilityModel: root.utilityModel
-        rakePercent: root.rakePercent
-        rakeCap: root.rakeCap
+        // The hand log settles pots by the solved configuration, as the node box reads it.
+        utilityModel: root.resultUtilityModel
+        rakePercent: root.resultRakePercent
+        rakeCap: root.resultRakeCap
         onHandLogged: if (playStatsDialog.visible) playStatsDialog.repaint()
     }
 }

@@ -58,7 +58,7 @@ Rectangle {
 
     function _stackText(invested) {
         const v = Practice.stackValue(root._meta.effectiveStack, invested)
-        return "Stack: " + (isFinite(v) ? v.toFixed(2) : "\u2014")
+        return qsTranslate("ResultsPage", "Stack: %1").arg(isFinite(v) ? v.toFixed(2) : "\u2014")
     }
 
     radius: root.theme ? root.theme.radiusMd : 12
@@ -251,7 +251,8 @@ Rectangle {
                         Bubble {
                             objectName: "oopContextBubble"
                             visible: root._drilling && root.practice.playDrillActor === "IP"
-                            text: "OOP action: " + (root.oopContextAction !== "" ? root.oopContextAction : "\u2014")
+                            text: qsTranslate("ResultsPage", "OOP action: %1")
+                                  .arg(root.oopContextAction !== "" ? HandLog.stepLabel(root.oopContextAction) : "\u2014")
                             marginW: 18
                             marginH: 10
                             pixelSize: 11
@@ -276,12 +277,31 @@ Rectangle {
                         }
 
                         Bubble {
+                            objectName: "outcomeBubble"
+                            visible: root._complete && text !== ""
+                            text: root.practice ? root.practice.playOutcomeText
+                                                  + (isFinite(root.practice.playLastHandDetails.rakeTaken)
+                                                     && root.practice.playLastHandDetails.rakeTaken > 0
+                                                     ? "   " + qsTranslate("ResultsPage", "Rake: %1")
+                                                             .arg(HandLog.fixed(root.practice.playLastHandDetails.rakeTaken, 2))
+                                                     : "")
+                                                : ""
+                            marginW: 14
+                            marginH: 8
+                            pixelSize: 12
+                            edge: root.theme ? root.theme.success : "#3FB950"
+                            anchors.top: playBoardDisplay.bottom
+                            anchors.topMargin: 6
+                            anchors.horizontalCenter: playBoardDisplay.horizontalCenter
+                        }
+
+                        Bubble {
                             id: potPill
                             objectName: "potPill"
 
                             readonly property real pot: Number(root._meta.pot)
 
-                            text: "Pot: " + (root._meta.pot !== undefined && isFinite(pot) ? pot.toFixed(2) : "\u2014")
+                            text: qsTranslate("ResultsPage", "Pot: %1").arg(root._meta.pot !== undefined && isFinite(pot) ? pot.toFixed(2) : "\u2014")
                             marginW: 14
                             marginH: 8
                             pixelSize: 12

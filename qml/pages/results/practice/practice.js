@@ -115,6 +115,52 @@ function pickWeightedActionIndex(actions, usedCardMap, r) {
     return pickWeightedIndex(weights, r)
 }
 
+// The opponent plays the solution for the pocket it holds: the action probabilities of its combo
+// row at the node, found in either card order. null when the pocket has no row there or the row
+// gives these actions no usable weight; the caller then falls back to the node's frequencies.
+function pocketActionWeights(combos, c1, c2, actionCount) {
+    const a = normalizeCardText(c1)
+    const b = normalizeCardText(c2)
+    if (a === "" || b === "")
+        return null
+    const list = combos || []
+    for (let i = 0; i < list.length; ++i) {
+        const e = list[i] || {}
+        const x = normalizeCardText(e.c1)
+        const y = normalizeCardText(e.c2)
+        if (!((x === a && y === b) || (x === b && y === a)))
+            continue
+        const probs = e.actionProbs ? Array.prototype.slice.call(e.actionProbs).map(Number) : []
+        if (probs.length !== actionCount)
+            return null
+        const weights = probs.map(function (p) { return isFinite(p) && p > 0 ? p : 0 })
+        return weights.some(function (w) { return w > 0 }) ? weights : null
+    }
+    return null
+}
+
+// The deal a card action makes on a board of `cardCount` cards: the run-out after an all-in
+// deals the same streets as the tree's chance nodes.
+function dealForBoard(cardCount) {
+    return cardCount === 3 ? "turn" : cardCount === 4 ? "river" : ""
+}
+
+// True when the node's actions are cards: a chance node, or the run-out below an all-in.
+function dealsCards(actions) {
+    const list = actions || []
+    return list.length > 0 && list.every(function (a) { return _text((a || {}).name).length === 2 })
+}
+
+// The hand's EVs: the optimal one is the best EV at its first graded decision; the actual one is
+// that minus the EV lost at every graded decision, so the gap is exactly the losses logged.
+function handEvs(firstBestEv, evLost) {
+    const best = Number(firstBestEv)
+    if (!_finite(firstBestEv))
+        return { optimal: NaN, actual: NaN }
+    const lost = _finite(evLost) ? Math.max(0, Number(evLost)) : 0
+    return { optimal: best, actual: best - lost }
+}
+
 // ---- chance cards under suit isomorphism ------------------------------------------------------
 // Where suits cannot be told apart the engine lists only the card of the lowest such suit and
 // skips the others (a skipped suit has no card in the list at all). A listed card therefore stands
