@@ -175,9 +175,15 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // Side by side in equal halves while both words fit, else one under the other.
+    GridLayout {
+        id: logButtons
+
         Layout.fillWidth: true
-        spacing: 10
+        columns: 2 * Math.max(handLogSettingsButton.implicitWidth, handLogStatisticsButton.implicitWidth) + columnSpacing
+                 <= logButtons.width ? 2 : 1
+        columnSpacing: 10
+        rowSpacing: 8
 
         SecondaryButton {
             id: handLogSettingsButton
@@ -191,6 +197,7 @@ ColumnLayout {
         }
 
         SecondaryButton {
+            id: handLogStatisticsButton
             objectName: "handLogStatisticsButton"
 
             Layout.fillWidth: true

@@ -170,6 +170,16 @@ Rectangle {
                         id: overlay
                         objectName: "practiceOverlay"
 
+                        // One column down the table, each piece placed from the one before so none
+                        // overlaps at any size: OOP's seat, the pot, the board on the felt, the hint
+                        // or the outcome, IP's seat. The board shrinks to the felt, the seats to the
+                        // room left above and below it.
+                        readonly property var fit: Practice.tableFit(
+                            { x: playModeTablePaintedRect.x, y: playModeTablePaintedRect.y,
+                              width: playModeTablePaintedRect.width, height: playModeTablePaintedRect.height },
+                            overlay.height, playBoardDisplay.implicitWidth, playBoardDisplay.implicitHeight,
+                            potPill.height, playBoardHint.height, oopSeatGroup.implicitHeight)
+
                         anchors.fill: parent
                         visible: root._started
 
@@ -177,8 +187,8 @@ Rectangle {
                             id: oopSeatPos
                             width: 1
                             height: 1
-                            anchors.centerIn: parent
-                            anchors.verticalCenterOffset: -0.26 * overlay.height
+                            x: playModeTablePaintedRect.x + playModeTablePaintedRect.width / 2
+                            y: overlay.fit.oopSeatCenter
                         }
 
                         Item {
@@ -186,15 +196,17 @@ Rectangle {
                             objectName: "ipSeatPos"
                             width: 1
                             height: 1
-                            anchors.centerIn: parent
-                            anchors.verticalCenterOffset: Practice.ipSeatOffset(overlay.height)
+                            x: playModeTablePaintedRect.x + playModeTablePaintedRect.width / 2
+                            y: overlay.fit.ipSeatCenter
                         }
 
                         BoardDisplay {
                             id: playBoardDisplay
                             objectName: "playBoardDisplay"
 
-                            anchors.centerIn: parent
+                            x: playModeTablePaintedRect.x + (playModeTablePaintedRect.width - width) / 2
+                            y: overlay.fit.boardCenter - height / 2
+                            scale: overlay.fit.boardScale
                             theme: root.theme
                             boardText: root.practice ? root.practice.playBoardShownText : ""
                             compact: false
@@ -210,9 +222,10 @@ Rectangle {
                             theme: root.theme
                             visible: root._complete
                             text: qsTranslate("ResultsPage", "Another hand")
-                            anchors.right: playBoardDisplay.left
-                            anchors.rightMargin: 12
-                            anchors.verticalCenter: playBoardDisplay.verticalCenter
+                            x: Math.max(playModeTablePaintedRect.x, playModeTablePaintedRect.x + playModeTablePaintedRect.width / 2
+                                                                    - overlay.fit.boardHalfWidth - width - 12)
+                            y: overlay.fit.boardCenter - height / 2
+                            z: 1
                             onClicked: root.anotherHandClicked()
                         }
 
@@ -271,8 +284,7 @@ Rectangle {
                             marginH: 8
                             pixelSize: 11
                             opacity: 0.95
-                            anchors.top: playBoardDisplay.bottom
-                            anchors.topMargin: 6
+                            y: overlay.fit.hintTop
                             anchors.horizontalCenter: playBoardDisplay.horizontalCenter
                         }
 
@@ -290,8 +302,7 @@ Rectangle {
                             marginH: 8
                             pixelSize: 12
                             edge: root.theme ? root.theme.success : "#3FB950"
-                            anchors.top: playBoardDisplay.bottom
-                            anchors.topMargin: 6
+                            y: overlay.fit.hintTop
                             anchors.horizontalCenter: playBoardDisplay.horizontalCenter
                         }
 
@@ -307,8 +318,7 @@ Rectangle {
                             pixelSize: 12
                             opacity: 0.92
                             bold: false
-                            anchors.bottom: playBoardDisplay.top
-                            anchors.bottomMargin: 2
+                            y: overlay.fit.potTop
                             anchors.horizontalCenter: playBoardDisplay.horizontalCenter
                         }
 
@@ -317,6 +327,7 @@ Rectangle {
                             objectName: "oopSeatGroup"
 
                             anchors.centerIn: oopSeatPos
+                            scale: overlay.fit.seatScale
                             card1: root._shown(root.practice ? root.practice.oopCard1 : "")
                             card2: root._shown(root.practice ? root.practice.oopCard2 : "")
                             faceUp: root._faceUp("OOP")
@@ -328,6 +339,7 @@ Rectangle {
                             objectName: "ipSeatGroup"
 
                             anchors.centerIn: ipSeatPos
+                            scale: overlay.fit.seatScale
                             card1: root._shown(root.practice ? root.practice.ipCard1 : "")
                             card2: root._shown(root.practice ? root.practice.ipCard2 : "")
                             faceUp: root._faceUp("IP")
@@ -402,7 +414,8 @@ Rectangle {
 
                                             objectName: "practiceAction_" + index
                                             theme: root.theme
-                                            text: modelData && modelData.name !== undefined ? String(modelData.name) : ""
+                                            text: modelData && modelData.name !== undefined
+                                                  ? HandLog.stepLabel(String(modelData.name)) : ""
                                             onClicked: root.actionChosen(index)
                                         }
                                     }

@@ -475,9 +475,40 @@ function stackValue(effectiveStack, invested) {
     return Math.max(0, eff - inv)
 }
 
-// Where the IP seat sits below the table's centre: lower on short tables so its cards clear the board.
-function ipSeatOffset(overlayHeight) {
-    return 0.26 * overlayHeight + (overlayHeight < 520 ? 18 : 8)
+// The felt of the table picture: its centre and half-axes as fractions of the painted picture.
+var FELT = { cx: 0.5, cy: 0.543, rx: 0.383, ry: 0.286 }
+var TABLE_GAP = 6
+
+// The table's column in the overlay's coordinates. `table` is the painted picture's rectangle;
+// the board (its unscaled size) is scaled so its corners stay inside the felt's ellipse (0.78 of
+// the half-width and 0.58 of the half-height: 0.78² + 0.58² < 1); the pot sits above it and the
+// hint below, and each seat (unscaled height `seatHeight`) takes the room left between them and
+// the overlay's edge, shrunk when that room is short.
+function tableFit(table, overlayHeight, boardWidth, boardHeight, potHeight, hintHeight, seatHeight) {
+    const w = Math.max(1, Number(table.width) || 0)
+    const h = Math.max(1, Number(table.height) || 0)
+    const bw = Math.max(1, Number(boardWidth) || 0)
+    const bh = Math.max(1, Number(boardHeight) || 0)
+    const boardScale = Math.max(0.4, Math.min(1, 2 * 0.78 * FELT.rx * w / bw, 2 * 0.58 * FELT.ry * h / bh))
+    const boardCenter = Number(table.y) + FELT.cy * h
+    const half = 0.5 * boardScale * bh
+    const potTop = boardCenter - half - TABLE_GAP - potHeight
+    const hintTop = boardCenter + half + TABLE_GAP
+    const sh = Math.max(1, Number(seatHeight) || 0)
+    const above = potTop - TABLE_GAP
+    const below = Math.max(0, overlayHeight - (hintTop + hintHeight + TABLE_GAP))
+    const seatScale = Math.max(0.5, Math.min(1, Math.min(above, below) / sh))
+    return {
+        boardScale: boardScale,
+        boardCenter: boardCenter,
+        potTop: potTop,
+        hintTop: hintTop,
+        seatScale: seatScale,
+        oopSeatCenter: above - 0.5 * seatScale * sh,
+        ipSeatCenter: hintTop + hintHeight + TABLE_GAP + 0.5 * seatScale * sh,
+        // Half the board's width as drawn, for what sits beside it.
+        boardHalfWidth: 0.5 * boardScale * bw
+    }
 }
 
 function promptWidth(overlayWidth) {
