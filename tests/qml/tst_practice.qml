@@ -234,7 +234,6 @@ TestCase {
         const halfW = 0.5 * f.boardScale * board.w, halfH = 0.5 * f.boardScale * board.h
         const corner = Math.pow(halfW / (0.383 * t.width), 2) + Math.pow(halfH / (0.286 * t.height), 2)
         verify(corner <= 1, "board corners on the felt: " + corner)
-        fuzzyCompare(f.boardHalfWidth, halfW, 1e-9)
         verify(f.potTop + pot <= f.boardCenter - halfH, "pot above the board")
         verify(f.hintTop >= f.boardCenter + halfH, "hint below the board")
         const seatHalf = 0.5 * f.seatScale * seat

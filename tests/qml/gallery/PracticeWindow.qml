@@ -4,7 +4,8 @@ import "../support"
 import "qrc:/Varnholt/components/random.js" as Random
 
 // The application's shell in practice mode on the controller double, mid-hand: the user plays IP,
-// OOP has bet the pot, the river is out. For the table's layout at the window's sizes:
+// OOP has bet the pot, the river is out; with "_showdown" in the output file's name IP has called
+// and the hand is shown down. For the table's layout at the window's sizes:
 //   xvfb-run -a build/tests/qml/qml_screenshot tests/qml/gallery/PracticeWindow.qml /tmp/practice.png \
 //       --size 1100x800 --language ru -platform xcb
 Item {
@@ -12,6 +13,7 @@ Item {
 
     readonly property alias shell: shell
     readonly property var page: shell.findResultsPage()
+    readonly property bool showdown: Qt.application.arguments.some(function (a) { return String(a).indexOf("_showdown") >= 0 })
 
     implicitWidth: 1100
     implicitHeight: 800
@@ -50,6 +52,9 @@ Item {
     }
 
     function playToRiverBet() {
+        // The shell's palette follows the tool's --light.
+        const theme = shell.findResultsPage().theme
+        theme.dark = !(typeof screenshotLight !== "undefined" && screenshotLight)
         Random.setSource(Random.sequence([0]))
         fake.lastUiCfg = { variant: "holdem", board: "Ks9h4c7d2s", utility_model: "cash", rake_percent: 5, rake_cap: 3 }
         fake.loadCannedResults(200)
@@ -59,5 +64,13 @@ Item {
         page.playStepDelayMs = 0
         page.playMode = true
         page.startPlaySession("IP")
+        callTimer.running = stage.showdown
+    }
+
+    Timer {
+        id: callTimer
+
+        interval: 300
+        onTriggered: stage.page._handlePlayChoice(1)
     }
 }

@@ -222,10 +222,9 @@ Rectangle {
                             theme: root.theme
                             visible: root._complete
                             text: qsTranslate("ResultsPage", "Another hand")
-                            x: Math.max(playModeTablePaintedRect.x, playModeTablePaintedRect.x + playModeTablePaintedRect.width / 2
-                                                                    - overlay.fit.boardHalfWidth - width - 12)
-                            y: overlay.fit.boardCenter - height / 2
-                            z: 1
+                            // Where the drill button stands while a hand runs.
+                            x: playModeTablePaintedRect.x + 10
+                            y: playModeTablePaintedRect.y + playModeTablePaintedRect.height - height - 10
                             onClicked: root.anotherHandClicked()
                         }
 

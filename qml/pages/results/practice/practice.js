@@ -478,6 +478,7 @@ function stackValue(effectiveStack, invested) {
 // The felt of the table picture: its centre and half-axes as fractions of the painted picture.
 var FELT = { cx: 0.5, cy: 0.543, rx: 0.383, ry: 0.286 }
 var TABLE_GAP = 6
+var SEAT_READABLE = 0.75   // the smallest seat scale whose stack text still reads well
 
 // The table's column in the overlay's coordinates. `table` is the painted picture's rectangle;
 // the board (its unscaled size) is scaled so its corners stay inside the felt's ellipse (0.78 of
@@ -489,12 +490,16 @@ function tableFit(table, overlayHeight, boardWidth, boardHeight, potHeight, hint
     const h = Math.max(1, Number(table.height) || 0)
     const bw = Math.max(1, Number(boardWidth) || 0)
     const bh = Math.max(1, Number(boardHeight) || 0)
-    const boardScale = Math.max(0.4, Math.min(1, 2 * 0.78 * FELT.rx * w / bw, 2 * 0.58 * FELT.ry * h / bh))
     const boardCenter = Number(table.y) + FELT.cy * h
+    const sh = Math.max(1, Number(seatHeight) || 0)
+    // On a short table the board gives up height before the seats shrink below SEAT_READABLE.
+    const roomForBoard = Math.min(boardCenter - 2 * TABLE_GAP - potHeight - SEAT_READABLE * sh,
+                                  overlayHeight - boardCenter - 2 * TABLE_GAP - hintHeight - SEAT_READABLE * sh)
+    const boardScale = Math.max(0.55, Math.min(1, 2 * 0.78 * FELT.rx * w / bw, 2 * 0.58 * FELT.ry * h / bh,
+                                               2 * roomForBoard / bh))
     const half = 0.5 * boardScale * bh
     const potTop = boardCenter - half - TABLE_GAP - potHeight
     const hintTop = boardCenter + half + TABLE_GAP
-    const sh = Math.max(1, Number(seatHeight) || 0)
     const above = potTop - TABLE_GAP
     const below = Math.max(0, overlayHeight - (hintTop + hintHeight + TABLE_GAP))
     const seatScale = Math.max(0.5, Math.min(1, Math.min(above, below) / sh))
@@ -505,9 +510,7 @@ function tableFit(table, overlayHeight, boardWidth, boardHeight, potHeight, hint
         hintTop: hintTop,
         seatScale: seatScale,
         oopSeatCenter: above - 0.5 * seatScale * sh,
-        ipSeatCenter: hintTop + hintHeight + TABLE_GAP + 0.5 * seatScale * sh,
-        // Half the board's width as drawn, for what sits beside it.
-        boardHalfWidth: 0.5 * boardScale * bw
+        ipSeatCenter: hintTop + hintHeight + TABLE_GAP + 0.5 * seatScale * sh
     }
 }
 
