@@ -2,10 +2,12 @@ import QtQuick
 import Varnholt
 import "../support"
 import "qrc:/Varnholt/components/random.js" as Random
+import "../support/practicetrees.js" as PracticeTrees
 
 // The application's shell in practice mode on the controller double, mid-hand: the user plays IP,
 // OOP has bet the pot, the river is out; with "_showdown" in the output file's name IP has called
-// and the hand is shown down. For the table's layout at the window's sizes:
+// and the hand is shown down; with "_allin" the spot is a turn where the user, as OOP, moves all in,
+// IP calls and the river is run out. For the table's layout at the window's sizes:
 //   xvfb-run -a build/tests/qml/qml_screenshot tests/qml/gallery/PracticeWindow.qml /tmp/practice.png \
 //       --size 1100x800 --language ru -platform xcb
 Item {
@@ -13,7 +15,12 @@ Item {
 
     readonly property alias shell: shell
     readonly property var page: shell.findResultsPage()
-    readonly property bool showdown: Qt.application.arguments.some(function (a) { return String(a).indexOf("_showdown") >= 0 })
+    property bool showdown: stage._named("_showdown")
+    property bool allIn: stage._named("_allin")
+
+    function _named(part) {
+        return Qt.application.arguments.some(function (a) { return String(a).indexOf(part) >= 0 })
+    }
 
     implicitWidth: 1100
     implicitHeight: 800
@@ -56,15 +63,18 @@ Item {
         const theme = shell.findResultsPage().theme
         theme.dark = !(typeof screenshotLight !== "undefined" && screenshotLight)
         Random.setSource(Random.sequence([0]))
-        fake.lastUiCfg = { variant: "holdem", board: "Ks9h4c7d2s", utility_model: "cash", rake_percent: 5, rake_cap: 3 }
+        const board = stage.allIn ? "Ks9h4c7d" : "Ks9h4c7d2s"
+        fake.lastUiCfg = { variant: "holdem", board: board, utility_model: "cash", rake_percent: 5, rake_cap: 3 }
         fake.loadCannedResults(200)
-        shell.boardText = "Ks9h4c7d2s"
+        shell.boardText = board
+        if (stage.allIn)
+            PracticeTrees.allInTree(fake, shell.boardText)
         shell.navIndex = 3
         const page = shell.findResultsPage()
         page.playStepDelayMs = 0
         page.playMode = true
-        page.startPlaySession("IP")
-        callTimer.running = stage.showdown
+        page.startPlaySession(stage.allIn ? "OOP" : "IP")
+        callTimer.running = stage.showdown || stage.allIn
     }
 
     Timer {
