@@ -27,10 +27,13 @@ Item {
         PracticeSession {}
     }
 
-    function solveConfig(board, oopRange, stack, betSize) {
-        const s = { gameVariant: "holdem", boardText: board || "Ks9h4c7d2s", oopRangeText: oopRange || "KK,65s",
-                    ipRangeText: "QQ", maxIterations: 2000, startingPot: 100, effectiveStack: stack || 100,
-                    utilityModel: "cash", startingStreet: "river", targetExploitability: 0, rakePercent: 0, rakeCap: 0,
+    // A river spot (the turn when `board` has four cards); rake only where `rakePercent` is given.
+    function solveConfig(board, oopRange, stack, betSize, rakePercent) {
+        const b = board || "Ks9h4c7d2s"
+        const s = { gameVariant: "holdem", boardText: b, oopRangeText: oopRange || "KK,65s",
+                    ipRangeText: "QQ", maxIterations: b.length === 10 ? 2000 : 100, startingPot: 100,
+                    effectiveStack: stack || 100, utilityModel: "cash", startingStreet: b.length === 10 ? "river" : "turn",
+                    targetExploitability: 0, rakePercent: rakePercent || 0, rakeCap: rakePercent ? 3 : 0,
                     threadCount: 1 }
         for (const seat of ["oop", "ip"])
             for (const st of ["Flop", "Turn", "River"]) {
@@ -91,6 +94,39 @@ Item {
             compare(counts.AA.bets, counts.AA.hands, "every AA bets")
             const bluffs = counts["76o"].bets / counts["76o"].hands
             verify(Math.abs(bluffs - 1 / 3) < 0.1, "76o bets " + bluffs)
+        }
+
+        // The engine's own tree below an all-in on the turn: the call ends the betting at a node
+        // that lists the river cards; the practice deals one and shows the hand down.
+        function test_allInOnTheTurnRunsOut() {
+            const controller = testHarness.createRealController()
+            controller.startSolveWithConfig(stage.solveConfig("Ks9h4c7d", "KK,65s", 100, "50", 5))
+            tryVerify(function () { return !controller.running }, 120000)
+            compare(controller.statusText, "Done")
+            Random.setSource(Random.seeded(2))
+            const host = createTemporaryObject(hostComponent, stage, { controller: controller })
+            const session = createTemporaryObject(sessionComponent, stage, { controller: controller, host: host,
+                                                                             boardText: "Ks9h4c7d", playStepDelayMs: 0,
+                                                                             rakePercent: 5, rakeCap: 3 })
+            host.session = session
+            host.resetTreeToRoot()
+            session.playMode = true
+            session.practiceModeToggled()
+            session.startPlaySession("BOTH")
+            for (const step of ["Bet", "All-In", "Call"]) {
+                tryCompare(session, "playAwaitingUserAction", true)
+                const index = stage.indexOf(session.practiceActions, step)
+                verify(index >= 0, step + " in " + JSON.stringify(session.practiceActions.map(function (a) { return a.name })))
+                session._handlePlayChoice(index)
+            }
+            tryCompare(session, "playHandComplete", true)
+            compare(session.playBoardText.length, 10, session.playBoardText)
+            verify(/ \u2192 Chance: ..$/.test(session.playActionLine), session.playActionLine)
+            compare(session.playHandLog.count, 1)
+            const details = session.playSelectedDetails
+            verify(["OOP", "IP", "TIE"].indexOf(details.winner) >= 0, details.winner)
+            compare(details.rakeTaken, 3)
+            verify(isFinite(details.wonAmount))
         }
 
         function test_gradedLossesMatchTheEquilibrium() {
