@@ -2222,6 +2222,38 @@ Gesamt: %3
             <translation>Hand-EV: %1 (opt.) / %2 (tats.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfekt</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Unentschieden</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pot: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Aktion OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 gewinnt %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Geteilter Pot</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Nicht in diesem Projekt gespeichert – neu lösen, um jeden Knoten zu studieren</translation>
         </message>

@@ -2222,6 +2222,38 @@ Duración media: %4</translation>
             <translation>EV de la mano: %1 (ópt.) / %2 (real)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfecto</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Empate</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Bote: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Acción de OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 gana %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Bote dividido</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>No guardado en este proyecto: vuelve a resolver para estudiar cada nodo</translation>
         </message>

@@ -2222,6 +2222,38 @@ Durée moy. : %4</translation>
             <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Parfait</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Égalité</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pot : %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Tapis : %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake : %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Action OOP : %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 gagne %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Pot partagé</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Non enregistré dans ce projet — relancez la résolution pour étudier chaque nœud</translation>
         </message>

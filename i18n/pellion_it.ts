@@ -2222,6 +2222,38 @@ Durata media: %4</translation>
             <translation>EV della mano: %1 (ott.) / %2 (eff.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfetto</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Pareggio</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Piatto: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Azione OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 vince %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Piatto diviso</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Non salvato in questo progetto — risolvi di nuovo per studiare ogni nodo</translation>
         </message>

@@ -2222,6 +2222,38 @@ Razem: %3
             <translation>EV rozdania: %1 (opt.) / %2 (fakt.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Bezbłędnie</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Remis</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pula: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Prowizja: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Akcja OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 wygrywa %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Pula podzielona</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Nie zapisano w tym projekcie — rozwiąż ponownie, aby badać każdy węzeł</translation>
         </message>

@@ -2222,6 +2222,38 @@ Duração média: %4</translation>
             <translation>EV da mão: %1 (ót.) / %2 (real)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfeito</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Empate</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pote: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Ação do OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 ganha %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Pote dividido</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Não salvo neste projeto — resolva de novo para estudar cada nó</translation>
         </message>

@@ -2222,6 +2222,38 @@ Avg runtime: %4</source>
             <translation>EV раздачи: %1 (опт.) / %2 (факт.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Идеально</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Ничья</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Банк: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Стек: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Рейк: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Действие OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 выигрывает %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Банк поделён</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Не сохранено в этом проекте — решите заново, чтобы изучать каждый узел</translation>
         </message>

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../components"
+import "practice"
 import "tree.js" as Tree
 import "figures.js" as Figures
 import "matrix.js" as Matrix
@@ -1101,6 +1102,7 @@ Item {
                         uiScale: root.uiScale
                         boardText: root.playMode ? practiceSession.playBoardShownText : root.treeBoardText
                         selectedPlayer: root.selectedPlayer
+                        outcomeText: root.playMode ? practiceSession.playOutcomeText : ""
                         playMode: root.playMode
                         hasController: !!root.controller
                         evOop: root.controller ? root.controller.resultEvOop : NaN
@@ -1339,9 +1341,10 @@ Item {
         host: root
         playMode: root.playMode
         boardText: root.resultBoardText
-        utilityModel: root.utilityModel
-        rakePercent: root.rakePercent
-        rakeCap: root.rakeCap
+        // The hand log settles pots by the solved configuration, as the node box reads it.
+        utilityModel: root.resultUtilityModel
+        rakePercent: root.resultRakePercent
+        rakeCap: root.resultRakeCap
         onHandLogged: if (playStatsDialog.visible) playStatsDialog.repaint()
     }
 }
