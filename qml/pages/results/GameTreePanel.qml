@@ -118,8 +118,17 @@ Item {
                             visible: block.view.isChance
                             theme: panel.theme
                             nodeType: "chance"
-                            player: block.meta.chanceDeal === "river" ? qsTranslate("ResultsPage", "Deal %1").arg(qsTranslate("ResultsPage", "River"))
-                                                                      : qsTranslate("ResultsPage", "Deal %1").arg(qsTranslate("ResultsPage", "Turn"))
+                            // A run-out's last card is the river: its cards lead to nodes that deal no more.
+                            readonly property bool dealsRiver: {
+                                if (!block.view.isRunOut)
+                                    return block.meta.chanceDeal === "river"
+                                const first = block.baseActions[0]
+                                const child = first ? Number(first.childIndex) : -1
+                                return !(child >= 0 && (panel.actionsOf(child) || []).length > 0)
+                            }
+
+                            player: dealsRiver ? qsTranslate("ResultsPage", "Deal %1").arg(qsTranslate("ResultsPage", "River"))
+                                               : qsTranslate("ResultsPage", "Deal %1").arg(qsTranslate("ResultsPage", "Turn"))
                             action: {
                                 if (!block.view.decided)
                                     return ""
