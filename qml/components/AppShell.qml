@@ -222,7 +222,9 @@ Item {
             return
         }
         shell._afterSolveStops = proceed
-        runningSolveDialog.open()
+        // Asked again while the solve is stopping (a second close): it already will go on.
+        if (!shell._stopRequested)
+            runningSolveDialog.open()
     }
 
     function _stopSolveChosen() {

@@ -644,6 +644,11 @@ Item {
             compare(prompt.title, "A solve is running. Stop it and close?")
             mouseClick(findChild(prompt.footer, "runningSolveCancel"))
             tryCompare(prompt, "visible", false)
+            // Escape answers the question as Cancel; it does not reach the window's stop key.
+            shell.whenNoSolveRuns(() => ++proceeded)
+            tryCompare(prompt, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(prompt, "visible", false)
             fake.finishCancelled()
             compare([proceeded, fake.callsTo("cancelSolve").length], [1, 0], "Cancel keeps the solve and drops the wait")
 
@@ -653,6 +658,9 @@ Item {
             mouseClick(findChild(prompt.footer, "runningSolveStop"))
             tryCompare(prompt, "visible", false)
             compare([proceeded, fake.callsTo("cancelSolve").length], [1, 1], "the solve is asked to stop, nothing goes on yet")
+            shell.whenNoSolveRuns(() => ++proceeded)
+            wait(50)
+            verify(!prompt.visible, "asked again while the solve stops: no second question")
             fake.finishCancelled()
             compare(proceeded, 2, "goes on once the solve has stopped")
             fake.startSolveWithConfig(shell._solveMemCfg())
