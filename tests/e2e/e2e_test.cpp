@@ -1091,6 +1091,7 @@ void EndToEnd::visitResultsModesAndPopups() {
   click(item(QStringLiteral("nodeLockModeButton"), results));
   click(item(QStringLiteral("nodeLockMixed"), results));
   item(QStringLiteral("nodeLockFreq0"), results);
+  shot(QStringLiteral("node_lock_mixed"));
   click(item(QStringLiteral("nodeLockMixed"), results));
   click(item(QStringLiteral("standardModeButton"), results));
   click(item(QStringLiteral("viewModeButton"), results));
