@@ -273,7 +273,7 @@ Item {
         root.rebuildBreadcrumbs()
         if (!root.controller)
             return
-        const child = Tree.childIndexOf(action, root._nodeCount())
+        const child = Tree.childIndexOf(action, root._nodeCount(), row.nodeIndex)
         if (child < 0)
             return
         if (root._metaForNode(child).nodeType === "terminal")
