@@ -9,7 +9,13 @@
 //    and clearResults;
 //  - the project file's size.
 //
+// With --cancel-at MS,MS,... it instead starts the solve once per moment, cancels it that many
+// milliseconds after the start and prints, per moment, the status the solve had reached, how
+// long the controller took to report "Cancelled" (running false), and the resident set a second
+// later against the one before the start; then the slowest answer.
+//
 //   app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE
+//   app_controller_driver [--threads N] --cancel-at MS,MS,... SPOT_FILE
 //
 // Spot files as for session_driver (../shared/bench/*.spot).
 
@@ -184,12 +190,16 @@ int main(int argc, char** argv) {
   int threads = 4;
   int max_iterations = -1;
   QString keep;
+  QList<int> cancel_at;
   std::string spot_path;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == "--threads" && i + 1 < args.size()) threads = args[++i].toInt();
     else if (args[i] == "--max-iterations" && i + 1 < args.size()) max_iterations = args[++i].toInt();
     else if (args[i] == "--keep" && i + 1 < args.size()) keep = args[++i];
+    else if (args[i] == "--cancel-at" && i + 1 < args.size()) {
+      for (const QString& ms : args[++i].split(',', Qt::SkipEmptyParts)) cancel_at << ms.toInt();
+    }
     else spot_path = args[i].toStdString();
   }
   if (spot_path.empty()) {
@@ -205,6 +215,43 @@ int main(int argc, char** argv) {
   Watchdog watchdog;
   AppController controller;
   report.add("rss_start_mib", mib(procStatusBytes("VmRSS")));
+
+  if (!cancel_at.isEmpty()) {
+    double slowest = 0;
+    for (int k = 0; k < cancel_at.size(); ++k) {
+      spin(1000);
+      const double before = mib(procStatusBytes("VmRSS"));
+      controller.startSolveWithConfig(cfg);
+      if (!controller.running()) {
+        std::cerr << "solve did not start: " << controller.statusText().toStdString() << "\n";
+        return 1;
+      }
+      QElapsedTimer since_start;
+      since_start.start();
+      while (since_start.elapsed() < cancel_at[k] && controller.running()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      }
+      const std::string reached = controller.statusText().toStdString();
+      const double rss_at_cancel = mib(procStatusBytes("VmRSS"));
+      QElapsedTimer answer;
+      answer.start();
+      controller.cancelSolve();
+      while (controller.running()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      const double answer_ms = answer.nsecsElapsed() / 1e6;
+      slowest = std::max(slowest, answer_ms);
+      spin(1000);
+      const std::string tag = "cancel_" + std::to_string(k) + "_at_" + std::to_string(cancel_at[k]) + "ms";
+      std::cout << tag << ": reached \"" << reached << "\" ended \"" << controller.statusText().toStdString()
+                << "\"" << std::endl;
+      report.add(tag + "_answer_ms", answer_ms);
+      report.add(tag + "_rss_before_mib", before);
+      report.add(tag + "_rss_at_cancel_mib", rss_at_cancel);
+      report.add(tag + "_rss_after_mib", mib(procStatusBytes("VmRSS")));
+    }
+    report.add("cancel_slowest_answer_ms", slowest);
+    report.print();
+    return 0;
+  }
 
   // ---- solve and publish ----
   QElapsedTimer solve_clock;

@@ -136,11 +136,12 @@ class Disposer {
     if (!garbage) return;
     try {
       {
+        // The GUI thread and a solve thread both hand things over: the thread starts once.
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(garbage));
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
       }
       wake_.notify_one();
-      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     } catch (...) {
       // No thread: the last reference goes here, on the caller's thread, as it always did.
       std::lock_guard lock(mutex_);
@@ -200,7 +201,13 @@ AppController::AppController(QObject* parent) : QObject(parent) {
   solveRequiredMemoryText_ = kNoValue;
   gate_ = std::make_shared<varnholt::ControllerGate>(this);
   estimateWorker_ = std::make_unique<varnholt::EstimateWorker>(gate_);
-  disposer_ = std::make_unique<varnholt::Disposer>();
+  disposer_ = std::make_shared<varnholt::Disposer>();
+  // A cancelled or failed solve's game and solver are freed on the disposer's thread and the
+  // memory handed back at once, not kept by the allocator until the next solve.
+  session_.set_disposer([disposer = disposer_](pellion_app::PublishedSolve state) {
+    disposer->dispose(std::move(state.game));
+    disposer->dispose(std::move(state.solver));
+  });
 
   qInfo().noquote() << "[devtools] compiled_in=0 developerMode=false";
 
