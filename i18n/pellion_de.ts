@@ -194,6 +194,30 @@
             <source>"%1" is a raise size only</source>
             <translation>„%1“ ist nur als Raise-Größe möglich</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Die Ergebnisse des Projekts sind beschädigt: "%1" hat den falschen Typ.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Die Ergebnisse des Projekts sind beschädigt: "%1" darf nicht %2 sein.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: bei Knoten %1 fehlt "%2" oder hat den falschen Typ.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: Knoten %1 darf nicht "%2" %3 haben.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: Knoten %1 verweist auf Knoten %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %1 Knoten, nennt aber Aktionen für %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

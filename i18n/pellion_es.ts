@@ -194,6 +194,30 @@
             <source>"%1" is a raise size only</source>
             <translation>«%1» solo vale como tamaño de subida</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Los resultados del proyecto están dañados: "%1" tiene un tipo incorrecto.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Los resultados del proyecto están dañados: "%1" no puede ser %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>El árbol de resultados del proyecto está dañado: en el nodo %1, "%2" falta o tiene un tipo incorrecto.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>El árbol de resultados del proyecto está dañado: el nodo %1 no puede tener "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>El árbol de resultados del proyecto está dañado: el nodo %1 apunta al nodo %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>El árbol de resultados del proyecto está dañado: describe %1 nodos pero enumera acciones para %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -194,6 +194,30 @@
             <source>"%1" is a raise size only</source>
             <translation>« %1 » n’est valable que comme taille de relance</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Les résultats du projet sont endommagés : "%1" n’a pas le bon type.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Les résultats du projet sont endommagés : "%1" ne peut pas valoir %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>L’arbre des résultats du projet est endommagé : au nœud %1, "%2" manque ou n’a pas le bon type.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>L’arbre des résultats du projet est endommagé : le nœud %1 ne peut pas avoir "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>L’arbre des résultats du projet est endommagé : le nœud %1 pointe vers le nœud %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>L’arbre des résultats du projet est endommagé : il décrit %1 nœuds mais donne des actions pour %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

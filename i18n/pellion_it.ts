@@ -194,6 +194,30 @@
             <source>"%1" is a raise size only</source>
             <translation>«%1» vale solo come dimensione di rilancio</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>I risultati del progetto sono danneggiati: "%1" ha il tipo sbagliato.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>I risultati del progetto sono danneggiati: "%1" non può essere %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: nel nodo %1, "%2" manca o ha il tipo sbagliato.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: il nodo %1 non può avere "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: il nodo %1 punta al nodo %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: descrive %1 nodi ma elenca azioni per %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -194,6 +194,30 @@
             <source>"%1" is a raise size only</source>
             <translation>„%1” to tylko rozmiar podbicia</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Wyniki projektu są uszkodzone: "%1" ma nieprawidłowy typ.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Wyniki projektu są uszkodzone: "%1" nie może mieć wartości %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: w węźle %1 brakuje "%2" lub ma nieprawidłowy typ.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: węzeł %1 nie może mieć "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: węzeł %1 wskazuje na węzeł %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: opisuje %1 węzłów, ale podaje akcje dla %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

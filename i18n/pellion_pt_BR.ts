@@ -194,6 +194,30 @@
             <source>"%1" is a raise size only</source>
             <translation>“%1” só vale como tamanho de aumento</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Os resultados do projeto estão danificados: "%1" tem o tipo errado.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Os resultados do projeto estão danificados: "%1" não pode ser %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>A árvore de resultados do projeto está danificada: no nó %1, "%2" está ausente ou tem o tipo errado.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>A árvore de resultados do projeto está danificada: o nó %1 não pode ter "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>A árvore de resultados do projeto está danificada: o nó %1 aponta para o nó %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>A árvore de resultados do projeto está danificada: ela descreve %1 nós, mas lista ações para %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -194,6 +194,30 @@
             <source>"%1" is a raise size only</source>
             <translation>«%1» — только размер рейза</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Результаты проекта повреждены: у "%1" неверный тип.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Результаты проекта повреждены: "%1" не может быть равно %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Дерево результатов проекта повреждено: в узле %1 "%2" отсутствует или имеет неверный тип.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Дерево результатов проекта повреждено: у узла %1 не может быть "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>Дерево результатов проекта повреждено: узел %1 указывает на узел %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>Дерево результатов проекта повреждено: описано %1 узлов, но действия указаны для %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
