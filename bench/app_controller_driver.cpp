@@ -9,13 +9,14 @@
 //    and clearResults;
 //  - the project file's size.
 //
-// With --cancel-at MS,MS,... it instead starts the solve once per moment, cancels it that many
-// milliseconds after the start and prints, per moment, the status the solve had reached, how
-// long the controller took to report "Cancelled" (running false), and the resident set a second
-// later against the one before the start; then the slowest answer.
+// With --cancel-at MOMENT,MOMENT,... it instead starts the solve once per moment and cancels it
+// then: a moment is milliseconds after the start ("1500") or after the status first starts with
+// a text ("Finalizing: computing+20", "Iter 1+900"). It prints, per moment, the status the solve
+// had reached, how long the controller took to report "Cancelled" (running false), and the
+// resident set two seconds later against the one before the start; then the slowest answer.
 //
 //   app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE
-//   app_controller_driver [--threads N] --cancel-at MS,MS,... SPOT_FILE
+//   app_controller_driver [--threads N] [--max-iterations N] --cancel-at MOMENT,... SPOT_FILE
 //
 // Spot files as for session_driver (../shared/bench/*.spot).
 
@@ -29,6 +30,7 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -190,7 +192,7 @@ int main(int argc, char** argv) {
   int threads = 4;
   int max_iterations = -1;
   QString keep;
-  QList<int> cancel_at;
+  QStringList cancel_at;
   std::string spot_path;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
@@ -198,7 +200,7 @@ int main(int argc, char** argv) {
     else if (args[i] == "--max-iterations" && i + 1 < args.size()) max_iterations = args[++i].toInt();
     else if (args[i] == "--keep" && i + 1 < args.size()) keep = args[++i];
     else if (args[i] == "--cancel-at" && i + 1 < args.size()) {
-      for (const QString& ms : args[++i].split(',', Qt::SkipEmptyParts)) cancel_at << ms.toInt();
+      cancel_at = args[++i].split(',', Qt::SkipEmptyParts);
     }
     else spot_path = args[i].toStdString();
   }
@@ -226,9 +228,22 @@ int main(int argc, char** argv) {
         std::cerr << "solve did not start: " << controller.statusText().toStdString() << "\n";
         return 1;
       }
-      QElapsedTimer since_start;
-      since_start.start();
-      while (since_start.elapsed() < cancel_at[k] && controller.running()) {
+      // "TEXT+MS" or "MS".
+      const QString moment = cancel_at[k];
+      const qsizetype plus = moment.lastIndexOf('+');
+      const QString status = plus < 0 ? QString() : moment.left(plus);
+      const int delay_ms = (plus < 0 ? moment : moment.mid(plus + 1)).toInt();
+      // Between events: a status that comes and goes inside one round of the loop is caught by
+      // the signal.
+      bool seen = status.isEmpty();
+      const QMetaObject::Connection watch = QObject::connect(&controller, &AppController::statusTextChanged, [&] {
+        if (controller.statusText().startsWith(status)) seen = true;
+      });
+      while (!seen && controller.running()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      QObject::disconnect(watch);
+      QElapsedTimer since;
+      since.start();
+      while (since.elapsed() < delay_ms && controller.running()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
       }
       const std::string reached = controller.statusText().toStdString();
@@ -239,8 +254,11 @@ int main(int argc, char** argv) {
       while (controller.running()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
       const double answer_ms = answer.nsecsElapsed() / 1e6;
       slowest = std::max(slowest, answer_ms);
-      spin(1000);
-      const std::string tag = "cancel_" + std::to_string(k) + "_at_" + std::to_string(cancel_at[k]) + "ms";
+      spin(2000);
+      std::string tag = "cancel_" + std::to_string(k) + "_at_" + moment.toStdString();
+      for (char& c : tag) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
       std::cout << tag << ": reached \"" << reached << "\" ended \"" << controller.statusText().toStdString()
                 << "\"" << std::endl;
       report.add(tag + "_answer_ms", answer_ms);
