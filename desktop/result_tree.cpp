@@ -154,13 +154,11 @@ void ResultTree::Builder::addActionList(int index, QVariantList actions) {
 
 void ResultTree::Builder::discardMeta() {
   for (pellion_app::SnapshotNodeMeta& n : snapshot_->tree_nodes) {
-    const pellion_app::SnapshotNodeMeta blank;
-    n.node_type = blank.node_type;
-    n.chance_deal = blank.chance_deal;
-    n.player = blank.player;
-    n.pot = blank.pot;
-    n.invested_oop = blank.invested_oop;
-    n.invested_ip = blank.invested_ip;
+    // Everything but the node's actions, which the other list gave.
+    pellion_app::SnapshotNodeMeta blank;
+    blank.first_action = n.first_action;
+    blank.action_count = n.action_count;
+    n = blank;
   }
   std::fill(hasChildren_.begin(), hasChildren_.end(), std::uint8_t{2});
   metaOverrides_.clear();

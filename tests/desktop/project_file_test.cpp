@@ -232,8 +232,8 @@ QByteArray withEntry(const char* key, int node, const QVariant& value) {
 }
 // The fixture written compact, with `members` put into its results object after the members
 // it has (a repeated key then comes last).
-QByteArray withTrailingResults(const QByteArray& members) {
-  QByteArray text = QJsonDocument::fromVariant(fixtures::treeProject()).toJson(QJsonDocument::Compact);
+QByteArray withTrailingResults(const QByteArray& members, const QVariantMap& project = fixtures::treeProject()) {
+  QByteArray text = QJsonDocument::fromVariant(project).toJson(QJsonDocument::Compact);
   text.replace("},\"version\":1}", "," + members + "},\"version\":1}");
   return text;
 }
@@ -678,6 +678,23 @@ class ProjectFileTest : public QObject {
     QTest::newRow("repeated tree lists: the last counts")
         << withTrailingResults(R"("treeNodeMeta":[{"nodeType":"terminal","player":"","pot":7,"investedOop":0,)"
                                R"("investedIp":0,"effectiveStack":5}],"treeNodeActions":[[]])");
+    // The first lists in a solve's own shape (read into the compact records), then others.
+    QVariantMap solved = fixtures::treeProject();
+    QVariantMap results = solved.value("results").toMap();
+    QVariantList metas = results.value("treeNodeMeta").toList();
+    const QVariantList lists = results.value("treeNodeActions").toList();
+    for (int i = 0; i < metas.size(); ++i) {
+      QVariantMap meta = metas[i].toMap();
+      meta.insert("hasChildren", !lists[i].toList().isEmpty());
+      metas[i] = meta;
+    }
+    results.insert("treeNodeMeta", metas);
+    solved.insert("results", results);
+    QTest::newRow("repeated tree lists after a solve's own: the last counts")
+        << withTrailingResults(R"("treeNodeActions":[[],[]],"treeNodeMeta":[{"nodeType":"terminal","player":"","pot":3,)"
+                               R"("investedOop":0,"investedIp":0,"effectiveStack":5},{"nodeType":"terminal","player":"",)"
+                               R"("pot":4,"investedOop":0,"investedIp":0,"effectiveStack":5}])",
+                               solved);
     QTest::newRow("byte-order mark before the project") << "\xEF\xBB\xBF" + fixtures::json(fixtures::treeProject());
     QTest::newRow("an escaped U+FEFF before a key") << QByteArray(R"({"\ufeffformat":"pellion_project","version":1})");
     QTest::newRow("-9223372036854775809 as the version") << QByteArray(R"({"format":"pellion_project","version":-9223372036854775809})");
