@@ -195,6 +195,10 @@
             <translation>«%1» solo vale como tamaño de subida</translation>
         </message>
         <message>
+            <source>The spot has no tree to solve</source>
+            <translation>El spot no tiene árbol que resolver</translation>
+        </message>
+        <message>
             <source>The project's results are damaged: "%1" has the wrong type.</source>
             <translation>Los resultados del proyecto están dañados: "%1" tiene un tipo incorrecto.</translation>
         </message>
@@ -2241,6 +2245,14 @@ Duración media: %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV de la mano: %1 (ópt.) / %2 (real)</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to study every node</source>
+            <translation>No guardado en este proyecto: vuelve a resolver para estudiar cada nodo</translation>
+        </message>
+        <message>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Abierto desde %1 · nodos guardados: %2</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2418,6 +2430,26 @@ Duración media: %4</translation>
         <message>
             <source>Saved %1</source>
             <translation>%1 guardado</translation>
+        </message>
+        <message>
+            <source>OOP: %1</source>
+            <translation>OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP: %1</source>
+            <translation>IP: %1</translation>
+        </message>
+        <message>
+            <source>Some values were not loaded</source>
+            <translation>Algunos valores no se cargaron</translation>
+        </message>
+        <message>
+            <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
+            <translation>Estos valores del proyecto están fuera de lo que admiten sus campos; cada campo conserva su valor predeterminado.</translation>
+        </message>
+        <message>
+            <source>The memory this spot needs cannot be estimated: %1</source>
+            <translation>No se puede estimar la memoria que necesita este spot: %1</translation>
         </message>
     </context>
     <context>

@@ -195,6 +195,10 @@
             <translation>« %1 » n’est valable que comme taille de relance</translation>
         </message>
         <message>
+            <source>The spot has no tree to solve</source>
+            <translation>Le spot n’a aucun arbre à résoudre</translation>
+        </message>
+        <message>
             <source>The project's results are damaged: "%1" has the wrong type.</source>
             <translation>Les résultats du projet sont endommagés : "%1" n’a pas le bon type.</translation>
         </message>
@@ -2241,6 +2245,14 @@ Durée moy. : %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to study every node</source>
+            <translation>Non enregistré dans ce projet — relancez la résolution pour étudier chaque nœud</translation>
+        </message>
+        <message>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Ouvert depuis %1 · nœuds enregistrés : %2</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2418,6 +2430,26 @@ Durée moy. : %4</translation>
         <message>
             <source>Saved %1</source>
             <translation>%1 enregistré</translation>
+        </message>
+        <message>
+            <source>OOP: %1</source>
+            <translation>OOP : %1</translation>
+        </message>
+        <message>
+            <source>IP: %1</source>
+            <translation>IP : %1</translation>
+        </message>
+        <message>
+            <source>Some values were not loaded</source>
+            <translation>Certaines valeurs n’ont pas été chargées</translation>
+        </message>
+        <message>
+            <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
+            <translation>Ces valeurs du projet sont hors de ce que leurs champs acceptent ; chaque champ garde sa valeur par défaut.</translation>
+        </message>
+        <message>
+            <source>The memory this spot needs cannot be estimated: %1</source>
+            <translation>La mémoire nécessaire à ce spot ne peut pas être estimée : %1</translation>
         </message>
     </context>
     <context>

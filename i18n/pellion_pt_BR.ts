@@ -195,6 +195,10 @@
             <translation>“%1” só vale como tamanho de aumento</translation>
         </message>
         <message>
+            <source>The spot has no tree to solve</source>
+            <translation>O spot não tem árvore para resolver</translation>
+        </message>
+        <message>
             <source>The project's results are damaged: "%1" has the wrong type.</source>
             <translation>Os resultados do projeto estão danificados: "%1" tem o tipo errado.</translation>
         </message>
@@ -2241,6 +2245,14 @@ Duração média: %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV da mão: %1 (ót.) / %2 (real)</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to study every node</source>
+            <translation>Não salvo neste projeto — resolva de novo para estudar cada nó</translation>
+        </message>
+        <message>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Aberto de %1 · nós salvos: %2</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2418,6 +2430,26 @@ Duração média: %4</translation>
         <message>
             <source>Saved %1</source>
             <translation>%1 salvo</translation>
+        </message>
+        <message>
+            <source>OOP: %1</source>
+            <translation>OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP: %1</source>
+            <translation>IP: %1</translation>
+        </message>
+        <message>
+            <source>Some values were not loaded</source>
+            <translation>Alguns valores não foram carregados</translation>
+        </message>
+        <message>
+            <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
+            <translation>Estes valores do projeto estão fora do que seus campos aceitam; cada campo mantém o valor padrão.</translation>
+        </message>
+        <message>
+            <source>The memory this spot needs cannot be estimated: %1</source>
+            <translation>Não é possível estimar a memória de que este spot precisa: %1</translation>
         </message>
     </context>
     <context>
