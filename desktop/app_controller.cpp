@@ -82,7 +82,7 @@ class EstimateWorker {
       std::string error;
       const auto estimate = pellion_app::SolveSession::estimate_memory(config, &error);
       if (estimate && estimate->total_bytes != 0) {
-        return {estimate->total_bytes, formatGigabytes(estimate->total_bytes)};
+        return {estimate->total_bytes, formatMemorySize(estimate->total_bytes)};
       }
     } catch (...) {
       // An estimate that cannot be made is answered like an invalid set-up.
@@ -178,7 +178,7 @@ class Disposer {
 
 }  // namespace varnholt
 
-using varnholt::formatGigabytes;
+using varnholt::formatMemorySize;
 
 namespace {
 
@@ -210,8 +210,8 @@ AppController::AppController(QObject* parent) : QObject(parent) {
 
   systemMemoryBytes_ = varnholt::total_memory_bytes();
   systemAvailableMemoryBytes_ = varnholt::query_available_memory_bytes();
-  systemMemoryText_ = formatGigabytes(systemMemoryBytes_);
-  systemAvailableMemoryText_ = formatGigabytes(systemAvailableMemoryBytes_);
+  systemMemoryText_ = formatMemorySize(systemMemoryBytes_);
+  systemAvailableMemoryText_ = formatMemorySize(systemAvailableMemoryBytes_);
   {
     // Construction emits nothing but the status text.
     const QSignalBlocker quiet(this);
@@ -280,7 +280,7 @@ void AppController::clearCachedNodeData() {
 
 void AppController::refreshSystemMemory() {
   const std::uint64_t available = varnholt::query_available_memory_bytes();
-  const QString text = formatGigabytes(available);
+  const QString text = formatMemorySize(available);
   if (text == systemAvailableMemoryText_ && available == systemAvailableMemoryBytes_) return;
   systemAvailableMemoryBytes_ = available;
   systemAvailableMemoryText_ = text;
@@ -293,7 +293,7 @@ qulonglong AppController::effectiveAvailableMemoryBytes() const {
 }
 
 QString AppController::effectiveAvailableMemoryText() const {
-  return formatGigabytes(effectiveAvailableMemoryBytes());
+  return formatMemorySize(effectiveAvailableMemoryBytes());
 }
 
 void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {
