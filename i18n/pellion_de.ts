@@ -908,6 +908,10 @@ Gesamt: %3
             <source>Runtime (dynamic linking)</source>
             <translation>Laufzeit (dynamisch gelinkt)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Die Hervorhebungsfarbe von Schaltflächen und Markierungen. Auch Kreuz nimmt sie an, außer sie sähe wie eine andere Farbe aus.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

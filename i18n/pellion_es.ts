@@ -908,6 +908,10 @@ Duración media: %4</translation>
             <source>Runtime (dynamic linking)</source>
             <translation>Tiempo de ejecución (enlace dinámico)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>El color de resalte de botones y marcas. Los tréboles también lo toman, salvo que se parezca a otro palo.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

@@ -908,6 +908,10 @@ Durée moy. : %4</translation>
             <source>Runtime (dynamic linking)</source>
             <translation>Exécution (liaison dynamique)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>La couleur de mise en évidence des boutons et des repères. Les trèfles la prennent aussi, sauf si elle ressemblait à une autre couleur.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

@@ -908,6 +908,10 @@ Durata media: %4</translation>
             <source>Runtime (dynamic linking)</source>
             <translation>Runtime (collegamento dinamico)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Il colore di evidenziazione di pulsanti e indicatori. Anche i fiori lo assumono, a meno che somigli a un altro seme.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

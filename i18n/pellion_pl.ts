@@ -908,6 +908,10 @@ Razem: %3
             <source>Runtime (dynamic linking)</source>
             <translation>Środowisko uruchomieniowe (łączenie dynamiczne)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Kolor wyróżnienia przycisków i znaczników. Trefle też go przyjmują, chyba że przypominałby inny kolor kart.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

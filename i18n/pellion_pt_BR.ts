@@ -908,6 +908,10 @@ Duração média: %4</translation>
             <source>Runtime (dynamic linking)</source>
             <translation>Tempo de execução (vinculação dinâmica)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>A cor de destaque de botões e marcas. Os paus também a usam, a menos que pareça outro naipe.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

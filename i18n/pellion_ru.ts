@@ -908,6 +908,10 @@ Avg runtime: %4</source>
             <source>Runtime (dynamic linking)</source>
             <translation>Среда выполнения (динамическая компоновка)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Цвет выделения кнопок и отметок. Трефы тоже принимают его, если он не похож на другую масть.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>

@@ -73,7 +73,8 @@ Card {
                     objectName: prop + "Field"
                     key: prop
                     value: sizingCard.page[prop]
-                    placeholderText: qsTranslate("ProjectPage", "33 or ,")
+                    // Numbers read the same in every language.
+                    placeholderText: "33, 75, 125"
                     onCommitted: v => sizingCard.page[prop] = v
                 }
             }
@@ -94,7 +95,7 @@ Card {
                     key: prop
                     raises: true
                     value: sizingCard.page[prop]
-                    placeholderText: qsTranslate("ProjectPage", "75 or ,")
+                    placeholderText: "75, 125, 200"
                     onCommitted: v => sizingCard.page[prop] = v
                 }
             }
