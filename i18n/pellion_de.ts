@@ -2221,6 +2221,26 @@ Gesamt: %3
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>Hand-EV: %1 (opt.) / %2 (tats.)</translation>
         </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>OOP-Equity: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>IP-Equity: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>OOP-EV: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>IP-EV: %1</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2428,6 +2448,17 @@ Gesamt: %3
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Außerhalb des Bereichs: %1 bis %2. %3 beibehalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
 </TS>

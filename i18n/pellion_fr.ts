@@ -2221,6 +2221,26 @@ Durée moy. : %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
         </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP : %1    IP : %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Équité OOP : %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Équité IP : %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP : %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP : %1</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2428,6 +2448,17 @@ Durée moy. : %4</translation>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Hors limites : de %1 à %2. %3 conservé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
 </TS>

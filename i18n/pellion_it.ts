@@ -2221,6 +2221,26 @@ Durata media: %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV della mano: %1 (ott.) / %2 (eff.)</translation>
         </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Equity OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Equity IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP: %1</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2428,6 +2448,17 @@ Durata media: %4</translation>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Fuori intervallo: da %1 a %2. Mantenuto %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
 </TS>

@@ -2221,6 +2221,26 @@ Duração média: %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV da mão: %1 (ót.) / %2 (real)</translation>
         </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Equidade OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Equidade IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP: %1</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2428,6 +2448,17 @@ Duração média: %4</translation>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Fora do intervalo: de %1 a %2. Mantido %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
 </TS>

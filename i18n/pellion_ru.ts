@@ -2221,6 +2221,26 @@ Avg runtime: %4</source>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV раздачи: %1 (опт.) / %2 (факт.)</translation>
         </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Эквити OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Эквити IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP: %1</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2428,6 +2448,17 @@ Avg runtime: %4</source>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Вне диапазона: от %1 до %2. Оставлено %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
         </message>
     </context>
 </TS>

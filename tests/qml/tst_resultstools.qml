@@ -170,9 +170,9 @@ Item {
             fuzzyCompare(hover.signalArguments[hover.count - 1][0], 0.5, 0.01)
             dialog.hoverT = 0.5
             compare(findChild(dialog.contentItem, "distReadOutHands").text, "OOP: B    IP: D")
-            compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP: 50.0%")
+            compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP equity: 50.0%")
             dialog.metricEquity = false
-            compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP: 5.00")
+            compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP EV: 5.00")
             tryCompare(canvas, "paintedState", "chart 3/1 ev")
 
             dialog.payload = { ok: false, pending: false, error: "Invalid node index." }

@@ -109,7 +109,8 @@ Card {
                             Text {
                                 text: {
                                     const n = Number(bucketRow.bucket.combos)
-                                    return isFinite(n) && bucketRow.bucket.combos !== null ? n.toFixed(1) + " combos" : ""
+                                    return isFinite(n) && bucketRow.bucket.combos !== null
+                                           ? qsTranslate("ActionBar", "%1 combos").arg(n.toFixed(1)) : ""
                                 }
                                 font.pixelSize: 10
                                 color: panel.theme ? panel.theme.textMuted : "#8B949E"
