@@ -2222,6 +2222,14 @@ Gesamt: %3
             <translation>Hand-EV: %1 (opt.) / %2 (tats.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfekt</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Unentschieden</translation>
+        </message>
+        <message>
             <source>OOP: %1    IP: %2</source>
             <translation>OOP: %1    IP: %2</translation>
         </message>

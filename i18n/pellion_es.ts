@@ -2222,6 +2222,14 @@ Duración media: %4</translation>
             <translation>EV de la mano: %1 (ópt.) / %2 (real)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfecto</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Empate</translation>
+        </message>
+        <message>
             <source>OOP: %1    IP: %2</source>
             <translation>OOP: %1    IP: %2</translation>
         </message>

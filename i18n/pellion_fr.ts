@@ -2222,6 +2222,14 @@ Durée moy. : %4</translation>
             <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Parfait</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Égalité</translation>
+        </message>
+        <message>
             <source>OOP: %1    IP: %2</source>
             <translation>OOP : %1    IP : %2</translation>
         </message>

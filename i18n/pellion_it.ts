@@ -2222,6 +2222,14 @@ Durata media: %4</translation>
             <translation>EV della mano: %1 (ott.) / %2 (eff.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfetto</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Pareggio</translation>
+        </message>
+        <message>
             <source>OOP: %1    IP: %2</source>
             <translation>OOP: %1    IP: %2</translation>
         </message>

@@ -2222,6 +2222,14 @@ Razem: %3
             <translation>EV rozdania: %1 (opt.) / %2 (fakt.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Bezbłędnie</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Remis</translation>
+        </message>
+        <message>
             <source>OOP: %1    IP: %2</source>
             <translation>OOP: %1    IP: %2</translation>
         </message>

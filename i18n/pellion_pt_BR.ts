@@ -2222,6 +2222,14 @@ Duração média: %4</translation>
             <translation>EV da mão: %1 (ót.) / %2 (real)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfeito</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Empate</translation>
+        </message>
+        <message>
             <source>OOP: %1    IP: %2</source>
             <translation>OOP: %1    IP: %2</translation>
         </message>

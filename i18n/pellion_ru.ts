@@ -2222,6 +2222,14 @@ Avg runtime: %4</source>
             <translation>EV раздачи: %1 (опт.) / %2 (факт.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Идеально</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Ничья</translation>
+        </message>
+        <message>
             <source>OOP: %1    IP: %2</source>
             <translation>OOP: %1    IP: %2</translation>
         </message>

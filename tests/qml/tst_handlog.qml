@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
-import "../../qml/pages/results/handlog.js" as HandLog
-import "../../qml/pages/results/statschart.js" as StatsChart
+import "../../qml/pages/results/practice/handlog.js" as HandLog
+import "../../qml/pages/results/practice/statschart.js" as StatsChart
 
 // The hand log's details (streets, winner, amounts) and the statistics chart's series and scale.
 TestCase {

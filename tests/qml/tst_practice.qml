@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../qml/pages/results/practice.js" as Practice
+import "../../qml/pages/results/practice/practice.js" as Practice
 import "../../qml/components/random.js" as Random
 
 // The practice session's rules: grading, the EV sources, dealing without duplicates, the chance

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
-import "../../qml/pages/results"
+import "../../qml/pages/results/practice"
 import "support"
 import "../../qml/components/solvemap.js" as SolveMap
 

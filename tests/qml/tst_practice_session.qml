@@ -1,10 +1,11 @@
 import QtQuick
 import QtTest
 import Varnholt
-import "../../qml/pages/results"
+import "../../qml/pages/results/practice"
 import "support"
 import "../../qml/components/random.js" as Random
-import "../../qml/pages/results/practice.js" as Practice
+import "../../qml/pages/results/practice/practice.js" as Practice
+import "../../qml/pages/results/practice/handlog.js" as HandLog
 
 // The practice session on the controller double: scripted hands from deal to log, grading with
 // the statistics call, the opponent's toast, the drill's timers and texts, dealing without
@@ -224,6 +225,43 @@ Item {
             compare(t.session.drillNextTimer.running, false)
             tryCompare(t.session, "playAwaitingUserAction", true)
             compare(t.host.currentNodeIndex, 0)
+        }
+
+        // The drill's feedback, the log's footers and steps are worded when shown: a switch to
+        // German while a feedback is on screen rewords it, action names as the tree rows word them.
+        function test_wordsFollowTheLanguage() {
+            Random.setSource(Random.sequence([0]))
+            const languages = testHarness.createLanguageManager()
+            const t = makeSession()
+            stage.zeroOneTree(t.fake)
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.session.startDrillSpot()
+            t.session._handlePlayChoice(0)
+            compare(t.session.playDrillFeedbackText, "Wrong \u2014 best: Bet 100% (EV -50.000)")
+            languages.setLanguage("de")
+            try {
+                const bet = qsTranslate("TreeNode", "Bet %1").arg("100%")
+                verify(bet !== "Bet 100%", "the German catalogue is loaded")
+                compare(t.session.playDrillFeedbackText,
+                        qsTranslate("ResultsPage", "Wrong \u2014 best: %1 (EV -%2)").arg(bet).arg("50.000"))
+                const rows = [["OOP: Bet 50%", "OOP: " + qsTranslate("TreeNode", "Bet %1").arg("50%")],
+                              ["IP: Call", "IP: " + qsTranslate("TreeNode", "Call")],
+                              ["IP: Raise 114%", "IP: " + qsTranslate("TreeNode", "Raise %1").arg("114%")],
+                              ["OOP: All-In", "OOP: " + qsTranslate("TreeNode", "All-in")],
+                              ["Check", qsTranslate("TreeNode", "Check")]]
+                for (const row of rows) {
+                    compare(HandLog.stepLabel(row[0]), row[1], row[0])
+                    verify(row[1] !== row[0], row[0] + " has a German word")
+                }
+                compare(HandLog.footerText({ evLoss: NaN }), "Perfekt")
+                compare(HandLog.footerText({ evLoss: 0.5, isMistake: true }), "EV -0.500")
+                compare(HandLog.winnerLabel("TIE"), "Unentschieden")
+                compare(HandLog.winnerLabel("IP"), "IP")
+            } finally {
+                languages.setLanguage("en")
+            }
+            compare(t.session.playDrillFeedbackText, "Wrong \u2014 best: Bet 100% (EV -50.000)")
         }
 
         function test_drillUngradableIsCorrect_andBestOutsideList() {

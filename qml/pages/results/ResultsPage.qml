@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../components"
+import "practice"
 import "tree.js" as Tree
 import "figures.js" as Figures
 import "matrix.js" as Matrix

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import "../../components"
+import "../../../components"
 import "practice.js" as Practice
+import "handlog.js" as HandLog
 
 // The practice panel: a poker table with both seats, the board and pot, the other seat's last
 // action, the drill controls and the action prompt, with the hand log beside it and the selected
@@ -117,7 +118,7 @@ Rectangle {
                         id: playModeTableImage
 
                         anchors.fill: parent
-                        source: "../../assets/poker_table.svg"
+                        source: "../../../assets/poker_table.svg"
                         sourceSize: Qt.size(1200, 700)
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
@@ -342,7 +343,7 @@ Rectangle {
 
                             visible: !!root.practice && root.practice.playLastActionText !== ""
                                      && !root.practice._isHeroSeat(root.practice.playLastActionActor)
-                            text: root.practice ? root.practice.playLastActionText : ""
+                            text: root.practice ? HandLog.stepLabel(root.practice.playLastActionText) : ""
                             marginW: 18
                             marginH: 10
                             pixelSize: 12

@@ -1,7 +1,7 @@
 import QtQuick
 import "practice.js" as Practice
 import "handlog.js" as HandLog
-import "../../components/random.js" as Random
+import "../../../components/random.js" as Random
 
 // The practice session: deals hands from the solved tree, plays the other seat by the solution,
 // grades the user's decisions by EV loss, runs the drill, and logs each hand. The results page
@@ -66,9 +66,16 @@ Item {
     property bool playDrillMode: false
     property int playDrillNodeIndex: -1
     property string playDrillActor: ""
-    property string playDrillFeedbackText: ""
+    property bool playDrillFeedbackShown: false
     property bool playDrillFeedbackWrong: false
     property real playDrillFeedbackEvLoss: NaN
+    property string playDrillFeedbackBest: ""
+    // Worded when shown, so a language switch rewords a feedback on screen.
+    readonly property string playDrillFeedbackText: session.playDrillFeedbackShown
+                                                    ? session.drillFeedbackFor(session.playDrillFeedbackWrong,
+                                                                               session.playDrillFeedbackBest,
+                                                                               session.playDrillFeedbackEvLoss)
+                                                    : ""
 
     // ---- what the views show -------------------------------------------------------------------------
     readonly property int practiceNodeIndex: session.playNodeIndex >= 0 ? session.playNodeIndex
@@ -88,11 +95,7 @@ Item {
     readonly property Timer drillFeedbackTimer: Timer {
         interval: 700
         repeat: false
-        onTriggered: {
-            session.playDrillFeedbackText = ""
-            session.playDrillFeedbackWrong = false
-            session.playDrillFeedbackEvLoss = NaN
-        }
+        onTriggered: session._clearDrillFeedback()
     }
     readonly property Timer drillNextTimer: Timer {
         interval: 450
@@ -694,7 +697,7 @@ Item {
     // The node's pocket EVs are fetched while the user thinks, so the click only looks them up.
     function _prefetchGrading(nodeIndex) {
         Qt.callLater(function () {
-            if (session.playAwaitingUserAction && session.practiceNodeIndex === nodeIndex)
+            if (session && session.playAwaitingUserAction && session.practiceNodeIndex === nodeIndex)
                 session._comboEvsAtNode(nodeIndex)
         })
     }
@@ -847,9 +850,10 @@ Item {
     }
 
     function _clearDrillFeedback() {
-        session.playDrillFeedbackText = ""
+        session.playDrillFeedbackShown = false
         session.playDrillFeedbackWrong = false
         session.playDrillFeedbackEvLoss = NaN
+        session.playDrillFeedbackBest = ""
     }
 
     // Ends a running drill without scheduling anything.
@@ -887,7 +891,7 @@ Item {
         if (!wrong)
             return qsTranslate("ResultsPage", "Correct")
         return qsTranslate("ResultsPage", "Wrong \u2014 best: %1 (EV -%2)")
-            .arg(bestName !== "" ? bestName : "\u2014").arg(Number(loss).toFixed(3))
+            .arg(bestName !== "" ? HandLog.stepLabel(bestName) : "\u2014").arg(Number(loss).toFixed(3))
     }
 
     function _handleDrillChoice(actionIndex) {
@@ -902,7 +906,8 @@ Item {
         const wrong = session._isGradedMistake(info)
         session.playDrillFeedbackWrong = wrong
         session.playDrillFeedbackEvLoss = wrong ? info.evLoss : NaN
-        session.playDrillFeedbackText = session.drillFeedbackFor(wrong, bestName, info.evLoss)
+        session.playDrillFeedbackBest = bestName
+        session.playDrillFeedbackShown = true
         session.drillFeedbackTimer.stop()
         session.drillFeedbackTimer.start()
         session.drillNextTimer.stop()

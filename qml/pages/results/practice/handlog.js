@@ -1,4 +1,5 @@
 .pragma library
+.import "../../../components/treenode.js" as TreeRow
 
 // The practice hand log's details of one logged hand: the steps by street, the winner, the
 // amount won and the rake. Pure: the showdown evaluation comes in as a function.
@@ -27,9 +28,28 @@ function isMistakeEntry(entry) {
     return e.isMistake === true || (_isFiniteNumber(e.evLoss) && Number(e.evLoss) > 0)
 }
 
-// The entry's footer, untranslated: "Perfect" or "EV -0.125".
+// The entry's footer in the interface language: "Perfect" or "EV -0.125". Called by the
+// delegate's binding, so a language switch rewords it.
 function footerText(entry) {
-    return isMistakeEntry(entry) ? "EV -" + fixed((entry || {}).evLoss, 3) : "Perfect"
+    return isMistakeEntry(entry) ? "EV -" + fixed((entry || {}).evLoss, 3) : qsTranslate("ResultsPage", "Perfect")
+}
+
+// The summary's winner: the seat, "Tie" in the interface language, or a dash.
+function winnerLabel(winner) {
+    const w = _text(winner)
+    return w === "TIE" ? qsTranslate("ResultsPage", "Tie") : (w !== "" ? w : DASH)
+}
+
+// A logged step ("OOP: Bet 50%") in the interface language: the seat stays, the action is worded
+// as the tree rows word it.
+function stepLabel(stepText) {
+    const text = _text(stepText).trim()
+    const colon = text.indexOf(":")
+    if (colon < 0)
+        return TreeRow.translatedActionLabel(text, "")
+    const actor = text.substr(0, colon).trim()
+    const action = text.substr(colon + 1).trim()
+    return actor + ": " + TreeRow.translatedActionLabel(action, "")
 }
 
 // The steps of a line: {actor, action, text} in order; empty steps dropped.
