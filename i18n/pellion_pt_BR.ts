@@ -2249,6 +2249,14 @@ Duração média: %4</translation>
             <source>IP EV: %1</source>
             <translation>EV IP: %1</translation>
         </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pote: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2467,6 +2475,25 @@ Duração média: %4</translation>
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Pré-flop</translation>
         </message>
     </context>
 </TS>

@@ -2249,6 +2249,14 @@ Avg runtime: %4</source>
             <source>IP EV: %1</source>
             <translation>EV IP: %1</translation>
         </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Банк: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Стек: %1</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2467,6 +2475,25 @@ Avg runtime: %4</source>
         <message>
             <source>OK</source>
             <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Флоп</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Тёрн</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>Ривер</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Префлоп</translation>
         </message>
     </context>
 </TS>

@@ -963,22 +963,26 @@ void EndToEnd::gateRefusesAndF5DoesNothing() {
 namespace {
 
 // Still English where it should not be: a word of three letters or more left once abbreviations,
-// card and hand texts and the words German or Russian poker players use as they are are set aside.
-bool readsEnglish(const QString& text) {
+// names, card and hand texts are set aside, and in German the poker and computing words German
+// players use as they are (its catalogue keeps them).
+bool readsEnglish(const QString& text, const QString& language) {
   static const QRegularExpression kept(QStringLiteral(
-      "\\b(OOP|IP|EV|SPR|ICM|GB|MB|Varnholt|English|Deutsch)\\b"
+      "\\b(OOP|IP|EV|SPR|ICM|GB|MB|Varnholt|Core|Qt|Framework|LGPL|English|Deutsch)\\b"
       "|\\b([AKQJT2-9][cdhs])+\\b|\\b[AKQJT2-9]{2}[so]?\\b"));
+  static const QRegularExpression keptInGerman(QStringLiteral(
+      "\\b(Pot|Stack|Filter|Flop|Turn|River|Board|Cash|Rake|Check|Equity|Node|Locking|Engine|System|Threads|"
+      "Updates?|Jan|Apr|Jun|Jul|Aug|Sep|Nov)\\b"));
   static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
   QString rest = text;
   rest.remove(kept);
+  if (language == QLatin1String("Deutsch")) rest.remove(keptInGerman);
   return word.match(rest).hasMatch();
 }
 
-// Texts that are meant to elide, by the objectName of the text or of an item around it: file
-// paths and range texts run longer than any column.
+// Texts that are meant to elide, by the objectName of the text or of an item around it: a range's
+// text runs longer than any field (file paths elide too, in dialogs this walk does not open).
 bool meantToElide(QQuickItem* text) {
-  static const QStringList names = {QStringLiteral("filePath"), QStringLiteral("recentPath"),
-                                    QStringLiteral("rangeText"), QStringLiteral("rangeLabel")};
+  static const QStringList names = {QStringLiteral("rangeReadout")};
   for (QQuickItem* it = text; it; it = it->parentItem()) {
     if (names.contains(it->objectName())) return true;
   }
@@ -1015,7 +1019,7 @@ void EndToEnd::lookAtTexts(const QString& language, const QString& state) {
       if (text.trimmed().isEmpty() || item->width() <= 0) continue;
       if (language == QLatin1String("English"))
         englishTexts_[state].insert(text);
-      else if (englishTexts_.value(state).contains(text) && readsEnglish(text))
+      else if (englishTexts_.value(state).contains(text) && readsEnglish(text, language))
         textProblems_.append(QStringLiteral("%1: still English \"%2\" (%3)").arg(where, text, itemPath(item)));
       if (item->property("truncated").toBool() && !meantToElide(item))
         textProblems_.append(QStringLiteral("%1: cut \"%2\" (%3)").arg(where, text, itemPath(item)));
@@ -1077,7 +1081,16 @@ void EndToEnd::walkEveryText(const QString& language) {
   lookAtTexts(language, QStringLiteral("results"));
 
   click(item(QStringLiteral("nodeLockModeButton"), results));
-  item(QStringLiteral("nodeLockReSolve"), results);
+  QQuickItem* reSolve = item(QStringLiteral("nodeLockReSolve"), results);
+  if (language == QLatin1String("English")) {
+    // At 1600 × 1000 entering node-lock mode shows the whole lock panel without a turn of the wheel.
+    QQuickItem* lockPanel = item(QStringLiteral("nodeLockPanel"), results);
+    wait([&] {
+      const QRectF box = lockPanel->mapRectToScene(QRectF(0, 0, lockPanel->width(), lockPanel->height()));
+      return box.top() >= 0 && box.bottom() <= window()->height();
+    }, QStringLiteral("the lock panel in view"));
+  }
+  settle(reSolve);
   lookAtTexts(language, QStringLiteral("node_lock"));
   click(item(QStringLiteral("standardModeButton"), results));
 

@@ -103,7 +103,8 @@ Card {
                                 font.pixelSize: 12
                                 font.weight: Font.DemiBold
                                 color: panel.theme ? panel.theme.text : "#F0F6FC"
-                                elide: Text.ElideRight
+                                // Long names ("open ended straight draw") take a second line.
+                                wrapMode: Text.Wrap
                             }
 
                             Text {

@@ -105,7 +105,7 @@ Card {
 
             SecondaryButton {
                 objectName: "clearClassFilterButton"
-                Layout.preferredWidth: 80
+                Layout.preferredWidth: Math.max(80, implicitWidth)
                 implicitHeight: 30
                 theme: panel.theme
                 text: qsTranslate("ResultsPage", "Clear")

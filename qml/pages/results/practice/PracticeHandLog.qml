@@ -175,9 +175,13 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // Side by side in equal halves where both labels fit, else one above the other.
+    GridLayout {
         Layout.fillWidth: true
-        spacing: 10
+        columns: width >= 2 * Math.max(handLogSettingsButton.implicitWidth, handLogStatisticsButton.implicitWidth)
+                          + columnSpacing ? 2 : 1
+        columnSpacing: 10
+        rowSpacing: 6
 
         SecondaryButton {
             id: handLogSettingsButton
@@ -191,6 +195,7 @@ ColumnLayout {
         }
 
         SecondaryButton {
+            id: handLogStatisticsButton
             objectName: "handLogStatisticsButton"
 
             Layout.fillWidth: true

@@ -58,7 +58,7 @@ Rectangle {
 
     function _stackText(invested) {
         const v = Practice.stackValue(root._meta.effectiveStack, invested)
-        return "Stack: " + (isFinite(v) ? v.toFixed(2) : "\u2014")
+        return qsTranslate("ResultsPage", "Stack: %1").arg(isFinite(v) ? v.toFixed(2) : "\u2014")
     }
 
     radius: root.theme ? root.theme.radiusMd : 12
@@ -281,7 +281,8 @@ Rectangle {
 
                             readonly property real pot: Number(root._meta.pot)
 
-                            text: "Pot: " + (root._meta.pot !== undefined && isFinite(pot) ? pot.toFixed(2) : "\u2014")
+                            text: qsTranslate("ResultsPage", "Pot: %1").arg(root._meta.pot !== undefined && isFinite(pot)
+                                                                            ? pot.toFixed(2) : "\u2014")
                             marginW: 14
                             marginH: 8
                             pixelSize: 12
