@@ -1091,6 +1091,20 @@ void EndToEnd::walkEveryText(const QString& language) {
     }, QStringLiteral("the lock panel in view"));
   }
   settle(reSolve);
+  if (language == QLatin1String("English")) {
+    // The wheel over the hand details, whose list has nothing left to scroll, moves the page.
+    QQuickItem* scroll = item(QStringLiteral("resultsScroll"), results);
+    QQuickItem* combos = item(QStringLiteral("comboList"), results);
+    const double before = scroll->property("contentY").toDouble();
+    require(before > 0, QStringLiteral("the page is scrolled down to the lock panel"));
+    const QPointF at = combos->mapToScene(QPointF(combos->width() / 2, combos->height() / 2));
+    QWheelEvent wheel(at, window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window(), &wheel);
+    wait([&] { return scroll->property("contentY").toDouble() < before; },
+         QStringLiteral("the wheel over the hand details scrolls the page up"), 3000);
+    e2e::waitFor([scroll] { return !scroll->property("moving").toBool(); }, 3000);
+  }
   lookAtTexts(language, QStringLiteral("node_lock"));
   click(item(QStringLiteral("standardModeButton"), results));
 

@@ -69,6 +69,10 @@ Card {
                     policy: ScrollBar.AsNeeded
                 }
 
+                NestedWheel {
+                    view: bucketList
+                }
+
                 delegate: Rectangle {
                     id: bucketRow
 

@@ -153,6 +153,10 @@ Card {
                     policy: ScrollBar.AsNeeded
                 }
 
+                NestedWheel {
+                    view: comboList
+                }
+
                 delegate: ComboRow {
                     required property int index
 

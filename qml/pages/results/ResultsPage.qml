@@ -1058,6 +1058,7 @@ Item {
             Flickable {
                 id: viewFlick
 
+                objectName: "resultsScroll"
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
