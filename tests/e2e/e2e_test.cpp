@@ -1073,6 +1073,12 @@ void EndToEnd::walkEveryText(const QString& language) {
   wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
   item(QStringLiteral("bucketList"), results);
   wait([results] { return !results->property("currentHandBuckets").toList().isEmpty(); }, QStringLiteral("buckets"));
+  if (language == QLatin1String("English") && results->property("selectedHandClass").toString().isEmpty()) {
+    // The root with every combo in the hand details: the README's picture of the page.
+    item(QStringLiteral("comboList"), results);
+    settle(item(QStringLiteral("comboList"), results));
+    shot(QStringLiteral("results_with_combos"));
+  }
   // A click on the selected class clears the filter: only an unselected one is clicked.
   if (results->property("selectedHandClass").toString() != QLatin1String("AKs")) clickHand(matrix, QStringLiteral("AKs"));
   wait([results] { return results->property("selectedHandClass").toString() == QLatin1String("AKs"); },
