@@ -102,6 +102,7 @@ Card {
                             spacing: 2
 
                             Text {
+                                objectName: "bucketName"
                                 Layout.fillWidth: true
                                 text: bucketRow.bucket.displayName ? String(bucketRow.bucket.displayName) : String(bucketRow.bucket.name)
                                 font.pixelSize: 12
@@ -112,6 +113,7 @@ Card {
                             }
 
                             Text {
+                                objectName: "bucketCombos"
                                 text: {
                                     const n = Number(bucketRow.bucket.combos)
                                     return isFinite(n) && bucketRow.bucket.combos !== null
