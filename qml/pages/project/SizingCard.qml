@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
+import "../../components/projectvalues.js" as ProjectValues
 
 // One player's bet and raise sizes per street, the all-in and don't-donk switches and the jam threshold.
 Card {
@@ -125,8 +126,8 @@ Card {
                 enabled: sizingCard.page[sizingCard.player + "AddAllInIfJamLtEnabled"]
                 live: true
                 value: sizingCard.page[sizingCard.player + "AddAllInIfJamLtPct"]
-                low: 0.0
-                high: 1000.0
+                low: ProjectValues.rangeOf(sizingCard.player + "AddAllInIfJamLtPct").low
+                high: ProjectValues.rangeOf(sizingCard.player + "AddAllInIfJamLtPct").high
                 decimals: 3
                 fallback: 0.0
                 placeholderText: qsTranslate("ProjectPage", "e.g. 30")
