@@ -912,6 +912,10 @@ Durée moy. : %4</translation>
             <source>Runtime (dynamic linking)</source>
             <translation>Exécution (liaison dynamique)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>La couleur de mise en évidence des boutons et des repères. Les trèfles la prennent aussi, sauf si elle ressemblait à une autre couleur.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>
@@ -2230,6 +2234,26 @@ Durée moy. : %4</translation>
             <translation>Égalité</translation>
         </message>
         <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP : %1    IP : %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Équité OOP : %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Équité IP : %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP : %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP : %1</translation>
+        </message>
+        <message>
             <source>Pot: %1</source>
             <translation>Pot : %1</translation>
         </message>
@@ -2488,6 +2512,36 @@ Durée moy. : %4</translation>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Hors limites : de %1 à %2. %3 conservé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Préflop</translation>
         </message>
     </context>
 </TS>

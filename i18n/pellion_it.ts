@@ -912,6 +912,10 @@ Durata media: %4</translation>
             <source>Runtime (dynamic linking)</source>
             <translation>Runtime (collegamento dinamico)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Il colore di evidenziazione di pulsanti e indicatori. Anche i fiori lo assumono, a meno che somigli a un altro seme.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>
@@ -2230,6 +2234,26 @@ Durata media: %4</translation>
             <translation>Pareggio</translation>
         </message>
         <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Equity OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Equity IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP: %1</translation>
+        </message>
+        <message>
             <source>Pot: %1</source>
             <translation>Piatto: %1</translation>
         </message>
@@ -2488,6 +2512,36 @@ Durata media: %4</translation>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Fuori intervallo: da %1 a %2. Mantenuto %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Preflop</translation>
         </message>
     </context>
 </TS>
