@@ -92,7 +92,7 @@ class EstimateWorker {
       const auto estimate = pellion_app::SolveSession::estimate_memory(config, &error);
       if (estimate && estimate->total_bytes != 0) {
         answer.bytes = estimate->total_bytes;
-        answer.text = formatGigabytes(estimate->total_bytes);
+        answer.text = formatMemorySize(estimate->total_bytes);
         return answer;
       }
       answer.problem = estimate ? QCoreApplication::translate("AppController", "The spot has no tree to solve")
@@ -195,7 +195,7 @@ class Disposer {
 
 }  // namespace varnholt
 
-using varnholt::formatGigabytes;
+using varnholt::formatMemorySize;
 
 namespace {
 
@@ -233,8 +233,8 @@ AppController::AppController(QObject* parent) : QObject(parent) {
 
   systemMemoryBytes_ = varnholt::total_memory_bytes();
   systemAvailableMemoryBytes_ = varnholt::query_available_memory_bytes();
-  systemMemoryText_ = formatGigabytes(systemMemoryBytes_);
-  systemAvailableMemoryText_ = formatGigabytes(systemAvailableMemoryBytes_);
+  systemMemoryText_ = formatMemorySize(systemMemoryBytes_);
+  systemAvailableMemoryText_ = formatMemorySize(systemAvailableMemoryBytes_);
   {
     // Construction emits nothing but the status text.
     const QSignalBlocker quiet(this);
@@ -305,7 +305,7 @@ void AppController::clearCachedNodeData() {
 
 void AppController::refreshSystemMemory() {
   const std::uint64_t available = varnholt::query_available_memory_bytes();
-  const QString text = formatGigabytes(available);
+  const QString text = formatMemorySize(available);
   if (text == systemAvailableMemoryText_ && available == systemAvailableMemoryBytes_) return;
   systemAvailableMemoryBytes_ = available;
   systemAvailableMemoryText_ = text;
@@ -318,7 +318,7 @@ qulonglong AppController::effectiveAvailableMemoryBytes() const {
 }
 
 QString AppController::effectiveAvailableMemoryText() const {
-  return formatGigabytes(effectiveAvailableMemoryBytes());
+  return formatMemorySize(effectiveAvailableMemoryBytes());
 }
 
 void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {

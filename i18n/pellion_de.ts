@@ -936,6 +936,10 @@ Gesamt: %3
             <source>Runtime (dynamic linking)</source>
             <translation>Laufzeit (dynamisch gelinkt)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Die Hervorhebungsfarbe von Schaltflächen und Markierungen. Auch Kreuz nimmt sie an, außer sie sähe wie eine andere Farbe aus.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>
@@ -2246,6 +2250,58 @@ Gesamt: %3
             <translation>Hand-EV: %1 (opt.) / %2 (tats.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfekt</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Unentschieden</translation>
+        </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>OOP-Equity: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>IP-Equity: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>OOP-EV: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>IP-EV: %1</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pot: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Aktion OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 gewinnt %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Geteilter Pot</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Nicht in diesem Projekt gespeichert – neu lösen, um jeden Knoten zu studieren</translation>
         </message>
@@ -2480,6 +2536,36 @@ Gesamt: %3
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Außerhalb des Bereichs: %1 bis %2. %3 beibehalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Preflop</translation>
         </message>
     </context>
 </TS>

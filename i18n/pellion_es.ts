@@ -936,6 +936,10 @@ Duración media: %4</translation>
             <source>Runtime (dynamic linking)</source>
             <translation>Tiempo de ejecución (enlace dinámico)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>El color de resalte de botones y marcas. Los tréboles también lo toman, salvo que se parezca a otro palo.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>
@@ -2246,6 +2250,58 @@ Duración media: %4</translation>
             <translation>EV de la mano: %1 (ópt.) / %2 (real)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfecto</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Empate</translation>
+        </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Equidad OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Equidad IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP: %1</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Bote: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Acción de OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 gana %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Bote dividido</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>No guardado en este proyecto: vuelve a resolver para estudiar cada nodo</translation>
         </message>
@@ -2480,6 +2536,36 @@ Duración media: %4</translation>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Fuera de rango: de %1 a %2. Se mantiene %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Preflop</translation>
         </message>
     </context>
 </TS>

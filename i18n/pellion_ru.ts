@@ -936,6 +936,10 @@ Avg runtime: %4</source>
             <source>Runtime (dynamic linking)</source>
             <translation>Среда выполнения (динамическая компоновка)</translation>
         </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Цвет выделения кнопок и отметок. Трефы тоже принимают его, если он не похож на другую масть.</translation>
+        </message>
     </context>
     <context>
         <name>SolvePage</name>
@@ -2246,6 +2250,58 @@ Avg runtime: %4</source>
             <translation>EV раздачи: %1 (опт.) / %2 (факт.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Идеально</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Ничья</translation>
+        </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Эквити OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Эквити IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP: %1</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Банк: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Стек: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Рейк: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Действие OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 выигрывает %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Банк поделён</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Не сохранено в этом проекте — решите заново, чтобы изучать каждый узел</translation>
         </message>
@@ -2480,6 +2536,36 @@ Avg runtime: %4</source>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Вне диапазона: от %1 до %2. Оставлено %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Флоп</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Тёрн</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>Ривер</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Префлоп</translation>
         </message>
     </context>
 </TS>

@@ -14,6 +14,8 @@ GridLayout {
     property real uiScale: 1.0
     property string boardText: ""
     property string selectedPlayer: "OOP"
+    // A finished practice hand's outcome ("OOP wins 32.50"), shown instead of the player to act.
+    property string outcomeText: ""
     property bool playMode: false
     property bool hasController: false
     property real evOop: NaN
@@ -78,7 +80,8 @@ GridLayout {
                     id: pillText
 
                     anchors.centerIn: parent
-                    text: qsTranslate("ResultsPage", "%1 to act").arg(header.selectedPlayer)
+                    text: header.outcomeText !== "" ? header.outcomeText
+                                                    : qsTranslate("ResultsPage", "%1 to act").arg(header.selectedPlayer)
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: header._playerColor

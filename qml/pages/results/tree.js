@@ -115,12 +115,17 @@ function levelView(row, isCurrent, meta, actions) {
     const list = actions || []
     const decided = isDecided(row)
     const shown = decided ? singleActionList(list, row.selectedActionIndex) : list
-    const isChance = m.nodeType === "chance"
+    // Both players all in before the river: the betting is over and the node's actions are the
+    // board's remaining cards, so the level is a deal like a chance node's.
+    const isRunOut = m.nodeType === "terminal" && list.length > 0
+                     && list.every(function (a) { return a && String(a.name).length === 2 })
+    const isChance = m.nodeType === "chance" || isRunOut
     const isDecision = m.nodeType === "decision"
     return {
         decided: decided,
         shownActions: shown,
         isChance: isChance,
+        isRunOut: isRunOut,
         isDecision: isDecision,
         isLeafWithChoices: isCurrent && isDecision && !decided && list.length > 1
     }

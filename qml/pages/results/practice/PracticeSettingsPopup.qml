@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../../components"
+import "../../../components"
 import "practice.js" as Practice
 
 // How the practice deals the turn and the river: at random or the best card for a seat. A choice
@@ -111,7 +111,9 @@ Popup {
         color: root.theme ? root.theme.textMuted : "#8B949E"
     }
 
-    component PolicyRow: RowLayout {
+    // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
+    // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
+    component PolicyRow: Row {
         id: row
 
         property string deal
