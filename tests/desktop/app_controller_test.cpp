@@ -284,7 +284,9 @@ class AppControllerTest : public QObject {
     AppController d;
     d.requestSolveMemoryEstimate(riverSpot());
     QTRY_VERIFY_WITH_TIMEOUT(d.solveRequiredMemoryBytes() > 0, 60000);
-    QVERIFY(d.solveRequiredMemoryText().endsWith(" GB"));
+    // Below a gigabyte the text is in whole megabytes.
+    QVERIFY2(d.solveRequiredMemoryText().endsWith(" GB") || d.solveRequiredMemoryText().endsWith(" MB"),
+             qPrintable(d.solveRequiredMemoryText()));
     d.requestSolveMemoryEstimate(QVariantMap{});
     QTRY_COMPARE_WITH_TIMEOUT(d.solveRequiredMemoryText(), QStringLiteral("\u2014"), 60000);
   }
