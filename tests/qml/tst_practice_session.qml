@@ -129,6 +129,27 @@ Item {
             compare(t.session.playHandLog.count, 1)
         }
 
+        // A damaged tree whose IP answer leads back to the root: the hand stops there instead of
+        // walking round the cycle for ever.
+        function test_cyclicTreeDoesNotLoop() {
+            Random.setSource(Random.sequence([0]))
+            const t = makeSession()
+            t.fake.answers.nodeActions = function (i) {
+                const A = function (name, type, child) { return { name: name, actionType: type, frequency: 0.5, childIndex: child } }
+                return i === 0 ? [A("Check", "check", 1), A("Bet 100%", "bet 100%", 1)]
+                     : i === 1 ? [A("Check", "check", 0)] : []
+            }
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.session._handlePlayChoice(1)   // Bet 100%: the best, so the hand goes on
+            wait(100)
+            // The step back to the root is refused: the hand never comes round to OOP again.
+            compare(t.session.practiceNodeIndex, 1)
+            compare(t.host.treeLevels.count, 2)
+            compare(t.session.playActionLine, "OOP: Bet 100%")
+            verify(!t.session.playAwaitingUserAction)
+        }
+
         // The opponent acts by its own pocket's row at the node, not by the node's frequencies
         // (here 50/50): KK always bets, 65s always checks. A pocket without a row falls back to the
         // frequencies, and the fall-back is logged.

@@ -109,12 +109,16 @@ TestCase {
             { tag: "missing", action: {}, want: -1 },
             { tag: "not a number", action: { childIndex: "x" }, want: -1 },
             { tag: "negative", action: { childIndex: -2 }, want: -1 },
-            { tag: "past the tree", action: { childIndex: 6 }, want: -1 }
+            { tag: "past the tree", action: { childIndex: 6 }, want: -1 },
+            { tag: "fractional", action: { childIndex: 2.5 }, want: -1 },
+            { tag: "back to the node itself", action: { childIndex: 2 }, want: -1 },
+            { tag: "back up the tree", action: { childIndex: 0 }, want: -1 }
         ]
     }
 
+    // From node 2: a walk down the tree only ever goes forward, so it always ends.
     function test_childIndex(row) {
-        compare(Tree.childIndexOf(row.action, 6), row.want)
+        compare(Tree.childIndexOf(row.action, 6, 2), row.want)
     }
 
     // ---- node read-outs ----

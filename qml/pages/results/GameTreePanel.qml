@@ -165,7 +165,7 @@ Item {
                         Rectangle {
                             objectName: "availableActionsBanner"
                             width: parent.width
-                            height: 22
+                            height: Math.max(22, bannerRow.implicitHeight + 6)
                             visible: !block.view.isChance && block.view.isLeafWithChoices
                             radius: panel.theme ? panel.theme.radiusXs : 4
                             color: panel.theme ? panel.theme.withOpacity(panel.theme.info, 0.10) : Qt.rgba(0.35, 0.65, 1, 0.10)
@@ -173,6 +173,8 @@ Item {
                             border.color: panel.theme ? panel.theme.strokeLight : "#21262D"
 
                             RowLayout {
+                                id: bannerRow
+
                                 anchors.fill: parent
                                 anchors.leftMargin: 8
                                 anchors.rightMargin: 8
@@ -190,7 +192,8 @@ Item {
                                     font.pixelSize: 11
                                     font.weight: Font.DemiBold
                                     color: panel._text
-                                    elide: Text.ElideRight
+                                    // A narrow tree (a window about 1100 px wide) takes two lines.
+                                    wrapMode: Text.Wrap
                                     Layout.fillWidth: true
                                 }
 

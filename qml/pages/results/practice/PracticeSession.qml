@@ -480,8 +480,9 @@ Item {
         const action = actionIndex >= 0 && actionIndex < actions.length ? actions[actionIndex] : null
         if (!action)
             return
+        // Only forward: a hand always ends, whatever a damaged tree says.
         const child = Number(action.childIndex)
-        if (!(isFinite(child) && child >= 0 && child < session._nodeCount()))
+        if (!(isFinite(child) && child > node && child < session._nodeCount()))
             return
         const levels = session._levels()
         if (levels && levels.count === 0 && session._has(session.host, "resetTreeToRoot"))
