@@ -149,4 +149,35 @@ TestCase {
         compare(StatsChart.xAt(0, 2, area), 52)
         compare(StatsChart.xAt(1, 2, area), 652)
     }
+
+    // The details panel's columns: rows of columns at their natural widths, 1 px between neighbours.
+    function test_detailsColumns_data() {
+        return [
+            { tag: "room for all: even columns", natural: [120, 107, 107, 124, 140], width: 854,
+              rows: [0, 0, 0, 0, 0], x: [0, 171, 342, 513, 684], widths: [170, 170, 170, 170, 170] },
+            { tag: "a column wider than an even share keeps its width", natural: [100, 100, 100, 100, 400], width: 804,
+              rows: [0, 0, 0, 0, 0], x: [0, 101, 202, 303, 404], widths: [100, 100, 100, 100, 400] },
+            { tag: "too narrow: two rows, the widest row as narrow as can be", natural: [120, 107, 107, 124, 140], width: 470,
+              rows: [0, 0, 0, 1, 1], x: [0, 157, 314, 0, 235], widths: [156, 156, 156, 234, 235] },
+            { tag: "fractional natural widths round up: fits", natural: [99.2, 99.9], width: 201,
+              rows: [0, 0], x: [0, 101], widths: [100, 100] },
+            { tag: "fractional natural widths round up: one pixel short", natural: [99.2, 99.9], width: 200,
+              rows: [0, 1], x: [0, 0], widths: [200, 200] },
+            { tag: "wider than the viewport: a row of its own, as wide as the viewport", natural: [100, 600, 100], width: 300,
+              rows: [0, 1, 2], x: [0, 0, 0], widths: [300, 300, 300] },
+        ]
+    }
+
+    function test_detailsColumns(data) {
+        const placed = HandLog.detailsColumns(data.natural, data.width, 1)
+        compare(placed.rows, data.rows[data.rows.length - 1] + 1)
+        compare(placed.slots.map(function (s) { return s.row }), data.rows)
+        compare(placed.slots.map(function (s) { return s.x }), data.x)
+        compare(placed.slots.map(function (s) { return s.width }), data.widths)
+    }
+
+    function test_detailsColumnsEmpty() {
+        compare(HandLog.detailsColumns([], 500, 1), { rows: 0, slots: [] })
+        compare(HandLog.detailsColumns([50], 0, 1).slots, [{ row: 0, x: 0, width: 0 }])
+    }
 }

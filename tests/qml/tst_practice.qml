@@ -246,6 +246,21 @@ TestCase {
         verify(cx > 0)
     }
 
+    // The corner button beside IP's seat: 10 px in from the felt's lower left unless the seat is in the way.
+    function test_cornerButton_data() {
+        const table = { x: 20, y: 0, width: 500, height: 300 }
+        return [
+            { tag: "room left of the seat", table: table, w: 120, seat: { x: 190, y: 230, width: 120, height: 70 }, x: 30, y: 250 },
+            { tag: "a wide button moves left", table: table, w: 170, seat: { x: 190, y: 230, width: 120, height: 70 }, x: 12, y: 250 },
+            { tag: "never off the table area", table: table, w: 200, seat: { x: 190, y: 230, width: 120, height: 70 }, x: 0, y: 250 },
+            { tag: "the seat above the button's height", table: table, w: 200, seat: { x: 190, y: 150, width: 120, height: 100 }, x: 30, y: 250 },
+        ]
+    }
+
+    function test_cornerButton(data) {
+        compare(Practice.cornerButtonPosition(data.table, data.w, 40, data.seat, 8), { x: data.x, y: data.y })
+    }
+
     function test_tableGeometry() {
         compare(Practice.promptWidth(1000), 380)
         compare(Practice.promptWidth(600), 270)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Varnholt
 import "support"
@@ -7,7 +8,8 @@ import "qrc:/Varnholt/components/random.js" as Random
 
 // The practice table in the application's shell at the window sizes users have, in English,
 // German and Russian, mid-hand: nothing overlaps, the board lies on the felt, the hand log's
-// buttons are whole and on screen, and no label of the practice view is cut.
+// buttons are whole and on screen, and no label of the practice view is cut; under it a long
+// logged hand's details, every text whole inside its column and inside every frame that clips it.
 Item {
     id: stage
 
@@ -47,12 +49,16 @@ Item {
             return out
         }
 
-        function test_tableFits_data() {
+        function windowSizesAndLanguages() {
             const rows = []
             for (const size of [[1100, 800], [1600, 1000]])
                 for (const language of ["en", "de", "ru"])
                     rows.push({ tag: size[0] + "x" + size[1] + " " + language, w: size[0], h: size[1], language: language })
             return rows
+        }
+
+        function test_tableFits_data() {
+            return windowSizesAndLanguages()
         }
 
         function test_tableFits(data) {
@@ -99,6 +105,85 @@ Item {
                 const cut = visibleTexts(table, []).filter(function (t) { return t.truncated })
                                                    .map(function (t) { return t.text })
                 compare(cut, [], "no cut label")
+            } finally {
+                languages.setLanguage("en")
+            }
+        }
+
+        function contains(outer, inner) {
+            return inner.x >= outer.x - 0.5 && inner.x + inner.w <= outer.x + outer.w + 0.5
+                   && inner.y >= outer.y - 0.5 && inner.y + inner.h <= outer.y + outer.h + 0.5
+        }
+
+        // What is wrong with one text of the details panel, or "": wider than itself unwrapped, a
+        // wrapped line wider than the text, or reaching out of its column or of a frame that clips it
+        // on the way up to the panel. The panel's own scrolling viewport only bounds it sideways:
+        // what lies below is scrolled to.
+        function textFault(t, panel, flick) {
+            const tr = rectOf(t, panel)
+            if (t.wrapMode === Text.NoWrap && t.elide === Text.ElideNone && t.implicitWidth > t.width + 0.5)
+                return "narrower than its text"
+            if (t.contentWidth > t.width + 0.5)
+                return "a line wider than the text"
+            let column = null
+            for (let p = t.parent; p && p !== panel; p = p.parent) {
+                if (/Column$/.test(p.objectName) && !column)
+                    column = p
+                if (!p.clip && p.objectName !== "stepChipFrame")
+                    continue
+                const pr = rectOf(p, panel)
+                const inside = p === flick ? tr.x >= pr.x - 0.5 && tr.x + tr.w <= pr.x + pr.w + 0.5 : contains(pr, tr)
+                if (!inside)
+                    return "cut by " + (p.objectName || "a frame") + " " + JSON.stringify([tr, pr])
+            }
+            if (!column)
+                return "in no column"
+            if (!contains(rectOf(column, panel), tr))
+                return "out of " + column.objectName
+            if (t.mapToItem(flick.contentItem, 0, t.height).y > flick.contentHeight + 0.5)
+                return "below the scrolled area"
+            return ""
+        }
+
+        function test_detailsWhole_data() {
+            return windowSizesAndLanguages()
+        }
+
+        // A finished hand, then a long logged one selected: a mistake, every street played.
+        function test_detailsWhole(data) {
+            const languages = testHarness.createLanguageManager()
+            languages.setLanguage(data.language)
+            try {
+                const win = createTemporaryObject(windowComponent, stage)
+                win.width = data.w
+                win.height = data.h
+                tryVerify(function () { return win.page && win.page.playAwaitingUserAction }, 3000)
+                win.page._handlePlayChoice(1)
+                tryVerify(function () { return win.page.playHandComplete })
+                win.logLongHand()
+                const table = findChild(win.page, "practiceView")
+                const panel = findChild(table, "handDetailsPanel")
+                tryVerify(function () { return panel.visible && panel.height >= 120 })
+                waitForRendering(win)
+                const flick = findChild(panel, "handDetailsFlick")
+                compare(findChild(panel, "correctText").visible, true)
+                const texts = visibleTexts(panel, []).filter(function (t) { return t.text !== "" })
+                verify(texts.length >= 18, "the hand's texts are all there: " + texts.length)
+                const faults = texts.map(function (t) { const f = textFault(t, panel, flick); return f ? t.text + ": " + f : "" })
+                                    .filter(function (f) { return f !== "" })
+                compare(faults, [], "every text whole")
+                compare(findChild(panel, "handDetailsScrollBar").policy === ScrollBar.AlwaysOn,
+                        flick.contentHeight > flick.height + 0.5, "a scroll bar exactly when there is more below")
+                // The button that deals again stands clear of the seat beside it and whole.
+                const shell = win.shell
+                const again = findChild(table, "anotherHandButton")
+                verify(again.visible)
+                const b = rectOf(again, shell)
+                for (const seat of ["ipSeatGroup", "oopSeatGroup"])
+                    verify(!overlaps(b, rectOf(findChild(table, seat), shell)), "Another hand clear of " + seat + " "
+                           + JSON.stringify([b, rectOf(findChild(table, seat), shell)]))
+                verify(contains(rectOf(findChild(table, "tableArea"), shell), b), "Another hand inside the table area")
+                compare(visibleTexts(again, []).filter(function (t) { return t.truncated }).length, 0)
             } finally {
                 languages.setLanguage("en")
             }

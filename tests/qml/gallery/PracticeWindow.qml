@@ -3,11 +3,14 @@ import Varnholt
 import "../support"
 import "qrc:/Varnholt/components/random.js" as Random
 import "../support/practicetrees.js" as PracticeTrees
+import "qrc:/Varnholt/pages/results/practice/practice.js" as Practice
 
 // The application's shell in practice mode on the controller double, mid-hand: the user plays IP,
 // OOP has bet the pot, the river is out; with "_showdown" in the output file's name IP has called
 // and the hand is shown down; with "_allin" the spot is a turn where the user, as OOP, moves all in,
-// IP calls and the river is run out. For the table's layout at the window's sizes:
+// IP calls and the river is run out; with "_longhand" IP calls and a long logged hand (a mistake,
+// steps on every street) is selected for the details under the table, and "_end" scrolls those
+// details to their end. For the layout at the window's sizes:
 //   xvfb-run -a build/tests/qml/qml_screenshot tests/qml/gallery/PracticeWindow.qml /tmp/practice.png \
 //       --size 1100x800 --language ru -platform xcb
 Item {
@@ -17,6 +20,7 @@ Item {
     readonly property var page: shell.findResultsPage()
     property bool showdown: stage._named("_showdown")
     property bool allIn: stage._named("_allin")
+    property bool longHand: stage._named("_longhand")
 
     function _named(part) {
         return Qt.application.arguments.some(function (a) { return String(a).indexOf(part) >= 0 })
@@ -74,13 +78,58 @@ Item {
         page.playStepDelayMs = 0
         page.playMode = true
         page.startPlaySession(stage.allIn ? "OOP" : "IP")
-        callTimer.running = stage.showdown || stage.allIn
+        callTimer.running = stage.showdown || stage.allIn || stage.longHand
+    }
+
+    // Logs a hand with the longest texts the details show, and selects it.
+    function logLongHand() {
+        page.playHandLog.insert(0, Practice.buildHandRecord({
+            board: "Ks9h4c7d2s", role: "OOP", oop: "AhAd", ip: "QcQd", pot: 262.5, investedOop: 131.25, investedIp: 131.25,
+            line: "OOP: Check \u2192 IP: Bet 75% \u2192 OOP: Raise 250% \u2192 IP: Call \u2192 Chance: 7d"
+                  + " \u2192 OOP: Check \u2192 IP: Bet 150% \u2192 OOP: Call \u2192 Chance: 2s"
+                  + " \u2192 OOP: Bet 33% \u2192 IP: Raise 300% \u2192 OOP: Call"
+        }, { endedReason: "showdown", mistakeActor: "OOP", mistakeAction: "Check", correctAction: "Bet 150%",
+             evLoss: 12.3456 }))
+        page.selectPlayLog(0)
     }
 
     Timer {
         id: callTimer
 
         interval: 300
-        onTriggered: stage.page._handlePlayChoice(1)
+        onTriggered: {
+            stage.page._handlePlayChoice(1)
+            longHandTimer.running = stage.longHand
+        }
+    }
+
+    Timer {
+        id: longHandTimer
+
+        interval: 100
+        repeat: true
+        onTriggered: {
+            if (!stage.page.playHandComplete)
+                return
+            if (stage.page.playSelectedLog.evLoss !== 12.3456) {
+                stage.logLongHand()
+                running = stage._named("_end")
+                return
+            }
+            running = false
+            const flick = stage._find(stage.page, "handDetailsFlick")
+            flick.contentY = Math.max(0, flick.contentHeight - flick.height)
+        }
+    }
+
+    function _find(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = stage._find(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
     }
 }

@@ -180,6 +180,16 @@ Rectangle {
                             overlay.height, playBoardDisplay.implicitWidth, playBoardDisplay.implicitHeight,
                             potPill.height, playBoardHint.height, oopSeatGroup.implicitHeight)
 
+                        // A button of that size in the felt's lower left corner, clear of IP's seat.
+                        function cornerButtonAt(w, h) {
+                            const s = overlay.fit.seatScale
+                            const seat = { x: ipSeatPos.x - 0.5 * s * ipSeatGroup.width, y: ipSeatPos.y - 0.5 * s * ipSeatGroup.height,
+                                           width: s * ipSeatGroup.width, height: s * ipSeatGroup.height }
+                            const table = { x: playModeTablePaintedRect.x, y: playModeTablePaintedRect.y,
+                                            width: playModeTablePaintedRect.width, height: playModeTablePaintedRect.height }
+                            return Practice.cornerButtonPosition(table, w, h, seat, 8)
+                        }
+
                         anchors.fill: parent
                         visible: root._started
 
@@ -218,13 +228,17 @@ Rectangle {
                         }
 
                         SecondaryButton {
+                            id: anotherHandButton
                             objectName: "anotherHandButton"
+
+                            readonly property var at: overlay.cornerButtonAt(width, height)
+
                             theme: root.theme
                             visible: root._complete
                             text: qsTranslate("ResultsPage", "Another hand")
                             // Where the drill button stands while a hand runs.
-                            x: playModeTablePaintedRect.x + 10
-                            y: playModeTablePaintedRect.y + playModeTablePaintedRect.height - height - 10
+                            x: anotherHandButton.at.x
+                            y: anotherHandButton.at.y
                             onClicked: root.anotherHandClicked()
                         }
 
@@ -232,13 +246,15 @@ Rectangle {
                             id: drillButton
                             objectName: "drillButton"
 
+                            readonly property var at: overlay.cornerButtonAt(width, height)
+
                             theme: root.theme
                             visible: root._started && !root._complete
                             enabled: root._drillEnabled
                             text: root._drilling ? qsTranslate("ResultsPage", "Stop drill")
                                                  : qsTranslate("ResultsPage", "Drill spot")
-                            x: playModeTablePaintedRect.x + 10
-                            y: playModeTablePaintedRect.y + playModeTablePaintedRect.height - height - 10
+                            x: drillButton.at.x
+                            y: drillButton.at.y
                             onClicked: root.drillClicked()
                         }
 
@@ -439,6 +455,7 @@ Rectangle {
                     height: wantedHeight
                     visible: shown
                     theme: root.theme
+                    type: root.type
                     entry: root.practice ? root.practice.playSelectedLog : ({})
                     details: root.practice ? root.practice.playSelectedDetails : ({})
                 }

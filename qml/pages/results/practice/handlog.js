@@ -198,3 +198,82 @@ function buildDetails(entry, showdown, settings) {
         showdown: settled && winnerByFold(steps) === "" && winner !== DASH
     }
 }
+
+// Where the details panel's columns go in a viewport `width` wide: in their order, each row as
+// many as fit at their natural widths (clamped to the viewport), `divider` px between neighbours.
+// Of the layouts with the fewest rows, the one whose widest row is narrowest, so a column that
+// wraps takes its neighbours along rather than standing alone. In each row the room to spare goes
+// to the narrowest columns first, so columns come out even where their contents allow.
+// Answers { rows, slots: [{ row, x, width }] } with whole-pixel x and width.
+function detailsColumns(naturalWidths, width, divider) {
+    const total = Math.max(0, Math.floor(Number(width) || 0))
+    const gap = Math.max(0, Number(divider) || 0)
+    const natural = (naturalWidths || []).map(function (v) {
+        return Math.min(total, Math.max(0, Math.ceil(Number(v) || 0)))
+    })
+    const n = natural.length
+    if (n === 0)
+        return { rows: 0, slots: [] }
+    const rowWidth = function (from, to) {
+        let sum = gap * (to - from - 1)
+        for (let i = from; i < to; ++i)
+            sum += natural[i]
+        return sum
+    }
+    // Each bit of a mask breaks the row after that column; five columns make sixteen layouts.
+    let best = null
+    for (let mask = 0; mask < (1 << (n - 1)); ++mask) {
+        const rows = []
+        let from = 0
+        for (let i = 0; i < n; ++i) {
+            if (i === n - 1 || (mask & (1 << i))) {
+                rows.push([from, i + 1])
+                from = i + 1
+            }
+        }
+        let widest = 0
+        let fits = true
+        for (let r = 0; r < rows.length; ++r) {
+            const w = rowWidth(rows[r][0], rows[r][1])
+            fits = fits && w <= total
+            widest = Math.max(widest, w)
+        }
+        if (fits && (best === null || rows.length < best.rows.length
+                     || (rows.length === best.rows.length && widest < best.widest)))
+            best = { rows: rows, widest: widest }
+    }
+    const slots = []
+    for (let r = 0; r < best.rows.length; ++r) {
+        const from = best.rows[r][0]
+        const to = best.rows[r][1]
+        const room = total - gap * (to - from - 1)
+        // Water-filling: the columns wider than an even share keep their width, the rest share what is left.
+        const wide = {}
+        let even = room / (to - from)
+        for (let changed = true; changed;) {
+            changed = false
+            let fixed = 0
+            let free = 0
+            for (let i = from; i < to; ++i) {
+                if (wide[i])
+                    fixed += natural[i]
+                else
+                    ++free
+            }
+            even = free > 0 ? (room - fixed) / free : 0
+            for (let i = from; i < to; ++i) {
+                if (!wide[i] && natural[i] > even) {
+                    wide[i] = true
+                    changed = true
+                }
+            }
+        }
+        let x = 0
+        for (let i = from; i < to; ++i) {
+            const w = i === to - 1 ? total - x : Math.floor(wide[i] ? natural[i] : even)
+            slots.push({ row: r, x: x, width: w })
+            x += w + gap
+        }
+    }
+    return { rows: best.rows.length, slots: slots }
+}

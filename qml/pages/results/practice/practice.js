@@ -514,6 +514,15 @@ function tableFit(table, overlayHeight, boardWidth, boardHeight, potHeight, hint
     }
 }
 
+// Where "Another hand" and "Drill spot" stand: at the felt's lower left, 10 px in; when that
+// height is also IP's seat's, moved left to keep `gap` px clear of the seat, but never off the table.
+function cornerButtonPosition(table, buttonWidth, buttonHeight, seat, gap) {
+    const x = Number(table.x) + 10
+    const y = Number(table.y) + Number(table.height) - buttonHeight - 10
+    const besideSeat = y < seat.y + seat.height && seat.y < y + buttonHeight
+    return { x: Math.max(0, besideSeat ? Math.min(x, seat.x - gap - buttonWidth) : x), y: y }
+}
+
 function promptWidth(overlayWidth) {
     return Math.min(380, 0.45 * overlayWidth)
 }
