@@ -174,6 +174,12 @@ Item {
                 compare(faults, [], "every text whole")
                 compare(findChild(panel, "handDetailsScrollBar").policy === ScrollBar.AlwaysOn,
                         flick.contentHeight > flick.height + 0.5, "a scroll bar exactly when there is more below")
+                if (flick.contentHeight > flick.height + 0.5) {
+                    // The wheel over a street's steps, which fit, brings up the rows below.
+                    const chip = findChild(findChild(panel, "turnColumn"), "stepChip")
+                    mouseWheel(chip, 5, 5, 0, -120)
+                    tryVerify(function () { return flick.contentY > 0 }, 1000, "the panel scrolls under the wheel")
+                }
                 // The button that deals again stands clear of the seat beside it and whole.
                 const shell = win.shell
                 const again = findChild(table, "anotherHandButton")
