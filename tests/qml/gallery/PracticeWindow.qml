@@ -21,9 +21,21 @@ Item {
     property bool showdown: stage._named("_showdown")
     property bool allIn: stage._named("_allin")
     property bool longHand: stage._named("_longhand")
+    property bool _longHandLogged: false
 
     function _named(part) {
         return Qt.application.arguments.some(function (a) { return String(a).indexOf(part) >= 0 })
+    }
+
+    function _find(item, name) {
+        if (item.objectName === name)
+            return item
+        for (let i = 0; i < item.children.length; ++i) {
+            const found = stage._find(item.children[i], name)
+            if (found)
+                return found
+        }
+        return null
     }
 
     implicitWidth: 1100
@@ -40,15 +52,7 @@ Item {
 
         // The results page is found by name: the shell keeps it in its page stack.
         function findResultsPage() {
-            const stack = [shell]
-            while (stack.length > 0) {
-                const item = stack.pop()
-                if (item.objectName === "resultsPage")
-                    return item
-                for (let i = 0; i < item.children.length; ++i)
-                    stack.push(item.children[i])
-            }
-            return null
+            return stage._find(shell, "resultsPage")
         }
 
         anchors.fill: parent
@@ -83,14 +87,15 @@ Item {
 
     // Logs a hand with the longest texts the details show, and selects it.
     function logLongHand() {
-        page.playHandLog.insert(0, Practice.buildHandRecord({
+        stage._longHandLogged = true
+        stage.page.playHandLog.insert(0, Practice.buildHandRecord({
             board: "Ks9h4c7d2s", role: "OOP", oop: "AhAd", ip: "QcQd", pot: 262.5, investedOop: 131.25, investedIp: 131.25,
             line: "OOP: Check \u2192 IP: Bet 75% \u2192 OOP: Raise 250% \u2192 IP: Call \u2192 Chance: 7d"
                   + " \u2192 OOP: Check \u2192 IP: Bet 150% \u2192 OOP: Call \u2192 Chance: 2s"
                   + " \u2192 OOP: Bet 33% \u2192 IP: Raise 300% \u2192 OOP: Call"
         }, { endedReason: "showdown", mistakeActor: "OOP", mistakeAction: "Check", correctAction: "Bet 150%",
              evLoss: 12.3456 }))
-        page.selectPlayLog(0)
+        stage.page.selectPlayLog(0)
     }
 
     Timer {
@@ -111,7 +116,7 @@ Item {
         onTriggered: {
             if (!stage.page.playHandComplete)
                 return
-            if (stage.page.playSelectedLog.evLoss !== 12.3456) {
+            if (!stage._longHandLogged) {
                 stage.logLongHand()
                 running = stage._named("_end")
                 return
@@ -122,14 +127,4 @@ Item {
         }
     }
 
-    function _find(item, name) {
-        if (item.objectName === name)
-            return item
-        for (let i = 0; i < item.children.length; ++i) {
-            const found = stage._find(item.children[i], name)
-            if (found)
-                return found
-        }
-        return null
-    }
 }
