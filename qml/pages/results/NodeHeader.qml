@@ -14,6 +14,8 @@ GridLayout {
     property real uiScale: 1.0
     property string boardText: ""
     property string selectedPlayer: "OOP"
+    // False at a chance node, where nobody acts: the player pill is hidden.
+    property bool playerToAct: true
     property bool playMode: false
     property bool hasController: false
     property real evOop: NaN
@@ -62,11 +64,13 @@ GridLayout {
             Rectangle {
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 30
+                visible: header.playerToAct
                 color: header.theme ? header.theme.stroke : "#30363D"
             }
 
             Rectangle {
                 objectName: "playerPill"
+                visible: header.playerToAct
                 Layout.preferredWidth: pillText.implicitWidth + 20
                 Layout.preferredHeight: 26
                 radius: header.theme ? header.theme.radiusFull : 9999

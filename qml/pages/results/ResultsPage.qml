@@ -1041,6 +1041,7 @@ Item {
                         uiScale: root.uiScale
                         boardText: root.playMode ? practiceSession.playBoardShownText : root.treeBoardText
                         selectedPlayer: root.selectedPlayer
+                        playerToAct: root.playMode || root.currentMeta.nodeType !== "chance"
                         playMode: root.playMode
                         hasController: !!root.controller
                         evOop: root.controller ? root.controller.resultEvOop : NaN
