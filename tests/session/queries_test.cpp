@@ -66,6 +66,18 @@ SolveConfig toy_turn_config() {
   return config;
 }
 
+// A spot with a 20-chip pot and 100 behind; sizes and iterations are left to the test.
+SolveConfig spot_config(const char* board, const char* street, const char* oop_range, const char* ip_range) {
+  SolveConfig config;
+  config.board = board;
+  config.starting_street = street;
+  config.starting_pot = 2000;
+  config.effective_stack = 10000;
+  config.oop_range = oop_range;
+  config.ip_range = ip_range;
+  return config;
+}
+
 class ToyRiverGame : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { session_ = solved(toy_river_config()).release(); }
@@ -431,13 +443,8 @@ TEST(Queries, PocketsHoldingTheDealtRiverAreLeftOut) {
 // reach conditioned on the pocket, a seat's EV from a walk of the node. Fresh walks here, on a
 // turn spot with bets, raises and river deals; both seats, root and deeper nodes.
 TEST(Queries, SharedNodeValuesMatchFreshWalks) {
-  SolveConfig config;
-  config.board = "Ks9h4c7d";
-  config.starting_street = "turn";
-  config.starting_pot = 2000;
-  config.effective_stack = 10000;
-  config.oop_range = "22+,A2s+,K9s+,QTs+,JTs,T9s,98s,87s,ATo+,KJo+";
-  config.ip_range = "22+,A2s+,K5s+,Q8s+,J8s+,T8s+,97s+,A8o+,KTo+,QTo+";
+  SolveConfig config = spot_config("Ks9h4c7d", "turn", "22+,A2s+,K9s+,QTs+,JTs,T9s,98s,87s,ATo+,KJo+",
+                                   "22+,A2s+,K5s+,Q8s+,J8s+,T8s+,97s+,A8o+,KTo+,QTo+");
   for (auto* seat : {&config.oop_streets, &config.ip_streets}) {
     for (auto& street : *seat) {
       street.bet_sizes = "50";
@@ -538,13 +545,7 @@ TEST(Queries, ActionStatsMatchFreshWalks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.street);
-    SolveConfig config;
-    config.board = c.board;
-    config.starting_street = c.street;
-    config.starting_pot = 2000;
-    config.effective_stack = 10000;
-    config.oop_range = c.oop_range;
-    config.ip_range = c.ip_range;
+    SolveConfig config = spot_config(c.board, c.street, c.oop_range, c.ip_range);
     // Raises and all-ins on the starting street only, and no bet on a flop spot's turn: the flop
     // tree stays small.
     const bool flop = c.street == std::string("flop");
@@ -718,13 +719,8 @@ TEST(Queries, ReachWeightedFiguresConserveTheFlow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SolveConfig config;
-    config.board = c.board;
-    config.starting_street = c.street;
-    config.starting_pot = 2000;
-    config.effective_stack = 10000;
-    config.oop_range = "AA:0.5,KK,99:0.75,AK:0.6,KQs,QJs:0.8,A5s,65s:0.3";
-    config.ip_range = "QQ,JJ:0.5,44,AQ:0.8,KJs,T9s:0.7,A5s";
+    SolveConfig config = spot_config(c.board, c.street, "AA:0.5,KK,99:0.75,AK:0.6,KQs,QJs:0.8,A5s,65s:0.3",
+                                     "QQ,JJ:0.5,44,AQ:0.8,KJs,T9s:0.7,A5s");
     for (auto* seat : {&config.oop_streets, &config.ip_streets}) {
       (*seat)[kTurnSizing].bet_sizes = "50";
       (*seat)[kRiverSizing].bet_sizes = "50, 100";
