@@ -76,18 +76,34 @@ class EstimateWorker {
   }
 
  private:
-  static std::pair<qulonglong, QString> estimate(const QVariantMap& cfg) {
+  struct Answer {
+    qulonglong bytes = 0;
+    QString text = QStringLiteral("\u2014");
+    // The engine's reason when no estimate could be made: every request gets an answer, so
+    // the interface never waits on one that will not come.
+    QString problem;
+  };
+
+  static Answer estimate(const QVariantMap& cfg) {
+    Answer answer;
     try {
       const pellion_app::SolveConfig config = buildEngineConfig(cfg, false, {});
       std::string error;
       const auto estimate = pellion_app::SolveSession::estimate_memory(config, &error);
       if (estimate && estimate->total_bytes != 0) {
-        return {estimate->total_bytes, formatGigabytes(estimate->total_bytes)};
+        answer.bytes = estimate->total_bytes;
+        answer.text = formatGigabytes(estimate->total_bytes);
+        return answer;
       }
+      answer.problem = estimate ? QCoreApplication::translate("AppController", "The spot has no tree to solve")
+                                : QString::fromStdString(error);
+    } catch (const std::exception& e) {
+      answer.problem = QString::fromUtf8(e.what());
     } catch (...) {
-      // An estimate that cannot be made is answered like an invalid set-up.
+      answer.problem = QStringLiteral("Unknown error");
     }
-    return {0, QStringLiteral("\u2014")};
+    if (answer.problem.isEmpty()) answer.problem = QStringLiteral("Unknown error");
+    return answer;
   }
 
   void run() {
@@ -100,10 +116,10 @@ class EstimateWorker {
         job = std::move(*latest_);
         latest_.reset();
       }
-      const auto [bytes, text] = estimate(job.second);
+      Answer answer = estimate(job.second);
       const std::uint64_t generation = job.first;
-      gate_->post([generation, bytes = bytes, text = text](AppController* c) {
-        c->applyMemoryEstimate(generation, bytes, text);
+      gate_->post([generation, answer = std::move(answer)](AppController* c) {
+        c->applyMemoryEstimate(generation, answer.bytes, answer.text, answer.problem);
       });
     }
   }
@@ -255,10 +271,12 @@ void AppController::setProgress(double progress) {
   emit progressChanged();
 }
 
-void AppController::setSolveRequiredMemory(qulonglong bytes, const QString& text) {
-  if (bytes == solveRequiredMemoryBytes_ && text == solveRequiredMemoryText_) return;
+void AppController::setSolveRequiredMemory(qulonglong bytes, const QString& text, const QString& problem) {
+  if (bytes == solveRequiredMemoryBytes_ && text == solveRequiredMemoryText_ && problem == solveRequiredMemoryProblem_)
+    return;
   solveRequiredMemoryBytes_ = bytes;
   solveRequiredMemoryText_ = text;
+  solveRequiredMemoryProblem_ = problem;
   emit solveRequiredMemoryChanged();
 }
 
@@ -306,9 +324,10 @@ void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {
   }
 }
 
-void AppController::applyMemoryEstimate(std::uint64_t generation, qulonglong bytes, const QString& text) {
+void AppController::applyMemoryEstimate(std::uint64_t generation, qulonglong bytes, const QString& text,
+                                        const QString& problem) {
   if (generation != memoryEstimateGeneration_.load()) return;
-  setSolveRequiredMemory(bytes, text);
+  setSolveRequiredMemory(bytes, text, problem);
 }
 
 // ---- solve request ---------------------------------------------------------------------------
@@ -453,6 +472,7 @@ void AppController::releaseTree() {
 void AppController::emptyResultMembers() {
   rootActions_.clear();
   solvedConfig_.clear();
+  openedProjectName_.clear();
   releaseTree();
   resultsSummary_.clear();
   resultStartingPot_ = 0;

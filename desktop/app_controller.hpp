@@ -46,6 +46,8 @@ class AppController : public QObject {
   Q_PROPERTY(qulonglong effectiveAvailableMemoryBytes READ effectiveAvailableMemoryBytes NOTIFY systemMemoryChanged)
   Q_PROPERTY(QString solveRequiredMemoryText READ solveRequiredMemoryText NOTIFY solveRequiredMemoryChanged)
   Q_PROPERTY(qulonglong solveRequiredMemoryBytes READ solveRequiredMemoryBytes NOTIFY solveRequiredMemoryChanged)
+  // Why the last estimate could not be made; empty when it was made (or is still being made).
+  Q_PROPERTY(QString solveRequiredMemoryProblem READ solveRequiredMemoryProblem NOTIFY solveRequiredMemoryChanged)
   Q_PROPERTY(bool running READ running NOTIFY runningChanged)
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
   Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
@@ -58,6 +60,10 @@ class AppController : public QObject {
   Q_PROPERTY(QVariantList rootActions READ rootActions NOTIFY resultsChanged)
   // The solve configuration map the stored results were solved with; empty without results.
   Q_PROPERTY(QVariantMap solvedConfig READ solvedConfig NOTIFY resultsChanged)
+  // The file name of the project the results were opened from; empty for results of a solve.
+  Q_PROPERTY(QString openedProjectName READ openedProjectName NOTIFY resultsChanged)
+  // How many decision nodes an opened project holds data for (0 for results of a solve).
+  Q_PROPERTY(int storedNodeCount READ storedNodeCount NOTIFY resultsChanged)
   Q_PROPERTY(qulonglong resultsReclaimableMemoryBytes READ resultsReclaimableMemoryBytes NOTIFY resultsChanged)
   Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
 
@@ -76,6 +82,9 @@ class AppController : public QObject {
   qulonglong effectiveAvailableMemoryBytes() const;
   QString solveRequiredMemoryText() const { return solveRequiredMemoryText_; }
   qulonglong solveRequiredMemoryBytes() const { return solveRequiredMemoryBytes_; }
+  QString solveRequiredMemoryProblem() const { return solveRequiredMemoryProblem_; }
+  QString openedProjectName() const { return openedProjectName_; }
+  int storedNodeCount() const;
   bool running() const { return running_; }
   double progress() const { return progress_; }
   QString statusText() const { return statusText_; }
@@ -131,6 +140,9 @@ class AppController : public QObject {
   Q_INVOKABLE QVariantMap showdownWinner(const QString& boardText, const QString& oopText,
                                          const QString& ipText) const;
   Q_INVOKABLE QVariantMap nodeHandStrategy(int nodeIndex) const;
+  // Whether the node's figures can be shown: a live solve answers every node, an opened project
+  // only the nodes its file holds.
+  Q_INVOKABLE bool nodeIsStored(int nodeIndex) const;
   Q_INVOKABLE QVariantMap nodeHandStrategyReach169(int nodeIndex, const QString& bucketName) const;
   Q_INVOKABLE QVariantList nodeHandCombos(int nodeIndex) const;
   Q_INVOKABLE QVariantList nodeSeatHandCombos(int nodeIndex, const QString& player) const;
@@ -141,14 +153,15 @@ class AppController : public QObject {
   void setStatusText(const QString& text);
   void setRunning(bool running);
   void setProgress(double progress);
-  void setSolveRequiredMemory(qulonglong bytes, const QString& text);
+  void setSolveRequiredMemory(qulonglong bytes, const QString& text, const QString& problem = QString());
   void clearCachedNodeData();
   void refreshSystemMemory();
 
   // Record handling on the GUI thread; `serial` names the solve that produced the record.
   void applySolveProgress(std::uint64_t serial, double fraction, const QString& status,
                           const std::shared_ptr<const pellion_app::SolveSnapshot>& snapshot);
-  void applyMemoryEstimate(std::uint64_t generation, qulonglong bytes, const QString& text);
+  void applyMemoryEstimate(std::uint64_t generation, qulonglong bytes, const QString& text,
+                           const QString& problem = QString());
   std::uint64_t memoryEstimateGeneration() const { return memoryEstimateGeneration_.load(); }
 
   const QVariantMap& lastUiCfg() const { return lastUiCfg_; }
@@ -203,6 +216,7 @@ class AppController : public QObject {
   // lastUiCfg_ as it was when the stored results were published or loaded: a later start that is
   // refused overwrites lastUiCfg_ but leaves these results in place.
   QVariantMap solvedConfig_;
+  QString openedProjectName_;
   varnholt::NodeLockTable nodeLocks_;
   mutable QHash<int, QVariantMap> nodeHandStrategyCache_;
   mutable QHash<QString, QVariantMap> nodeHandStrategyReach169Cache_;
@@ -223,6 +237,7 @@ class AppController : public QObject {
   QTimer memoryRefreshTimer_;
   QString solveRequiredMemoryText_;
   std::uint64_t solveRequiredMemoryBytes_ = 0;
+  QString solveRequiredMemoryProblem_;
   std::uint64_t resultsReclaimableMemoryBytes_ = 0;
   std::uint64_t startedSolveRequiredMemoryBytes_ = 0;
   std::atomic<std::uint64_t> memoryEstimateGeneration_{0};

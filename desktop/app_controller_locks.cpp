@@ -115,11 +115,13 @@ QVariantList AppController::nodeLocks(int nodeIndex) const {
 
 void AppController::reSolveWithNodeLocks() {
   if (running_) return;
-  if (lastUiCfg_.isEmpty()) {
+  // The configuration of the results on show: a start refused since (set-up edits and F5)
+  // replaced lastUiCfg_, but the locks were painted on these results' tree.
+  QVariantMap cfg = solvedConfig_.isEmpty() ? lastUiCfg_ : solvedConfig_;
+  if (cfg.isEmpty()) {
     setStatusText(tr("No previous solve config (solve once first)"));
     return;
   }
-  QVariantMap cfg = lastUiCfg_;
   cfg.insert(QStringLiteral("apply_node_locks"), true);
   startSolveWithConfig(cfg);
 }

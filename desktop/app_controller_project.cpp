@@ -640,7 +640,10 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   if (!caches.isEmpty()) restoreNodeCaches(caches);
   loadNodeLocksFromList(member("nodeLocks").toList());
   lastUiCfg_ = member("lastUiCfg").toMap();
-  if (resultIterations_ > 0) solvedConfig_ = lastUiCfg_;
+  if (resultIterations_ > 0) {
+    solvedConfig_ = lastUiCfg_;
+    openedProjectName_ = info.fileName();
+  }
 
   setRunning(false);
   setProgress(0.0);

@@ -70,6 +70,16 @@ QVariantMap AppController::nodeMeta(int nodeIndex) const { return tree_.meta(nod
 
 QVariantList AppController::nodeActions(int nodeIndex) const { return tree_.actions(nodeIndex); }
 
+bool AppController::nodeIsStored(int nodeIndex) const {
+  if (nodeIndex < 0 || nodeIndex >= tree_.nodeCount()) return false;
+  if (nodeHandStrategyCache_.contains(nodeIndex)) return true;
+  return session_.published().game != nullptr;
+}
+
+int AppController::storedNodeCount() const {
+  return openedProjectName_.isEmpty() ? 0 : static_cast<int>(nodeHandStrategyCache_.size());
+}
+
 QVariantMap AppController::nodeHandStrategy(int nodeIndex) const {
   if (nodeIndex < 0) return {};
   if (const auto it = nodeHandStrategyCache_.constFind(nodeIndex); it != nodeHandStrategyCache_.constEnd()) return *it;

@@ -194,6 +194,10 @@
             <source>"%1" is a raise size only</source>
             <translation>„%1“ ist nur als Raise-Größe möglich</translation>
         </message>
+        <message>
+            <source>The spot has no tree to solve</source>
+            <translation>Der Spot hat keinen Baum zum Lösen</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2217,6 +2221,14 @@ Gesamt: %3
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>Hand-EV: %1 (opt.) / %2 (tats.)</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to study every node</source>
+            <translation>Nicht in diesem Projekt gespeichert – neu lösen, um jeden Knoten zu studieren</translation>
+        </message>
+        <message>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Geöffnet aus %1 · gespeicherte Knoten: %2</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2394,6 +2406,26 @@ Gesamt: %3
         <message>
             <source>Saved %1</source>
             <translation>%1 gespeichert</translation>
+        </message>
+        <message>
+            <source>OOP: %1</source>
+            <translation>OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP: %1</source>
+            <translation>IP: %1</translation>
+        </message>
+        <message>
+            <source>Some values were not loaded</source>
+            <translation>Einige Werte wurden nicht geladen</translation>
+        </message>
+        <message>
+            <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
+            <translation>Diese Werte des Projekts liegen außerhalb dessen, was ihre Felder annehmen; jedes Feld behält seinen Standardwert.</translation>
+        </message>
+        <message>
+            <source>The memory this spot needs cannot be estimated: %1</source>
+            <translation>Der Speicherbedarf dieses Spots lässt sich nicht schätzen: %1</translation>
         </message>
     </context>
     <context>

@@ -194,6 +194,10 @@
             <source>"%1" is a raise size only</source>
             <translation>«%1» solo vale como tamaño de subida</translation>
         </message>
+        <message>
+            <source>The spot has no tree to solve</source>
+            <translation>El spot no tiene árbol que resolver</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2217,6 +2221,14 @@ Duración media: %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV de la mano: %1 (ópt.) / %2 (real)</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to study every node</source>
+            <translation>No guardado en este proyecto: vuelve a resolver para estudiar cada nodo</translation>
+        </message>
+        <message>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Abierto desde %1 · nodos guardados: %2</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2394,6 +2406,26 @@ Duración media: %4</translation>
         <message>
             <source>Saved %1</source>
             <translation>%1 guardado</translation>
+        </message>
+        <message>
+            <source>OOP: %1</source>
+            <translation>OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP: %1</source>
+            <translation>IP: %1</translation>
+        </message>
+        <message>
+            <source>Some values were not loaded</source>
+            <translation>Algunos valores no se cargaron</translation>
+        </message>
+        <message>
+            <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
+            <translation>Estos valores del proyecto están fuera de lo que admiten sus campos; cada campo conserva su valor predeterminado.</translation>
+        </message>
+        <message>
+            <source>The memory this spot needs cannot be estimated: %1</source>
+            <translation>No se puede estimar la memoria que necesita este spot: %1</translation>
         </message>
     </context>
     <context>

@@ -194,6 +194,10 @@
             <source>"%1" is a raise size only</source>
             <translation>« %1 » n’est valable que comme taille de relance</translation>
         </message>
+        <message>
+            <source>The spot has no tree to solve</source>
+            <translation>Le spot n’a aucun arbre à résoudre</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2217,6 +2221,14 @@ Durée moy. : %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to study every node</source>
+            <translation>Non enregistré dans ce projet — relancez la résolution pour étudier chaque nœud</translation>
+        </message>
+        <message>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Ouvert depuis %1 · nœuds enregistrés : %2</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2394,6 +2406,26 @@ Durée moy. : %4</translation>
         <message>
             <source>Saved %1</source>
             <translation>%1 enregistré</translation>
+        </message>
+        <message>
+            <source>OOP: %1</source>
+            <translation>OOP : %1</translation>
+        </message>
+        <message>
+            <source>IP: %1</source>
+            <translation>IP : %1</translation>
+        </message>
+        <message>
+            <source>Some values were not loaded</source>
+            <translation>Certaines valeurs n’ont pas été chargées</translation>
+        </message>
+        <message>
+            <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
+            <translation>Ces valeurs du projet sont hors de ce que leurs champs acceptent ; chaque champ garde sa valeur par défaut.</translation>
+        </message>
+        <message>
+            <source>The memory this spot needs cannot be estimated: %1</source>
+            <translation>La mémoire nécessaire à ce spot ne peut pas être estimée : %1</translation>
         </message>
     </context>
     <context>

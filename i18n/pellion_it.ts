@@ -194,6 +194,10 @@
             <source>"%1" is a raise size only</source>
             <translation>«%1» vale solo come dimensione di rilancio</translation>
         </message>
+        <message>
+            <source>The spot has no tree to solve</source>
+            <translation>Lo spot non ha un albero da risolvere</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2217,6 +2221,14 @@ Durata media: %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV della mano: %1 (ott.) / %2 (eff.)</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to study every node</source>
+            <translation>Non salvato in questo progetto — risolvi di nuovo per studiare ogni nodo</translation>
+        </message>
+        <message>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Aperto da %1 · nodi salvati: %2</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2394,6 +2406,26 @@ Durata media: %4</translation>
         <message>
             <source>Saved %1</source>
             <translation>%1 salvato</translation>
+        </message>
+        <message>
+            <source>OOP: %1</source>
+            <translation>OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP: %1</source>
+            <translation>IP: %1</translation>
+        </message>
+        <message>
+            <source>Some values were not loaded</source>
+            <translation>Alcuni valori non sono stati caricati</translation>
+        </message>
+        <message>
+            <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
+            <translation>Questi valori del progetto sono fuori da ciò che i loro campi accettano; ogni campo mantiene il valore predefinito.</translation>
+        </message>
+        <message>
+            <source>The memory this spot needs cannot be estimated: %1</source>
+            <translation>Non è possibile stimare la memoria necessaria per questo spot: %1</translation>
         </message>
     </context>
     <context>

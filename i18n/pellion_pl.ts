@@ -194,6 +194,10 @@
             <source>"%1" is a raise size only</source>
             <translation>„%1” to tylko rozmiar podbicia</translation>
         </message>
+        <message>
+            <source>The spot has no tree to solve</source>
+            <translation>Spot nie ma drzewa do rozwiązania</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2217,6 +2221,14 @@ Razem: %3
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV rozdania: %1 (opt.) / %2 (fakt.)</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to study every node</source>
+            <translation>Nie zapisano w tym projekcie — rozwiąż ponownie, aby badać każdy węzeł</translation>
+        </message>
+        <message>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Otwarto z %1 · zapisane węzły: %2</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2394,6 +2406,26 @@ Razem: %3
         <message>
             <source>Saved %1</source>
             <translation>Zapisano %1</translation>
+        </message>
+        <message>
+            <source>OOP: %1</source>
+            <translation>OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP: %1</source>
+            <translation>IP: %1</translation>
+        </message>
+        <message>
+            <source>Some values were not loaded</source>
+            <translation>Niektóre wartości nie zostały wczytane</translation>
+        </message>
+        <message>
+            <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
+            <translation>Te wartości projektu wykraczają poza to, co przyjmują ich pola; każde pole zachowuje wartość domyślną.</translation>
+        </message>
+        <message>
+            <source>The memory this spot needs cannot be estimated: %1</source>
+            <translation>Nie można oszacować pamięci potrzebnej dla tego spotu: %1</translation>
         </message>
     </context>
     <context>

@@ -194,6 +194,10 @@
             <source>"%1" is a raise size only</source>
             <translation>“%1” só vale como tamanho de aumento</translation>
         </message>
+        <message>
+            <source>The spot has no tree to solve</source>
+            <translation>O spot não tem árvore para resolver</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2217,6 +2221,14 @@ Duração média: %4</translation>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV da mão: %1 (ót.) / %2 (real)</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to study every node</source>
+            <translation>Não salvo neste projeto — resolva de novo para estudar cada nó</translation>
+        </message>
+        <message>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Aberto de %1 · nós salvos: %2</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2394,6 +2406,26 @@ Duração média: %4</translation>
         <message>
             <source>Saved %1</source>
             <translation>%1 salvo</translation>
+        </message>
+        <message>
+            <source>OOP: %1</source>
+            <translation>OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP: %1</source>
+            <translation>IP: %1</translation>
+        </message>
+        <message>
+            <source>Some values were not loaded</source>
+            <translation>Alguns valores não foram carregados</translation>
+        </message>
+        <message>
+            <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
+            <translation>Estes valores do projeto estão fora do que seus campos aceitam; cada campo mantém o valor padrão.</translation>
+        </message>
+        <message>
+            <source>The memory this spot needs cannot be estimated: %1</source>
+            <translation>Não é possível estimar a memória de que este spot precisa: %1</translation>
         </message>
     </context>
     <context>

@@ -194,6 +194,10 @@
             <source>"%1" is a raise size only</source>
             <translation>«%1» — только размер рейза</translation>
         </message>
+        <message>
+            <source>The spot has no tree to solve</source>
+            <translation>У спота нет дерева для решения</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2217,6 +2221,14 @@ Avg runtime: %4</source>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
             <translation>EV раздачи: %1 (опт.) / %2 (факт.)</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to study every node</source>
+            <translation>Не сохранено в этом проекте — решите заново, чтобы изучать каждый узел</translation>
+        </message>
+        <message>
+            <source>Opened from %1 · nodes stored: %2</source>
+            <translation>Открыто из %1 · сохранено узлов: %2</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -2394,6 +2406,26 @@ Avg runtime: %4</source>
         <message>
             <source>Saved %1</source>
             <translation>%1 сохранён</translation>
+        </message>
+        <message>
+            <source>OOP: %1</source>
+            <translation>OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP: %1</source>
+            <translation>IP: %1</translation>
+        </message>
+        <message>
+            <source>Some values were not loaded</source>
+            <translation>Некоторые значения не загружены</translation>
+        </message>
+        <message>
+            <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
+            <translation>Эти значения проекта выходят за пределы допустимого для их полей; каждое поле сохраняет значение по умолчанию.</translation>
+        </message>
+        <message>
+            <source>The memory this spot needs cannot be estimated: %1</source>
+            <translation>Не удаётся оценить память, нужную для этого спота: %1</translation>
         </message>
     </context>
     <context>

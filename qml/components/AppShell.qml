@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Dialogs
 import QtQuick.Layouts
 import Qt.labs.settings
 import "../pages/home"
@@ -10,6 +11,7 @@ import "../pages/settings"
 import "../theme"
 import "solvemap.js" as SolveMap
 import "presets.js" as Presets
+import "projectvalues.js" as ProjectValues
 
 // The interface's one owner of the spot being set up. It holds the project state with its presets
 // and a pair of ranges per deck variant, decides whether a solve may start, builds the solve
@@ -132,6 +134,8 @@ Item {
                                            && (shell._resultsUnsaved
                                                || JSON.stringify(shell.exportProjectState()) !== shell._savedStateText)
     property var _afterUnsavedPrompt: null
+    // The last opened project's refused numbers, one line each ("<field>: <reason>").
+    property var refusedProjectValues: []
 
     // ---- project record ----------------------------------------------------------------------------
     function exportProjectState() {
@@ -154,6 +158,38 @@ Item {
                 console.warn("applyProjectState: kept", key, "-", error)
             }
         }
+    }
+
+    // An opened project's record: each number checked against its field's range first, a refused
+    // one replaced by the new-project default and told to the user with the reason a typed number
+    // gets. The rest of the record loads.
+    function applyLoadedProjectState(p) {
+        const result = ProjectValues.checked(p, shell.newProjectPreset)
+        shell.applyProjectState(result.record)
+        shell.refusedProjectValues = ProjectValues.refusalLines(
+                    result.refused, qsTranslate("NumberField", "Out of range: %1 to %2. Kept %3."),
+                    shell.numberFieldName)
+        if (shell.refusedProjectValues.length > 0)
+            refusedValuesDialog.open()
+        return result.refused
+    }
+
+    // The name of a number field as the set-up and solve pages show it.
+    function numberFieldName(key) {
+        switch (key) {
+        case "maxIterations": return qsTranslate("SolvePage", "Iteration limit")
+        case "threadCount": return qsTranslate("HomePage", "Threads")
+        case "startingPot": return qsTranslate("ProjectPage", "Starting Pot")
+        case "effectiveStack": return qsTranslate("ProjectPage", "Effective Stack")
+        case "oopStack": return qsTranslate("ProjectPage", "OOP stack")
+        case "ipStack": return qsTranslate("ProjectPage", "IP stack")
+        case "targetExploitability": return qsTranslate("ProjectPage", "Target Exploitability (%)")
+        case "rakePercent": return qsTranslate("ProjectPage", "Rake (%)")
+        case "rakeCap": return qsTranslate("ProjectPage", "Rake Cap")
+        case "oopAddAllInIfJamLtPct": return qsTr("OOP: %1").arg(qsTranslate("ProjectPage", "Add all-in if jam less than"))
+        case "ipAddAllInIfJamLtPct": return qsTr("IP: %1").arg(qsTranslate("ProjectPage", "Add all-in if jam less than"))
+        }
+        return key
     }
 
     // The current project counts as safe: just saved, opened or started.
@@ -254,6 +290,7 @@ Item {
     // The variant switches before the preset applies, so a reset under short deck keeps the short-deck
     // ranges in their slot and starts from the preset's own (blank) ranges.
     function resetToStartupBlank() {
+        homePage.projectFileUrl = ""
         shell.gameVariant = "holdem"
         shell.applyProjectState(shell.startupBlankPreset)
         shell.hasProject = false
@@ -262,6 +299,7 @@ Item {
     }
 
     function resetToNewProject() {
+        homePage.projectFileUrl = ""
         shell.gameVariant = "holdem"
         shell.applyProjectState(shell.newProjectPreset)
         shell.hasProject = true
@@ -272,6 +310,7 @@ Item {
 
     // Quick Solve, on the current deck.
     function resetToDefaults() {
+        homePage.projectFileUrl = ""
         const v = String(shell.gameVariant || "holdem").trim().toLowerCase()
         shell.applyProjectState(shell.quickSolvePresetForVariant(v))
         shell.gameVariant = v === "shortdeck" ? "shortdeck" : "holdem"
@@ -382,9 +421,11 @@ Item {
     function _memoryRefusalText() {
         if (!shell.controller)
             return ""
-        return Number(shell.controller.solveRequiredMemoryBytes) > 0
-               ? qsTr("Not enough free memory for this spot")
-               : qsTr("Estimating the memory this spot needs…")
+        if (Number(shell.controller.solveRequiredMemoryBytes) > 0)
+            return qsTr("Not enough free memory for this spot")
+        const problem = String(shell.controller.solveRequiredMemoryProblem || "")
+        return problem !== "" ? qsTr("The memory this spot needs cannot be estimated: %1").arg(problem)
+                              : qsTr("Estimating the memory this spot needs…")
     }
 
     function _hasSizingFilled() {
@@ -552,7 +593,7 @@ Item {
                 }
                 // The controller has just restored the project's results: no reset, no clearing.
                 onProjectLoaded: (projectState, hasResults) => {
-                    shell.applyProjectState(projectState)
+                    shell.applyLoadedProjectState(projectState)
                     shell.syncPagesFromRoot()
                     shell.hasProject = true
                     shell.markProjectSaved()
@@ -609,6 +650,7 @@ Item {
                 rakePercent: shell.rakePercent
                 rakeCap: shell.rakeCap
                 onGoToSolve: shell.navIndex = 2
+                onGoToResults: shell.navIndex = 3
             }
 
             SettingsPage {
@@ -622,6 +664,16 @@ Item {
                 onDarkModeChanged: theme.dark = settingsPage.darkMode
             }
         }
+    }
+
+    MessageDialog {
+        id: refusedValuesDialog
+        objectName: "refusedValuesDialog"
+
+        title: qsTr("Some values were not loaded")
+        text: qsTr("These values of the project are outside what their fields accept; each field keeps its default.")
+        informativeText: shell.refusedProjectValues.map(function (line) { return "\u2022 " + line }).join("\n")
+        buttons: MessageDialog.Ok
     }
 
     UnsavedWorkDialog {

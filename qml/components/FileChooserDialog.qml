@@ -29,6 +29,8 @@ Dialog {
     property int selectedNameFilterIndex: 0
     property url currentFolder: LocalFiles.homeFolder()
     property url selectedFile
+    // The name the field offers when the dialog opens (a project saved before keeps its name).
+    property string suggestedName: ""
     property string acceptLabel: chooser.saveMode ? qsTr("Save") : qsTr("Open")
 
     // Why the typed name cannot be taken; shown above the buttons until the name changes.
@@ -114,7 +116,8 @@ Dialog {
     }
 
     onAboutToShow: {
-        nameField.text = ""
+        nameField.text = chooser.suggestedName
+        nameField.selectAll()
         chooser._error = ""
         fileList.currentIndex = -1
         folderModel.folder = chooser.currentFolder

@@ -94,6 +94,7 @@ class EndToEnd : public QObject {
   void lockHoldsAfterReSolve();
   void practiceThreeHandsAsOop();
   void saveNewOpenKeepsResultsAndLocks();
+  void openedProjectReSolvesToTheNode();
   void settingsThemeAccentLanguageAndRestart();
   void escapeCancelsThenSolveAgain();
   void gateRefusesAndF5DoesNothing();
@@ -131,6 +132,10 @@ class EndToEnd : public QObject {
   QQuickItem* solveRiverSpotToResults();
   void walkToRiver(QQuickItem* results, const QString& river);
   void clickHand(QQuickItem* matrix, const QString& hand);
+  // Home's Save, a name typed into the save dialog; waits for the file (in the home folder).
+  void saveAs(const QString& name);
+  // Home's Open, the file picked from the dialog's list; gives the results page it lands on.
+  QQuickItem* openFromList(const QString& fileName);
 
   // ---- reading ---------------------------------------------------------------------------------
   QStringList shownTexts(QQuickItem* under);
@@ -429,6 +434,27 @@ void EndToEnd::clickHand(QQuickItem* matrix, const QString& hand) {
   const QPoint at = matrix->mapToScene(local).toPoint();
   QTest::mouseMove(window(), at);
   QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void EndToEnd::saveAs(const QString& name) {
+  openTab(0, QStringLiteral("homePage"));
+  click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
+  QQuickItem* nameField = item(QStringLiteral("nameField"));
+  shot(QStringLiteral("save_dialog"));
+  typeInto(nameField, name);
+  const QString file = dataDir_ + u'/' + name + QStringLiteral(".varnholtproj");
+  wait([file] { return QFile::exists(file); }, QStringLiteral("the project is written to ") + file);
+  wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the save dialog closes"));
+}
+
+QQuickItem* EndToEnd::openFromList(const QString& fileName) {
+  openTab(0, QStringLiteral("homePage"));
+  click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
+  item(QStringLiteral("nameField"));
+  click(entryWithText(fileName));
+  shot(QStringLiteral("open_dialog"));
+  click(item(QStringLiteral("acceptButton")));
+  return page(QStringLiteral("resultsPage"));
 }
 
 // ==== reading =======================================================================================
@@ -752,14 +778,7 @@ void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
     shot(QStringLiteral("results_locked"));
 
     // The save dialog: a new name typed, saved in the home folder it opens on.
-    openTab(0, QStringLiteral("homePage"));
-    click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
-    QQuickItem* nameField = item(QStringLiteral("nameField"));
-    shot(QStringLiteral("save_dialog"));
-    typeInto(nameField, QStringLiteral("river-lock"));
-    const QString file = dataDir_ + QStringLiteral("/river-lock.varnholtproj");
-    wait([file] { return QFile::exists(file); }, QStringLiteral("the project is written to ") + file);
-    wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the save dialog closes"));
+    saveAs(QStringLiteral("river-lock"));
 
     // Work after the save: the set-up page's target changes.
     openTab(1, QStringLiteral("projectPage"));
@@ -775,13 +794,7 @@ void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
 
     // The open dialog: the file picked from the list.
     const int starts = app_->solveStarts();
-    openTab(0, QStringLiteral("homePage"));
-    click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
-    item(QStringLiteral("nameField"));
-    click(entryWithText(QStringLiteral("river-lock.varnholtproj")));
-    shot(QStringLiteral("open_dialog"));
-    click(item(QStringLiteral("acceptButton")));
-    results = page(QStringLiteral("resultsPage"));
+    results = openFromList(QStringLiteral("river-lock.varnholtproj"));
     matrix = item(QStringLiteral("strategyHandMatrix"), results);
     wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the loaded matrix"));
     shot(QStringLiteral("opened"));
@@ -817,6 +830,69 @@ void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
             QStringLiteral("AKs stays locked to OOP's first action"));
     require(item(QStringLiteral("treeRow_0_0"), results)->property("locked").toBool(),
             QStringLiteral("the tree shows the locked node"));
+  });
+}
+
+// Solve, study the root and one node, save → New → Open: the header says the project came from the
+// file and holds two nodes; a node never studied says it is not stored; Re-solve goes through the
+// Solve page and comes back to that node with its figures, the saved ones unchanged. Save then
+// offers the opened project's name.
+void EndToEnd::openedProjectReSolvesToTheNode() {
+  flow(QStringLiteral("flow8_opened_project"), [this] {
+    start();
+    QQuickItem* results = solveRiverSpotToResults();
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the root's matrix"));
+    click(item(QStringLiteral("treeRow_0_0"), results));
+    const int afterCheck = controller()->nodeActions(0).value(0).toMap().value(QStringLiteral("childIndex")).toInt();
+    const int facingBet = controller()->nodeActions(0).value(1).toMap().value(QStringLiteral("childIndex")).toInt();
+    wait([&] { return results->property("currentNodeIndex").toInt() == afterCheck; }, QStringLiteral("IP's node"));
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("IP's matrix"));
+    const double evOop = controller()->resultEvOop();
+    const double evIp = controller()->resultEvIp();
+    const double exploitability = controller()->resultExploitability();
+
+    saveAs(QStringLiteral("studied"));
+    click(item(QStringLiteral("quickNew"), page(QStringLiteral("homePage"))));
+    page(QStringLiteral("projectPage"));
+    wait([this] { return controller()->resultIterations() == 0; }, QStringLiteral("the new project has no results"));
+
+    results = openFromList(QStringLiteral("studied.varnholtproj"));
+    QQuickItem* opened = item(QStringLiteral("openedProjectText"), results);
+    require(propText(opened, "text") == QStringLiteral("Opened from studied.varnholtproj \u00b7 nodes stored: 2"),
+            QStringLiteral("the header: \"%1\"").arg(propText(opened, "text")));
+    shot(QStringLiteral("opened"));
+
+    click(item(QStringLiteral("treeRow_0_1"), results));
+    wait([&] { return results->property("currentNodeIndex").toInt() == facingBet; }, QStringLiteral("IP facing the bet"));
+    QQuickItem* notStored = item(QStringLiteral("notStoredPanel"), results);
+    require(!isShown(QStringLiteral("solutionRow"), results), QStringLiteral("no empty panels beside the notice"));
+    require(propText(item(QStringLiteral("notStoredText"), notStored), "text") ==
+                QStringLiteral("Not stored in this project \u2014 re-solve to study every node"),
+            QStringLiteral("the notice's words"));
+    shot(QStringLiteral("not_stored"));
+
+    solveBy([&] { click(item(QStringLiteral("notStoredReSolve"), notStored)); }, QStringLiteral("the re-solve"));
+    results = page(QStringLiteral("resultsPage"));
+    wait([&] { return results->property("currentNodeIndex").toInt() == facingBet; },
+         QStringLiteral("back at the node the user was on"));
+    matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the node's matrix"));
+    require(!isShown(QStringLiteral("notStoredPanel"), results) && !isShown(QStringLiteral("openedProjectLine"), results),
+            QStringLiteral("a live solve holds every node"));
+    shot(QStringLiteral("resolved_node"));
+    require(controller()->resultEvOop() == evOop && controller()->resultEvIp() == evIp &&
+                controller()->resultExploitability() == exploitability,
+            QStringLiteral("the re-solve gives the saved root figures"));
+
+    openTab(0, QStringLiteral("homePage"));
+    click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
+    QQuickItem* nameField = item(QStringLiteral("nameField"));
+    require(propText(nameField, "text") == QLatin1String("studied.varnholtproj"),
+            QStringLiteral("Save offers the project's name: \"%1\"").arg(propText(nameField, "text")));
+    shot(QStringLiteral("save_again"));
+    key(Qt::Key_Escape);
+    wait([this] { return !isShown(QStringLiteral("nameField")); }, QStringLiteral("the save dialog closes"));
   });
 }
 

@@ -459,11 +459,86 @@ Item {
             compare(findChild(page, "boardProblem").text, "Board has the same card twice")
             compare(findChild(page, "solveRefusalLine").text, "Board has the same card twice")
 
+            // A pot the project never filled in (0) loads, and the gate names it.
             record.boardText = "AsKd7d"
-            record.startingPot = -10
+            record.startingPot = 0
             home.projectLoaded(record, false)
+            compare(shell.refusedProjectValues, [])
             compare(findChild(page, "solveRefusalLine").text, "Starting pot must be above 0")
             verify(findChild(page, "startingPotField").invalid)
+        }
+
+        // Numbers read from a project are checked like typed ones: outside the field's range (or no
+        // number at all) the value is refused with the typed number's reason, naming the field; the
+        // new-project default stays, and everything else in the record loads.
+        function test_openedProjectRefusesNumbersOutOfRange_data() {
+            return [
+                { tag: "huge pot", key: "startingPot", value: 1e308, kept: 18,
+                  line: "Starting Pot: Out of range: 0.01 to 100000. Kept 18." },
+                { tag: "negative stack", key: "effectiveStack", value: -5, kept: 91,
+                  line: "Effective Stack: Out of range: 0.01 to 100000. Kept 91." },
+                { tag: "NaN as text", key: "rakePercent", value: "NaN", kept: 5,
+                  line: "Rake (%): Out of range: 0 to 100. Kept 5." },
+                { tag: "infinity as text", key: "targetExploitability", value: "Infinity", kept: 0.5,
+                  line: "Target Exploitability (%): Out of range: 0 to 100. Kept 0.5." },
+                { tag: "a word", key: "rakeCap", value: "abc", kept: 3,
+                  line: "Rake Cap: Out of range: 0 to 1000000. Kept 3." },
+                { tag: "a boolean", key: "maxIterations", value: true, kept: 400,
+                  line: "Iteration limit: Out of range: 0 to 1000000. Kept 400." },
+                { tag: "an object", key: "oopStack", value: { chips: 100 }, kept: 1,
+                  line: "OOP stack: Out of range: 1 to 21474836. Kept 1." },
+                { tag: "a list", key: "ipAddAllInIfJamLtPct", value: [30], kept: 0,
+                  line: "IP: Add all-in if jam less than: Out of range: 0 to 1000. Kept 0." },
+                { tag: "too many threads", key: "threadCount", value: 1e12, kept: 8,
+                  line: "Threads: Out of range: 1 to 1024. Kept 8." },
+                { tag: "a number as text in range", key: "startingPot", value: "250", kept: 250, line: "" }
+            ]
+        }
+
+        function test_openedProjectRefusesNumbersOutOfRange(data) {
+            makeReady()
+            const home = findPage("HomePage")
+            const record = shell.exportProjectState()
+            record.boardText = "Qs8d3c"
+            record.oopRangeText = "AA,KK"
+            record.ipStack = 500
+            record[data.key] = data.value
+            const dialog = findChild(shell, "refusedValuesDialog")
+            home.projectLoaded(record, false)
+            compare(shell.refusedProjectValues, data.line === "" ? [] : [data.line])
+            compare(dialog.visible, data.line !== "")
+            compare(shell[data.key], data.kept)
+            // The rest of the project is there.
+            compare([shell.boardText, shell.oopRangeText, shell.ipStack], ["Qs8d3c", "AA,KK", 500])
+            if (dialog.visible)
+                dialog.close()
+        }
+
+        // Several bad numbers: each named, in the record's order; the set-up page shows the kept value.
+        function test_openedProjectWithSeveralBadNumbers() {
+            makeReady()
+            const record = shell.exportProjectState()
+            Object.assign(record, { startingPot: 1e308, rakeCap: -1, oopAddAllInIfJamLtPct: 5000, boardText: "Jh7c2d" })
+            findPage("HomePage").projectLoaded(record, false)
+            compare(shell.refusedProjectValues, ["Starting Pot: Out of range: 0.01 to 100000. Kept 18.",
+                                                 "Rake Cap: Out of range: 0 to 1000000. Kept 3.",
+                                                 "OOP: Add all-in if jam less than: Out of range: 0 to 1000. Kept 0."])
+            compare(shell.boardText, "Jh7c2d")
+            compare(findChild(projectPage(), "startingPotField").text, "18")
+            compare(shell.solveRefusalReason, "")
+            const dialog = findChild(shell, "refusedValuesDialog")
+            compare(dialog.informativeText, "\u2022 " + shell.refusedProjectValues.join("\n\u2022 "))
+            dialog.close()
+        }
+
+        // An estimate the engine cannot make says why, where "Estimating…" used to stay for good.
+        function test_failedEstimateSaysWhy() {
+            makeReady()
+            fake.answerEstimate(0, "Integer value is out of range")
+            compare(shell.canSolve, false)
+            compare(shell.solveRefusalReason, "The memory this spot needs cannot be estimated: Integer value is out of range")
+            fake.answerEstimate(2 * 1073741824)
+            compare(shell.solveRefusalReason, "")
         }
 
         // After opening a project with results the solve page showed the previous run's Elapsed and

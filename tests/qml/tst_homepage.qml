@@ -308,6 +308,39 @@ Item {
             compare(loaded.count, 1)
         }
 
+        // Save on an opened project offers that project's name and folder (the name field used to be
+        // empty); Return then asks before replacing it, and the project is written over the file.
+        function test_saveOffersTheOpenedProjectsNameAndFolder() {
+            const folder = testHarness.makeTempFolder()
+            const { page, controller } = makePage({})
+            const url = String(folder) + "/river%20lock.varnholtproj"
+            verify(testHarness.writeFile(url, "{}"))
+            verify(page.openProjectFrom(url))
+            const saveDialog = findChild(page, "saveDialog")
+            mouseClick(findChild(page, "heroSave"))
+            tryCompare(saveDialog, "opened", true)
+            const field = findChild(saveDialog.contentItem, "nameField")
+            compare(field.text, "river lock.varnholtproj")
+            compare(String(saveDialog.currentFolder), String(folder))
+            tryCompare(field, "activeFocus", true)
+            keyClick(Qt.Key_Return)
+            const replace = findChild(saveDialog, "replaceDialog")
+            tryCompare(replace, "opened", true)
+            keyClick(Qt.Key_Return)
+            const calls = controller.callsTo("saveProject")
+            compare(calls.length, 1)
+            compare(decodeURIComponent(String(calls[0][0])), decodeURIComponent(url), "the opened file itself")
+            tryCompare(saveDialog, "visible", false)
+
+            // A project never saved offers no name.
+            page.projectFileUrl = ""
+            mouseClick(findChild(page, "heroSave"))
+            tryCompare(saveDialog, "opened", true)
+            compare(field.text, "")
+            saveDialog.reject()
+            tryCompare(saveDialog, "visible", false)
+        }
+
         // Narrow windows never scroll sideways; the quick actions elide their texts.
         function test_narrowWindow() {
             const { page } = makePage()

@@ -517,7 +517,9 @@ Item {
             page.enterNodeLockMode()
             page.chooseNodeLockAction(0)
             page.applyNodeLockToHand(0, "KK")
+            // No configuration to solve: neither the shown results' nor a last start's.
             fake.lastUiCfg = {}
+            fake.solvedConfig = {}
             click("nodeLockReSolve")
             verify(!fake.running)
             compare(page._startingSolveWithNodeLocks, false)
@@ -527,6 +529,95 @@ Item {
             verify(fake.running)
             compare(page.nodeLockMode, false)
             compare(page.nodeLocksByNode, {})
+        }
+
+        // ---- an opened project ----
+        function openProject() {
+            fake.projectHasResults = true
+            fake.loadProject("file:///tmp/river%20spot.varnholtproj")
+            wait(0)
+        }
+
+        function shown(name) {
+            const item = findChild(page, name)
+            return !!item && item.visible
+        }
+
+        // The file holds the root only: the header says where the results came from and how much
+        // they hold; at a decision node without figures the page says so in place of empty panels.
+        function test_openedProjectSaysWhatItHolds() {
+            verify(!shown("openedProjectLine"), "a live solve is no opened project")
+            openProject()
+            verify(shown("openedProjectLine"))
+            compare(findChild(page, "openedProjectText").text, "Opened from river spot.varnholtproj · nodes stored: 1")
+            verify(!shown("notStoredPanel"))
+            verify(shown("solutionRow"))
+
+            click("treeRow_0_0")                        // OOP checks: IP's node was never opened
+            compare(page.currentNodeIndex, 1)
+            verify(shown("notStoredPanel"))
+            compare(findChild(page, "notStoredText").text, "Not stored in this project — re-solve to study every node")
+            verify(shown("notStoredReSolve"))
+            verify(!shown("solutionRow"), "no empty matrix, buckets or hand details")
+            verify(!shown("actionFrequenciesBar"), "no empty action legend")
+
+            // Back at the root, which the file holds.
+            page.navigateToBreadcrumb(0)
+            verify(!shown("notStoredPanel"))
+
+            // The distributions dialog says the same, with its own re-solve.
+            click("distributionsButton")
+            const dialog = findChild(page, "distDialog")
+            tryCompare(dialog, "opened", true)
+            compare(findChild(dialog.contentItem, "distError").text,
+                    "Not stored in this project — re-solve to study every node")
+            verify(findChild(dialog.contentItem, "distReSolve").visible)
+            compare(fake.callsTo("nodeHandDistributions169").length, 0)
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+        }
+
+        // Re-solve solves the project's own configuration (not a later start's) with its locks, and
+        // the page is back at the node when the results arrive.
+        function test_reSolveReturnsToTheNode() {
+            openProject()
+            const opened = Object.assign({}, fake.solvedConfig)
+            fake.lastUiCfg = Object.assign({}, opened, { board: "Ah" })   // a refused start since
+            click("treeRow_0_1")                        // OOP bets: IP faces it
+            compare(page.currentNodeIndex, 2)
+            verify(shown("notStoredPanel"))
+            const toSolve = spyOn(page, "goToSolve")
+            const toResults = spyOn(page, "goToResults")
+            click("notStoredReSolve")
+            compare(toSolve.count, 1)
+            compare(fake.callsTo("reSolveWithNodeLocks").length, 1)
+            verify(fake.running)
+            compare(fake.lastUiCfg.board, opened.board, "the opened project's spot")
+            compare(fake.lastUiCfg.apply_node_locks, true)
+            verify(!findChild(page, "notStoredReSolve").enabled, "one solve at a time")
+
+            fake.playSolve(50)
+            compare(toResults.count, 1)
+            compare(levels(), [[0, 1], [2, -1]])
+            compare(page.currentNodeIndex, 2)
+            verify(!shown("notStoredPanel"))
+            verify(!shown("openedProjectLine"))
+            verify(shown("solutionRow"))
+            verify(Object.keys(page.handActionProbs).length > 0, "the node's matrix")
+        }
+
+        // A cancelled re-solve leaves no return behind: the next results keep the root.
+        function test_cancelledReSolveForgetsTheNode() {
+            openProject()
+            click("treeRow_0_0")
+            click("notStoredReSolve")
+            fake.finishCancelled()
+            compare(page._returnPath, null)
+            const toResults = spyOn(page, "goToResults")
+            fake.startSolveWithConfig(stage.solveMap)
+            fake.playSolve(10)
+            compare(toResults.count, 0)
+            compare(page.currentNodeIndex, 0)
         }
 
         // ---- distributions ----

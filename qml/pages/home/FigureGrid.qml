@@ -3,8 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Varnholt
 
-// Label and value pairs in two columns, each value findable by its object name.
-GridLayout {
+// Label and value pairs in two columns, each value findable by its object name. The columns are
+// positioners: a retranslation rebuilds the rows, and on Qt 6.4 a layout that holds a Repeater's
+// rows directly can keep a deleted row and crash on its next rearrangement.
+RowLayout {
     id: figures
 
     property var theme
@@ -12,25 +14,46 @@ GridLayout {
     // [label, value, objectName] triples
     property var rows: []
 
-    columns: 2
-    columnSpacing: 12
-    rowSpacing: 8
+    spacing: 12
 
-    Repeater {
-        model: figures.rows.length * 2
+    Column {
+        Layout.alignment: Qt.AlignTop
+        spacing: 8
 
-        Text {
-            required property int index
+        Repeater {
+            model: figures.rows
 
-            readonly property var _row: figures.rows[Math.floor(index / 2)]
-            readonly property bool _isLabel: index % 2 === 0
+            Text {
+                required property var modelData
 
-            objectName: _isLabel ? _row[2] + "Label" : _row[2]
-            Layout.fillWidth: !_isLabel
-            text: _isLabel ? _row[0] : _row[1]
-            font.pixelSize: figures.type.labelMd
-            color: _isLabel ? figures.theme.textMuted : figures.theme.text
-            elide: Text.ElideRight
+                objectName: modelData[2] + "Label"
+                text: modelData[0]
+                font.pixelSize: figures.type.labelMd
+                color: figures.theme.textMuted
+            }
+        }
+    }
+
+    Column {
+        id: values
+
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+        spacing: 8
+
+        Repeater {
+            model: figures.rows
+
+            Text {
+                required property var modelData
+
+                objectName: modelData[2]
+                width: values.width
+                text: modelData[1]
+                font.pixelSize: figures.type.labelMd
+                color: figures.theme.text
+                elide: Text.ElideRight
+            }
         }
     }
 }

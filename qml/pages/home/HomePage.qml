@@ -63,6 +63,10 @@ Item {
     // A project was written to `fileUrl`.
     signal projectSaved(url fileUrl)
 
+    // The file the current project was opened from or last saved to; empty for a project never
+    // saved. Save offers its name and folder. The shell empties it when a new project starts.
+    property url projectFileUrl
+
     // What runs after the next successful save from the save dialog (the unsaved-work prompt's
     // Save goes on to what the user asked for).
     property var _afterSave: null
@@ -125,6 +129,7 @@ Item {
                               qsTr("The project could not be saved to %1.").arg(_displayPath(fileUrl)), cause)
             return false
         }
+        root.projectFileUrl = fileUrl
         root.projectSaved(fileUrl)
         return true
     }
@@ -133,6 +138,10 @@ Item {
     // failure).
     function saveProjectWithDialog(onSaved) {
         root._afterSave = typeof onSaved === "function" ? onSaved : null
+        const known = String(root.projectFileUrl) !== ""
+        if (known)
+            saveDialog.currentFolder = LocalFiles.parentFolder(root.projectFileUrl)
+        saveDialog.suggestedName = known ? decodeURIComponent(String(root.projectFileUrl).split("/").pop()) : ""
         saveDialog.open()
     }
 
@@ -153,6 +162,7 @@ Item {
             return false
         const result = root.controller.loadProject(fileUrl)
         if (result && result.ok === true) {
+            root.projectFileUrl = fileUrl
             root.projectLoaded(result.project, result.hasResults === true)
             return true
         }

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
-import "../../components/form/fields.js" as Fields
+import "../../components/projectvalues.js" as ProjectValues
 
 // Pot, stacks (or ICM stacks and payouts), rake and the target exploitability with its quick targets.
 Card {
@@ -43,8 +43,8 @@ Card {
                 invalid: gameCard.page.solveRefusalKey === "startingPot"
                 theme: gameCard.theme
                 value: gameCard.page.startingPot
-                low: 0.01
-                high: 100000.0
+                low: ProjectValues.rangeOf("startingPot").low
+                high: ProjectValues.rangeOf("startingPot").high
                 decimals: 2
                 fallback: 100.0
                 placeholderText: qsTranslate("ProjectPage", "e.g., 100.0")
@@ -63,8 +63,8 @@ Card {
                 theme: gameCard.theme
                 visible: !gameCard.page.isIcm
                 value: gameCard.page.effectiveStack
-                low: 0.01
-                high: 100000.0
+                low: ProjectValues.rangeOf("effectiveStack").low
+                high: ProjectValues.rangeOf("effectiveStack").high
                 decimals: 2
                 fallback: 100.0
                 placeholderText: qsTranslate("ProjectPage", "e.g., 100.0")
@@ -84,8 +84,8 @@ Card {
                 visible: gameCard.page.isIcm
                 integer: true
                 value: gameCard.page.oopStack
-                low: 1
-                high: Fields.MAX_CHIPS
+                low: ProjectValues.rangeOf("oopStack").low
+                high: ProjectValues.rangeOf("oopStack").high
                 fallback: 100
                 placeholderText: qsTranslate("ProjectPage", "e.g., 1000")
                 onCommitted: v => gameCard.page.oopStack = v
@@ -104,8 +104,8 @@ Card {
                 visible: gameCard.page.isIcm
                 integer: true
                 value: gameCard.page.ipStack
-                low: 1
-                high: Fields.MAX_CHIPS
+                low: ProjectValues.rangeOf("ipStack").low
+                high: ProjectValues.rangeOf("ipStack").high
                 fallback: 100
                 placeholderText: qsTranslate("ProjectPage", "e.g., 1000")
                 onCommitted: v => gameCard.page.ipStack = v
@@ -196,8 +196,8 @@ Card {
                 theme: gameCard.theme
                 visible: !gameCard.page.isIcm
                 value: gameCard.page.rakePercent
-                low: 0.0
-                high: 100.0
+                low: ProjectValues.rangeOf("rakePercent").low
+                high: ProjectValues.rangeOf("rakePercent").high
                 decimals: 3
                 fallback: 0.0
                 placeholderText: qsTranslate("ProjectPage", "e.g., 5.0")
@@ -216,8 +216,8 @@ Card {
                 visible: !gameCard.page.isIcm
                 integer: true
                 value: gameCard.page.rakeCap
-                low: 0
-                high: 1000000
+                low: ProjectValues.rangeOf("rakeCap").low
+                high: ProjectValues.rangeOf("rakeCap").high
                 fallback: 0
                 placeholderText: qsTranslate("ProjectPage", "e.g., 0")
                 onCommitted: v => gameCard.page.rakeCap = v
@@ -232,8 +232,8 @@ Card {
                 objectName: "targetField"
                 theme: gameCard.theme
                 value: gameCard.page.targetExploitability
-                low: 0.0
-                high: 100.0
+                low: ProjectValues.rangeOf("targetExploitability").low
+                high: ProjectValues.rangeOf("targetExploitability").high
                 decimals: 6
                 fallback: 0.10
                 placeholderText: qsTranslate("ProjectPage", "e.g., 0.10")

@@ -105,7 +105,11 @@ Item {
                 text: qsTranslate("ProjectPage", "Choose a saved profile:")
             }
 
-            ColumnLayout {
+            // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
+            // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
+            Column {
+                id: profileList
+
                 Layout.preferredWidth: 420
                 spacing: 6
 
@@ -119,7 +123,7 @@ Item {
                         readonly property bool selected: profileDialogs.page._loadProfileSelectedId === String(profileRow.modelData.id)
 
                         objectName: "profileRow_" + profileRow.modelData.name
-                        Layout.fillWidth: true
+                        width: profileList.width
                         implicitHeight: 30
                         hoverEnabled: true
                         leftPadding: 10

@@ -93,43 +93,65 @@ Card {
                 Layout.alignment: Qt.AlignTop
                 spacing: 8
 
-                Repeater {
-                    model: [{ category: 0, label: qsTranslate("ProjectPage", "Standard Ranges") },
-                            { category: 1, label: qsTranslate("ProjectPage", "Population Ranges") },
-                            { category: 2, label: qsTranslate("ProjectPage", "Custom Ranges") }]
+                // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
+                // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
+                Column {
+                    id: categoryColumn
 
-                    AbstractButton {
-                        id: categoryButton
+                    readonly property var categories: [{ category: 0, label: qsTranslate("ProjectPage", "Standard Ranges") },
+                                                       { category: 1, label: qsTranslate("ProjectPage", "Population Ranges") },
+                                                       { category: 2, label: qsTranslate("ProjectPage", "Custom Ranges") }]
 
-                        required property var modelData
+                    // The buttons take the column's width, so the column asks for the widest label
+                    // itself rather than reading it back from them.
+                    Layout.preferredWidth: Math.ceil(Math.max(...categoryColumn.categories.map(
+                                                                  c => categoryFont.advanceWidth(c.label))))
+                    Layout.fillWidth: true
+                    spacing: 8
 
-                        objectName: rangePanel.player + "Category" + modelData.category
-                        visible: modelData.category === 2 || !rangePanel.page.isShortDeck
-                        checkable: true
-                        checked: rangePanel.category === modelData.category
-                        hoverEnabled: true
-                        Layout.fillWidth: true
-                        implicitHeight: 28
-                        text: modelData.label
-                        onClicked: rangePanel.page.setRangeCategory(rangePanel.player, modelData.category)
+                    FontMetrics {
+                        id: categoryFont
 
-                        contentItem: Text {
-                            text: categoryButton.text
-                            font.pixelSize: rangePanel.type.labelSm
-                            font.weight: categoryButton.checked ? Font.DemiBold : Font.Normal
-                            color: categoryButton.checked ? Tokens.color(rangePanel.theme, "text", "#F0F6FC") : Tokens.color(rangePanel.theme, "textMuted", "#8B949E")
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                        }
+                        font.pixelSize: rangePanel.type.labelSm
+                        font.weight: Font.DemiBold
+                    }
 
-                        background: Rectangle {
-                            radius: rangePanel.theme ? rangePanel.theme.radiusSm : 8
-                            color: categoryButton.checked ? Tokens.color(rangePanel.theme, "surface3", "#2D333B")
-                                 : categoryButton.hovered ? Tokens.color(rangePanel.theme, "surfaceHover", "#30363D")
-                                 : Tokens.color(rangePanel.theme, "surface2", "#21262D")
-                            border.width: 1
-                            border.color: categoryButton.checked ? Tokens.color(rangePanel.theme, "strokeFocus", "#58A6FF") : Tokens.color(rangePanel.theme, "stroke", "#30363D")
+                    Repeater {
+                        model: categoryColumn.categories
+
+                        AbstractButton {
+                            id: categoryButton
+
+                            required property var modelData
+
+                            objectName: rangePanel.player + "Category" + modelData.category
+                            visible: modelData.category === 2 || !rangePanel.page.isShortDeck
+                            checkable: true
+                            checked: rangePanel.category === modelData.category
+                            hoverEnabled: true
+                            width: categoryColumn.width
+                            implicitHeight: 28
+                            text: modelData.label
+                            onClicked: rangePanel.page.setRangeCategory(rangePanel.player, modelData.category)
+
+                            contentItem: Text {
+                                text: categoryButton.text
+                                font.pixelSize: rangePanel.type.labelSm
+                                font.weight: categoryButton.checked ? Font.DemiBold : Font.Normal
+                                color: categoryButton.checked ? Tokens.color(rangePanel.theme, "text", "#F0F6FC") : Tokens.color(rangePanel.theme, "textMuted", "#8B949E")
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                                elide: Text.ElideRight
+                            }
+
+                            background: Rectangle {
+                                radius: rangePanel.theme ? rangePanel.theme.radiusSm : 8
+                                color: categoryButton.checked ? Tokens.color(rangePanel.theme, "surface3", "#2D333B")
+                                     : categoryButton.hovered ? Tokens.color(rangePanel.theme, "surfaceHover", "#30363D")
+                                     : Tokens.color(rangePanel.theme, "surface2", "#21262D")
+                                border.width: 1
+                                border.color: categoryButton.checked ? Tokens.color(rangePanel.theme, "strokeFocus", "#58A6FF") : Tokens.color(rangePanel.theme, "stroke", "#30363D")
+                            }
                         }
                     }
                 }
@@ -153,18 +175,32 @@ Card {
                         color: Tokens.color(rangePanel.theme, "textMuted", "#8B949E")
                     }
 
-                    Repeater {
-                        model: rangePanel.page._i18nRev >= 0 ? rangePanel.page.listModelFor(rangePanel.player) : []
+                    // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
+                    // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
+                    Column {
+                        id: rowColumn
 
-                        RangeRow {
-                            required property var modelData
+                        // Rows elide: a long name must not widen the sidebar.
+                        Layout.preferredWidth: 0
+                        Layout.fillWidth: true
+                        visible: rowRepeater.count > 0
+                        spacing: 6
 
-                            Layout.fillWidth: true
-                            page: rangePanel.page
-                            theme: rangePanel.theme
-                            type: rangePanel.type
-                            row: modelData
-                            player: rangePanel.player
+                        Repeater {
+                            id: rowRepeater
+
+                            model: rangePanel.page._i18nRev >= 0 ? rangePanel.page.listModelFor(rangePanel.player) : []
+
+                            RangeRow {
+                                required property var modelData
+
+                                width: rowColumn.width
+                                page: rangePanel.page
+                                theme: rangePanel.theme
+                                type: rangePanel.type
+                                row: modelData
+                                player: rangePanel.player
+                            }
                         }
                     }
 

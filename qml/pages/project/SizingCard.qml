@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
+import "../../components/projectvalues.js" as ProjectValues
 
 // One player's bet and raise sizes per street, the all-in and don't-donk switches and the jam threshold.
 Card {
@@ -13,7 +14,6 @@ Card {
 
     required property string player
     readonly property bool isOop: sizingCard.player === "oop"
-    readonly property var streets: ["Flop", "Turn", "River"]
 
     padding: 12
 
@@ -58,80 +58,40 @@ Card {
                 Layout.alignment: Qt.AlignHCenter
             }
 
+            // The fields are written out, not repeated: on Qt 6.4 a layout holding a Repeater's
+            // items can keep one the Repeater deleted (a retranslation rebuilds them) and crash.
             FieldLabel {
                 theme: sizingCard.theme
                 text: qsTranslate("ProjectPage", "Bet sizes (%)")
             }
-            Repeater {
-                model: sizingCard.streets
-
-                SizeField {
-                    theme: sizingCard.theme
-                    required property string modelData
-                    readonly property string prop: sizingCard.player + modelData + "BetSizesText"
-
-                    objectName: prop + "Field"
-                    key: prop
-                    value: sizingCard.page[prop]
-                    placeholderText: qsTranslate("ProjectPage", "33 or ,")
-                    onCommitted: v => sizingCard.page[prop] = v
-                }
-            }
+            SizeField { street: "Flop" }
+            SizeField { street: "Turn" }
+            SizeField { street: "River" }
 
             FieldLabel {
                 theme: sizingCard.theme
                 text: qsTranslate("ProjectPage", "Raise sizes (%)")
             }
-            Repeater {
-                model: sizingCard.streets
-
-                SizeField {
-                    theme: sizingCard.theme
-                    required property string modelData
-                    readonly property string prop: sizingCard.player + modelData + "RaiseSizesText"
-
-                    objectName: prop + "Field"
-                    key: prop
-                    raises: true
-                    value: sizingCard.page[prop]
-                    placeholderText: qsTranslate("ProjectPage", "75 or ,")
-                    onCommitted: v => sizingCard.page[prop] = v
-                }
-            }
+            SizeField { street: "Flop"; raises: true }
+            SizeField { street: "Turn"; raises: true }
+            SizeField { street: "River"; raises: true }
 
             FieldLabel {
                 theme: sizingCard.theme
                 text: qsTranslate("ProjectPage", "Add All-In")
             }
-            Repeater {
-                model: sizingCard.streets
-
-                FlagSwitch {
-                    required property string modelData
-                    readonly property string prop: sizingCard.player + modelData + "AddAllIn"
-
-                    objectName: prop + "Switch"
-                    checked: sizingCard.page[prop]
-                    onToggled: sizingCard.page[prop] = checked
-                }
-            }
+            StreetSwitch { street: "Flop"; flag: "AddAllIn" }
+            StreetSwitch { street: "Turn"; flag: "AddAllIn" }
+            StreetSwitch { street: "River"; flag: "AddAllIn" }
 
             FieldLabel {
                 theme: sizingCard.theme
                 text: sizingCard.isOop ? qsTranslate("ProjectPage", "Don't donk") : ""
             }
-            Repeater {
-                model: sizingCard.isOop ? sizingCard.streets : []
-
-                FlagSwitch {
-                    required property string modelData
-                    readonly property string prop: "oop" + modelData + "DontDonk"
-
-                    objectName: prop + "Switch"
-                    checked: sizingCard.page[prop]
-                    onToggled: sizingCard.page[prop] = checked
-                }
-            }
+            // Only the player out of position may refuse to lead.
+            StreetSwitch { street: "Flop"; flag: "DontDonk"; visible: sizingCard.isOop }
+            StreetSwitch { street: "Turn"; flag: "DontDonk"; visible: sizingCard.isOop }
+            StreetSwitch { street: "River"; flag: "DontDonk"; visible: sizingCard.isOop }
             FlatButton {
                 objectName: sizingCard.isOop ? "" : "copyOopSizingButton"
                 theme: sizingCard.theme
@@ -166,8 +126,8 @@ Card {
                 enabled: sizingCard.page[sizingCard.player + "AddAllInIfJamLtEnabled"]
                 live: true
                 value: sizingCard.page[sizingCard.player + "AddAllInIfJamLtPct"]
-                low: 0.0
-                high: 1000.0
+                low: ProjectValues.rangeOf(sizingCard.player + "AddAllInIfJamLtPct").low
+                high: ProjectValues.rangeOf(sizingCard.player + "AddAllInIfJamLtPct").high
                 decimals: 3
                 fallback: 0.0
                 placeholderText: qsTranslate("ProjectPage", "e.g. 30")
@@ -203,8 +163,11 @@ Card {
     component SizeField: TextCommitField {
         id: sizeField
 
-        property string key: ""
+        // "Flop", "Turn" or "River"
+        required property string street
         property bool raises: false
+        readonly property string key: sizingCard.player + sizeField.street
+                                      + (sizeField.raises ? "RaiseSizesText" : "BetSizesText")
         property string grammarError: sizingCard.page.sizingTextError(sizeField.value, sizeField.raises)
         readonly property bool gateMarks: sizingCard.page.solveRefusalKey === sizeField.key
         readonly property string problem: sizeField.grammarError !== "" ? sizeField.grammarError
@@ -223,12 +186,31 @@ Card {
                                                : qsTranslate("ProjectPage", "Sizes in % of the pot, separated by commas; \",\" alone means none")
         ToolTip.delay: 300
 
+        objectName: sizeField.key + "Field"
+        theme: sizingCard.theme
+        value: sizingCard.page[sizeField.key]
+        placeholderText: sizeField.raises ? qsTranslate("ProjectPage", "75 or ,") : qsTranslate("ProjectPage", "33 or ,")
+        onCommitted: v => sizingCard.page[sizeField.key] = v
         mono: true
         horizontalAlignment: TextInput.AlignHCenter
         Layout.preferredWidth: sizingCard.page.sizingStreetColumnWidth
         Layout.maximumWidth: sizingCard.page.sizingStreetColumnWidth * 2
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignHCenter
+    }
+
+    // One street's all-in or don't-donk switch.
+    component StreetSwitch: FlagSwitch {
+        id: streetSwitch
+
+        required property string street
+        // "AddAllIn" or "DontDonk"
+        required property string flag
+        readonly property string key: sizingCard.player + streetSwitch.street + streetSwitch.flag
+
+        objectName: sizingCard.isOop || streetSwitch.flag !== "DontDonk" ? streetSwitch.key + "Switch" : ""
+        checked: !!sizingCard.page[streetSwitch.key]
+        onToggled: sizingCard.page[streetSwitch.key] = streetSwitch.checked
     }
 
     component FlagSwitch: ToggleSwitch {

@@ -21,6 +21,8 @@ PageDialog {
     property var payload: ({})
     property bool metricEquity: true
     property real hoverT: -1.0
+    // Offers a re-solve beside the reason the figures are missing (results opened from a file).
+    property bool canReSolve: false
 
     readonly property var series: DistChart.sortedSeries(root.payload, root.metricEquity)
     readonly property bool _pending: !!(root.payload && root.payload.pending)
@@ -30,6 +32,7 @@ PageDialog {
     signal metricChosen(bool equity)
     signal hoverMoved(real t)
     signal hoverLeft()
+    signal reSolveRequested()
 
     function repaint() {
         chart.requestPaint()
@@ -223,6 +226,15 @@ PageDialog {
                 wrapMode: Text.Wrap
                 font.pixelSize: 12
                 color: root._color("danger", "#F85149")
+            }
+
+            PrimaryButton {
+                objectName: "distReSolve"
+                visible: root.canReSolve && !root._pending && !root._ok
+                theme: root.theme
+                iconName: "bolt"
+                text: qsTranslate("ResultsPage", "Re-solve")
+                onClicked: root.reSolveRequested()
             }
 
             Rectangle {

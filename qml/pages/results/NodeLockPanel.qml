@@ -77,7 +77,15 @@ Rectangle {
             color: root._color("textMuted", "#8B949E")
         }
 
-        RowLayout {
+        // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
+        // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
+        Row {
+            id: actionRow
+
+            // Every button, the actions' and "Mixed", takes an equal share of the row.
+            readonly property real buttonWidth: Math.max(0, (actionRow.width - actionRow.spacing * root.actionLabels.length)
+                                                            / (root.actionLabels.length + 1))
+
             Layout.fillWidth: true
             visible: root.lockable
             spacing: 8
@@ -90,9 +98,7 @@ Rectangle {
                     required property string modelData
 
                     objectName: "nodeLockAction" + index
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.minimumWidth: 0
+                    width: actionRow.buttonWidth
                     theme: root.theme
                     text: modelData
                     iconText: !root.mixedMode && root.selectedActionIndex === index ? "\u2713" : ""
@@ -103,9 +109,7 @@ Rectangle {
 
             SecondaryButton {
                 objectName: "nodeLockMixed"
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                Layout.minimumWidth: 0
+                width: actionRow.buttonWidth
                 theme: root.theme
                 text: qsTranslate("ResultsPage", "Mixed")
                 iconText: root.mixedMode ? "\u2713" : ""
@@ -114,49 +118,59 @@ Rectangle {
             }
         }
 
-        Repeater {
-            model: root.lockable && root.mixedMode ? root.actionLabels : []
+        // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
+        // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
+        Column {
+            id: freqColumn
 
-            RowLayout {
-                id: freqRow
+            Layout.fillWidth: true
+            visible: root.lockable && root.mixedMode
+            spacing: column.spacing
 
-                required property int index
-                required property string modelData
+            Repeater {
+                model: root.lockable && root.mixedMode ? root.actionLabels : []
 
-                Layout.fillWidth: true
-                spacing: 8
+                RowLayout {
+                    id: freqRow
 
-                Text {
-                    Layout.preferredWidth: root._labelWidth
-                    text: freqRow.modelData
-                    elide: Text.ElideRight
-                    font.pixelSize: 12
-                    color: root._color("text", "#F0F6FC")
-                }
+                    required property int index
+                    required property string modelData
 
-                Text {
-                    text: qsTranslate("ResultsPage", "frequency")
-                    font.pixelSize: 12
-                    color: root._color("textMuted", "#8B949E")
-                }
+                    width: freqColumn.width
+                    spacing: 8
 
-                PageField {
-                    id: field
-                    objectName: "nodeLockFreq" + freqRow.index
-
-                    Layout.preferredWidth: 90
-                    theme: root.theme
-                    text: freqRow.index < root.mixedFreqTexts.length ? root.mixedFreqTexts[freqRow.index] : ""
-                    placeholderText: qsTranslate("ResultsPage", "freq")
-                    inputMethodHints: Qt.ImhFormattedNumbersOnly
-                    onEditingFinished: {
-                        if (!root.updatingTexts)
-                            root.frequencyEdited(freqRow.index, field.text)
+                    Text {
+                        Layout.preferredWidth: root._labelWidth
+                        text: freqRow.modelData
+                        elide: Text.ElideRight
+                        font.pixelSize: 12
+                        color: root._color("text", "#F0F6FC")
                     }
-                }
 
-                Item {
-                    Layout.fillWidth: true
+                    Text {
+                        text: qsTranslate("ResultsPage", "frequency")
+                        font.pixelSize: 12
+                        color: root._color("textMuted", "#8B949E")
+                    }
+
+                    PageField {
+                        id: field
+                        objectName: "nodeLockFreq" + freqRow.index
+
+                        Layout.preferredWidth: 90
+                        theme: root.theme
+                        text: freqRow.index < root.mixedFreqTexts.length ? root.mixedFreqTexts[freqRow.index] : ""
+                        placeholderText: qsTranslate("ResultsPage", "freq")
+                        inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        onEditingFinished: {
+                            if (!root.updatingTexts)
+                                root.frequencyEdited(freqRow.index, field.text)
+                        }
+                    }
+
+                    Item {
+                        Layout.fillWidth: true
+                    }
                 }
             }
         }

@@ -58,6 +58,19 @@ Item {
     property string selectedPlayer: "OOP"
     readonly property var currentMeta: root._metaForNode(root.currentNodeIndex)
 
+    // ---- results opened from a file ----------------------------------------------------------------
+    // An opened project holds the figures of the nodes studied before it was saved; at any other
+    // decision node the page says so and offers a re-solve instead of empty panels.
+    readonly property bool openedFromFile: !!root.controller && String(root.controller.openedProjectName || "") !== ""
+    readonly property bool currentNodeNotStored: {
+        const _resultsEpoch = root.controller ? root.controller.resultIterations : 0
+        if (root.playMode || !root._hasQuery("nodeIsStored") || root.currentMeta.nodeType !== "decision")
+            return false
+        return !root.controller.nodeIsStored(root.currentNodeIndex)
+    }
+    // The tree path a re-solve of the opened project returns to ({rows, overrides}), or null.
+    property var _returnPath: null
+
     // ---- node header and action frequencies -----------------------------------------------------
     // Empty in practice mode, where the views that show them are hidden (a hand's steps stay quick).
     readonly property var currentActions: root.playMode ? [] : root._currentActionsFor(root.currentNodeIndex, root.currentMeta)
@@ -172,6 +185,8 @@ Item {
 
     // The shell shows the Solve page; sent by the node-lock panel's "Re-solve".
     signal goToSolve()
+    // The shell shows this page again: a re-solve of an opened project has brought its results.
+    signal goToResults()
 
     // ---- the solved spot -------------------------------------------------------------------------
     function _solved(key, fallback) {
@@ -547,6 +562,29 @@ Item {
         }
     }
 
+    // The not-stored panel's "Re-solve": the opened project's own configuration and locks solved
+    // again, and the page back at this node when the results arrive.
+    function reSolveStoredProject() {
+        root._returnPath = { rows: root._levelRows(),
+                             overrides: Object.assign({}, root.chanceCardDisplayOverrideByNode) }
+        root.reSolveWithNodeLocks()
+        if (!root._awaitingReSolveResults)
+            root._returnPath = null
+    }
+
+    // Walks the rebuilt tree down a path taken on the same spot: the same configuration gives the
+    // same tree, so each level's action leads where it led before.
+    function _followPath(path) {
+        root.chanceCardDisplayOverrideByNode = path.overrides
+        for (let level = 0; level < path.rows.length; ++level) {
+            const action = path.rows[level].selectedActionIndex
+            if (!(action >= 0) || level !== treeLevelsModel.count - 1)
+                break
+            root.selectActionAtLevel(level, action)
+        }
+        root.rebuildBreadcrumbs()
+    }
+
     function _clearNodeLockEditor() {
         root.nodeLockMode = false
         root.nodeLockSelectedActionIndex = -1
@@ -770,9 +808,14 @@ Item {
     }
 
     function _reloadDistributions() {
-        root._distPayload = root._hasQuery("nodeHandDistributions169")
-                ? (root.controller.nodeHandDistributions169(root.currentNodeIndex) || {})
-                : DistChart.unavailablePayload()
+        // A file never holds distributions: they need the solve itself.
+        if (root.openedFromFile)
+            root._distPayload = DistChart.unavailablePayload(
+                        qsTranslate("ResultsPage", "Not stored in this project — re-solve to study every node"))
+        else
+            root._distPayload = root._hasQuery("nodeHandDistributions169")
+                    ? (root.controller.nodeHandDistributions169(root.currentNodeIndex) || {})
+                    : DistChart.unavailablePayload()
         if (distDialog.visible)
             distDialog.repaint()
     }
@@ -920,9 +963,16 @@ Item {
                 if (!root._startingSolveWithNodeLocks) {
                     root._clearNodeLockEditor()
                     root._awaitingReSolveResults = false
+                    root._returnPath = null
                 }
             } else if (root._awaitingReSolveResults) {
                 root._awaitingReSolveResults = false
+                const path = root._returnPath
+                root._returnPath = null
+                if (path) {
+                    root._followPath(path)
+                    root.goToResults()
+                }
             } else {
                 // Results the page's re-solve did not bring (a loaded project): the page's locks
                 // were painted on another tree; the controller's own locks still show.
@@ -1035,6 +1085,16 @@ Item {
                     height: Math.max(implicitHeight, viewFlick.height)
                     spacing: 20
 
+                    OpenedProjectLine {
+                        objectName: "openedProjectLine"
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: -12
+                        visible: root.openedFromFile && !root.playMode
+                        theme: root.theme
+                        fileName: root.controller ? String(root.controller.openedProjectName || "") : ""
+                        storedNodes: root.controller ? Number(root.controller.storedNodeCount) || 0 : 0
+                    }
+
                     NodeHeader {
                         Layout.fillWidth: true
                         theme: root.theme
@@ -1058,10 +1118,21 @@ Item {
 
                     ActionFrequencies {
                         Layout.fillWidth: true
-                        visible: !root.playMode
+                        visible: !root.playMode && !root.currentNodeNotStored
                         theme: root.theme
                         actions: root.actionFrequenciesActions
                         actionName: root._nodeActionNameTranslated
+                    }
+
+                    NotStoredPanel {
+                        objectName: "notStoredPanel"
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumHeight: implicitHeight
+                        visible: root.currentNodeNotStored
+                        theme: root.theme
+                        canReSolve: !!root.controller && !root.controller.running
+                        onReSolveRequested: root.reSolveStoredProject()
                     }
 
                     // The practice table and hand log stand here in practice mode.
@@ -1103,7 +1174,7 @@ Item {
                         objectName: "solutionRow"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        visible: !root.playMode
+                        visible: !root.playMode && !root.currentNodeNotStored
                         columns: threeColumns ? 3 : 2
                         columnSpacing: 20
                         rowSpacing: 20
@@ -1235,6 +1306,11 @@ Item {
         onHoverMoved: t => root._distHoverT = t
         onHoverLeft: root._distHoverT = -1
         onClosed: root._distHoverT = -1
+        canReSolve: root.openedFromFile && !!root.controller && !root.controller.running
+        onReSolveRequested: {
+            distDialog.close()
+            root.reSolveStoredProject()
+        }
     }
 
     PracticeSettingsPopup {

@@ -9,9 +9,10 @@ var MARGIN_RIGHT = 16
 var MARGIN_TOP = 14
 var MARGIN_BOTTOM = 34
 
-// The payload shown when the controller cannot compute distributions.
-function unavailablePayload() {
-    return { ok: false, pending: false, error: "Unavailable", evOop: [], evIp: [], equityOop: [], equityIp: [] }
+// The payload shown when the controller cannot compute distributions; `reason` says why.
+function unavailablePayload(reason) {
+    return { ok: false, pending: false, error: reason === undefined ? "Unavailable" : String(reason),
+             evOop: [], evIp: [], equityOop: [], equityIp: [] }
 }
 
 // Higher value first; equal values by hand text in character-code order.

@@ -132,7 +132,9 @@ Card {
                 }
             }
 
-            RowLayout {
+            // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
+            // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
+            Row {
                 Layout.fillWidth: true
                 spacing: 8
 
@@ -185,10 +187,6 @@ Card {
                             text: swatch.modelData.label + " (" + swatch.modelData.color + ")"
                         }
                     }
-                }
-
-                Item {
-                    Layout.fillWidth: true
                 }
             }
         }

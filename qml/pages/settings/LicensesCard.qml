@@ -33,7 +33,11 @@ Card {
             title: qsTranslate("SettingsPage", "Licenses")
         }
 
-        ColumnLayout {
+        // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
+        // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
+        Column {
+            id: noticeColumn
+
             Layout.fillWidth: true
             spacing: 12
 
@@ -44,7 +48,7 @@ Card {
                 Rectangle {
                     required property var modelData
 
-                    Layout.fillWidth: true
+                    width: noticeColumn.width
                     implicitHeight: 56
                     radius: licenses.theme.radiusSm
                     color: licenses.theme.surface2

@@ -138,18 +138,28 @@ Card {
                         color: Tokens.color(configCard.theme, "textMuted", "#8B949E")
                     }
 
-                    Repeater {
-                        objectName: "optionLines"
-                        model: configCard.page._enabledOptions
+                    // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
+                    // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
+                    Column {
+                        id: optionLines
 
-                        Text {
-                            required property string modelData
+                        Layout.fillWidth: true
+                        visible: configCard.page._enabledOptions.length > 0
+                        spacing: optionsColumn.spacing
 
-                            Layout.fillWidth: true
-                            text: "• " + modelData
-                            font.pixelSize: configCard.type.labelMd
-                            color: Tokens.color(configCard.theme, "text", "#F0F6FC")
-                            wrapMode: Text.Wrap
+                        Repeater {
+                            objectName: "optionLines"
+                            model: configCard.page._enabledOptions
+
+                            Text {
+                                required property string modelData
+
+                                width: optionLines.width
+                                text: "• " + modelData
+                                font.pixelSize: configCard.type.labelMd
+                                color: Tokens.color(configCard.theme, "text", "#F0F6FC")
+                                wrapMode: Text.Wrap
+                            }
                         }
                     }
 

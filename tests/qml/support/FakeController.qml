@@ -30,6 +30,7 @@ QtObject {
     readonly property string effectiveAvailableMemoryText: _gbText(effectiveAvailableMemoryBytes)
     property double solveRequiredMemoryBytes: 0
     property string solveRequiredMemoryText: "\u2014"
+    property string solveRequiredMemoryProblem: ""
     property bool running: false
     property double progress: 0
     property string statusText: "Ready"
@@ -42,6 +43,10 @@ QtObject {
     property var rootActions: []
     // The map the stored results were solved with (the real one keeps it with the results).
     property var solvedConfig: ({})
+    property string openedProjectName: ""
+    // Node indices an opened project holds; null: every node (a live solve).
+    property var storedNodes: null
+    readonly property int storedNodeCount: fake.openedProjectName === "" || !fake.storedNodes ? 0 : fake.storedNodes.length
     property double resultsReclaimableMemoryBytes: 0
 
     signal resultsChanged()
@@ -159,7 +164,7 @@ QtObject {
 
     function reSolveWithNodeLocks() {
         _record("reSolveWithNodeLocks", arguments)
-        const cfg = Object.assign({}, fake.lastUiCfg)
+        const cfg = Object.assign({}, Object.keys(fake.solvedConfig).length > 0 ? fake.solvedConfig : fake.lastUiCfg)
         cfg.apply_node_locks = true
         fake.startSolveWithConfig(cfg)
     }
@@ -189,13 +194,17 @@ QtObject {
         Qt.callLater(function () { fake.answerEstimate(bytes) })
     }
 
-    // The controller's answer to the newest estimate: 0 bytes is a failed estimate ("—").
-    function answerEstimate(bytes) {
+    // The controller's answer to the newest estimate: 0 bytes is a failed estimate ("—"), with
+    // the reason it failed.
+    function answerEstimate(bytes, problem) {
         const text = bytes > 0 ? fake._gbText(bytes) : "\u2014"
-        if (bytes === fake.solveRequiredMemoryBytes && text === fake.solveRequiredMemoryText)
+        const why = bytes > 0 ? "" : String(problem === undefined ? "Unknown error" : problem)
+        if (bytes === fake.solveRequiredMemoryBytes && text === fake.solveRequiredMemoryText
+                && why === fake.solveRequiredMemoryProblem)
             return
         fake.solveRequiredMemoryBytes = bytes
         fake.solveRequiredMemoryText = text
+        fake.solveRequiredMemoryProblem = why
         fake.solveRequiredMemoryChanged()
     }
 
@@ -257,6 +266,8 @@ QtObject {
 
     function _emptyResults() {
         fake._solved = false
+        fake.openedProjectName = ""
+        fake.storedNodes = null
         fake._distributionsDone = {}
         fake.rootActions = []
         fake.solvedConfig = {}
@@ -288,6 +299,15 @@ QtObject {
     function treeNodeCount() {
         const a = _record("treeNodeCount", arguments)
         return a ? a.value : (fake._solved ? fake.cannedNodes.length : 0)
+    }
+
+    function nodeIsStored(nodeIndex) {
+        const a = _record("nodeIsStored", arguments)
+        if (a)
+            return a.value
+        if (!fake._solved || nodeIndex < 0 || nodeIndex >= fake.cannedNodes.length)
+            return false
+        return !fake.storedNodes || fake.storedNodes.indexOf(nodeIndex) >= 0
     }
 
     function _node(i) {
@@ -539,6 +559,9 @@ QtObject {
         fake.progress = 0
         if (fake.projectHasResults) {
             fake._publishCannedResults(200)
+            // Saving visits the root; the other nodes were never opened before the save.
+            fake.openedProjectName = decodeURIComponent(String(fileUrl).split("/").pop())
+            fake.storedNodes = [0]
             fake.statusText = "Loaded project (" + fake.cannedNodes.length + " strategy nodes, 0 combo nodes)"
         } else {
             fake._emptyResults()

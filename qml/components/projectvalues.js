@@ -1,0 +1,79 @@
+.pragma library
+.import "solvemap.js" as SolveMap
+
+// The numbers a project record may hold, checked the way their set-up fields check a typed number:
+// a value outside the field's range is refused and the default kept, so a hand-edited or damaged
+// file can never put 1e308 into the starting pot. The set-up page's fields read their ranges here.
+
+// key → { low, high, integer, unset }. `unset` is the value the shell itself holds for a field the
+// project has not filled in (a cash project keeps its ICM stacks at 0): it is not a refusal. The
+// iteration limit and the thread count have no typed field; their ranges are what a solve takes.
+var numberRanges = {
+    maxIterations: { low: 0, high: 1000000, integer: true },
+    threadCount: { low: 1, high: 1024, integer: true },
+    startingPot: { low: 0.01, high: 100000, integer: false, unset: 0 },
+    effectiveStack: { low: 0.01, high: 100000, integer: false, unset: 0 },
+    oopStack: { low: 1, high: SolveMap.maxChips, integer: true, unset: 0 },
+    ipStack: { low: 1, high: SolveMap.maxChips, integer: true, unset: 0 },
+    targetExploitability: { low: 0, high: 100, integer: false },
+    rakePercent: { low: 0, high: 100, integer: false },
+    rakeCap: { low: 0, high: 1000000, integer: true },
+    oopAddAllInIfJamLtPct: { low: 0, high: 1000, integer: false },
+    ipAddAllInIfJamLtPct: { low: 0, high: 1000, integer: false }
+}
+
+// The keys in the order the record lists them.
+var numberKeys = SolveMap.projectStateKeys.filter(function (k) { return numberRanges[k] !== undefined })
+
+function rangeOf(key) {
+    return numberRanges[key]
+}
+
+// A number as the field shows it.
+function shown(key, value) {
+    const v = Number(value)
+    if (!isFinite(v))
+        return "0"
+    return numberRanges[key] && numberRanges[key].integer ? String(Math.floor(v)) : String(v)
+}
+
+// The number a stored value stands for, or NaN: a JSON number, or a text that is one ("150").
+// Anything else (true, a list, "NaN", "abc") is no number at all.
+function _number(value) {
+    if (typeof value === "number")
+        return value
+    if (typeof value === "string" && value.trim() !== "" && /^[\s+-]*[0-9.eE+-]+\s*$/.test(value))
+        return Number(value)
+    return NaN
+}
+
+// The record with every refused number replaced by its default, and the refusals in record order:
+// { record, refused: [{ key, value, low, high, kept }] }. `defaults` gives the value kept (a key
+// it lacks keeps the range's low end). Missing and null values are not refusals: the record simply
+// does not set them.
+function checked(record, defaults) {
+    const out = Object.assign({}, record || {})
+    const refused = []
+    const fallbacks = defaults || {}
+    for (const key of numberKeys) {
+        if (!(key in out) || out[key] === undefined || out[key] === null)
+            continue
+        const range = numberRanges[key]
+        const n = _number(out[key])
+        if (isFinite(n) && (n === range.unset || (n >= range.low && n <= range.high)))
+            continue
+        const kept = fallbacks[key] !== undefined ? fallbacks[key] : range.low
+        refused.push({ key: key, value: out[key], low: range.low, high: range.high, kept: kept })
+        out[key] = kept
+    }
+    return { record: out, refused: refused }
+}
+
+// One line per refusal: "<field>: <reason>", the reason the typed number gets (`template` holds
+// %1 low, %2 high, %3 kept); `nameOf(key)` gives the field's name.
+function refusalLines(refused, template, nameOf) {
+    return refused.map(function (r) {
+        return nameOf(r.key) + ": " + String(template).arg(shown(r.key, r.low)).arg(shown(r.key, r.high))
+                                                      .arg(shown(r.key, r.kept))
+    })
+}
