@@ -9,7 +9,14 @@
 //    and clearResults;
 //  - the project file's size.
 //
+// With --cancel-at MOMENT,MOMENT,... it instead starts the solve once per moment and cancels it
+// then: a moment is milliseconds after the start ("1500") or after the status first starts with
+// a text ("Finalizing: computing+20", "Iter 1+900"). It prints, per moment, the status the solve
+// had reached, how long the controller took to report "Cancelled" (running false), and the
+// resident set two seconds later against the one before the start; then the slowest answer.
+//
 //   app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE
+//   app_controller_driver [--threads N] [--max-iterations N] --cancel-at MOMENT,... SPOT_FILE
 //
 // Spot files as for session_driver (../shared/bench/*.spot).
 
@@ -23,6 +30,7 @@
 #include <QUrl>
 #include <QVariantMap>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -184,12 +192,16 @@ int main(int argc, char** argv) {
   int threads = 4;
   int max_iterations = -1;
   QString keep;
+  QStringList cancel_at;
   std::string spot_path;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == "--threads" && i + 1 < args.size()) threads = args[++i].toInt();
     else if (args[i] == "--max-iterations" && i + 1 < args.size()) max_iterations = args[++i].toInt();
     else if (args[i] == "--keep" && i + 1 < args.size()) keep = args[++i];
+    else if (args[i] == "--cancel-at" && i + 1 < args.size()) {
+      cancel_at = args[++i].split(',', Qt::SkipEmptyParts);
+    }
     else spot_path = args[i].toStdString();
   }
   if (spot_path.empty()) {
@@ -205,6 +217,59 @@ int main(int argc, char** argv) {
   Watchdog watchdog;
   AppController controller;
   report.add("rss_start_mib", mib(procStatusBytes("VmRSS")));
+
+  if (!cancel_at.isEmpty()) {
+    double slowest = 0;
+    for (int k = 0; k < cancel_at.size(); ++k) {
+      spin(1000);
+      const double before = mib(procStatusBytes("VmRSS"));
+      controller.startSolveWithConfig(cfg);
+      if (!controller.running()) {
+        std::cerr << "solve did not start: " << controller.statusText().toStdString() << "\n";
+        return 1;
+      }
+      // "TEXT+MS" or "MS".
+      const QString moment = cancel_at[k];
+      const qsizetype plus = moment.lastIndexOf('+');
+      const QString status = plus < 0 ? QString() : moment.left(plus);
+      const int delay_ms = (plus < 0 ? moment : moment.mid(plus + 1)).toInt();
+      // Between events: a status that comes and goes inside one round of the loop is caught by
+      // the signal.
+      bool seen = status.isEmpty();
+      const QMetaObject::Connection watch = QObject::connect(&controller, &AppController::statusTextChanged, [&] {
+        if (controller.statusText().startsWith(status)) seen = true;
+      });
+      while (!seen && controller.running()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      QObject::disconnect(watch);
+      QElapsedTimer since;
+      since.start();
+      while (since.elapsed() < delay_ms && controller.running()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      }
+      const std::string reached = controller.statusText().toStdString();
+      const double rss_at_cancel = mib(procStatusBytes("VmRSS"));
+      QElapsedTimer answer;
+      answer.start();
+      controller.cancelSolve();
+      while (controller.running()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      const double answer_ms = answer.nsecsElapsed() / 1e6;
+      slowest = std::max(slowest, answer_ms);
+      spin(2000);
+      std::string tag = "cancel_" + std::to_string(k) + "_at_" + moment.toStdString();
+      for (char& c : tag) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+      }
+      std::cout << tag << ": reached \"" << reached << "\" ended \"" << controller.statusText().toStdString()
+                << "\"" << std::endl;
+      report.add(tag + "_answer_ms", answer_ms);
+      report.add(tag + "_rss_before_mib", before);
+      report.add(tag + "_rss_at_cancel_mib", rss_at_cancel);
+      report.add(tag + "_rss_after_mib", mib(procStatusBytes("VmRSS")));
+    }
+    report.add("cancel_slowest_answer_ms", slowest);
+    report.print();
+    return 0;
+  }
 
   // ---- solve and publish ----
   QElapsedTimer solve_clock;

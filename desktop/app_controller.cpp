@@ -92,7 +92,7 @@ class EstimateWorker {
       const auto estimate = pellion_app::SolveSession::estimate_memory(config, &error);
       if (estimate && estimate->total_bytes != 0) {
         answer.bytes = estimate->total_bytes;
-        answer.text = formatGigabytes(estimate->total_bytes);
+        answer.text = formatMemorySize(estimate->total_bytes);
         return answer;
       }
       answer.problem = estimate ? QCoreApplication::translate("AppController", "The spot has no tree to solve")
@@ -152,11 +152,12 @@ class Disposer {
     if (!garbage) return;
     try {
       {
+        // The GUI thread and a solve thread both hand things over: the thread starts once.
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(garbage));
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
       }
       wake_.notify_one();
-      if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
     } catch (...) {
       // No thread: the last reference goes here, on the caller's thread, as it always did.
       std::lock_guard lock(mutex_);
@@ -194,7 +195,7 @@ class Disposer {
 
 }  // namespace varnholt
 
-using varnholt::formatGigabytes;
+using varnholt::formatMemorySize;
 
 namespace {
 
@@ -216,7 +217,13 @@ AppController::AppController(QObject* parent) : QObject(parent) {
   solveRequiredMemoryText_ = kNoValue;
   gate_ = std::make_shared<varnholt::ControllerGate>(this);
   estimateWorker_ = std::make_unique<varnholt::EstimateWorker>(gate_);
-  disposer_ = std::make_unique<varnholt::Disposer>();
+  disposer_ = std::make_shared<varnholt::Disposer>();
+  // A cancelled or failed solve's game and solver are freed on the disposer's thread and the
+  // memory handed back at once, not kept by the allocator until the next solve.
+  session_.set_disposer([disposer = disposer_](pellion_app::PublishedSolve state) {
+    disposer->dispose(std::move(state.game));
+    disposer->dispose(std::move(state.solver));
+  });
 
   qInfo().noquote() << "[devtools] compiled_in=0 developerMode=false";
 
@@ -226,8 +233,8 @@ AppController::AppController(QObject* parent) : QObject(parent) {
 
   systemMemoryBytes_ = varnholt::total_memory_bytes();
   systemAvailableMemoryBytes_ = varnholt::query_available_memory_bytes();
-  systemMemoryText_ = formatGigabytes(systemMemoryBytes_);
-  systemAvailableMemoryText_ = formatGigabytes(systemAvailableMemoryBytes_);
+  systemMemoryText_ = formatMemorySize(systemMemoryBytes_);
+  systemAvailableMemoryText_ = formatMemorySize(systemAvailableMemoryBytes_);
   {
     // Construction emits nothing but the status text.
     const QSignalBlocker quiet(this);
@@ -298,7 +305,7 @@ void AppController::clearCachedNodeData() {
 
 void AppController::refreshSystemMemory() {
   const std::uint64_t available = varnholt::query_available_memory_bytes();
-  const QString text = formatGigabytes(available);
+  const QString text = formatMemorySize(available);
   if (text == systemAvailableMemoryText_ && available == systemAvailableMemoryBytes_) return;
   systemAvailableMemoryBytes_ = available;
   systemAvailableMemoryText_ = text;
@@ -311,7 +318,7 @@ qulonglong AppController::effectiveAvailableMemoryBytes() const {
 }
 
 QString AppController::effectiveAvailableMemoryText() const {
-  return formatGigabytes(effectiveAvailableMemoryBytes());
+  return formatMemorySize(effectiveAvailableMemoryBytes());
 }
 
 void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {

@@ -261,5 +261,7 @@ class AppController : public QObject {
   // Declared last so they are destroyed first: the gate closes before any member goes.
   std::shared_ptr<varnholt::ControllerGate> gate_;
   std::unique_ptr<varnholt::EstimateWorker> estimateWorker_;
-  std::unique_ptr<varnholt::Disposer> disposer_;
+  // Shared with the session, which hands it the state of a solve that publishes nothing from
+  // the solve thread: it lives until that thread is gone.
+  std::shared_ptr<varnholt::Disposer> disposer_;
 };

@@ -20,6 +20,7 @@
 #include "desktop/app_controller.hpp"
 #include "desktop/interface_files.hpp"
 #include "desktop/project_json.hpp"
+#include "desktop/project_results.hpp"
 
 namespace {
 
@@ -136,13 +137,12 @@ QVariantList mapsOnly(const QVariant& value) {
 // ---- reading ---------------------------------------------------------------------------------
 
 // What a project file holds, read in one pass: the top-level members as QJsonValue::toVariant
-// gives them, the "results" members likewise but for the two tree lists, which go straight
-// into the compact records.
+// gives them, the "results" section apart (its two tree lists go straight into the compact
+// records).
 struct FileContent {
   bool isObject = false;
   QVariantMap members;
-  QVariantMap results;
-  varnholt::ResultTree tree;
+  varnholt::ResultsSection results;
 };
 
 std::optional<pellion_app::SnapshotNodeType> nodeTypeOf(std::string_view text) {
@@ -297,12 +297,13 @@ class ConsumedPages {
   qint64 released_ = 0;
 };
 
-// The "results" object: its members, the tree lists into `builder`.
-bool readResults(varnholt::JsonReader& r, FileContent& content, ConsumedPages& pages, qint64 remaining) {
+// The "results" object: its members, the tree lists into the records. Nesting depths count
+// from the file's top level (the results object is at depth 1), as QJsonDocument counts them.
+bool readResults(varnholt::JsonReader& r, varnholt::ResultsSection& out, ConsumedPages& pages, qint64 remaining) {
   varnholt::ResultTree::Builder builder;
   // A solve's tree takes about 220 bytes of text per node and 90 per action.
   builder.reserve(std::size_t(remaining / 220), std::size_t(remaining / 90));
-  content.results.clear();
+  out = {};
   int metaCount = 0, nodeCount = 0;
   bool haveMeta = false, haveActions = false;
   std::vector<varnholt::ResultTree::Builder::Action> actions;
@@ -310,32 +311,49 @@ bool readResults(varnholt::JsonReader& r, FileContent& content, ConsumedPages& p
   bool first = true;
   r.consume('{');
   while (r.nextMember(name, first)) {
-    const bool isMeta = name == QLatin1String("treeNodeMeta") && !haveMeta && r.next('[');
-    const bool isActions = name == QLatin1String("treeNodeActions") && !haveActions && r.next('[');
-    if (!isMeta && !isActions) {
-      content.results.insert(name, r.value(1));
+    const bool isMeta = name == QLatin1String("treeNodeMeta");
+    const bool isActions = name == QLatin1String("treeNodeActions");
+    // A repeated key replaces what came before it, as in any JSON object.
+    if (isMeta && haveMeta) {
+      builder.discardMeta();
+      haveMeta = false;
+      metaCount = 0;
+      out.metaFaultNode = -1;
+    }
+    if (isActions && haveActions) {
+      builder.discardActions();
+      haveActions = false;
+      nodeCount = 0;
+      out.actionsFaultNode = -1;
+    }
+    if ((!isMeta && !isActions) || !r.next('[')) {
+      out.members.insert(name, r.value(2));
       continue;
     }
+    out.members.remove(name);
     r.consume('[');
     bool first_item = true;
     int count = 0;
     while (r.nextElement(first_item)) {
       const char* start = r.position();
-      bool record = false;
       if (isMeta) {
-        record = readMetaRecord(r, builder, count);
-        if (!record) {
+        if (!readMetaRecord(r, builder, count)) {
           r.rewind(start);
-          builder.addMetaMap(count, r.value(2).toMap());
+          const QVariant entry = r.value(3);
+          if (entry.typeId() != QMetaType::QVariantMap && out.metaFaultNode < 0) out.metaFaultNode = count;
+          builder.addMetaMap(count, entry.toMap());
         }
+      } else if (readActionRecords(r, actions)) {
+        builder.addActions(count, actions);
       } else {
-        record = readActionRecords(r, actions);
-        if (record) {
-          builder.addActions(count, actions);
-        } else {
-          r.rewind(start);
-          builder.addActionList(count, mapsOnly(r.value(2)));
+        r.rewind(start);
+        const QVariant entry = r.value(3);
+        const QVariantList list = mapsOnly(entry);
+        if ((entry.typeId() != QMetaType::QVariantList || list.size() != entry.toList().size()) &&
+            out.actionsFaultNode < 0) {
+          out.actionsFaultNode = count;
         }
+        builder.addActionList(count, list);
       }
       if (r.failed()) return false;
       ++count;
@@ -351,7 +369,7 @@ bool readResults(varnholt::JsonReader& r, FileContent& content, ConsumedPages& p
   }
   if (r.failed()) return false;
   builder.setCounts(metaCount, nodeCount);
-  content.tree = builder.finish();
+  out.tree = builder.finish();
   return true;
 }
 
@@ -369,12 +387,12 @@ std::optional<FileContent> readProjectText(const char* begin, qint64 size, bool 
     while (r.nextMember(name, first)) {
       if (name == QLatin1String("results") && r.next('{')) {
         content.members.remove(name);
-        if (!readResults(r, content, pages, size - (r.position() - begin))) return std::nullopt;
+        if (!readResults(r, content.results, pages, size - (r.position() - begin))) return std::nullopt;
         content.members.insert(name, QVariantMap());  // present; its members are read apart
       } else {
         if (name == QLatin1String("results")) {
-          content.results.clear();
-          content.tree = {};
+          content.results = {};
+          content.results.isObject = false;
         }
         content.members.insert(name, r.value(1));
       }
@@ -612,6 +630,12 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
     return fail(tr("Unrecognized project format"));
   }
   if (member("version").toInt() != 1) return fail(tr("Unsupported project version"));
+  const bool has_results = member("hasResults").toBool();
+  if (has_results) {
+    if (const QString problem = varnholt::resultsSectionProblem(content->results); !problem.isEmpty()) {
+      return fail(problem);
+    }
+  }
 
   // A solve still running would later overwrite what is being loaded: stop it and drop its
   // records first.
@@ -623,10 +647,9 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   clearCachedNodeData();
 
   out.insert(QStringLiteral("project"), member("project").toMap());
-  const bool has_results = member("hasResults").toBool();
   out.insert(QStringLiteral("hasResults"), has_results);
   if (has_results) {
-    const auto field = [&content](const char* key) { return content->results.value(QLatin1String(key)); };
+    const auto field = [&content](const char* key) { return content->results.members.value(QLatin1String(key)); };
     resultsSummary_ = field("resultsSummary").toString();
     resultStartingPot_ = field("resultStartingPot").toDouble();
     resultExploitability_ = field("resultExploitability").toDouble();
@@ -634,7 +657,7 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
     resultEvIp_ = field("resultEvIp").toDouble();
     resultIterations_ = field("resultIterations").toInt();
     rootActions_ = mapsOnly(field("rootActions"));
-    tree_ = std::move(content->tree);
+    tree_ = std::move(content->results.tree);
   }
   const QVariantMap caches = member("nodeCaches").toMap();
   if (!caches.isEmpty()) restoreNodeCaches(caches);

@@ -326,6 +326,14 @@ void JsonWriter::value(const QVariant& v) {
 
 // ---- reader ----------------------------------------------------------------------------------
 
+JsonReader::JsonReader(const char* begin, const char* end) : pos_(begin), end_(end) {
+  // QJsonDocument looks for the mark only when more than the mark is there.
+  if (end_ - pos_ > 3 && static_cast<unsigned char>(pos_[0]) == 0xEF && static_cast<unsigned char>(pos_[1]) == 0xBB &&
+      static_cast<unsigned char>(pos_[2]) == 0xBF) {
+    pos_ += 3;
+  }
+}
+
 void JsonReader::skipSpace() {
   while (pos_ < end_ && isSpace(*pos_)) ++pos_;
 }
@@ -389,18 +397,22 @@ bool JsonReader::stringText(QString& out) {
   // At the opening quote.
   ++pos_;
   const char* start = pos_;
-  bool plain = true;
-  while (pos_ < end_ && *pos_ != '"') {
-    if (*pos_ == '\\') {
-      plain = false;
-      break;
-    }
-    if (static_cast<unsigned char>(*pos_) >= 0x80) plain = false;
+  bool ascii = true;
+  while (pos_ < end_ && *pos_ != '"' && *pos_ != '\\') {
+    if (static_cast<unsigned char>(*pos_) >= 0x80) ascii = false;
     ++pos_;
   }
-  if (plain) {
-    if (pos_ >= end_) return fail();
-    out = QString::fromLatin1(start, pos_ - start);
+  if (pos_ >= end_) return fail();
+  if (*pos_ == '"') {
+    if (ascii) {
+      out = QString::fromLatin1(start, pos_ - start);
+    } else {
+      // QJsonDocument decodes a string without escapes in one go, which drops a byte-order
+      // mark at its start (and only there, and only then).
+      QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+      out = decoder(QByteArrayView(start, pos_ - start));
+      if (decoder.hasError()) return fail();
+    }
     ++pos_;
     return true;
   }
@@ -461,15 +473,21 @@ bool JsonReader::stringText(QString& out) {
         scratch_.append(buf, static_cast<std::size_t>(encodeUtf8(code, buf)));
         break;
       }
-      default:
-        // As QJsonDocument reads it: an unknown escape stands for the character itself.
-        scratch_.push_back(e);
+      default: {
+        // As QJsonDocument reads it: an unknown escape stands for the character itself, and
+        // that is the one byte after the backslash, taken as Latin-1 (never the start of a
+        // UTF-8 sequence).
+        char buf[2];
+        scratch_.append(buf, static_cast<std::size_t>(encodeUtf8(static_cast<unsigned char>(e), buf)));
+      }
     }
   }
   out.clear();
   std::size_t from = 0;
   const auto decode = [&](std::size_t upto) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // With escapes QJsonDocument reads character by character: a U+FEFF is kept wherever it
+    // stands (without ConvertInitialBom the decoder would drop one at the start of each piece).
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     out += decoder(QByteArrayView(scratch_.data() + from, static_cast<qsizetype>(upto - from)));
     from = upto;
     return !decoder.hasError();
@@ -492,48 +510,57 @@ bool JsonReader::literal(std::string_view word) {
 }
 
 bool JsonReader::scanNumber(double& value, bool& integral_literal, qint64& integer) {
+  // QJsonDocument's grammar: a minus, then "0" or a run of digits (an empty one too: ".5" is a
+  // number to Qt), a point with any digits, an exponent with its sign and digits; what that
+  // spans must then read as a number.
   const char* start = pos_;
   const char* p = pos_;
+  const auto digits = [&p, this] {
+    const char* from = p;
+    while (p < end_ && *p >= '0' && *p <= '9') ++p;
+    return p - from;
+  };
   if (p < end_ && *p == '-') ++p;
-  if (p >= end_) return false;
-  if (*p == '0') {
+  std::ptrdiff_t whole = 0;
+  if (p < end_ && *p == '0') {
     ++p;
-  } else if (*p >= '1' && *p <= '9') {
-    while (p < end_ && *p >= '0' && *p <= '9') ++p;
+    whole = 1;
   } else {
-    return false;
+    whole = digits();
   }
-  integral_literal = true;
+  std::ptrdiff_t fraction = -1;  // no point
   if (p < end_ && *p == '.') {
-    integral_literal = false;
     ++p;
-    // QJsonDocument accepts "1." as well.
-    while (p < end_ && *p >= '0' && *p <= '9') ++p;
+    fraction = digits();
   }
+  std::ptrdiff_t exponent = -1;  // no exponent
   if (p < end_ && (*p == 'e' || *p == 'E')) {
-    integral_literal = false;
     ++p;
     if (p < end_ && (*p == '+' || *p == '-')) ++p;
-    if (p >= end_ || *p < '0' || *p > '9') return false;
-    while (p < end_ && *p >= '0' && *p <= '9') ++p;
+    exponent = digits();
   }
+  if (whole + std::max<std::ptrdiff_t>(fraction, 0) == 0 || exponent == 0) return false;
+  integral_literal = fraction < 0 && exponent < 0;
   if (integral_literal) {
     const auto r = std::from_chars(start, p, integer);
     if (r.ec != std::errc() || r.ptr != p) integral_literal = false;
   }
   if (!integral_literal) {
     std::from_chars_result r{};
-    // from_chars takes no "1." form (a point without digits): read that one without the point.
-    const char* dot = std::find(start, p, '.');
-    if (dot != p && (dot + 1 == p || dot[1] < '0' || dot[1] > '9')) {
+    if (whole == 0 || fraction == 0) {
+      // from_chars wants digits on both sides of a point: ".5" is read as "0.5", "1." as "1".
       std::string text(start, p);
-      text.erase(static_cast<std::size_t>(dot - start), 1);
+      const std::size_t dot = text.find('.');
+      if (fraction == 0) text.erase(dot, 1);
+      if (whole == 0) text.insert(dot, 1, '0');
       r = std::from_chars(text.data(), text.data() + text.size(), value);
-      r.ptr = r.ec == std::errc() && r.ptr == text.data() + text.size() ? p : start;
+      r.ptr = r.ptr == text.data() + text.size() ? p : start;
     } else {
       r = std::from_chars(start, p, value);
     }
     if (r.ec == std::errc::result_out_of_range) {
+      // Too large or too small to hold: Qt refuses both, and so does every caller of an
+      // infinite value.
       value = *start == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     } else if (r.ec != std::errc() || r.ptr != p) {
       return false;
@@ -558,8 +585,9 @@ QVariant JsonReader::numberVariant() {
     fail();
     return {};
   }
-  // As QJsonDocument reads it: an integral value that fits is an integer ("1.0" reads as 1).
-  if (value == std::trunc(value) && std::abs(value) < 9223372036854775808.0) {
+  // As QJsonDocument reads it: an integral value that fits is an integer ("1.0" reads as 1,
+  // -9223372036854775809 as the smallest 64-bit integer it rounds to).
+  if (value == std::trunc(value) && value >= -9223372036854775808.0 && value < 9223372036854775808.0) {
     return QVariant(static_cast<qint64>(value));
   }
   return QVariant(value);

@@ -79,7 +79,9 @@ class JsonWriter {
 // reader failed on malformed input; once failed, results are empty.
 class JsonReader {
  public:
-  JsonReader(const char* begin, const char* end) : pos_(begin), end_(end) {}
+  // A UTF-8 byte-order mark before the document is skipped, as QJsonDocument skips it (a text
+  // editor may add one when the file is saved again).
+  JsonReader(const char* begin, const char* end);
 
   bool failed() const { return failed_; }
   // Whitespace, then whether the next character is `c` (not consumed).

@@ -152,6 +152,28 @@ void ResultTree::Builder::addActionList(int index, QVariantList actions) {
   actionOverrides_.insert(index, std::move(actions));
 }
 
+void ResultTree::Builder::discardMeta() {
+  for (pellion_app::SnapshotNodeMeta& n : snapshot_->tree_nodes) {
+    // Everything but the node's actions, which the other list gave.
+    pellion_app::SnapshotNodeMeta blank;
+    blank.first_action = n.first_action;
+    blank.action_count = n.action_count;
+    n = blank;
+  }
+  std::fill(hasChildren_.begin(), hasChildren_.end(), std::uint8_t{2});
+  metaOverrides_.clear();
+  effectiveStack_.reset();
+}
+
+void ResultTree::Builder::discardActions() {
+  for (pellion_app::SnapshotNodeMeta& n : snapshot_->tree_nodes) {
+    n.first_action = 0;
+    n.action_count = 0;
+  }
+  snapshot_->tree_actions.clear();
+  actionOverrides_.clear();
+}
+
 void ResultTree::Builder::reserve(std::size_t nodes, std::size_t actions) {
   snapshot_->tree_nodes.reserve(nodes);
   snapshot_->tree_actions.reserve(actions);

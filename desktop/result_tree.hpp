@@ -66,6 +66,10 @@ class ResultTree {
     };
     void addActions(int node, const std::vector<Action>& actions);
     void addActionList(int node, QVariantList actions);
+    // Forget every meta entry (every action list) added so far: a list given again in the
+    // file replaces the earlier one.
+    void discardMeta();
+    void discardActions();
     void setCounts(int metaCount, int nodeCount);
     // Room for about this many nodes and actions, so that millions of entries do not move.
     void reserve(std::size_t nodes, std::size_t actions);

@@ -84,9 +84,15 @@ std::uint64_t effectiveAvailableBytes(std::uint64_t available, std::uint64_t rec
   return sum;
 }
 
-QString formatGigabytes(std::uint64_t bytes) {
+QString formatMemorySize(std::uint64_t bytes) {
   if (bytes == 0) return QStringLiteral("\u2014");
-  const double gigabytes = static_cast<double>(bytes) / 1073741824.0;
+  constexpr std::uint64_t kGigabyte = 1073741824;
+  if (bytes < kGigabyte) {
+    // Rounded up: a small spot still needs some memory, never "0 MB".
+    const std::uint64_t megabytes = (bytes + 1048575) / 1048576;
+    return QStringLiteral("%1 MB").arg(megabytes);
+  }
+  const double gigabytes = static_cast<double>(bytes) / static_cast<double>(kGigabyte);
   return QStringLiteral("%1 GB").arg(gigabytes, 0, 'f', gigabytes < 10.0 ? 1 : 0);
 }
 

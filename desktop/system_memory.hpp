@@ -33,7 +33,8 @@ std::uint64_t query_available_memory_bytes();
 // than the machine has when its total is known.
 std::uint64_t effectiveAvailableBytes(std::uint64_t available, std::uint64_t reclaimable, std::uint64_t total);
 
-// "%1 GB" with gigabytes of 2^30 bytes: one decimal below 10, none from 10; "—" for 0.
-QString formatGigabytes(std::uint64_t bytes);
+// "%1 GB" with gigabytes of 2^30 bytes: one decimal below 10, none from 10; below one gigabyte
+// "%1 MB" in whole megabytes of 2^20 bytes (a turn spot would read "0.0 GB"); "—" for 0.
+QString formatMemorySize(std::uint64_t bytes);
 
 }  // namespace varnholt

@@ -198,6 +198,30 @@
             <source>The spot has no tree to solve</source>
             <translation>Der Spot hat keinen Baum zum Lösen</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Die Ergebnisse des Projekts sind beschädigt: "%1" hat den falschen Typ.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Die Ergebnisse des Projekts sind beschädigt: "%1" darf nicht %2 sein.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: bei Knoten %1 fehlt "%2" oder hat den falschen Typ.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: Knoten %1 darf nicht "%2" %3 haben.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: Knoten %1 verweist auf Knoten %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %1 Knoten, nennt aber Aktionen für %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -911,6 +935,10 @@ Gesamt: %3
         <message>
             <source>Runtime (dynamic linking)</source>
             <translation>Laufzeit (dynamisch gelinkt)</translation>
+        </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Die Hervorhebungsfarbe von Schaltflächen und Markierungen. Auch Kreuz nimmt sie an, außer sie sähe wie eine andere Farbe aus.</translation>
         </message>
     </context>
     <context>
@@ -2222,6 +2250,58 @@ Gesamt: %3
             <translation>Hand-EV: %1 (opt.) / %2 (tats.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfekt</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Unentschieden</translation>
+        </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>OOP-Equity: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>IP-Equity: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>OOP-EV: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>IP-EV: %1</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pot: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Aktion OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 gewinnt %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Geteilter Pot</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Nicht in diesem Projekt gespeichert – neu lösen, um jeden Knoten zu studieren</translation>
         </message>
@@ -2456,6 +2536,36 @@ Gesamt: %3
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Außerhalb des Bereichs: %1 bis %2. %3 beibehalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Preflop</translation>
         </message>
     </context>
 </TS>

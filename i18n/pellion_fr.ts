@@ -198,6 +198,30 @@
             <source>The spot has no tree to solve</source>
             <translation>Le spot n’a aucun arbre à résoudre</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Les résultats du projet sont endommagés : "%1" n’a pas le bon type.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Les résultats du projet sont endommagés : "%1" ne peut pas valoir %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>L’arbre des résultats du projet est endommagé : au nœud %1, "%2" manque ou n’a pas le bon type.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>L’arbre des résultats du projet est endommagé : le nœud %1 ne peut pas avoir "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>L’arbre des résultats du projet est endommagé : le nœud %1 pointe vers le nœud %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>L’arbre des résultats du projet est endommagé : il décrit %1 nœuds mais donne des actions pour %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -911,6 +935,10 @@ Durée moy. : %4</translation>
         <message>
             <source>Runtime (dynamic linking)</source>
             <translation>Exécution (liaison dynamique)</translation>
+        </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>La couleur de mise en évidence des boutons et des repères. Les trèfles la prennent aussi, sauf si elle ressemblait à une autre couleur.</translation>
         </message>
     </context>
     <context>
@@ -2222,6 +2250,58 @@ Durée moy. : %4</translation>
             <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Parfait</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Égalité</translation>
+        </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP : %1    IP : %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Équité OOP : %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Équité IP : %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP : %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP : %1</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pot : %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Tapis : %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake : %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Action OOP : %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 gagne %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Pot partagé</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Non enregistré dans ce projet — relancez la résolution pour étudier chaque nœud</translation>
         </message>
@@ -2456,6 +2536,36 @@ Durée moy. : %4</translation>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Hors limites : de %1 à %2. %3 conservé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Préflop</translation>
         </message>
     </context>
 </TS>

@@ -198,6 +198,30 @@
             <source>The spot has no tree to solve</source>
             <translation>Lo spot non ha un albero da risolvere</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>I risultati del progetto sono danneggiati: "%1" ha il tipo sbagliato.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>I risultati del progetto sono danneggiati: "%1" non può essere %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: nel nodo %1, "%2" manca o ha il tipo sbagliato.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: il nodo %1 non può avere "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: il nodo %1 punta al nodo %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: descrive %1 nodi ma elenca azioni per %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -911,6 +935,10 @@ Durata media: %4</translation>
         <message>
             <source>Runtime (dynamic linking)</source>
             <translation>Runtime (collegamento dinamico)</translation>
+        </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Il colore di evidenziazione di pulsanti e indicatori. Anche i fiori lo assumono, a meno che somigli a un altro seme.</translation>
         </message>
     </context>
     <context>
@@ -2222,6 +2250,58 @@ Durata media: %4</translation>
             <translation>EV della mano: %1 (ott.) / %2 (eff.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfetto</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Pareggio</translation>
+        </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Equity OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Equity IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP: %1</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Piatto: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Azione OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 vince %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Piatto diviso</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Non salvato in questo progetto — risolvi di nuovo per studiare ogni nodo</translation>
         </message>
@@ -2456,6 +2536,36 @@ Durata media: %4</translation>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Fuori intervallo: da %1 a %2. Mantenuto %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Preflop</translation>
         </message>
     </context>
 </TS>

@@ -198,6 +198,30 @@
             <source>The spot has no tree to solve</source>
             <translation>Spot nie ma drzewa do rozwiązania</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Wyniki projektu są uszkodzone: "%1" ma nieprawidłowy typ.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Wyniki projektu są uszkodzone: "%1" nie może mieć wartości %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: w węźle %1 brakuje "%2" lub ma nieprawidłowy typ.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: węzeł %1 nie może mieć "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: węzeł %1 wskazuje na węzeł %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: opisuje %1 węzłów, ale podaje akcje dla %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -911,6 +935,10 @@ Razem: %3
         <message>
             <source>Runtime (dynamic linking)</source>
             <translation>Środowisko uruchomieniowe (łączenie dynamiczne)</translation>
+        </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Kolor wyróżnienia przycisków i znaczników. Trefle też go przyjmują, chyba że przypominałby inny kolor kart.</translation>
         </message>
     </context>
     <context>
@@ -2222,6 +2250,59 @@ Razem: %3
             <translation>EV rozdania: %1 (opt.) / %2 (fakt.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Bezbłędnie</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Remis</translation>
+        </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Equity OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Equity IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP: %1</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pula: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Prowizja: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Akcja OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 wygrywa %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Pula podzielona</translation>
+            <translation>Stos: %1</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Nie zapisano w tym projekcie — rozwiąż ponownie, aby badać każdy węzeł</translation>
         </message>
@@ -2456,6 +2537,36 @@ Razem: %3
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Poza zakresem: od %1 do %2. Zachowano %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Preflop</translation>
         </message>
     </context>
 </TS>

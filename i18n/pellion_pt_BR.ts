@@ -198,6 +198,30 @@
             <source>The spot has no tree to solve</source>
             <translation>O spot não tem árvore para resolver</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Os resultados do projeto estão danificados: "%1" tem o tipo errado.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Os resultados do projeto estão danificados: "%1" não pode ser %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>A árvore de resultados do projeto está danificada: no nó %1, "%2" está ausente ou tem o tipo errado.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>A árvore de resultados do projeto está danificada: o nó %1 não pode ter "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>A árvore de resultados do projeto está danificada: o nó %1 aponta para o nó %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>A árvore de resultados do projeto está danificada: ela descreve %1 nós, mas lista ações para %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -911,6 +935,10 @@ Duração média: %4</translation>
         <message>
             <source>Runtime (dynamic linking)</source>
             <translation>Tempo de execução (vinculação dinâmica)</translation>
+        </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>A cor de destaque de botões e marcas. Os paus também a usam, a menos que pareça outro naipe.</translation>
         </message>
     </context>
     <context>
@@ -2222,6 +2250,58 @@ Duração média: %4</translation>
             <translation>EV da mão: %1 (ót.) / %2 (real)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Perfeito</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Empate</translation>
+        </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Equidade OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Equidade IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP: %1</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Pote: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Stack: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Rake: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Ação do OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 ganha %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Pote dividido</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Não salvo neste projeto — resolva de novo para estudar cada nó</translation>
         </message>
@@ -2456,6 +2536,36 @@ Duração média: %4</translation>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Fora do intervalo: de %1 a %2. Mantido %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Pré-flop</translation>
         </message>
     </context>
 </TS>

@@ -198,6 +198,30 @@
             <source>The spot has no tree to solve</source>
             <translation>У спота нет дерева для решения</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" has the wrong type.</source>
+            <translation>Результаты проекта повреждены: у "%1" неверный тип.</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" cannot be %2.</source>
+            <translation>Результаты проекта повреждены: "%1" не может быть равно %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Дерево результатов проекта повреждено: в узле %1 "%2" отсутствует или имеет неверный тип.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Дерево результатов проекта повреждено: у узла %1 не может быть "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: node %1 points to node %2.</source>
+            <translation>Дерево результатов проекта повреждено: узел %1 указывает на узел %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
+            <translation>Дерево результатов проекта повреждено: описано %1 узлов, но действия указаны для %2.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -911,6 +935,10 @@ Avg runtime: %4</source>
         <message>
             <source>Runtime (dynamic linking)</source>
             <translation>Среда выполнения (динамическая компоновка)</translation>
+        </message>
+        <message>
+            <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
+            <translation>Цвет выделения кнопок и отметок. Трефы тоже принимают его, если он не похож на другую масть.</translation>
         </message>
     </context>
     <context>
@@ -2222,6 +2250,58 @@ Avg runtime: %4</source>
             <translation>EV раздачи: %1 (опт.) / %2 (факт.)</translation>
         </message>
         <message>
+            <source>Perfect</source>
+            <translation>Идеально</translation>
+        </message>
+        <message>
+            <source>Tie</source>
+            <translation>Ничья</translation>
+        </message>
+        <message>
+            <source>OOP: %1    IP: %2</source>
+            <translation>OOP: %1    IP: %2</translation>
+        </message>
+        <message>
+            <source>OOP equity: %1</source>
+            <translation>Эквити OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP equity: %1</source>
+            <translation>Эквити IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1</source>
+            <translation>EV OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP EV: %1</source>
+            <translation>EV IP: %1</translation>
+        </message>
+        <message>
+            <source>Pot: %1</source>
+            <translation>Банк: %1</translation>
+        </message>
+        <message>
+            <source>Stack: %1</source>
+            <translation>Стек: %1</translation>
+        </message>
+        <message>
+            <source>Rake: %1</source>
+            <translation>Рейк: %1</translation>
+        </message>
+        <message>
+            <source>OOP action: %1</source>
+            <translation>Действие OOP: %1</translation>
+        </message>
+        <message>
+            <source>%1 wins %2</source>
+            <translation>%1 выигрывает %2</translation>
+        </message>
+        <message>
+            <source>Split pot</source>
+            <translation>Банк поделён</translation>
+        </message>
+        <message>
             <source>Not stored in this project — re-solve to study every node</source>
             <translation>Не сохранено в этом проекте — решите заново, чтобы изучать каждый узел</translation>
         </message>
@@ -2456,6 +2536,36 @@ Avg runtime: %4</source>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Вне диапазона: от %1 до %2. Оставлено %3.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageBox</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>BoardDisplay</name>
+        <message>
+            <source>Flop</source>
+            <translation>Флоп</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Тёрн</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>Ривер</translation>
+        </message>
+        <message>
+            <source>Preflop</source>
+            <translation>Префлоп</translation>
         </message>
     </context>
 </TS>

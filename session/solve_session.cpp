@@ -140,9 +140,10 @@ void apply_node_locks(pellion::Game& game, const std::vector<SolveNodeLock>& ent
   }
 }
 
-// Every node and action of the tree into `snapshot`. Each node's actions start out even; the
-// decision nodes get their frequencies from fill_reach_frequencies.
-void fill_tree(SolveSnapshot& snapshot, const pellion::Game& game) {
+// Every node and action of the tree into `snapshot`; false when `cancel` was raised on the way.
+// Each node's actions start out even; the decision nodes get their frequencies from
+// fill_reach_frequencies.
+bool fill_tree(SolveSnapshot& snapshot, const pellion::Game& game, const pellion::CancelFlag& cancel) {
   const std::int32_t starting_pot = game.rules().starting_pot;
   std::size_t action_count = 0;
   for (const PlanNode& node : game.nodes()) action_count += node.actions.size();
@@ -152,6 +153,7 @@ void fill_tree(SolveSnapshot& snapshot, const pellion::Game& game) {
   std::map<std::tuple<pellion::ActionKind, std::int32_t, std::int32_t>, std::uint32_t> labels;
   std::vector<SnapshotNodeAction> actions;
   for (std::size_t i = 0; i < game.node_count(); ++i) {
+    if (i % 4096 == 0 && pellion::cancel_requested(&cancel)) return false;
     const PlanNode& node = game.node(i);
     SnapshotNodeMeta meta;
     meta.node_type = node.kind == PlanNodeKind::Player   ? SnapshotNodeType::Decision
@@ -187,6 +189,7 @@ void fill_tree(SolveSnapshot& snapshot, const pellion::Game& game) {
     }
     snapshot.append_node(meta, actions);
   }
+  return true;
 }
 
 // The frequencies of every decision node in the tree `snapshot` holds, and of the root actions:
@@ -289,8 +292,12 @@ void SolveSession::run_solve(SolveJob& job) {
   // Every ending that publishes nothing frees the game and solver before reporting, so the
   // owner sees their memory back as soon as it sees the last report.
   const auto end_unpublished = [&](std::string error, std::string status) {
-    solver.reset();
-    game.reset();
+    if (dispose_) {
+      dispose_(PublishedSolve{std::move(game), std::move(solver)});
+    } else {
+      solver.reset();
+      game.reset();
+    }
     if (!snapshot) snapshot = std::make_shared<SolveSnapshot>();  // a "Done" report took it
     snapshot->ok = false;
     snapshot->error = std::move(error);
@@ -324,9 +331,10 @@ void SolveSession::run_solve(SolveJob& job) {
 
     report(job.callback, 0.0, "Init: building game object...");
     game = std::make_shared<pellion::Game>(
-        inputs.rules, pellion::CardContext(inputs.board, {std::move(inputs.oop_range),
-                                                          std::move(inputs.ip_range)},
-                                           inputs.variant));
+        inputs.rules,
+        pellion::CardContext(inputs.board, {std::move(inputs.oop_range), std::move(inputs.ip_range)}, inputs.variant,
+                             &cancel_requested_),
+        &cancel_requested_);
     if (!config.node_locks.empty()) apply_node_locks(*game, config.node_locks);
 
     pellion::SolverConfig solver_config;
@@ -343,6 +351,7 @@ void SolveSession::run_solve(SolveJob& job) {
              iteration_status(iterations, exploitability));
     };
     solver_config.stop = [this] { return cancel_requested_.load(); };
+    solver_config.cancel = &cancel_requested_;
 
     report(job.callback, 0.0, "Init: building game tree structures...");
     solver = std::make_shared<pellion::DiscountedCfr>(std::move(solver_config));
@@ -375,8 +384,13 @@ void SolveSession::run_solve(SolveJob& job) {
     }
 
     report(job.callback, fraction, "Finalizing: building result snapshot...");
-    fill_tree(*snapshot, *game);
+    if (!fill_tree(*snapshot, *game, cancel_requested_)) {
+      end_cancelled();
+      return;
+    }
     fill_reach_frequencies(*snapshot, *game, *solver);
+    // Published for reading: a later cancel must not cut the queries' value walks short.
+    solver->watch_cancel(nullptr);
 
     bool published = false;
     std::shared_ptr<pellion::Game> previous_game;
@@ -399,6 +413,8 @@ void SolveSession::run_solve(SolveJob& job) {
     snapshot->ok = true;
     finishing_.store(true);
     report(job.callback, 1.0, "Done", std::move(snapshot));
+  } catch (const pellion::Cancelled&) {
+    end_cancelled();
   } catch (const std::exception& e) {
     end_with_error(e.what());
   } catch (...) {

@@ -58,8 +58,9 @@ class SolveSession {
   // the last report is being delivered, waits (briefly) for that thread to finish instead of
   // refusing. Throws std::system_error when no thread can be started; running() is false then.
   bool start(const SolveConfig& config, ProgressCallback callback);
-  // Asks the running solve to stop before its next iteration; also turns a solve that is
-  // finalising into "Cancelled". Stays set until the next start().
+  // Asks the running solve to stop: whatever it is doing (card tables, the tree, node states,
+  // run-out tables, an iteration, the final values) ends within a subtree's work; a solve that
+  // is finalising ends as "Cancelled" too. Stays set until the next start().
   void cancel();
   bool running() const;
   // Drops the published pair. A solve that is finalising ends as "Cancelled" and publishes
@@ -68,6 +69,10 @@ class SolveSession {
   // The same, handing the dropped pair to the caller, who decides where its memory is freed
   // (a finished flop solve is gigabytes in millions of blocks).
   PublishedSolve release_solved_state();
+
+  // Where the game and solver of a solve that publishes nothing go (a cancelled flop solve holds
+  // gigabytes): by default they are freed on the solve thread. Set before the first start.
+  void set_disposer(std::function<void(PublishedSolve)> dispose) { dispose_ = std::move(dispose); }
 
   // The published pair, copied under the session mutex.
   PublishedSolve published() const;
@@ -108,6 +113,7 @@ class SolveSession {
   std::uint64_t clear_epoch_ = 0;
   // Set once the solve thread delivers its last report; start() then waits for the thread.
   std::atomic<bool> finishing_{false};
+  std::function<void(PublishedSolve)> dispose_;
   // Shared with the solve thread so that its final hand-over never touches a destroyed session.
   std::shared_ptr<WorkerSync> sync_;
 };

@@ -48,14 +48,19 @@ TreeRules normalized_tree_rules(TreeRules rules, const BoardConfig& board) {
   return rules;
 }
 
-ActionPlan::ActionPlan(TreeRules rules, const CardContext& cards, std::size_t max_nodes)
-    : ActionPlan(std::move(rules), cards.board_, &cards, max_nodes) {}
+ActionPlan::ActionPlan(TreeRules rules, const CardContext& cards, std::size_t max_nodes, const CancelFlag* cancel)
+    : ActionPlan(std::move(rules), cards.board_, &cards, max_nodes, cancel) {}
 
 ActionPlan::ActionPlan(TreeRules rules, const BoardConfig& board, std::size_t max_nodes)
-    : ActionPlan(std::move(rules), board, nullptr, max_nodes) {}
+    : ActionPlan(std::move(rules), board, nullptr, max_nodes, nullptr) {}
 
-ActionPlan::ActionPlan(TreeRules rules, const BoardConfig& board, const CardContext* cards, std::size_t max_nodes)
-    : rules_(normalized_tree_rules(std::move(rules), board)), board_(board), cards_(cards), max_nodes_(max_nodes) {
+ActionPlan::ActionPlan(TreeRules rules, const BoardConfig& board, const CardContext* cards, std::size_t max_nodes,
+                       const CancelFlag* cancel)
+    : rules_(normalized_tree_rules(std::move(rules), board)),
+      board_(board),
+      cards_(cards),
+      max_nodes_(max_nodes),
+      cancel_(cancel) {
   const unsigned hardware = std::thread::hardware_concurrency();
   max_workers_ = hardware == 0 ? 1 : hardware;
   if (const auto workers = env_int("PELLION_ACTIONPLAN_MAX_WORKERS"); workers && *workers >= 1)
@@ -91,6 +96,8 @@ ActionPlan::ActionPlan(TreeRules rules, const BoardConfig& board, const CardCont
 }
 
 void ActionPlan::count_nodes(std::size_t added) {
+  // Every group of children passes here, in the counting pass and in the parallel levels.
+  throw_if_cancelled(cancel_);
   if (built_nodes_.fetch_add(added, std::memory_order_relaxed) + added > max_nodes_)
     throw std::length_error("Betting tree too large: more than " + std::to_string(max_nodes_) + " nodes");
 }
@@ -160,6 +167,7 @@ std::vector<PlanNode> ActionPlan::build_subtree(PlanNode root, const BuildContex
 
 // `out` has room for the whole subtree: the appends below never reallocate.
 void ActionPlan::fill_sequential(std::vector<PlanNode>& out, std::size_t index, const BuildContext& context) {
+  throw_if_cancelled(cancel_);
   std::vector<ChildRecord> records = enumerate_children(out[index], context);
   if (records.empty()) return;
   out[index].actions.reserve(records.size());

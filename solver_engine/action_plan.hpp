@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "solver_engine/cancel.hpp"
 #include "solver_engine/bet_grammar.hpp"
 #include "solver_engine/card_context.hpp"
 #include "solver_engine/cards.hpp"
@@ -137,8 +138,10 @@ class ActionPlan {
   // Builds the whole tree. The card context supplies the board, the deck and the suit-isomorphic
   // cards not to deal; it must outlive the plan. Throws std::logic_error "Unknown street",
   // std::length_error when the tree has more than max_nodes nodes or kMaxDepth levels,
-  // std::out_of_range when pot and stacks leave the 32-bit chip range.
-  ActionPlan(TreeRules rules, const CardContext& cards, std::size_t max_nodes = kMaxNodes);
+  // std::out_of_range when pot and stacks leave the 32-bit chip range, Cancelled once `cancel` is
+  // raised.
+  ActionPlan(TreeRules rules, const CardContext& cards, std::size_t max_nodes = kMaxNodes,
+             const CancelFlag* cancel = nullptr);
   // Without a card context: every card of the 52 is dealt, none is skipped (tests, tools).
   ActionPlan(TreeRules rules, const BoardConfig& board, std::size_t max_nodes = kMaxNodes);
 
@@ -173,7 +176,8 @@ class ActionPlan {
   std::vector<PlanAction> terminal_chance_actions(const BuildContext& context, bool dealing_turn) const;
 
  private:
-  ActionPlan(TreeRules rules, const BoardConfig& board, const CardContext* cards, std::size_t max_nodes);
+  ActionPlan(TreeRules rules, const BoardConfig& board, const CardContext* cards, std::size_t max_nodes,
+             const CancelFlag* cancel);
   // Cards dealt for the street: available_cards minus the suit-isomorphic ones.
   std::vector<Card> dealt_cards(const BuildContext& context, bool dealing_turn) const;
   // One child per dealt card, of `child_kind`: a player node below a chance node, a terminal
@@ -198,6 +202,7 @@ class ActionPlan {
   std::atomic<std::size_t> active_workers_{1};
   std::atomic<std::size_t> built_nodes_{0};
   std::size_t max_nodes_ = kMaxNodes;
+  const CancelFlag* cancel_ = nullptr;
 };
 
 }  // namespace pellion

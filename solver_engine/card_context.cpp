@@ -137,7 +137,8 @@ int cardctx_max_workers() {
   return hardware == 0 ? 1 : static_cast<int>(hardware);
 }
 
-CardContext::CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, PokerVariant variant)
+CardContext::CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, PokerVariant variant,
+                         const CancelFlag* cancel)
     : board_(board),
       ranges_(std::move(ranges)),
       variant_(variant),
@@ -155,7 +156,7 @@ CardContext::CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, 
   rebuild_private();
   build_num_combinations();
   build_same_hand_index();
-  strength_tables_ = build_strength_tables(hands_, board_, deck_mask_, variant_, cardctx_max_workers());
+  strength_tables_ = build_strength_tables(hands_, board_, deck_mask_, variant_, cardctx_max_workers(), cancel);
   BlockerLists blockers = build_blocker_lists(hands_, board_, deck_mask_);
   all_hands_ = std::move(blockers.all_hands);
   valid_by_card_ = std::move(blockers.valid_by_card);
@@ -165,7 +166,9 @@ CardContext::CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, 
   JointWeights joint = build_joint_weights(hands_, weights_, same_hand_index_);
   joint_weights_ = std::move(joint.normalised);
   raw_joint_weights_ = std::move(joint.raw);
+  throw_if_cancelled(cancel);
   iso_ = build_isomorphism_tables(ranges_, hands_, board_.flop, deck_mask_, board_.turn, board_.river);
+  throw_if_cancelled(cancel);
 
   if (!lookups_pending()) {
     // Nobody can read them before they expire: record the key with an already expired entry.

@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "solver_engine/cancel.hpp"
 #include "solver_engine/card_tables.hpp"
 #include "solver_engine/cards.hpp"
 #include "solver_engine/isomorphism.hpp"
@@ -29,7 +30,9 @@ int cardctx_max_workers();
 
 class CardContext {
  public:
-  CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, PokerVariant variant);
+  // A raised `cancel` abandons the build: the constructor throws Cancelled.
+  CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, PokerVariant variant,
+              const CancelFlag* cancel = nullptr);
 
   // Allocated capacity of every table (not the fixed-size members), for the memory estimate.
   std::size_t approx_memory_bytes() const;

@@ -22,7 +22,8 @@ std::uint64_t pocket_mask(const Pocket& pocket) { return card_bit(pocket.first) 
 }  // namespace
 
 std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const BoardConfig& board,
-                                                std::uint64_t deck_mask, PokerVariant variant, int max_workers) {
+                                                std::uint64_t deck_mask, PokerVariant variant, int max_workers,
+                                                const CancelFlag* cancel) {
   std::vector<StrengthTable> strength_tables(kNumPockets);
   const auto& flop = board.flop;
   const std::uint64_t flop_mask = card_bit(flop[0]) | card_bit(flop[1]) | card_bit(flop[2]);
@@ -94,6 +95,7 @@ std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const B
     std::vector<std::uint64_t> keys;
     keys.reserve(pockets.size());
     for (std::size_t r = begin; r < end; ++r) {
+      if (cancel_requested(cancel)) return;
       const Runout runout = runouts[r];
       cards[5] = runout.low;
       cards[6] = runout.high;
@@ -126,6 +128,7 @@ std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const B
       std::min<std::size_t>(std::max<std::size_t>(count, 1), static_cast<std::size_t>(std::max(max_workers, 1)));
   if (workers < 2) {
     work(0, count);
+    throw_if_cancelled(cancel);
     return strength_tables;
   }
   const std::size_t chunk = (count + workers - 1) / workers;
@@ -153,6 +156,7 @@ std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const B
   for (auto& t : threads) t.join();
   for (const auto& error : errors)
     if (error) std::rethrow_exception(error);
+  throw_if_cancelled(cancel);
   return strength_tables;
 }
 

@@ -4,6 +4,7 @@
 // position of a hand in its seat's CardContext::hands_ list. The builders below take the seats'
 // hands and the board; the CardContext builds its tables with them and owns the results.
 
+#include "solver_engine/cancel.hpp"
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -40,9 +41,11 @@ using SeatHandIndices = std::array<std::vector<std::uint16_t>, 2>;
 
 // The strength tables of every run-out still possible on the board: kNumPockets slots by pocket
 // index of the run-out pair {turn, river}, the others empty. The run-outs are split over at most
-// `max_workers` threads; each writes only its own slots.
+// `max_workers` threads; each writes only its own slots. A raised `cancel` ends the work at the
+// next run-out and throws Cancelled.
 std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const BoardConfig& board,
-                                                std::uint64_t deck_mask, PokerVariant variant, int max_workers);
+                                                std::uint64_t deck_mask, PokerVariant variant, int max_workers,
+                                                const CancelFlag* cancel = nullptr);
 
 // Which hands a dealt card or run-out blocks. By card (kNumCards slots): valid = hands without the
 // card, blocked = hands holding it; filled for every off-flop deck card, or only for the turn once

@@ -55,6 +55,7 @@ SolverBuildInfo solver_build_info() {
 
 DiscountedCfr::DiscountedCfr(SolverConfig config)
     : config_(std::move(config)),
+      cancel_(config_.cancel),
       compress_(config_.compress),
       progress_(config_.progress),
       threads_(config_.threads > 1 ? config_.threads : 1) {
@@ -118,7 +119,9 @@ void DiscountedCfr::run(Game& game) {
   prepare_states(game);
   // The old tables go before the new ones are built, within the memory estimate's margin.
   runouts_.reset();
-  runouts_ = RunoutEquity::build(game, state_bytes() / kRunoutStateDivisor, pool_.get(), threads_);
+  if (cancelled()) return;
+  runouts_ = RunoutEquity::build(game, state_bytes() / kRunoutStateDivisor, pool_.get(), threads_, cancel_);
+  if (cancelled()) return;
   init_debug_nodes(game);
 
   using Clock = std::chrono::steady_clock;
@@ -130,6 +133,7 @@ void DiscountedCfr::run(Game& game) {
     const auto iteration_start = Clock::now();
     iterations_completed_ = t + 1;
     solve_iteration(game, t);
+    if (cancelled()) break;
 
     const bool measure = t + 1 == max_iterations || (interval != 0 && (t + 1) % interval == 0);
     if (measure) last_exploitability_ = exploitability(game);
@@ -185,6 +189,8 @@ void DiscountedCfr::prepare_states(Game& game) {
                                                game.hands(Seat::IP).first.size()};
   parallel_for(n, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
+      // A flop tree's states are gigabytes: an abandoned run stops allocating them.
+      if (i % 1024 == 0 && cancelled()) return;
       if (state_slot_[i] == kNoState) continue;
       const PlanNode& node = game.node(i);
       init_node_state(states_[state_slot_[i]], node.seat, node.actions.size(), hand_counts[seat_index(node.seat)],

@@ -87,6 +87,11 @@ void DiscountedCfr::solve_recursive(Game& game, std::uint64_t node, Seat seat, s
   ScratchFrame& frame = scratch_for_depth(scratch, depth);
 
   if (pn.kind == PlanNodeKind::Chance) {
+    // An abandoned run gives up a whole subtree at a time; its values are never read.
+    if (cancelled()) {
+      std::fill(out.begin(), out.end(), 0.0f);
+      return;
+    }
     const std::size_t hands = out.size();
     const float factor = cfr::chance_factor(game.cards().deck_mask_, pn.turn, pn.river, actions);
     const std::span<float> scaled = frame.scaled_reach.take(reach.size());

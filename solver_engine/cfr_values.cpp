@@ -55,6 +55,10 @@ void DiscountedCfr::value_recursive(Game& game, std::uint64_t node, Seat seat, s
   const std::size_t hands = out.size();
 
   if (pn.kind == PlanNodeKind::Chance) {
+    if (cancelled()) {
+      std::fill(out.begin(), out.end(), 0.0f);
+      return;
+    }
     const float factor = cfr::chance_factor(game.cards().deck_mask_, pn.turn, pn.river, actions);
     const std::span<float> scaled = frame.scaled_reach.take(reach.size());
     cfr::scale_span(reach.data(), reach.size(), factor, scaled.data());

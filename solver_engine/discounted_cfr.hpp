@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "solver_engine/cancel.hpp"
 #include "solver_engine/cards.hpp"
 #include "solver_engine/isomorphism.hpp"
 #include "solver_engine/node_state.hpp"
@@ -61,6 +62,11 @@ struct SolverConfig {
   std::function<void(std::uint32_t, float, double)> progress;
   // Asked before every iteration; true ends the run.
   std::function<bool()> stop;
+  // Raised by another thread to abandon the run at once: looked at while the node states and
+  // run-out tables are built, after each iteration and inside one at every chance node (a
+  // relaxed load per subtree, never per hand), and in the value walks. What an abandoned run
+  // leaves is half-updated and must not be read.
+  const CancelFlag* cancel = nullptr;
 };
 
 // Factors of one iteration: regrets are scaled before the new regret is added (positive and
@@ -193,6 +199,11 @@ class DiscountedCfr {
   void debug_print_avg_strategy_at(Game& game, unsigned long node_index, const char* label);
   void debug_print_stats_at(Game& game, unsigned long node_index, const char* label);
 
+  // The flag the solver watches (SolverConfig::cancel); a solver handed on for reading is given
+  // none, so that a later raise of its owner's flag cannot cut a query short.
+  void watch_cancel(const CancelFlag* flag) { cancel_ = flag; }
+  bool cancelled() const { return cancel_requested(cancel_); }
+
   const SolverConfig& config() const { return config_; }
   std::uint32_t iterations_completed() const { return iterations_completed_; }
   std::uint32_t current_iteration() const { return current_iteration_; }
@@ -254,6 +265,7 @@ class DiscountedCfr {
   std::array<float, 2> ev_pair(Game& game, std::uint64_t node, bool best_response);
 
   SolverConfig config_;
+  const CancelFlag* cancel_ = nullptr;
   float last_exploitability_ = 0.0f;
   std::uint32_t iterations_completed_ = 0;
   std::uint32_t current_iteration_ = 0;

@@ -4,10 +4,10 @@
 
 namespace pellion {
 
-Game::Game(TreeRules rules, CardContext cards)
+Game::Game(TreeRules rules, CardContext cards, const CancelFlag* cancel)
     : rules_(normalized_tree_rules(std::move(rules), cards.board_)),
       cards_(std::move(cards)),
-      plan_(rules_, cards_) {
+      plan_(rules_, cards_, ActionPlan::kMaxNodes, cancel) {
   locks_.max_load_factor(1.0f);
 }
 

@@ -35,8 +35,9 @@ class Game {
   };
 
   // Builds the tree (exceptions of the build pass through). The card context is moved in and
-  // owned; the plan points into it, so a Game can be neither copied nor moved.
-  Game(TreeRules rules, CardContext cards);
+  // owned; the plan points into it, so a Game can be neither copied nor moved. A raised `cancel`
+  // abandons the build (Cancelled).
+  Game(TreeRules rules, CardContext cards, const CancelFlag* cancel = nullptr);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 

@@ -32,7 +32,7 @@ void strengths_in_hand_order(const std::vector<StrengthEntry>& table, std::vecto
 }  // namespace
 
 std::unique_ptr<RunoutEquity> RunoutEquity::build(const Game& game, std::size_t byte_budget, ThreadPool* pool,
-                                                  std::size_t threads) {
+                                                  std::size_t threads, const CancelFlag* cancel) {
   std::array<bool, kNumCards + 1> wanted{};
   bool any = false;
   for (const PlanNode& node : game.nodes()) {
@@ -55,6 +55,7 @@ std::unique_ptr<RunoutEquity> RunoutEquity::build(const Game& game, std::size_t 
   const auto open = [&](int c, std::uint64_t dealt) { return (deck >> c & 1) && !(dealt >> c & 1); };
 
   for (std::size_t slot = 0; slot <= kNumCards; ++slot) {
+    if (cancel_requested(cancel)) return nullptr;
     if (!wanted[slot]) continue;
     // The run-outs after this slot's cards, as (turn, river) pairs.
     std::vector<std::pair<Card, Card>> runouts;
@@ -85,6 +86,7 @@ std::unique_ptr<RunoutEquity> RunoutEquity::build(const Game& game, std::size_t 
     parallel_for(pool, threads, oop, [&](std::size_t begin, std::size_t end) {
       std::vector<std::int32_t> acc(ip);
       for (std::size_t h = begin; h < end; ++h) {
+        if (cancel_requested(cancel)) return;  // one hand's row is all the run-outs
         std::fill(acc.begin(), acc.end(), 0);
         for (std::size_t r = 0; r < runouts.size(); ++r) {
           const std::uint32_t mine = oop_strength[r * oop + h];
@@ -104,6 +106,7 @@ std::unique_ptr<RunoutEquity> RunoutEquity::build(const Game& game, std::size_t 
         }
       }
     });
+    if (cancel_requested(cancel)) return nullptr;
     out.ip_major.resize(ip * oop);
     for (std::size_t h = 0; h < oop; ++h)
       for (std::size_t i = 0; i < ip; ++i) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "solver_engine/cancel.hpp"
 #include "solver_engine/cards.hpp"
 
 namespace pellion {
@@ -29,9 +30,9 @@ class ThreadPool;
 class RunoutEquity {
  public:
   // Null when the game has no unraked chip-mode all-in showdown before the river, or when the
-  // tables would exceed `byte_budget`.
+  // tables would exceed `byte_budget`, or once `cancel` is raised.
   static std::unique_ptr<RunoutEquity> build(const Game& game, std::size_t byte_budget, ThreadPool* pool,
-                                             std::size_t threads);
+                                             std::size_t threads, const CancelFlag* cancel = nullptr);
 
   // Counts from the point of view of `own` (OOP: as stored; IP: negated), own-major: row h of
   // the own seat's hand h, one entry per opponent hand. Null when no table was built for the

@@ -23,6 +23,16 @@ Item {
     readonly property string streetLabel: Cards.streetLabel(root.cards)
     readonly property bool _streetLabelVisible: root.showStreetLabel && !root.compact
 
+    // The street's name in the interface language; `streetLabel` keeps the fixed English word.
+    function _streetWord(label) {
+        switch (label) {
+        case "Flop": return qsTr("Flop")
+        case "Turn": return qsTr("Turn")
+        case "River": return qsTr("River")
+        }
+        return qsTr("Preflop")
+    }
+
     readonly property int _spaceXs: root.theme ? root.theme.spaceXs : 4
     readonly property bool _turnDealt: root.cards[3].rank !== ""
     readonly property bool _riverDealt: root.cards[4].rank !== ""
@@ -59,7 +69,7 @@ Item {
 
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root._streetLabelVisible
-            text: root.streetLabel
+            text: root._streetWord(root.streetLabel)
             color: root.theme ? root.theme.textFaint : "#6E7681"
             opacity: 0.8
             horizontalAlignment: Text.AlignHCenter

@@ -104,6 +104,26 @@ Item {
         return root.theme ? root.theme.actionColor(key) : "#888"
     }
 
+    // Fills are drawn opaque, blended with the cell beneath as a translucent fill would be, so
+    // the label's colour can be chosen against the colour really shown.
+    function _fill(color, under, opacity) {
+        if (!root.theme)
+            return color
+        return root.theme.labelFill(root.theme.composite(color, under, opacity))
+    }
+
+    // The label takes the foreground that reads better on whatever lies under the cell's centre.
+    function _labelColor(cell) {
+        if (!root.theme || !cell.filledUnderLabel)
+            return root._text
+        const fill = cell.mixed
+                ? (cell.segmentUnderLabel >= 0
+                   ? root._fill(root._actionColor(root.actionTypes[cell.segmentUnderLabel]), cell.background, 0.85)
+                   : cell.background)
+                : root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0)
+        return root.theme.readableOn(fill)
+    }
+
     function _emitHoverAtIndex(idx) {
         if (idx === root._hoverIndex)
             return
@@ -172,6 +192,15 @@ Item {
                 readonly property bool mixed: Matrix.showsMixed(root.actionTypes, probs, w01)
                 readonly property bool hovered: index === root._hoverIndex
                 readonly property bool vertical: root.weightDisplayMode === "verticalFill"
+                readonly property color background: cell.row === cell.col ? root._surface3
+                                                    : cell.row < cell.col ? root._surface2 : root._surface
+                // The fill reaches the label at the cell's centre from half the weight on.
+                readonly property bool filledUnderLabel: cell.w01 >= 0.5
+                readonly property int segmentUnderLabel: cell.mixed && cell.filledUnderLabel
+                                                         ? Matrix.segmentAt(cell.probs, root.actionTypes.length,
+                                                                            cell.vertical ? cell.width : cell.width * cell.w01,
+                                                                            cell.width / 2)
+                                                         : -1
 
                 objectName: "cell_" + hand
                 x: col * (root.effectiveCellSize + root.cellSpacing)
@@ -190,7 +219,7 @@ Item {
 
                     anchors.fill: parent
                     radius: root._radius
-                    color: cell.row === cell.col ? root._surface3 : cell.row < cell.col ? root._surface2 : root._surface
+                    color: cell.background
                     border.width: cell.hovered ? 2 : 1
                     border.color: cell.hovered ? root._strokeFocus : root._strokeLight
                 }
@@ -216,7 +245,7 @@ Item {
                         height: cell.height
                         visible: !cell.mixed
                         radius: root._radius
-                        color: root.colorFor(cell.hand, 1.0)
+                        color: root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0)
                     }
 
                     Item {
@@ -240,8 +269,8 @@ Item {
                                 x: _segment.x
                                 width: _segment.width
                                 height: mask.height
-                                color: root._actionColor(root.actionTypes[index])
-                                opacity: 0.85
+                                color: root._fill(root._actionColor(root.actionTypes[index]), cell.background, 0.85)
+                                opacity: root.theme ? 1.0 : 0.85
                             }
                         }
                     }
@@ -253,7 +282,7 @@ Item {
                     anchors.centerIn: parent
                     visible: root.showLabels || cell.w01 > 0
                     text: cell.hand
-                    color: root._text
+                    color: root._labelColor(cell)
                     opacity: cell.w01 > 0 ? 1.0 : 0.6
                     font.family: root._fontMono
                     font.weight: Font.Normal

@@ -42,7 +42,11 @@ Rectangle {
         RowLayout {
             spacing: 12
 
+            // The mark on the accent gradient takes the label colour of the accent buttons, chosen
+            // against the same gradient.
             Rectangle {
+                objectName: "logoTile"
+
                 implicitWidth: 40
                 implicitHeight: 40
                 radius: root.theme ? root.theme.radiusSm : 8
@@ -52,6 +56,8 @@ Rectangle {
                 }
 
                 Text {
+                    objectName: "logoMark"
+
                     anchors.centerIn: parent
                     text: "\u2660"
                     color: root.theme ? root.theme.textOnAccent : "white"

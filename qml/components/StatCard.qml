@@ -5,8 +5,10 @@ import QtQuick.Layouts
 Rectangle {
     id: root
 
-    implicitWidth: root.compact ? 120 : 160
-    implicitHeight: root.compact ? 64 : 80
+    // At least the base size; wider for a label that needs it in one line where the tile is free
+    // to grow, taller when a narrow tile wraps its label onto a second line.
+    implicitWidth: Math.max(root.compact ? 120 : 160, labelMetrics.advanceWidth + 2 * root._margin + (root.compact ? 0 : 10))
+    implicitHeight: Math.max(root.compact ? 64 : 80, tileLayout.implicitHeight + 2 * root._margin)
 
     property var theme
     property string label: ""
@@ -17,16 +19,27 @@ Rectangle {
     property bool compact: false
 
     readonly property color _muted: root.theme ? root.theme.textMuted : "#8B949E"
+    readonly property int _margin: root.compact ? 10 : 14
 
     radius: root.theme ? root.theme.radiusMd : 12
     color: root.theme ? root.theme.surface : "#1C2128"
     border.width: 1
     border.color: root.theme ? root.theme.stroke : "#30363D"
 
+    TextMetrics {
+        id: labelMetrics
+
+        text: root.label.toUpperCase()
+        font.pixelSize: root.compact ? 10 : 11
+        font.letterSpacing: 0.5
+    }
+
     ColumnLayout {
+        id: tileLayout
+
         objectName: "layout"
         anchors.fill: parent
-        anchors.margins: root.compact ? 10 : 14
+        anchors.margins: root._margin
         spacing: root.compact ? 4 : 8
 
         RowLayout {
@@ -52,6 +65,8 @@ Rectangle {
                 font.capitalization: Font.AllUppercase
                 font.letterSpacing: 0.5
                 color: root._muted
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
             }
 

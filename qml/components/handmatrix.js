@@ -87,6 +87,16 @@ function showsMixed(actionTypes, probs, w01) {
     return count > 0 && probs && probs.length === count && w01 > 0
 }
 
+// The segment of the mixed fill (segments over a width W) that covers x, or -1 where none does.
+function segmentAt(probs, count, W, x) {
+    const parts = segments(probs, count, W)
+    for (let i = 0; i < parts.length; ++i) {
+        if (parts[i].width > 0 && x >= parts[i].x && x < parts[i].x + parts[i].width)
+            return i
+    }
+    return -1
+}
+
 // Segments of the mixed fill over a width W, left to right in action order. Each starts at the
 // running sum of the earlier shares; the last always reaches the right edge.
 function segments(probs, count, W) {

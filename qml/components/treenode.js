@@ -47,6 +47,16 @@ function actionLabel(action, actionType) {
     return { key: "", arg: "", raw: raw }
 }
 
+// An action name in the interface language, in the words the tree rows use (context "TreeNode",
+// where TreeNode.qml marks them); a name it does not know (a card) comes back as it is.
+function translatedActionLabel(action, actionType) {
+    const label = actionLabel(action, actionType)
+    if (label.key === "")
+        return label.raw
+    const word = qsTranslate("TreeNode", label.key)
+    return label.arg !== "" ? word.arg(label.arg) : word
+}
+
 // The theme's colour key for the row: a sized bet or raise keeps its size's own colour.
 function actionColorKey(action, actionType) {
     const t = _text(actionType).toLowerCase()

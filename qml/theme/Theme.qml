@@ -174,6 +174,25 @@ QtObject {
                ? Qt.color("#FFFFFF") : Qt.color("#0D1117")
     }
 
+    // `color` laid over the opaque `under`, as the scene graph blends a fill drawn at `opacity`.
+    function composite(color, under, opacity) {
+        const c = Qt.color(color)
+        const u = Qt.color(under)
+        const a = c.a * opacity
+        return Qt.rgba(u.r + (c.r - u.r) * a, u.g + (c.g - u.g) * a, u.b + (c.b - u.b) * a, 1.0)
+    }
+
+    // A fill that one of the two label colours reads on at 4.5:1. Between relative luminances of
+    // about 0.18 and 0.20 neither does; such a colour is darkened a few percent, which the eye does
+    // not notice but which lets the light label reach the ratio.
+    function labelFill(color) {
+        let c = Qt.color(color)
+        const readable = v => Math.max(contrastRatio("#FFFFFF", v), contrastRatio("#0D1117", v)) >= 4.5
+        for (let step = 0; step < 12 && !readable(c); ++step)
+            c = Qt.darker(c, 1.03)
+        return c
+    }
+
     // Straight sRGB interpolation, as a two-stop gradient renders it.
     function mix(a, b, t) {
         return Qt.rgba(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,

@@ -9,6 +9,7 @@
 namespace {
 
 using fixtures::longFlopSpot;
+using fixtures::endlessFlopSpot;
 using fixtures::riverSpot;
 
 // Records the order of the controller's change signals.
@@ -190,11 +191,21 @@ class AppControllerTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
   }
 
+  // A cancel is answered in every phase: while the game is built (a big flop spot, cancelled at
+  // once) and while iterating.
+  void cancelEndsAsCancelled_data() {
+    QTest::addColumn<QVariantMap>("spot");
+    QTest::addColumn<QString>("phase");  // the status to wait for before cancelling
+    QTest::newRow("while the game is built") << longFlopSpot() << "Init: building game object...";
+    QTest::newRow("while iterating") << endlessFlopSpot() << "Iter ";
+  }
   void cancelEndsAsCancelled() {
+    QFETCH(QVariantMap, spot);
+    QFETCH(QString, phase);
     AppController c;
-    c.startSolveWithConfig(longFlopSpot());
+    c.startSolveWithConfig(spot);
     QVERIFY(c.running());
-    QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith("Iter "), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith(phase), 60000);
     c.cancelSolve();
     QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
     QCOMPARE(c.statusText(), QStringLiteral("Cancelled"));
@@ -224,7 +235,7 @@ class AppControllerTest : public QObject {
 
   void clearDuringASolveSupersedesIt() {
     AppController c;
-    c.startSolveWithConfig(longFlopSpot());
+    c.startSolveWithConfig(endlessFlopSpot());
     QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith("Iter "), 60000);
     c.clearResults();
     QCOMPARE(c.statusText(), QStringLiteral("Ready"));
@@ -273,7 +284,9 @@ class AppControllerTest : public QObject {
     AppController d;
     d.requestSolveMemoryEstimate(riverSpot());
     QTRY_VERIFY_WITH_TIMEOUT(d.solveRequiredMemoryBytes() > 0, 60000);
-    QVERIFY(d.solveRequiredMemoryText().endsWith(" GB"));
+    // Below a gigabyte the text is in whole megabytes.
+    QVERIFY2(d.solveRequiredMemoryText().endsWith(" GB") || d.solveRequiredMemoryText().endsWith(" MB"),
+             qPrintable(d.solveRequiredMemoryText()));
     d.requestSolveMemoryEstimate(QVariantMap{});
     QTRY_COMPARE_WITH_TIMEOUT(d.solveRequiredMemoryText(), QStringLiteral("\u2014"), 60000);
   }

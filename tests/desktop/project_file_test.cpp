@@ -3,6 +3,7 @@
 // save killed half-way and a load that interrupts a running solve.
 #include <QtTest>
 #include <csignal>
+#include <functional>
 #include <limits>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -81,6 +82,11 @@ QVariantMap bigProject(int nodes, int generation) {
   QVariantMap results = project.value("results").toMap();
   QVariantList metas, actions;
   for (int i = 0; i < nodes; ++i) {
+    if (i + 3 >= nodes) {  // the last nodes end the tree
+      metas << fixtures::meta("terminal", "");
+      actions << QVariant(QVariantList{});
+      continue;
+    }
     metas << fixtures::meta("decision", i % 2 ? "IP" : "OOP");
     actions << QVariant(QVariantList{fixtures::action("Check", "check", i + 1), fixtures::action("Bet 75%", "bet", i + 2),
                                      fixtures::action("All-in", "allin", i + 3)});
@@ -186,6 +192,50 @@ QVariant todaysDocument(const AppController& c, const QVariantMap& project, cons
                                           {"seatHandCombosByNode", seat_entries}});
   }
   return QJsonDocument::fromJson(QJsonDocument::fromVariant(file).toJson(QJsonDocument::Indented)).toVariant();
+}
+
+// The fixture project with its results section edited.
+QByteArray damaged(const std::function<void(QVariantMap& results)>& edit) {
+  QVariantMap project = fixtures::treeProject();
+  QVariantMap results = project.value("results").toMap();
+  edit(results);
+  project.insert("results", results);
+  return fixtures::json(project);
+}
+// The same with one value of a node's meta or of one of its actions replaced.
+QByteArray withMeta(int node, const char* key, const QVariant& value) {
+  return damaged([=](QVariantMap& results) {
+    QVariantList metas = results.value("treeNodeMeta").toList();
+    QVariantMap meta = metas[node].toMap();
+    meta.insert(key, value);
+    metas[node] = meta;
+    results.insert("treeNodeMeta", metas);
+  });
+}
+QByteArray withAction(int node, int action, const char* key, const QVariant& value) {
+  return damaged([=](QVariantMap& results) {
+    QVariantList lists = results.value("treeNodeActions").toList();
+    QVariantList list = lists[node].toList();
+    QVariantMap entry = list[action].toMap();
+    entry.insert(key, value);
+    list[action] = entry;
+    lists[node] = list;
+    results.insert("treeNodeActions", lists);
+  });
+}
+QByteArray withEntry(const char* key, int node, const QVariant& value) {
+  return damaged([=](QVariantMap& results) {
+    QVariantList list = results.value(key).toList();
+    list[node] = value;
+    results.insert(key, list);
+  });
+}
+// The fixture written compact, with `members` put into its results object after the members
+// it has (a repeated key then comes last).
+QByteArray withTrailingResults(const QByteArray& members, const QVariantMap& project = fixtures::treeProject()) {
+  QByteArray text = QJsonDocument::fromVariant(project).toJson(QJsonDocument::Compact);
+  text.replace("},\"version\":1}", "," + members + "},\"version\":1}");
+  return text;
 }
 
 }  // namespace
@@ -465,6 +515,95 @@ class ProjectFileTest : public QObject {
                                     << "Unsupported project version";
     QTest::newRow("version 0") << "file" << QByteArray(R"({"format":"pellion_project","version":0,"hasResults":true})")
                                << "Unsupported project version";
+
+    // Valid JSON that is not a solve's results.
+    const QString results = "The project's results are damaged: ";
+    const QString tree = "The project's result tree is damaged: ";
+    const auto file = [](const char* name, const QByteArray& text, const QString& error) {
+      QTest::newRow(name) << "file" << text << error;
+    };
+    QVariantMap notAnObject = fixtures::treeProject();
+    notAnObject.insert("results", 5);
+    file("results: 5", fixtures::json(notAnObject), results + "\"results\" has the wrong type.");
+    file("treeNodeMeta: \"x\"", damaged([](QVariantMap& r) { r.insert("treeNodeMeta", "x"); }),
+         results + "\"treeNodeMeta\" has the wrong type.");
+    file("treeNodeActions: 7", damaged([](QVariantMap& r) { r.insert("treeNodeActions", 7); }),
+         results + "\"treeNodeActions\" has the wrong type.");
+    file("a meta entry that is a number", withEntry("treeNodeMeta", 2, 5),
+         tree + "at node 2, \"treeNodeMeta\" is missing or has the wrong type.");
+    file("a meta entry that is null", withEntry("treeNodeMeta", 4, QVariant::fromValue(nullptr)),
+         tree + "at node 4, \"treeNodeMeta\" is missing or has the wrong type.");
+    file("an action list that is a string", withEntry("treeNodeActions", 1, "x"),
+         tree + "at node 1, \"treeNodeActions\" is missing or has the wrong type.");
+    file("an action that is null",
+         withEntry("treeNodeActions", 3, QVariantList{fixtures::action("Fold", "fold", 4), QVariant::fromValue(nullptr)}),
+         tree + "at node 3, \"treeNodeActions\" is missing or has the wrong type.");
+    file("childIndex 1e6", withAction(0, 1, "childIndex", 1000000), tree + "node 0 points to node 1000000.");
+    file("childIndex -5", withAction(0, 0, "childIndex", -5), tree + "node 0 points to node -5.");
+    file("childIndex N", withAction(3, 1, "childIndex", 5), tree + "node 3 points to node 5.");
+    file("childIndex backwards", withAction(3, 0, "childIndex", 1), tree + "node 3 points to node 1.");
+    file("every child to 0", damaged([](QVariantMap& r) {
+           QVariantList lists;
+           for (const QVariant& list : r.value("treeNodeActions").toList()) {
+             QVariantList actions;
+             for (const QVariant& a : list.toList()) {
+               QVariantMap action = a.toMap();
+               action.insert("childIndex", 0);
+               actions << action;
+             }
+             lists << QVariant(actions);
+           }
+           r.insert("treeNodeActions", lists);
+         }),
+         tree + "node 0 points to node 0.");
+    file("childIndex NaN", withAction(0, 0, "childIndex", "NaN"),
+         tree + "at node 0, \"childIndex\" is missing or has the wrong type.");
+    file("childIndex 1e300", withAction(0, 0, "childIndex", 1e300), tree + "node 0 points to node 1e+300.");
+    file("childIndex 1.5", withAction(0, 2, "childIndex", 1.5), tree + "node 0 cannot have \"childIndex\" 1.5.");
+    file("pot \"NaN\"", withMeta(0, "pot", "NaN"), tree + "at node 0, \"pot\" is missing or has the wrong type.");
+    file("pot -100", withMeta(1, "pot", -100), tree + "node 1 cannot have \"pot\" -100.");
+    file("investedIp -0.5", withMeta(3, "investedIp", -0.5), tree + "node 3 cannot have \"investedIp\" -0.5.");
+    file("no effective stack", damaged([](QVariantMap& r) {
+           QVariantList metas = r.value("treeNodeMeta").toList();
+           QVariantMap meta = metas[2].toMap();
+           meta.remove("effectiveStack");
+           metas[2] = meta;
+           r.insert("treeNodeMeta", metas);
+         }),
+         tree + "at node 2, \"effectiveStack\" is missing or has the wrong type.");
+    // With every key a solve writes, an entry is read into the compact records.
+    QVariantMap record = fixtures::meta("decision", "OOP");
+    record.insert("hasChildren", true);
+    record.insert("investedOop", -2.5);
+    file("investedOop -2.5 in a solve's own shape", withEntry("treeNodeMeta", 0, record),
+         tree + "node 0 cannot have \"investedOop\" -2.5.");
+    file("an unknown nodeType", withMeta(2, "nodeType", "river"), tree + "node 2 cannot have \"nodeType\" \"river\".");
+    file("player 42", withMeta(1, "player", 42), tree + "node 1 cannot have \"player\" 42.");
+    file("an unknown chanceDeal", withMeta(1, "chanceDeal", "flop"), tree + "node 1 cannot have \"chanceDeal\" \"flop\".");
+    file("resultIterations -5", damaged([](QVariantMap& r) { r.insert("resultIterations", -5); }),
+         results + "\"resultIterations\" cannot be -5.");
+    file("resultIterations 2.5", damaged([](QVariantMap& r) { r.insert("resultIterations", 2.5); }),
+         results + "\"resultIterations\" cannot be 2.5.");
+    file("resultIterations \"many\"", damaged([](QVariantMap& r) { r.insert("resultIterations", "many"); }),
+         results + "\"resultIterations\" has the wrong type.");
+    file("resultStartingPot -1", damaged([](QVariantMap& r) { r.insert("resultStartingPot", -1); }),
+         results + "\"resultStartingPot\" cannot be -1.");
+    file("resultEvOop \"x\"", damaged([](QVariantMap& r) { r.insert("resultEvOop", "x"); }),
+         results + "\"resultEvOop\" has the wrong type.");
+    file("resultsSummary 7", damaged([](QVariantMap& r) { r.insert("resultsSummary", 7); }),
+         results + "\"resultsSummary\" has the wrong type.");
+    file("rootActions \"x\"", damaged([](QVariantMap& r) { r.insert("rootActions", "x"); }),
+         results + "\"rootActions\" has the wrong type.");
+    file("fewer meta entries than action lists", damaged([](QVariantMap& r) {
+           r.insert("treeNodeMeta", r.value("treeNodeMeta").toList().mid(0, 4));
+         }),
+         tree + "it describes 4 nodes but lists actions for 5.");
+    file("more meta entries than action lists", damaged([](QVariantMap& r) {
+           r.insert("treeNodeMeta", r.value("treeNodeMeta").toList() << fixtures::meta("terminal", ""));
+         }),
+         tree + "it describes 6 nodes but lists actions for 5.");
+    file("a repeated treeNodeMeta: the last counts", withTrailingResults(R"("treeNodeMeta":"x")"),
+         results + "\"treeNodeMeta\" has the wrong type.");
   }
   void loaderRefusals() {
     QFETCH(QString, kind);
@@ -521,6 +660,65 @@ class ProjectFileTest : public QObject {
     QCOMPARE(c->nodeHandStrategy(3), strategy);
   }
 
+  // The loader reads a project as QJsonDocument reads the same text: what Qt refuses is
+  // "Invalid JSON", and what it accepts opens (or is refused for its content) with the
+  // members Qt sees, a repeated tree list included.
+  void projectReaderAgreesWithQt_data() {
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray bare = R"({"format":"pellion_project","version":1,"hasResults":false,"results":{"deep":)";
+    const auto nested = [](int levels) { return QByteArray(levels, '[') + QByteArray(levels, ']'); };
+    // The top-level object and "results" are two levels: Qt allows 1024 in all.
+    QTest::newRow("at the nesting limit inside results") << bare + nested(1022) + "}}";
+    QTest::newRow("one past the nesting limit inside results") << bare + nested(1023) + "}}";
+    const QByteArray entry = R"({"format":"pellion_project","version":1,"hasResults":false,"results":{"treeNodeMeta":[{"x":)";
+    QTest::newRow("at the nesting limit inside a tree entry") << entry + nested(1020) + "}]}}";
+    QTest::newRow("one past the nesting limit inside a tree entry") << entry + nested(1021) + "}]}}";
+    const QByteArray actions = R"({"format":"pellion_project","version":1,"hasResults":false,"results":{"treeNodeActions":[)";
+    QTest::newRow("one past the nesting limit inside an action list") << actions + nested(1021) + "]}}";
+    QTest::newRow("repeated tree lists: the last counts")
+        << withTrailingResults(R"("treeNodeMeta":[{"nodeType":"terminal","player":"","pot":7,"investedOop":0,)"
+                               R"("investedIp":0,"effectiveStack":5}],"treeNodeActions":[[]])");
+    // The first lists in a solve's own shape (read into the compact records), then others.
+    QVariantMap solved = fixtures::treeProject();
+    QVariantMap results = solved.value("results").toMap();
+    QVariantList metas = results.value("treeNodeMeta").toList();
+    const QVariantList lists = results.value("treeNodeActions").toList();
+    for (int i = 0; i < metas.size(); ++i) {
+      QVariantMap meta = metas[i].toMap();
+      meta.insert("hasChildren", !lists[i].toList().isEmpty());
+      metas[i] = meta;
+    }
+    results.insert("treeNodeMeta", metas);
+    solved.insert("results", results);
+    QTest::newRow("repeated tree lists after a solve's own: the last counts")
+        << withTrailingResults(R"("treeNodeActions":[[],[]],"treeNodeMeta":[{"nodeType":"terminal","player":"","pot":3,)"
+                               R"("investedOop":0,"investedIp":0,"effectiveStack":5},{"nodeType":"terminal","player":"",)"
+                               R"("pot":4,"investedOop":0,"investedIp":0,"effectiveStack":5}])",
+                               solved);
+    QTest::newRow("byte-order mark before the project") << "\xEF\xBB\xBF" + fixtures::json(fixtures::treeProject());
+    QTest::newRow("an escaped U+FEFF before a key") << QByteArray(R"({"\ufeffformat":"pellion_project","version":1})");
+    QTest::newRow("-9223372036854775809 as the version") << QByteArray(R"({"format":"pellion_project","version":-9223372036854775809})");
+  }
+  void projectReaderAgreesWithQt() {
+    QFETCH(QByteArray, text);
+    QJsonParseError error{};
+    const QJsonObject doc = QJsonDocument::fromJson(text, &error).object();
+    QString expected;
+    if (error.error != QJsonParseError::NoError) expected = "Invalid JSON";
+    else if (doc.value("format").toString() != "pellion_project") expected = "Unrecognized project format";
+    else if (doc.value("version").toVariant().toInt() != 1) expected = "Unsupported project version";
+    fixtures::writeFile(path("qt.json"), text);
+    AppController c;
+    const QVariantMap r = c.loadProject(QUrl::fromLocalFile(path("qt.json")));
+    QCOMPARE(r.value("error").toString(), expected);
+    if (!expected.isEmpty() || !doc.value("hasResults").toBool()) return;
+    const QJsonObject results = doc.value("results").toObject();
+    QCOMPARE(c.treeNodeCount(), results.value("treeNodeActions").toArray().size());
+    for (int i = 0; i < c.treeNodeCount(); ++i) {
+      QVERIFY_SAME(c.nodeMeta(i).value("pot"), results.value("treeNodeMeta").toArray().at(i).toObject().value("pot").toVariant());
+    }
+  }
+
   void acceptedVersions_data() {
     QTest::addColumn<QByteArray>("version");
     QTest::newRow("integer") << QByteArray("1");
@@ -561,14 +759,19 @@ class ProjectFileTest : public QObject {
     QCOMPARE(signals_.running.count(), 0);  // was not running
   }
 
-  // Wrong shapes anywhere in a hand-edited file load as empty values and never reach code
-  // that expects the written shapes.
+  // Wrong shapes in the parts of a hand-edited file around its results load as empty values
+  // and never reach code that expects the written shapes.
   void handEditedShapes() {
     const QByteArray text = R"({
       "format": "pellion_project", "version": 1, "project": "not an object", "hasResults": true,
-      "results": {"resultsSummary": 7, "resultIterations": "many", "resultEvOop": "x", "rootActions": "x",
-                  "treeNodeMeta": [1, "a", {"nodeType": "decision"}],
-                  "treeNodeActions": ["x", [1, {"name": "Check", "actionType": "check"}, null], {}]},
+      "results": {"rootActions": [],
+                  "treeNodeMeta": [{"nodeType": "decision", "player": "OOP", "pot": 1, "investedOop": 0, "investedIp": 0,
+                                    "effectiveStack": 9, "extra": [1]},
+                                   {"nodeType": "decision", "player": "IP", "pot": 1, "investedOop": 0, "investedIp": 0,
+                                    "effectiveStack": 9},
+                                   {"nodeType": "terminal", "player": "", "pot": 1, "investedOop": 0, "investedIp": 0,
+                                    "effectiveStack": 9}],
+                  "treeNodeActions": [[], [{"name": "Check", "actionType": "check", "childIndex": 2, "note": "x"}], []]},
       "nodeCaches": {
         "handStrategyByNode": [{"nodeIndex": 0, "data": [1, 2]},
                                {"nodeIndex": 1, "data": {"actionTypeList": "x", "actionProbs": [1], "weights": 3}},
@@ -630,37 +833,6 @@ class ProjectFileTest : public QObject {
     AppController d;
     QVERIFY(d.loadProject(QUrl::fromLocalFile(path("edited-again.json"))).value("ok").toBool());
     QCOMPARE(d.treeNodeCount(), 3);
-  }
-
-  // The writer makes "treeNodeMeta" exactly as long as the tree (the action lists): empty
-  // objects where meta is missing, extra entries dropped.
-  void treeMetaPaddedOrCutOnSave_data() {
-    QTest::addColumn<int>("metaCount");
-    QTest::newRow("shorter") << 2;
-    QTest::newRow("longer") << 7;
-  }
-  void treeMetaPaddedOrCutOnSave() {
-    QFETCH(int, metaCount);
-    QVariantMap project = fixtures::treeProject();
-    QVariantMap results = project.value("results").toMap();
-    QVariantList metas;
-    for (int i = 0; i < metaCount; ++i) metas << fixtures::meta("decision", "OOP");
-    results.insert("treeNodeMeta", metas);
-    project.insert("results", results);
-    AppController c;
-    QVERIFY(fixtures::load(c, path("meta.json"), project).value("ok").toBool());
-    QCOMPARE(c.treeNodeCount(), 5);
-    QCOMPARE(c.nodeMeta(metaCount - 1).isEmpty(), false);  // taken as it stands
-    QVERIFY(c.nodeMeta(metaCount).isEmpty());
-    AllSignals signals_(c);
-    QVERIFY(c.saveProject(QUrl::fromLocalFile(path("meta-again.json")), {}));
-    QCOMPARE(signals_.total(), 0);  // a save changes nothing visible
-    const QJsonArray saved = fixtures::readJson(path("meta-again.json")).value("results").toObject().value("treeNodeMeta").toArray();
-    QCOMPARE(saved.size(), 5);
-    for (int i = 0; i < 5; ++i) {
-      QVERIFY(saved.at(i).isObject());
-      QCOMPARE(saved.at(i).toObject().isEmpty(), i >= metaCount);
-    }
   }
 
   void cacheItemsSeatsAndDuplicates() {
@@ -769,10 +941,11 @@ class ProjectFileTest : public QObject {
     node.player = pellion_app::SnapshotSeat::OOP;
     node.pot = 10000;
     const pellion_app::SnapshotNodeAction check{snap.label_index("Check", "check"),
-                                                std::numeric_limits<float>::quiet_NaN(), 0};
+                                                std::numeric_limits<float>::quiet_NaN(), 1};
     snap.append_node(node, {&check, 1});
+    snap.append_node(pellion_app::SnapshotNodeMeta{}, {});
     a.applySolveProgress(0, 1.0, "Done", std::make_shared<const pellion_app::SolveSnapshot>(snap));
-    QCOMPARE(a.treeNodeCount(), 1);
+    QCOMPARE(a.treeNodeCount(), 2);
     QVERIFY(std::isnan(a.resultEvOop()));
 
     const QString file = path("nonfinite.json");
@@ -843,8 +1016,9 @@ class ProjectFileTest : public QObject {
       node.player = pellion_app::SnapshotSeat::OOP;
       node.pot = 10050;
       const pellion_app::SnapshotNodeAction check{snap.label_index("Check", "check"),
-                                                  -std::numeric_limits<float>::infinity(), 0};
+                                                  -std::numeric_limits<float>::infinity(), 1};
       snap.append_node(node, {&check, 1});
+      snap.append_node(pellion_app::SnapshotNodeMeta{}, {});
       c.applySolveProgress(0, 1.0, "Done", std::make_shared<const pellion_app::SolveSnapshot>(snap));
     }
     const QVariantMap state{{"boardText", "Ks9h4c7d"}, {"text", QString::fromUtf8("\"quoted\"\n\t\u00e9 \u2660 \U0001F600")},

@@ -91,6 +91,34 @@ class ProjectJsonTest : public QObject {
     QTest::newRow("refused: a number at the top") << QByteArray("5");
     QTest::newRow("refused: nothing") << QByteArray("   ");
     QTest::newRow("refused: too deep") << QByteArray(2000, char(0x5B)) + QByteArray(2000, char(0x5D));  // [[[ ... ]]]
+    QTest::newRow("at the nesting limit") << QByteArray(1024, char(0x5B)) + QByteArray(1024, char(0x5D));
+    QTest::newRow("refused: one past the nesting limit") << QByteArray(1025, char(0x5B)) + QByteArray(1025, char(0x5D));
+    QTest::newRow("byte-order mark before the document") << QByteArray("\xEF\xBB\xBF{}");
+    QTest::newRow("byte-order mark, blanks, an array") << QByteArray("\xEF\xBB\xBF \n[1]");
+    QTest::newRow("refused: only a byte-order mark") << QByteArray("\xEF\xBB\xBF");
+    QTest::newRow("refused: byte-order mark twice") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF{}");
+    QTest::newRow("raw byte-order mark inside strings") << QByteArray("{\"\xEF\xBB\xBFk\":[\"\xEF\xBB\xBFx\"]}");
+    QTest::newRow("raw byte-order marks with escapes and without")
+        << QByteArray("[\"a\xEF\xBB\xBF" "b\",\"\xEF\xBB\xBF\xEF\xBB\xBF" "c\",\"\xEF\xBB\xBF\\n\",\"\\ud800\xEF\xBB\xBF" "d\"]");
+    QTest::newRow("refused: invalid UTF-8 without escapes") << QByteArray("[\"a\xC3\"]");
+    QTest::newRow("leading point") << QByteArray("[.5,-.5,.25e1,-.0,.5E-1]");
+    QTest::newRow("point without digits before an exponent") << QByteArray("[1.e2,-3.E-1]");
+    QTest::newRow("refused: a point alone") << QByteArray("[.]");
+    QTest::newRow("refused: minus and point") << QByteArray("[-.]");
+    QTest::newRow("refused: point and exponent") << QByteArray("[.e1]");
+    QTest::newRow("refused: exponent without digits") << QByteArray("[1e+]");
+    QTest::newRow("refused: plus sign") << QByteArray("[+1]");
+    QTest::newRow("backslash before a non-ASCII byte") << QByteArray("[\"\\\xF5\",\"a\\\xFF" "b\"]");
+    QTest::newRow("refused: backslash before a UTF-8 sequence") << QByteArray("[\"\\\xC3\xA9\"]");
+    QTest::newRow("escaped U+FEFF at the start") << QByteArray("[\"\\ufeffx\",\"\\uFEFF\"]");
+    QTest::newRow("escaped U+FEFF after a lone surrogate") << QByteArray("[\"\\ud800\\ufeffy\",\"\\ud800\xEF\xBB\xBFz\"]");
+    QTest::newRow("escaped U+FEFF in a key") << QByteArray("{\"\\ufeffformat\":1,\"format\":2}");
+    QTest::newRow("below the smallest 64-bit integer") << QByteArray("[-9223372036854775809,-9223372036854775808.0]");
+    QTest::newRow("far below the smallest 64-bit integer") << QByteArray("[-9223372036854777856,-1e19]");
+    QTest::newRow("subnormal") << QByteArray("[4e-320,-5e-324]");
+    QTest::newRow("refused: underflow") << QByteArray("[1e-400]");
+    QTest::newRow("refused: overflow") << QByteArray("[1e400]");
+    QTest::newRow("underflow of a zero") << QByteArray("[0e-400,0.000e-999]");
   }
   void readerAgreesWithQt() {
     QFETCH(QByteArray, text);

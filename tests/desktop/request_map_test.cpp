@@ -196,20 +196,23 @@ class RequestMapTest : public QObject {
     QVERIFY(hasNonEmptyText({{"k", " 50 "}}, "k"));
   }
 
-  void gigabyteTexts_data() {
+  void memorySizeTexts_data() {
     QTest::addColumn<qulonglong>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("zero") << 0ull << QStringLiteral("\u2014");
+    QTest::newRow("one byte is a whole megabyte") << 1ull << "1 MB";
+    QTest::newRow("a turn spot's 300 MiB") << 314572800ull << "300 MB";
+    QTest::newRow("just under a GiB stays in MB") << 1073741823ull << "1024 MB";
     QTest::newRow("one GiB") << 1073741824ull << "1.0 GB";
     QTest::newRow("eight GiB") << 8589934592ull << "8.0 GB";
     QTest::newRow("just under ten rounds up") << qulonglong(9.96 * 1073741824.0) << "10.0 GB";
     QTest::newRow("ten GiB") << 10737418240ull << "10 GB";
     QTest::newRow("36 GiB") << 38654705664ull << "36 GB";
   }
-  void gigabyteTexts() {
+  void memorySizeTexts() {
     QFETCH(qulonglong, bytes);
     QFETCH(QString, text);
-    QCOMPARE(formatGigabytes(bytes), text);
+    QCOMPARE(formatMemorySize(bytes), text);
   }
 
   void meminfoParsing_data() {
@@ -244,7 +247,7 @@ class RequestMapTest : public QObject {
   void effectiveMemory() {
     const std::uint64_t gib = 1ull << 30;
     QCOMPARE(effectiveAvailableBytes(6 * gib, 4 * gib, 8 * gib), 8 * gib);
-    QCOMPARE(formatGigabytes(effectiveAvailableBytes(6 * gib, 4 * gib, 8 * gib)), QStringLiteral("8.0 GB"));
+    QCOMPARE(formatMemorySize(effectiveAvailableBytes(6 * gib, 4 * gib, 8 * gib)), QStringLiteral("8.0 GB"));
     QCOMPARE(effectiveAvailableBytes(~0ull - 9, 100, 0), ~0ull);
     QCOMPARE(effectiveAvailableBytes(2 * gib, gib, 8 * gib), 3 * gib);
   }

@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -98,6 +99,7 @@ class EndToEnd : public QObject {
   void settingsThemeAccentLanguageAndRestart();
   void escapeCancelsThenSolveAgain();
   void gateRefusesAndF5DoesNothing();
+  void textsTranslatedAndWhole();
 
  private:
   // ---- the application -------------------------------------------------------------------------
@@ -140,6 +142,19 @@ class EndToEnd : public QObject {
   // ---- reading ---------------------------------------------------------------------------------
   QStringList shownTexts(QQuickItem* under);
   void requireReachWeighted(const QVariantList& combos, const QVariantList& shown, const QString& where);
+
+  // ---- every text in the user's language and whole (textsTranslatedAndWhole) --------------------
+  // Walks home, set-up, settings, the results page (buckets, hand details, lock panel), the
+  // distribution chart and practice (log, a hand's details, statistics) in the current language.
+  void walkEveryText(const QString& language);
+  // Looks at what the window shows at 1600 and at 1100 px: records English texts, reports texts
+  // still English in another language and labels cut short.
+  void lookAtTexts(const QString& language, const QString& state);
+  void chooseLanguage(const QString& nativeName);
+  void resizeWindowTo(int width);
+  void playOneHandAsOop(QQuickItem* results);
+  QMap<QString, QSet<QString>> englishTexts_;
+  QStringList textProblems_;
 
   template <typename Body>
   void flow(const QString& name, Body body) {
@@ -1057,6 +1072,217 @@ void EndToEnd::gateRefusesAndF5DoesNothing() {
             QStringLiteral("the page names the sizing field: ") + propText(reason, "text"));
     shot(QStringLiteral("abc_sizing"));
     f5DoesNothing(QStringLiteral("sizing abc"));
+  });
+}
+
+// ==== every text translated and whole ===============================================================
+
+namespace {
+
+// Still English where it should not be: a word of three letters or more left once abbreviations,
+// names, card and hand texts are set aside, and in German the poker and computing words German
+// players use as they are (its catalogue keeps them).
+bool readsEnglish(const QString& text, const QString& language) {
+  static const QRegularExpression kept(QStringLiteral(
+      "\\b(OOP|IP|EV|SPR|ICM|GB|MB|Varnholt|Core|Qt|Framework|LGPL|English|Deutsch)\\b"
+      "|\\b([AKQJT2-9][cdhs])+\\b|\\b[AKQJT2-9]{2}[so]?\\b"));
+  static const QRegularExpression keptInGerman(QStringLiteral(
+      "\\b(Pot|Stack|Filter|Flop|Turn|River|Board|Cash|Rake|Check|Equity|Node|Locking|Engine|System|Threads|"
+      "Updates?|Jan|Apr|Jun|Jul|Aug|Sep|Nov)\\b"));
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+  QString rest = text;
+  rest.remove(kept);
+  if (language == QLatin1String("Deutsch")) rest.remove(keptInGerman);
+  return word.match(rest).hasMatch();
+}
+
+// Texts that are meant to elide, by the objectName of the text or of an item around it: a range's
+// text runs longer than any field (file paths elide too, in dialogs this walk does not open).
+bool meantToElide(QQuickItem* text) {
+  static const QStringList names = {QStringLiteral("rangeReadout")};
+  for (QQuickItem* it = text; it; it = it->parentItem()) {
+    if (names.contains(it->objectName())) return true;
+  }
+  return false;
+}
+
+QString itemPath(QQuickItem* item) {
+  QStringList names;
+  for (QQuickItem* it = item; it; it = it->parentItem()) {
+    if (!it->objectName().isEmpty()) names.prepend(it->objectName());
+  }
+  return names.join(QLatin1Char('/'));
+}
+
+}  // namespace
+
+void EndToEnd::resizeWindowTo(int width) {
+  if (window()->width() == width) return;
+  window()->resize(width, 1000);
+  wait([this, width] { return window()->width() == width && window()->contentItem()->width() == width; },
+       QStringLiteral("the window takes %1 px").arg(width));
+  // Popups re-centre and layouts settle in the frames after the resize.
+  QTest::qWait(150);
+  wait([this] { return !QQuickTest::qIsPolishScheduled(window()); }, QStringLiteral("layout at %1 px").arg(width));
+}
+
+void EndToEnd::lookAtTexts(const QString& language, const QString& state) {
+  for (const int width : {1600, 1100}) {
+    resizeWindowTo(width);
+    shot(QStringLiteral("%1_%2_%3").arg(language.left(2), state).arg(width));
+    const QString where = QStringLiteral("%1 %2 px, %3").arg(language).arg(width).arg(state);
+    for (QQuickItem* item : e2e::visibleTexts(window()->contentItem())) {
+      const QString text = propText(item, "text");
+      if (text.trimmed().isEmpty() || item->width() <= 0) continue;
+      if (language == QLatin1String("English"))
+        englishTexts_[state].insert(text);
+      else if (englishTexts_.value(state).contains(text) && readsEnglish(text, language))
+        textProblems_.append(QStringLiteral("%1: still English \"%2\" (%3)").arg(where, text, itemPath(item)));
+      if (item->property("truncated").toBool() && !meantToElide(item))
+        textProblems_.append(QStringLiteral("%1: cut \"%2\" (%3)").arg(where, text, itemPath(item)));
+    }
+  }
+  resizeWindowTo(1600);
+}
+
+void EndToEnd::chooseLanguage(const QString& nativeName) {
+  openTab(4, QStringLiteral("settingsPage"));
+  QQuickItem* settings = page(QStringLiteral("settingsPage"));
+  click(item(QStringLiteral("languageBox"), settings));
+  click(entryWithText(nativeName));
+  wait([&] { return item(QStringLiteral("languageBox"), settings)->property("currentText").toString() == nativeName; },
+       QStringLiteral("the box shows ") + nativeName);
+}
+
+// OOP takes the first offered action at each decision until the hand ends.
+void EndToEnd::playOneHandAsOop(QQuickItem* results) {
+  QQuickItem* table = item(QStringLiteral("practiceView"), results);
+  if (isShown(QStringLiteral("playAsOopButton"), table))
+    click(item(QStringLiteral("playAsOopButton"), table));
+  else
+    click(item(QStringLiteral("anotherHandButton"), table));
+  wait([results] { return !results->property("playHandComplete").toBool(); }, QStringLiteral("a new hand"));
+  for (int step = 0; step < 8 && !results->property("playHandComplete").toBool(); ++step) {
+    wait([results] { return results->property("playAwaitingUserAction").toBool() ||
+                            results->property("playHandComplete").toBool(); },
+         QStringLiteral("OOP's turn or the end"));
+    if (results->property("playHandComplete").toBool()) break;
+    click(item(QStringLiteral("practiceAction_0"), table));
+    e2e::waitFor([results] { return !results->property("playAwaitingUserAction").toBool() ||
+                                    results->property("playHandComplete").toBool(); }, 5000);
+  }
+  wait([results] { return results->property("playHandComplete").toBool(); }, QStringLiteral("the hand ends"));
+}
+
+void EndToEnd::walkEveryText(const QString& language) {
+  openTab(0, QStringLiteral("homePage"));
+  lookAtTexts(language, QStringLiteral("home"));
+  openTab(1, QStringLiteral("projectPage"));
+  lookAtTexts(language, QStringLiteral("setup"));
+  openTab(4, QStringLiteral("settingsPage"));
+  lookAtTexts(language, QStringLiteral("settings"));
+
+  // The results page with buckets and one hand class's combos in the hand details.
+  openTab(3, QStringLiteral("resultsPage"));
+  QQuickItem* results = page(QStringLiteral("resultsPage"));
+  if (results->property("playMode").toBool()) click(item(QStringLiteral("viewModeButton"), results));
+  QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+  wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
+  item(QStringLiteral("bucketList"), results);
+  wait([results] { return !results->property("currentHandBuckets").toList().isEmpty(); }, QStringLiteral("buckets"));
+  if (language == QLatin1String("English") && results->property("selectedHandClass").toString().isEmpty()) {
+    // The root with every combo in the hand details: the README's picture of the page.
+    item(QStringLiteral("comboList"), results);
+    settle(item(QStringLiteral("comboList"), results));
+    shot(QStringLiteral("results_with_combos"));
+  }
+  // A click on the selected class clears the filter: only an unselected one is clicked.
+  if (results->property("selectedHandClass").toString() != QLatin1String("AKs")) clickHand(matrix, QStringLiteral("AKs"));
+  wait([results] { return results->property("selectedHandClass").toString() == QLatin1String("AKs"); },
+       QStringLiteral("AKs selected"));
+  item(QStringLiteral("comboList"), results);
+  lookAtTexts(language, QStringLiteral("results"));
+
+  click(item(QStringLiteral("nodeLockModeButton"), results));
+  QQuickItem* reSolve = item(QStringLiteral("nodeLockReSolve"), results);
+  if (language == QLatin1String("English")) {
+    // At 1600 × 1000 entering node-lock mode shows the whole lock panel without a turn of the wheel.
+    QQuickItem* lockPanel = item(QStringLiteral("nodeLockPanel"), results);
+    wait([&] {
+      const QRectF box = lockPanel->mapRectToScene(QRectF(0, 0, lockPanel->width(), lockPanel->height()));
+      return box.top() >= 0 && box.bottom() <= window()->height();
+    }, QStringLiteral("the lock panel in view"));
+  }
+  settle(reSolve);
+  if (language == QLatin1String("English")) {
+    // The wheel over the hand details, whose list has nothing left to scroll, moves the page.
+    QQuickItem* scroll = item(QStringLiteral("resultsScroll"), results);
+    QQuickItem* combos = item(QStringLiteral("comboList"), results);
+    const double before = scroll->property("contentY").toDouble();
+    require(before > 0, QStringLiteral("the page is scrolled down to the lock panel"));
+    const QPointF at = combos->mapToScene(QPointF(combos->width() / 2, combos->height() / 2));
+    QWheelEvent wheel(at, window()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window(), &wheel);
+    wait([&] { return scroll->property("contentY").toDouble() < before; },
+         QStringLiteral("the wheel over the hand details scrolls the page up"), 3000);
+    e2e::waitFor([scroll] { return !scroll->property("moving").toBool(); }, 3000);
+  }
+  lookAtTexts(language, QStringLiteral("node_lock"));
+  click(item(QStringLiteral("standardModeButton"), results));
+
+  // The distribution chart with its hover read-out.
+  click(item(QStringLiteral("distributionsButton"), results));
+  QQuickItem* canvas = item(QStringLiteral("distCanvas"));
+  wait([this] { return isShown(QStringLiteral("distHoverArea")) && !isShown(QStringLiteral("distPending")); },
+       QStringLiteral("the distributions are in"));
+  QQuickItem* hoverArea = item(QStringLiteral("distHoverArea"));
+  settle(canvas);
+  for (const double at : {0.2, 0.3, 0.4}) {
+    QTest::mouseMove(window(), hoverArea->mapToScene(QPointF(hoverArea->width() * at, hoverArea->height() / 2)).toPoint());
+    QTest::qWait(30);
+  }
+  item(QStringLiteral("distReadOut"));
+  lookAtTexts(language, QStringLiteral("distribution"));
+  click(item(QStringLiteral("distClose")));
+  wait([this] { return !isShown(QStringLiteral("distCanvas")); }, QStringLiteral("the chart closes"));
+
+  // Practice: one hand played, its details from the log, then the statistics.
+  click(item(QStringLiteral("viewModeButton"), results));
+  playOneHandAsOop(results);
+  click(item(QStringLiteral("handLogEntry_0"), results));
+  item(QStringLiteral("handDetailsViewport"), results);
+  lookAtTexts(language, QStringLiteral("practice"));
+  click(item(QStringLiteral("handLogStatisticsButton"), results));
+  QQuickItem* statsCanvas = item(QStringLiteral("playStatsCanvas"));
+  QTest::mouseMove(window(), statsCanvas->mapToScene(QPointF(statsCanvas->width() * 0.8, statsCanvas->height() / 2)).toPoint());
+  lookAtTexts(language, QStringLiteral("statistics"));
+  click(item(QStringLiteral("playStatsCloseButton")));
+  wait([this] { return !isShown(QStringLiteral("playStatsCanvas")); }, QStringLiteral("the statistics close"));
+  click(item(QStringLiteral("viewModeButton"), results));
+}
+
+// In English, German and Russian, at 1600 and 1100 px: no text of the pages walked stays English
+// after a switch, and no label is cut short except those meant to elide. Once, on a real window.
+void EndToEnd::textsTranslatedAndWhole() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    QSKIP("walked once, in the real window");
+  flow(QStringLiteral("flow8_texts"), [this] {
+    start();
+    require(app_->seedRandom(20261213), QStringLiteral("the random source takes a seed"));
+    resizeWindowTo(1600);
+    solveTurnSpotToResults();
+    englishTexts_.clear();
+    textProblems_.clear();
+    walkEveryText(QStringLiteral("English"));
+    chooseLanguage(QStringLiteral("Deutsch"));
+    walkEveryText(QStringLiteral("Deutsch"));
+    chooseLanguage(QStringLiteral("\u0420\u0443\u0441\u0441\u043a\u0438\u0439"));
+    walkEveryText(QStringLiteral("Russian"));
+    chooseLanguage(QStringLiteral("English"));
+    textProblems_.removeDuplicates();
+    require(textProblems_.isEmpty(), QStringLiteral("%1 problems:\n").arg(textProblems_.size()) +
+                                         textProblems_.join(QLatin1Char('\n')));
   });
 }
 

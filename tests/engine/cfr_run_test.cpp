@@ -162,6 +162,78 @@ TEST(CfrRun, SecondRunStartsFromZero) {
   EXPECT_EQ(solver.last_exploitability(), first_expl);
 }
 
+// A raised cancel flag abandons each phase of a solve: the card tables, the betting tree and
+// the node states before the first iteration.
+TEST(CfrCancel, ARaisedFlagAbandonsTheSetUp) {
+  const Spot spot = wide_turn();
+  const BoardConfig board = testing_spots::board_of(spot.board);
+  CancelFlag raised{true};
+  const auto ranges = [&spot] {
+    return std::array<RangeProfile, 2>{RangeProfile::from_text(spot.oop_range), RangeProfile::from_text(spot.ip_range)};
+  };
+  EXPECT_THROW(CardContext(board, ranges(), spot.variant, &raised), Cancelled);
+  EXPECT_THROW(Game(testing_spots::rules_for(spot, board), CardContext(board, ranges(), spot.variant), &raised),
+               Cancelled);
+
+  auto game = make_game(spot);
+  SolverConfig c = config(10, 2);
+  c.cancel = &raised;
+  int progress_calls = 0;
+  c.progress = [&](std::uint32_t, float, double) { ++progress_calls; };
+  DiscountedCfr solver(c);
+  solver.run(*game);
+  EXPECT_EQ(solver.iterations_completed(), 0u);
+  EXPECT_EQ(progress_calls, 0);
+}
+
+// Raised during an iteration, the flag ends it at the next chance node: the states below the
+// river deal keep what the earlier iterations made of them, and no progress is reported.
+TEST(CfrCancel, RaisedDuringAnIterationEndsItAtTheNextChanceNode) {
+  auto game = make_game(wide_turn());
+  DiscountedCfr three(config(3, 2));
+  three.run(*game);
+
+  CancelFlag cancel{false};
+  SolverConfig c = config(100, 2);
+  c.cancel = &cancel;
+  std::vector<std::uint32_t> reported;
+  // Raised after the third iteration's report: the fourth finds it at its first chance node.
+  c.progress = [&](std::uint32_t n, float, double) {
+    reported.push_back(n);
+    if (n == 3) cancel.store(true);
+  };
+  DiscountedCfr cancelled(c);
+  cancelled.run(*game);
+  EXPECT_EQ(reported, (std::vector<std::uint32_t>{1, 2, 3}));
+  EXPECT_EQ(cancelled.iterations_completed(), 4u);
+  std::size_t below_deal = 0;
+  for (std::size_t n = 0; n < game->node_count(); ++n) {
+    if (game->node(n).river == kNoCard || cancelled.state_at(n) == nullptr) continue;
+    ++below_deal;
+    EXPECT_EQ(cancelled.average_strategy_flat_at(n), three.average_strategy_flat_at(n)) << "node " << n;
+  }
+  EXPECT_GT(below_deal, 0u);
+}
+
+// A finished solver handed on for reading watches no flag: its owner raising one later (a
+// cancel of the next solve, a project load) cannot cut a value walk short.
+TEST(CfrCancel, ASolverHandedOnIgnoresItsOwnersFlag) {
+  auto game = make_game(wide_turn());
+  CancelFlag cancel{false};
+  SolverConfig c = config(6, 2);
+  c.cancel = &cancel;
+  DiscountedCfr solver(c);
+  solver.run(*game);
+  solver.watch_cancel(nullptr);
+  // Node 1 (IP's first decision): not among the values the last EV walk kept, so asked afresh.
+  const std::vector<float> before = solver.cfvalues_at(*game, 1, Seat::IP);
+  cancel.store(true);
+  EXPECT_EQ(solver.cfvalues_at(*game, 1, Seat::IP), before);
+  // Still watching, the same walk would have given up at the river deal.
+  solver.watch_cancel(&cancel);
+  EXPECT_NE(solver.cfvalues_at(*game, 1, Seat::IP), before);
+}
+
 // Every strategy, value and measurement must be bit-identical whatever the thread count:
 // parallel work only splits chance branches, and rows are summed in branch order.
 TEST(CfrThreads, ResultsDoNotDependOnTheThreadCount) {

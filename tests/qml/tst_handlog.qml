@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
-import "../../qml/pages/results/handlog.js" as HandLog
-import "../../qml/pages/results/statschart.js" as StatsChart
+import "../../qml/pages/results/practice/handlog.js" as HandLog
+import "../../qml/pages/results/practice/statschart.js" as StatsChart
 
 // The hand log's details (streets, winner, amounts) and the statistics chart's series and scale.
 TestCase {
@@ -31,14 +31,32 @@ TestCase {
         compare(d.riverActions, data.river)
     }
 
+    // Pot 100 before the hand; the amounts are what each seat put in on the way. Won is the
+    // winner's gain net of the rake (a tie: each seat's half over what it put in), the rake taken
+    // from the matched pot only: a bet nobody called goes back to its owner.
     function test_winner_data() {
         return [
-            { tag: "OOP folds", line: "OOP: Check \u2192 IP: Bet 50% \u2192 OOP: Fold", board: "AsKd7h", sd: "OOP", winner: "IP", won: 80 },
-            { tag: "IP folds", line: "OOP: Bet 50% \u2192 IP: Fold", board: "AsKd7h", sd: "IP", winner: "OOP", won: 100 },
-            { tag: "showdown", line: "OOP: Check \u2192 IP: Check", board: "AsKd7h2c3d", sd: "IP", winner: "IP", won: 80 },
-            { tag: "tie", line: "OOP: Check \u2192 IP: Check", board: "AsKd7h2c3d", sd: "TIE", winner: "TIE", won: 0 },
-            { tag: "unknown", line: "OOP: Check", board: "AsKd7h2c3d", sd: "UNKNOWN", winner: "\u2014", won: NaN },
-            { tag: "no river: no showdown", line: "OOP: Check", board: "AsKd7h2c", sd: "OOP", winner: "\u2014", won: NaN },
+            { tag: "OOP folds to a bet", line: "OOP: Check \u2192 IP: Bet 50% \u2192 OOP: Fold", board: "AsKd7h", sd: "OOP",
+              inv: [0, 50], pot: 150, winner: "IP", won: 100, rake: 0 },
+            { tag: "IP folds to a bet", line: "OOP: Bet 50% \u2192 IP: Fold", board: "AsKd7h", sd: "IP",
+              inv: [50, 0], pot: 150, winner: "OOP", won: 100, rake: 0 },
+            { tag: "showdown", line: "OOP: Bet 50% \u2192 IP: Call", board: "AsKd7h2c3d", sd: "IP",
+              inv: [50, 50], pot: 200, winner: "IP", won: 150, rake: 0 },
+            { tag: "tie", line: "OOP: Check \u2192 IP: Check", board: "AsKd7h2c3d", sd: "TIE",
+              inv: [0, 0], pot: 100, winner: "TIE", won: 50, rake: 0 },
+            { tag: "unknown", line: "OOP: Check", board: "AsKd7h2c3d", sd: "UNKNOWN", inv: [0, 0], pot: 100,
+              winner: "\u2014", won: NaN, rake: 0 },
+            { tag: "no river: no showdown", line: "OOP: Check", board: "AsKd7h2c", sd: "OOP", inv: [0, 0], pot: 100,
+              winner: "\u2014", won: NaN, rake: 0 },
+            // Pot 45 when IP bets 33.75 and OOP folds: 5 % of 45, not of 78.75 (capped at 3).
+            { tag: "uncalled bet unraked", line: "OOP: Check \u2192 IP: Bet 75% \u2192 OOP: Fold", board: "AsKd7h2c3d",
+              sd: "OOP", base: 20, inv: [12.5, 46.25], pot: 78.75, pct: 5, cap: 3, winner: "IP", won: 30.25, rake: 2.25 },
+            { tag: "raked showdown, capped", line: "OOP: Bet 50% \u2192 IP: Call", board: "AsKd7h2c3d", sd: "OOP",
+              inv: [50, 50], pot: 200, pct: 5, cap: 3, winner: "OOP", won: 147, rake: 3 },
+            { tag: "raked tie", line: "OOP: Check \u2192 IP: Check", board: "AsKd7h2c3d", sd: "TIE",
+              inv: [0, 0], pot: 100, pct: 5, cap: 0, winner: "TIE", won: 47.5, rake: 5 },
+            { tag: "a hand ended at a mistake settles nothing", line: "OOP: Bet 50% \u2192 IP: Fold", ended: "suboptimal",
+              board: "AsKd7h", sd: "IP", inv: [50, 0], pot: 150, pct: 5, cap: 3, winner: "\u2014", won: NaN, rake: NaN },
         ]
     }
 
@@ -46,14 +64,20 @@ TestCase {
         const asked = []
         const showdown = function (b, o, i) { asked.push([b, o, i]); return { winner: data.sd } }
         const d = HandLog.buildDetails({ board: data.board, line: data.line, oop: "AhAd", ip: "QcQd",
-                                         pot: 100, investedOop: 0, investedIp: 20 }, showdown, {})
+                                         endedReason: data.ended || "terminal",
+                                         pot: data.pot, investedOop: data.inv[0], investedIp: data.inv[1] }, showdown,
+                                       { utilityModel: "cash", rakePercent: data.pct || 0, rakeCap: data.cap || 0 })
         compare(d.winner, data.winner)
-        if (isNaN(data.won))
-            verify(isNaN(d.wonAmount))
-        else
-            compare(d.wonAmount, data.won)
+        for (const key of ["won", "rake"]) {
+            const actual = key === "won" ? d.wonAmount : d.rakeTaken
+            if (isNaN(data[key]))
+                verify(isNaN(actual), key + " is no number")
+            else
+                fuzzyCompare(actual, data[key], 1e-9)
+        }
         if (asked.length > 0)
             compare(asked[0], ["AsKd7h2c3d", "AhAd", "QcQd"])
+        compare(HandLog.fixed(d.rakeTaken, 0), isNaN(data.rake) ? "\u2014" : HandLog.fixed(data.rake, 0))
     }
 
     function test_rake_data() {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Varnholt
 import "../../qml/components/fonts.js" as Fonts
+import "support/contrast.js" as Contrast
 
 // HandMatrix: labels, geometry and hit testing, fills, and the pointer gestures of its three modes.
 Item {
@@ -341,9 +342,55 @@ Item {
                 fuzzyCompare(segment.x, 32 * data.segments[i][0], 1e-9, "segment " + i + " x")
                 fuzzyCompare(segment.width, 32 * data.segments[i][1], 1e-9, "segment " + i + " width")
                 compare(segment.height, 32)
-                fuzzyCompare(segment.opacity, 0.85, 1e-6)
-                compare(segment.color, appTheme.actionColor(data.types[i]), "segment " + i + " colour")
+                compare(segment.opacity, 1, "drawn opaque")
+                const shown = Contrast.blend(appTheme.actionColor(data.types[i]), appTheme.surface2, 0.85)
+                verify(Contrast.distance(segment.color, shown) < 0.04,
+                       "segment " + i + " colour " + segment.color + " is the action colour at 85 % over the cell: " + shown)
             }
+        }
+
+        // Every action colour of both palettes, the sized bet and raise ramps among them, as a whole
+        // cell, as the part of a mixed cell under the label, and as a single-colour cell: the label
+        // reads at 4.5:1 on the colour drawn under it.
+        function test_labelContrastOnActions_data() {
+            const keys = ["fold", "check", "call", "bet", "raise", "allin", "Bet 10%", "Bet 33%", "Bet 50%",
+                          "Bet 75%", "Bet 100%", "Bet 125%", "Bet 150%", "Bet 200%", "Raise 25%", "Raise 50%",
+                          "Raise 100%", "Raise 150%", "Raise 300%"]
+            const rows = []
+            for (const dark of [true, false])
+                for (const key of keys)
+                    rows.push({ tag: (dark ? "dark " : "light ") + key, dark: dark, key: key })
+            return rows
+        }
+
+        function test_labelContrastOnActions(data) {
+            appTheme.dark = data.dark
+            const matrix = makeMatrix({ weights: { "AKs": 1, "QJs": 1, "T9s": 1 }, actionTypes: [data.key, "check"],
+                                        actionProbs: { "AKs": [1, 0], "QJs": [0.6, 0.4] },
+                                        colors: { "T9s": appTheme.actionColor(data.key) } })
+            const cases = [["AKs", "segment0"], ["QJs", "segment0"], ["T9s", "singleFill"]]
+            for (const [hand, fillName] of cases) {
+                const cell = findChild(matrix, "cell_" + hand)
+                const fill = findChild(cell, fillName)
+                const label = findChild(cell, "label")
+                const ratio = Contrast.ratio(label.color, fill.color)
+                verify(ratio >= 4.5, `${hand}: label ${label.color} on ${fill.color} reads ${ratio.toFixed(2)}:1`)
+                compare(label.opacity, 1)
+            }
+        }
+
+        // Light purple at 85 % over white sits where neither foreground reached 4.5:1 (4.36 and 4.34):
+        // the fill is darkened just enough, and stays close to what the legend shows.
+        function test_labelFillLeavesReadableColoursAlone() {
+            appTheme.dark = false
+            const under = appTheme.surface2
+            const purple = Contrast.blend("#7C3AED", under, 0.85)
+            verify(Math.max(Contrast.ratio("#FFFFFF", purple), Contrast.ratio("#0D1117", purple)) < 4.5, "the band exists")
+            const nudged = appTheme.labelFill(purple)
+            verify(Math.max(Contrast.ratio("#FFFFFF", nudged), Contrast.ratio("#0D1117", nudged)) >= 4.5)
+            verify(Contrast.distance(nudged, purple) < 0.08, `${nudged} near ${purple}`)
+            for (const readable of ["#3FB950", "#F0883E", "#1F6FEB", "#000000", "#FFFFFF"])
+                verify(Contrast.distance(appTheme.labelFill(readable), readable) < 1e-6, readable + " unchanged")
         }
 
         function test_weightMask_data() {

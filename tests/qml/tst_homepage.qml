@@ -116,6 +116,29 @@ Item {
         }
 
         // A failed save is told to the user with the controller's cause, not only logged.
+        // The error box is drawn like the application's dialogs in either palette, not as the
+        // platform's plain white box; its OK closes it.
+        function test_errorBoxFollowsThePalette_data() {
+            return [{ tag: "dark", dark: true }, { tag: "light", dark: false }]
+        }
+
+        function test_errorBoxFollowsThePalette(data) {
+            appTheme.dark = data.dark
+            const { page } = makePage({ saveProject: false, lastProjectSaveError: "Failed to open file: Is a directory" })
+            ignoreWarning(/Save failed:/)
+            page.saveProjectTo("file:///tmp/a%20folder")
+            const dialog = findChild(page, "projectErrorDialog")
+            tryCompare(dialog, "opened", true)
+            compare(dialog.background.color, appTheme.surface, "surface")
+            compare(dialog.background.border.color, appTheme.stroke, "border")
+            compare(findChild(dialog.contentItem, "messageText").color, appTheme.text)
+            compare(findChild(dialog.contentItem, "messageDetail").text, "Failed to open file: Is a directory")
+            verify(!findChild(dialog.footer, "messageCancel").visible, "an error has only OK")
+            mouseClick(findChild(dialog.footer, "messageOk"))
+            tryCompare(dialog, "visible", false)
+            appTheme.dark = true
+        }
+
         function test_failedSaveTellsTheUser() {
             const { page } = makePage({ saveProject: false, lastProjectSaveError: "Failed to open file: Is a directory" })
             ignoreWarning(/Save failed:/)

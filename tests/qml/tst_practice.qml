@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "../../qml/pages/results/practice.js" as Practice
+import "../../qml/pages/results/practice/practice.js" as Practice
 import "../../qml/components/random.js" as Random
 
 // The practice session's rules: grading, the EV sources, dealing without duplicates, the chance
@@ -217,9 +217,36 @@ TestCase {
         compare(Practice.buildHandRecord({}, { evLoss: 0 }).isMistake, false)
     }
 
+    // The table's column on small and large tables: the board's corners inside the felt's
+    // ellipse, and pot, board, hint and seats one under the other inside the overlay.
+    function test_tableFit_data() {
+        return [{ tag: "1100 x 800 window", table: { x: 0, y: -60, width: 480, height: 280 }, overlay: 400 },
+                { tag: "1600 x 1000 window", table: { x: 0, y: -90, width: 900, height: 525 }, overlay: 560 },
+                { tag: "short and wide", table: { x: 0, y: 0, width: 600, height: 350 }, overlay: 330 },
+                { tag: "tall and narrow", table: { x: 0, y: 200, width: 360, height: 210 }, overlay: 700 }]
+    }
+
+    function test_tableFit(data) {
+        const board = { w: 330, h: 90 }, pot = 24, hint = 24, seat = 110
+        const f = Practice.tableFit(data.table, data.overlay, board.w, board.h, pot, hint, seat)
+        const t = data.table
+        const cx = t.x + 0.5 * t.width
+        const halfW = 0.5 * f.boardScale * board.w, halfH = 0.5 * f.boardScale * board.h
+        const corner = Math.pow(halfW / (0.383 * t.width), 2) + Math.pow(halfH / (0.286 * t.height), 2)
+        verify(corner <= 1, "board corners on the felt: " + corner)
+        verify(f.potTop + pot <= f.boardCenter - halfH, "pot above the board")
+        verify(f.hintTop >= f.boardCenter + halfH, "hint below the board")
+        const seatHalf = 0.5 * f.seatScale * seat
+        verify(f.oopSeatCenter + seatHalf <= f.potTop, "OOP's seat above the pot")
+        verify(f.ipSeatCenter - seatHalf >= f.hintTop + hint, "IP's seat below the hint")
+        if (f.seatScale > 0.5) {
+            verify(f.oopSeatCenter - seatHalf >= -1e-9, "OOP's seat inside the overlay")
+            verify(f.ipSeatCenter + seatHalf <= data.overlay + 1e-9, "IP's seat inside the overlay")
+        }
+        verify(cx > 0)
+    }
+
     function test_tableGeometry() {
-        fuzzyCompare(Practice.ipSeatOffset(519), 0.26 * 519 + 18, 1e-9)
-        fuzzyCompare(Practice.ipSeatOffset(520), 0.26 * 520 + 8, 1e-9)
         compare(Practice.promptWidth(1000), 380)
         compare(Practice.promptWidth(600), 270)
         compare(Practice.stackValue(100, 150), 0)

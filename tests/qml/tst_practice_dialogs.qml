@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
-import "../../qml/pages/results"
+import "../../qml/pages/results/practice"
 import "support"
 
 // The practice settings popup (policies, enabled rules, placement under its button) and the

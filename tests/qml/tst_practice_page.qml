@@ -86,6 +86,9 @@ Item {
 
         function test_handFromDealToLog() {
             const table = enterPractice()
+            // The set-up page edited since the solve: the log still settles by the solved rake.
+            page.rakePercent = 0
+            page.rakeCap = 0
             fake.clearCalls()
             mouseClick(findChild(table, "playAsOopButton"))
             compare(page.playRole, "OOP")
@@ -102,6 +105,13 @@ Item {
             compare(fake.callsTo("recordPlayVsSolutionHandDetailed"), [[false, NaN, 150, 150]])
             compare(page.playSelectedDetails.riverActions, ["OOP: Bet 100%", "IP: Call"], "a river spot lists its steps under River")
             compare(page.playSelectedDetails.rakeTaken, 3)
+            // The header and the table tell the outcome: KK wins the called pot less the rake.
+            compare(page.playSelectedDetails.wonAmount, 300 - 3 - 100)
+            const pill = findChild(page, "playerPill")
+            compare(pill.children[0].text, "OOP wins 197.00")
+            const outcome = findChild(table, "outcomeBubble")
+            verify(outcome.visible)
+            compare(outcome.text, "OOP wins 197.00   Rake: 3.00")
             verify(findChild(table, "anotherHandButton").visible)
             mouseClick(findChild(table, "anotherHandButton"))
             compare(page.currentNodeIndex, 0)

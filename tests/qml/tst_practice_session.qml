@@ -1,10 +1,12 @@
 import QtQuick
 import QtTest
 import Varnholt
-import "../../qml/pages/results"
+import "../../qml/pages/results/practice"
 import "support"
 import "../../qml/components/random.js" as Random
-import "../../qml/pages/results/practice.js" as Practice
+import "../../qml/pages/results/practice/practice.js" as Practice
+import "../../qml/pages/results/practice/handlog.js" as HandLog
+import "support/practicetrees.js" as PracticeTrees
 
 // The practice session on the controller double: scripted hands from deal to log, grading with
 // the statistics call, the opponent's toast, the drill's timers and texts, dealing without
@@ -127,6 +129,151 @@ Item {
             compare(t.session.playHandLog.count, 1)
         }
 
+        // A damaged tree whose IP answer leads back to the root: the hand stops there instead of
+        // walking round the cycle for ever.
+        function test_cyclicTreeDoesNotLoop() {
+            Random.setSource(Random.sequence([0]))
+            const t = makeSession()
+            t.fake.answers.nodeActions = function (i) {
+                const A = function (name, type, child) { return { name: name, actionType: type, frequency: 0.5, childIndex: child } }
+                return i === 0 ? [A("Check", "check", 1), A("Bet 100%", "bet 100%", 1)]
+                     : i === 1 ? [A("Check", "check", 0)] : []
+            }
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.session._handlePlayChoice(1)   // Bet 100%: the best, so the hand goes on
+            wait(100)
+            // The step back to the root is refused: the hand never comes round to OOP again.
+            compare(t.session.practiceNodeIndex, 1)
+            compare(t.host.treeLevels.count, 2)
+            compare(t.session.playActionLine, "OOP: Bet 100%")
+            verify(!t.session.playAwaitingUserAction)
+        }
+
+        // The opponent acts by its own pocket's row at the node, not by the node's frequencies
+        // (here 50/50): KK always bets, 65s always checks. A pocket without a row falls back to the
+        // frequencies, and the fall-back is logged.
+        function test_opponentPlaysItsPocket_data() {
+            return [{ tag: "KK bets", oop: ["Kc", "Kd"], step: "OOP: Bet 100%" },
+                    { tag: "65s checks", oop: ["5c", "6c"], step: "OOP: Check" },
+                    { tag: "no row: frequencies", oop: ["Ah", "Ad"], step: "OOP: Check", fallBack: true }]
+        }
+
+        function test_opponentPlaysItsPocket(data) {
+            // r = 0.1: inside the first half of the node's 50/50, so the fall-back checks.
+            Random.setSource(Random.sequence([0.1]))
+            const t = makeSession()
+            stage.zeroOneTree(t.fake)
+            const plain = t.fake.answers.nodeActions
+            t.fake.answers.nodeActions = function (i) {
+                return i === 0 ? plain(0).map(function (a) { return Object.assign({}, a, { frequency: 0.5 }) }) : plain(i)
+            }
+            t.fake.answers.nodeHandCombos = function (i) {
+                return i !== 0 ? [] : [{ c1: "Kd", c2: "Kc", actionEvs: [100, 150], actionProbs: [0, 1] },
+                                       { c1: "5c", c2: "6c", actionEvs: [0, 0], actionProbs: [1, 0] }]
+            }
+            t.fake.answers.nodeSeatHandCombos = function (node, seat) {
+                return seat === "IP" ? [{ c1: "Qc", c2: "Qd", weight: 1 }]
+                                     : [{ c1: data.oop[0], c2: data.oop[1], weight: 1 }]
+            }
+            if (data.fallBack)
+                ignoreWarning("Practice: no strategy for OOP AhAd at node 0; it acts by the node's frequencies")
+            t.session.startPlaySession("IP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            compare(t.session.playActionLine, data.step)
+        }
+
+        // An all-in before the river runs the board out, one card per step at the step delay,
+        // and shows down: both hands face up, the winner, the amount won and the rake.
+        function test_allInRunsOut_data() {
+            return [{ tag: "all-in on the turn", board: "Ks9h4c7d", chance: 1 },
+                    { tag: "all-in on the flop", board: "Ks9h4c", chance: 2 }]
+        }
+
+        function test_allInRunsOut(data) {
+            Random.setSource(Random.seeded(5))
+            const t = makeSession(data.board)
+            PracticeTrees.allInTree(t.fake, data.board)
+            t.session.rakePercent = 5
+            t.session.rakeCap = 3
+            t.session.playStepDelayMs = 40
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.session._handlePlayChoice(1)   // All-In
+            tryCompare(t.session, "practiceNodeIndex", 4)
+            compare(t.session.playTickTimer.interval, 40, "the run-out waits the step delay")
+            compare(t.session.playHandComplete, false)
+            tryCompare(t.session, "playHandComplete", true, 2000)
+            compare(t.session.playBoardText.length, 10, t.session.playBoardText)
+            compare(t.session.playBoardText.indexOf(data.board), 0)
+            const dealt = t.session.playBoardText.substr(data.board.length)
+            for (const card of [t.session.oopCard1, t.session.oopCard2, t.session.ipCard1, t.session.ipCard2])
+                verify(dealt.indexOf(card) % 2 !== 0, card + " is not dealt again")
+            const steps = t.session.playActionLine.split(" \u2192 ")
+            compare(steps.length, 2 + data.chance, t.session.playActionLine)
+            compare(steps.slice(0, 2), ["OOP: All-In", "IP: Call"])
+            compare(steps.slice(2).join(" "), data.chance === 1 ? "Chance: " + dealt : "Chance: " + dealt.substr(0, 2)
+                                                                  + " Chance: " + dealt.substr(2))
+            compare(t.host.currentNodeIndex, 6)
+            compare(t.host.treeLevels.get(t.host.treeLevels.count - 1).nodeIndex, 6, "the path ends at the leaf")
+            compare(t.session.playHandLog.count, 1)
+            compare(t.session.playHandLog.get(0).board, t.session.playBoardText)
+            const details = t.session.playSelectedDetails
+            compare(details.winner, "OOP", "the double's showdown")
+            compare(details.riverCard, dealt.substr(dealt.length - 2))
+            compare(details.rakeTaken, 3)
+            compare(details.wonAmount, 300 - 3 - 100)
+            compare(t.session.playOutcomeText, "OOP wins 197.00")
+            verify(t.session._isFaceUpSeat("IP"), "the opponent's cards are shown down")
+            wait(60)
+            compare(t.session.playHandLog.count, 1, "nothing after the showdown")
+        }
+
+        // The hand's actual EV is its optimal EV less every graded loss: here the first decision
+        // is right (check, 150) and the second a mistake (call, 1.969 lost).
+        function test_mistakeAtTheSecondDecision() {
+            Random.setSource(Random.sequence([0]))
+            const t = makeSession()
+            const A = function (name, type, f, child) { return { name: name, actionType: type, frequency: f, childIndex: child } }
+            t.fake.answers.nodeActions = function (i) {
+                switch (i) {
+                case 0: return [A("Check", "check", 0.5, 1), A("Bet 100%", "bet 100%", 0.5, 2)]
+                case 1: return [A("Check", "check", 0, 3), A("Bet 100%", "bet 100%", 1, 4)]
+                case 4: return [A("Fold", "fold", 0.5, 7), A("Call", "call", 0.5, 8)]
+                default: return []
+                }
+            }
+            t.fake.answers.nodeHandCombos = function (i) {
+                if (i === 0)
+                    return [{ c1: "Kc", c2: "Kd", actionEvs: [150, 140], actionProbs: [1, 0] }]
+                if (i === 1)
+                    return [{ c1: "Qc", c2: "Qd", actionEvs: [0, 0], actionProbs: [0, 1] }]
+                if (i === 4)
+                    return [{ c1: "Kc", c2: "Kd", actionEvs: [100, 98.031], actionProbs: [1, 0] }]
+                return []
+            }
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.session._handlePlayChoice(0)   // Check: right
+            tryCompare(t.session, "practiceNodeIndex", 4)
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.fake.clearCalls()
+            t.session._handlePlayChoice(1)   // Call: 1.969 lost
+            compare(t.session.playHandComplete, true)
+            const row = t.session.playHandLog.get(0)
+            fuzzyCompare(row.evLoss, 1.969, 1e-9)
+            compare(row.handOptimalEv, 150)
+            fuzzyCompare(row.handActualEv, 150 - 1.969, 1e-9)
+            const call = t.fake.callsTo("recordPlayVsSolutionHandDetailed")
+            compare(call.length, 1)
+            compare(call[0][0], true)
+            fuzzyCompare(call[0][2], 148.031, 1e-9)
+            compare(call[0][3], 150)
+            compare(t.session.playSelectedDetails.winner, "\u2014", "a hand that ends at a mistake settles no pot")
+            verify(isNaN(t.session.playSelectedDetails.rakeTaken))
+            compare(t.session.playOutcomeText, "")
+        }
+
         function test_mistakeEndsTheHand() {
             Random.setSource(Random.sequence([0]))
             const t = makeSession()
@@ -224,6 +371,43 @@ Item {
             compare(t.session.drillNextTimer.running, false)
             tryCompare(t.session, "playAwaitingUserAction", true)
             compare(t.host.currentNodeIndex, 0)
+        }
+
+        // The drill's feedback, the log's footers and steps are worded when shown: a switch to
+        // German while a feedback is on screen rewords it, action names as the tree rows word them.
+        function test_wordsFollowTheLanguage() {
+            Random.setSource(Random.sequence([0]))
+            const languages = testHarness.createLanguageManager()
+            const t = makeSession()
+            stage.zeroOneTree(t.fake)
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.session.startDrillSpot()
+            t.session._handlePlayChoice(0)
+            compare(t.session.playDrillFeedbackText, "Wrong \u2014 best: Bet 100% (EV -50.000)")
+            languages.setLanguage("de")
+            try {
+                const bet = qsTranslate("TreeNode", "Bet %1").arg("100%")
+                verify(bet !== "Bet 100%", "the German catalogue is loaded")
+                compare(t.session.playDrillFeedbackText,
+                        qsTranslate("ResultsPage", "Wrong \u2014 best: %1 (EV -%2)").arg(bet).arg("50.000"))
+                const rows = [["OOP: Bet 50%", "OOP: " + qsTranslate("TreeNode", "Bet %1").arg("50%")],
+                              ["IP: Call", "IP: " + qsTranslate("TreeNode", "Call")],
+                              ["IP: Raise 114%", "IP: " + qsTranslate("TreeNode", "Raise %1").arg("114%")],
+                              ["OOP: All-In", "OOP: " + qsTranslate("TreeNode", "All-in")],
+                              ["Check", qsTranslate("TreeNode", "Check")]]
+                for (const row of rows) {
+                    compare(HandLog.stepLabel(row[0]), row[1], row[0])
+                    verify(row[1] !== row[0], row[0] + " has a German word")
+                }
+                compare(HandLog.footerText({ evLoss: NaN }), "Perfekt")
+                compare(HandLog.footerText({ evLoss: 0.5, isMistake: true }), "EV -0.500")
+                compare(HandLog.winnerLabel("TIE"), "Unentschieden")
+                compare(HandLog.winnerLabel("IP"), "IP")
+            } finally {
+                languages.setLanguage("en")
+            }
+            compare(t.session.playDrillFeedbackText, "Wrong \u2014 best: Bet 100% (EV -50.000)")
         }
 
         function test_drillUngradableIsCorrect_andBestOutsideList() {

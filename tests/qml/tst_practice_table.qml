@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
-import "../../qml/pages/results"
+import "../../qml/pages/results/practice"
 import "support"
 import "../../qml/components/random.js" as Random
 
@@ -153,8 +153,12 @@ Item {
             const overlay = findChild(t.table, "practiceOverlay")
             verify(overlay.width > 0)
             compare(findChild(t.table, "actionPrompt").width, Math.min(380, 0.45 * overlay.width))
-            const ip = findChild(t.table, "ipSeatPos")
-            fuzzyCompare(ip.y + 0.5 - overlay.height / 2, overlay.height < 520 ? 0.26 * overlay.height + 18 : 0.26 * overlay.height + 8, 1)
+            // IP's seat below the board and the hint, OOP's above the pot, both inside the overlay.
+            const bottomOf = function (name) { const i = findChild(t.table, name); return i.mapToItem(overlay, 0, i.height).y }
+            const topOf = function (name) { return findChild(t.table, name).mapToItem(overlay, 0, 0).y }
+            verify(topOf("ipSeatGroup") >= bottomOf("playBoardHint"))
+            verify(bottomOf("oopSeatGroup") <= topOf("potPill"))
+            verify(topOf("oopSeatGroup") >= 0 && bottomOf("ipSeatGroup") <= overlay.height)
         }
 
         function test_handLogEntriesAndDetails() {

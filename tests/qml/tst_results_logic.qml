@@ -85,18 +85,40 @@ TestCase {
         compare(Tree.lastSelectedActionNameForActor([{ nodeIndex: 0, selectedActionIndex: -1 }], actionsOf, metaOf, "OOP"), "")
     }
 
+    // A level is a deal at a chance node and below an all-in before the river, where the betting
+    // is over and a terminal node lists the remaining cards; a plain terminal is no deal.
+    function test_levelKinds_data() {
+        const cards = [{ name: "2c", childIndex: 5 }, { name: "3d", childIndex: 6 }]
+        return [
+            { tag: "chance node", meta: { nodeType: "chance", chanceDeal: "river" }, actions: cards, chance: true, runOut: false },
+            { tag: "all-in run-out", meta: { nodeType: "terminal" }, actions: cards, chance: true, runOut: true },
+            { tag: "showdown", meta: { nodeType: "terminal" }, actions: [], chance: false, runOut: false },
+            { tag: "decision", meta: { nodeType: "decision" }, actions: [{ name: "Check" }, { name: "Bet 50%" }],
+              chance: false, runOut: false },
+        ]
+    }
+
+    function test_levelKinds(row) {
+        const view = Tree.levelView({ selectedActionIndex: -1 }, true, row.meta, row.actions)
+        compare([view.isChance, view.isRunOut], [row.chance, row.runOut])
+    }
+
     function test_childIndex_data() {
         return [
             { tag: "usable", action: { childIndex: 3 }, want: 3 },
             { tag: "missing", action: {}, want: -1 },
             { tag: "not a number", action: { childIndex: "x" }, want: -1 },
             { tag: "negative", action: { childIndex: -2 }, want: -1 },
-            { tag: "past the tree", action: { childIndex: 6 }, want: -1 }
+            { tag: "past the tree", action: { childIndex: 6 }, want: -1 },
+            { tag: "fractional", action: { childIndex: 2.5 }, want: -1 },
+            { tag: "back to the node itself", action: { childIndex: 2 }, want: -1 },
+            { tag: "back up the tree", action: { childIndex: 0 }, want: -1 }
         ]
     }
 
+    // From node 2: a walk down the tree only ever goes forward, so it always ends.
     function test_childIndex(row) {
-        compare(Tree.childIndexOf(row.action, 6), row.want)
+        compare(Tree.childIndexOf(row.action, 6, 2), row.want)
     }
 
     // ---- node read-outs ----

@@ -346,6 +346,28 @@ Item {
             compare(page.visibleHandCombos.length, 7)
         }
 
+        // The controller names buckets in the language current at each call: a switch fetches
+        // them again, so no row keeps the language the list was first built in.
+        function test_bucketNamesFollowALanguageSwitch() {
+            const manager = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", manager)
+            fake.answers.nodeHandBuckets = function () {
+                return [{ name: "set", displayName: qsTranslate("HandBuckets", "set"), combos: 3, actionProbs: [0.5, 0.5] }]
+            }
+            const shown = createTemporaryObject(pageComponent, stage, { controller: fake })
+            tryVerify(() => findChild(shown, "bucketRow_set") !== null)
+            const name = findChild(findChild(shown, "bucketRow_set"), "bucketName")
+            const combos = findChild(findChild(shown, "bucketRow_set"), "bucketCombos")
+            compare(name.text, "set")
+            compare(combos.text, "3.0 combos")
+            manager.setLanguage("de")
+            tryCompare(name, "text", "Set")
+            compare(combos.text, "3.0 Kombos")
+            manager.setLanguage("en")
+            tryCompare(name, "text", "set")
+            testHarness.inject("languageManager", null)
+        }
+
         function test_nodeChangeClearsFiltersAndRefreshesTwice() {
             page.toggleBucketFilter("set")
             page.toggleHandFilter("KK")

@@ -147,6 +147,25 @@ Item {
             verify(!findChild(panel, "nodeLockReSolve").visible)
         }
 
+        // Five actions in a narrow panel: a button takes its label's width where an equal share is
+        // too small, and moves on to a second line, so no action name is cut.
+        function test_lockButtonsKeepTheirLabels() {
+            const panel = createTemporaryObject(panelComponent, stage, {
+                width: 360, actionLabels: ["Check", "Bet 33%", "Bet 75%", "Raise 114%", "All-in"] })
+            waitForRendering(panel)
+            const names = ["nodeLockAction0", "nodeLockAction1", "nodeLockAction2", "nodeLockAction3",
+                           "nodeLockAction4", "nodeLockMixed"]
+            let rows = {}
+            for (const name of names) {
+                const button = findChild(panel, name)
+                const label = findChild(button, "label")
+                verify(!label.truncated, name + ": \"" + label.text + "\" whole")
+                verify(button.x + button.width <= panel.width, name + " inside the panel")
+                rows[button.y] = true
+            }
+            verify(Object.keys(rows).length > 1, "more than one line")
+        }
+
         function test_dialogPaintsEachState() {
             const dialog = createTemporaryObject(dialogComponent, stage, { payload: { ok: false, pending: true, error: "Computing\u2026" } })
             dialog.open()
@@ -170,9 +189,9 @@ Item {
             fuzzyCompare(hover.signalArguments[hover.count - 1][0], 0.5, 0.01)
             dialog.hoverT = 0.5
             compare(findChild(dialog.contentItem, "distReadOutHands").text, "OOP: B    IP: D")
-            compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP: 50.0%")
+            compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP equity: 50.0%")
             dialog.metricEquity = false
-            compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP: 5.00")
+            compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP EV: 5.00")
             tryCompare(canvas, "paintedState", "chart 3/1 ev")
 
             dialog.payload = { ok: false, pending: false, error: "Invalid node index." }

@@ -115,8 +115,16 @@ Item {
             compare(label.font.capitalization, Font.AllUppercase)
             compare(label.font.letterSpacing, 0.5)
             verify(!findChild(card, "unit").visible, "an empty unit is hidden")
-            card.label = "Exploitability of the whole tree in big blinds"
-            tryVerify(() => label.truncated, 5000, "a long label elides")
+            // A tile free to grow takes the label's width; a tile held narrow wraps it onto a
+            // second line and grows in height, and elides only past two lines.
+            card.label = "Exploitability (today / total)"
+            verify(card.implicitWidth > 160, "grows to the label: " + card.implicitWidth)
+            card.width = 160
+            tryVerify(() => label.lineCount === 2, 5000, "wraps in a narrow tile")
+            verify(!label.truncated)
+            tryVerify(() => card.implicitHeight > 80, 5000, "taller for the second line")
+            card.label = "Exploitability of the whole tree in big blinds, today and in total, per street"
+            tryVerify(() => label.truncated, 5000, "a label beyond two lines elides")
             sameColor(findChild(card, "accentDot").color, appTheme.accent, "dot")
         }
 

@@ -412,6 +412,41 @@ TEST(SolveSession, CancelOrClearWhileFinalising) {
   }
 }
 
+// The published solver no longer watches the session's cancel flag: a cancel that comes after
+// "Done" (as a project load or a window close sends one) leaves every value query whole. A
+// flop spot: the values of a turn decision come from a walk through the river deal, where a
+// watched flag would end it.
+TEST(SolveSession, CancelAfterDoneLeavesTheQueriesWhole) {
+  SolveConfig config = endless_river();
+  config.board = "Ks9h4c";
+  config.oop_range = "AA,KK,AKs";
+  config.ip_range = "QQ,JJ,AQs";
+  for (auto* seat : {&config.oop_streets, &config.ip_streets}) {
+    seat->at(pellion_app::kFlopSizing).bet_sizes = "50";
+    seat->at(pellion_app::kTurnSizing).bet_sizes = "50";
+    seat->at(pellion_app::kRiverSizing).bet_sizes = "50";
+    seat->at(pellion_app::kRiverSizing).raise_sizes = "";
+  }
+  config.max_iterations = 4;
+  // The solve is deterministic: one session is asked as it stands, the other after a cancel.
+  SolveSession plain, cancelled;
+  ASSERT_EQ(solve(plain, config).back().status, "Done");
+  ASSERT_EQ(solve(cancelled, config).back().status, "Done");
+  cancelled.cancel();
+  const pellion::Game& game = *plain.published().game;
+  std::size_t answered = 0;
+  for (std::size_t n = 1; n < game.node_count() && answered < 6; ++n) {
+    const pellion::PlanNode& node = game.node(n);
+    if (node.kind != pellion::PlanNodeKind::Player || node.turn == pellion::kNoCard || node.river != pellion::kNoCard) {
+      continue;
+    }
+    const std::optional<double> expected = plain.node_ev_at(n, pellion::Seat::IP);
+    answered += expected.has_value();
+    EXPECT_EQ(cancelled.node_ev_at(n, pellion::Seat::IP), expected) << n;
+  }
+  EXPECT_GT(answered, 2u);
+}
+
 TEST(SolveSession, StartRightAfterTheLastReportSucceeds) {
   SolveSession session;
   std::promise<void> last_report;

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Varnholt
+import "../../components/form"
 import "home.js" as Home
 
 // The dashboard the application opens on: new project, quick solve, range import, project files,
@@ -417,27 +417,30 @@ Item {
         }
     }
 
-    MessageDialog {
+    MessageBox {
         id: clearStatsDialog
         objectName: "clearStatsDialog"
 
+        host: root
+        theme: root._tokens
         title: qsTr("Clear Play vs. Solution Stats")
         text: qsTr("Clear all Play vs. Solution statistics (today + total)?")
-        buttons: MessageDialog.Ok | MessageDialog.Cancel
+        cancellable: true
         onAccepted: {
             if (root._has("clearPlayVsSolutionStats"))
                 root.controller.clearPlayVsSolutionStats()
         }
     }
 
-    MessageDialog {
+    MessageBox {
         id: projectErrorDialog
         objectName: "projectErrorDialog"
 
+        host: root
+        theme: root._tokens
         title: root.projectErrorTitle
         text: root.projectErrorText
         informativeText: root.projectErrorDetail
-        buttons: MessageDialog.Ok
     }
 
 }

@@ -189,7 +189,8 @@ Card {
         objectName: sizeField.key + "Field"
         theme: sizingCard.theme
         value: sizingCard.page[sizeField.key]
-        placeholderText: sizeField.raises ? qsTranslate("ProjectPage", "75 or ,") : qsTranslate("ProjectPage", "33 or ,")
+        // An example list; numbers read the same in every language.
+        placeholderText: sizeField.raises ? "75, 125, 200" : "33, 75, 125"
         onCommitted: v => sizingCard.page[sizeField.key] = v
         mono: true
         horizontalAlignment: TextInput.AlignHCenter

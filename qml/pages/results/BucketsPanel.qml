@@ -69,6 +69,10 @@ Card {
                     policy: ScrollBar.AsNeeded
                 }
 
+                NestedWheel {
+                    view: bucketList
+                }
+
                 delegate: Rectangle {
                     id: bucketRow
 
@@ -98,18 +102,22 @@ Card {
                             spacing: 2
 
                             Text {
+                                objectName: "bucketName"
                                 Layout.fillWidth: true
                                 text: bucketRow.bucket.displayName ? String(bucketRow.bucket.displayName) : String(bucketRow.bucket.name)
                                 font.pixelSize: 12
                                 font.weight: Font.DemiBold
                                 color: panel.theme ? panel.theme.text : "#F0F6FC"
-                                elide: Text.ElideRight
+                                // Long names ("open ended straight draw") take a second line.
+                                wrapMode: Text.Wrap
                             }
 
                             Text {
+                                objectName: "bucketCombos"
                                 text: {
                                     const n = Number(bucketRow.bucket.combos)
-                                    return isFinite(n) && bucketRow.bucket.combos !== null ? n.toFixed(1) + " combos" : ""
+                                    return isFinite(n) && bucketRow.bucket.combos !== null
+                                           ? qsTranslate("ActionBar", "%1 combos").arg(n.toFixed(1)) : ""
                                 }
                                 font.pixelSize: 10
                                 color: panel.theme ? panel.theme.textMuted : "#8B949E"

@@ -300,7 +300,8 @@ PageDialog {
 
                         Text {
                             objectName: "distReadOutHands"
-                            text: "OOP: " + (root._readOut.oopHand || "\u2014") + "    IP: " + (root._readOut.ipHand || "\u2014")
+                            text: qsTranslate("ResultsPage", "OOP: %1    IP: %2").arg(root._readOut.oopHand || "\u2014")
+                                                                                .arg(root._readOut.ipHand || "\u2014")
                             font.pixelSize: 12
                             font.weight: Font.DemiBold
                             color: root._color("text", "#F0F6FC")
@@ -308,14 +309,19 @@ PageDialog {
 
                         Text {
                             objectName: "distReadOutOop"
-                            text: "OOP: " + DistChart.valueText(root._readOut.oopValue, root.metricEquity)
+                            // Each line names its metric, so a glance tells equity from EV.
+                            text: (root.metricEquity ? qsTranslate("ResultsPage", "OOP equity: %1")
+                                                     : qsTranslate("ResultsPage", "OOP EV: %1"))
+                                  .arg(DistChart.valueText(root._readOut.oopValue, root.metricEquity))
                             font.pixelSize: 11
                             color: root._color("actionBet", "#A371F7")
                         }
 
                         Text {
                             objectName: "distReadOutIp"
-                            text: "IP: " + DistChart.valueText(root._readOut.ipValue, root.metricEquity)
+                            text: (root.metricEquity ? qsTranslate("ResultsPage", "IP equity: %1")
+                                                     : qsTranslate("ResultsPage", "IP EV: %1"))
+                                  .arg(DistChart.valueText(root._readOut.ipValue, root.metricEquity))
                             font.pixelSize: 11
                             color: root._color("info", "#58A6FF")
                         }

@@ -118,8 +118,17 @@ Item {
                             visible: block.view.isChance
                             theme: panel.theme
                             nodeType: "chance"
-                            player: block.meta.chanceDeal === "river" ? qsTranslate("ResultsPage", "Deal %1").arg(qsTranslate("ResultsPage", "River"))
-                                                                      : qsTranslate("ResultsPage", "Deal %1").arg(qsTranslate("ResultsPage", "Turn"))
+                            // A run-out's last card is the river: its cards lead to nodes that deal no more.
+                            readonly property bool dealsRiver: {
+                                if (!block.view.isRunOut)
+                                    return block.meta.chanceDeal === "river"
+                                const first = block.baseActions[0]
+                                const child = first ? Number(first.childIndex) : -1
+                                return !(child >= 0 && (panel.actionsOf(child) || []).length > 0)
+                            }
+
+                            player: dealsRiver ? qsTranslate("ResultsPage", "Deal %1").arg(qsTranslate("ResultsPage", "River"))
+                                               : qsTranslate("ResultsPage", "Deal %1").arg(qsTranslate("ResultsPage", "Turn"))
                             action: {
                                 if (!block.view.decided)
                                     return ""
@@ -156,7 +165,7 @@ Item {
                         Rectangle {
                             objectName: "availableActionsBanner"
                             width: parent.width
-                            height: 22
+                            height: Math.max(22, bannerRow.implicitHeight + 6)
                             visible: !block.view.isChance && block.view.isLeafWithChoices
                             radius: panel.theme ? panel.theme.radiusXs : 4
                             color: panel.theme ? panel.theme.withOpacity(panel.theme.info, 0.10) : Qt.rgba(0.35, 0.65, 1, 0.10)
@@ -164,6 +173,8 @@ Item {
                             border.color: panel.theme ? panel.theme.strokeLight : "#21262D"
 
                             RowLayout {
+                                id: bannerRow
+
                                 anchors.fill: parent
                                 anchors.leftMargin: 8
                                 anchors.rightMargin: 8
@@ -181,7 +192,8 @@ Item {
                                     font.pixelSize: 11
                                     font.weight: Font.DemiBold
                                     color: panel._text
-                                    elide: Text.ElideRight
+                                    // A narrow tree (a window about 1100 px wide) takes two lines.
+                                    wrapMode: Text.Wrap
                                     Layout.fillWidth: true
                                 }
 

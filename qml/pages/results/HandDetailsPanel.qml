@@ -105,7 +105,7 @@ Card {
 
             SecondaryButton {
                 objectName: "clearClassFilterButton"
-                Layout.preferredWidth: 80
+                Layout.preferredWidth: Math.max(80, implicitWidth)
                 implicitHeight: 30
                 theme: panel.theme
                 text: qsTranslate("ResultsPage", "Clear")
@@ -151,6 +151,10 @@ Card {
 
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AsNeeded
+                }
+
+                NestedWheel {
+                    view: comboList
                 }
 
                 delegate: ComboRow {

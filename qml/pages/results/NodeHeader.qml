@@ -16,6 +16,8 @@ GridLayout {
     property string selectedPlayer: "OOP"
     // False at a chance node, where nobody acts: the player pill is hidden.
     property bool playerToAct: true
+    // A finished practice hand's outcome ("OOP wins 32.50"), shown instead of the player to act.
+    property string outcomeText: ""
     property bool playMode: false
     property bool hasController: false
     property real evOop: NaN
@@ -82,7 +84,8 @@ GridLayout {
                     id: pillText
 
                     anchors.centerIn: parent
-                    text: qsTranslate("ResultsPage", "%1 to act").arg(header.selectedPlayer)
+                    text: header.outcomeText !== "" ? header.outcomeText
+                                                    : qsTranslate("ResultsPage", "%1 to act").arg(header.selectedPlayer)
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: header._playerColor

@@ -34,16 +34,20 @@ Rectangle {
         Layout.fillWidth: true
         spacing: 8
 
+        // A label longer than its column ("Stack (OOP)", most Russian ones) wraps instead of
+        // losing its end.
         Text {
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
             text: readOut.label
             font.pixelSize: 12
             color: box._muted
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
         }
 
         Text {
             objectName: "value"
+            Layout.alignment: Qt.AlignTop
             text: readOut.value
             font.pixelSize: 12
             color: box._text

@@ -79,10 +79,12 @@ Rectangle {
 
         // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
         // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
-        Row {
+        Flow {
             id: actionRow
 
-            // Every button, the actions' and "Mixed", takes an equal share of the row.
+            // Every button, the actions' and "Mixed", takes an equal share of the row, or its label's
+            // width where that is more ("Raise 114%" in a narrow panel); buttons that no longer fit
+            // go on to the next line.
             readonly property real buttonWidth: Math.max(0, (actionRow.width - actionRow.spacing * root.actionLabels.length)
                                                             / (root.actionLabels.length + 1))
 
@@ -98,7 +100,7 @@ Rectangle {
                     required property string modelData
 
                     objectName: "nodeLockAction" + index
-                    width: actionRow.buttonWidth
+                    width: Math.min(actionRow.width, Math.max(actionRow.buttonWidth, implicitWidth))
                     theme: root.theme
                     text: modelData
                     iconText: !root.mixedMode && root.selectedActionIndex === index ? "\u2713" : ""
@@ -109,7 +111,7 @@ Rectangle {
 
             SecondaryButton {
                 objectName: "nodeLockMixed"
-                width: actionRow.buttonWidth
+                width: Math.min(actionRow.width, Math.max(actionRow.buttonWidth, implicitWidth))
                 theme: root.theme
                 text: qsTranslate("ResultsPage", "Mixed")
                 iconText: root.mixedMode ? "\u2713" : ""

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import "../../components"
+import "practice"
 import "tree.js" as Tree
 import "figures.js" as Figures
 import "matrix.js" as Matrix
@@ -95,6 +96,8 @@ Item {
     readonly property var _rankOrder: HandDetails.rankOrder
     readonly property var currentHandBuckets: {
         const _resultsEpoch = root.controller ? root.controller.resultIterations : 0
+        // The controller names the buckets in the language current at the call.
+        const _language = root._languageRevision
         if (root.playMode || !root.controller || typeof root.controller.nodeHandBuckets !== "function")
             return []
         return root.controller.nodeHandBuckets(root.currentNodeIndex) || []
@@ -182,6 +185,9 @@ Item {
     property alias _playSettingsAnchorPos: playSettingsDialog.anchorPos
     property alias _playStatsHoverT: playStatsDialog.hoverT
     readonly property alias playStatsCanvas: playStatsDialog.canvas
+
+    // Counts language switches: texts the controller translates are fetched again on each.
+    property int _languageRevision: 0
 
     // The shell shows the Solve page; sent by the node-lock panel's "Re-solve".
     signal goToSolve()
@@ -288,7 +294,7 @@ Item {
         root.rebuildBreadcrumbs()
         if (!root.controller)
             return
-        const child = Tree.childIndexOf(action, root._nodeCount())
+        const child = Tree.childIndexOf(action, root._nodeCount(), row.nodeIndex)
         if (child < 0)
             return
         if (root._metaForNode(child).nodeType === "terminal")
@@ -604,6 +610,25 @@ Item {
     function enterNodeLockMode() {
         root.nodeLockMode = true
         root.nodeLockSelectedActionIndex = -1
+        root._revealNodeLockPanelPending = true
+        revealLockPanelWindow.restart()
+        Qt.callLater(root._revealNodeLockPanel)
+    }
+
+    // The lock panel stands under the matrix, below the fold of a 1000 px high window: entering
+    // node-lock mode scrolls the page just far enough to show it whole. The layout places the panel
+    // over the next frames, so each content change in a short while after entering looks again,
+    // until the user scrolls himself.
+    property bool _revealNodeLockPanelPending: false
+
+    function _revealNodeLockPanel() {
+        if (!root._revealNodeLockPanelPending || !nodeLockPanel.visible || nodeLockPanel.height <= 0)
+            return
+        const top = nodeLockPanel.mapToItem(viewColumn, 0, 0).y
+        const bottom = top + nodeLockPanel.height + 12
+        const lowest = Math.max(0, viewFlick.contentHeight - viewFlick.height)
+        if (bottom > viewFlick.contentY + viewFlick.height)
+            viewFlick.contentY = Math.min(lowest, top, bottom - viewFlick.height)
     }
 
     // After a node change: a pure choice the node does not have lapses, mixed texts fit the node.
@@ -1011,6 +1036,22 @@ Item {
         onTriggered: root._loadHandCombosNow()
     }
 
+    Timer {
+        id: revealLockPanelWindow
+
+        interval: 600
+        onTriggered: root._revealNodeLockPanelPending = false
+    }
+
+    Connections {
+        target: typeof languageManager !== "undefined" ? languageManager : null
+        ignoreUnknownSignals: true
+
+        function onCurrentLanguageChanged() {
+            root._languageRevision += 1
+        }
+    }
+
     SplitView {
         id: split
 
@@ -1067,12 +1108,15 @@ Item {
             Flickable {
                 id: viewFlick
 
+                objectName: "resultsScroll"
                 anchors.fill: parent
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 flickableDirection: Flickable.VerticalFlick
                 contentWidth: width
                 contentHeight: viewColumn.height
+                onContentHeightChanged: root._revealNodeLockPanel()
+                onMovementStarted: root._revealNodeLockPanelPending = false
 
                 ScrollBar.vertical: ScrollBar {
                     policy: ScrollBar.AsNeeded
@@ -1102,6 +1146,7 @@ Item {
                         boardText: root.playMode ? practiceSession.playBoardShownText : root.treeBoardText
                         selectedPlayer: root.selectedPlayer
                         playerToAct: root.playMode || root.currentMeta.nodeType !== "chance"
+                        outcomeText: root.playMode ? practiceSession.playOutcomeText : ""
                         playMode: root.playMode
                         hasController: !!root.controller
                         evOop: root.controller ? root.controller.resultEvOop : NaN
@@ -1211,7 +1256,11 @@ Item {
                             onNodeLockModeRequested: root.enterNodeLockMode()
 
                             NodeLockPanel {
+                                id: nodeLockPanel
+
                                 objectName: "nodeLockPanel"
+                                onYChanged: root._revealNodeLockPanel()
+                                onHeightChanged: root._revealNodeLockPanel()
                                 width: parent ? parent.width : 0
                                 theme: root.theme
                                 uiScale: root.uiScale
@@ -1340,9 +1389,10 @@ Item {
         host: root
         playMode: root.playMode
         boardText: root.resultBoardText
-        utilityModel: root.utilityModel
-        rakePercent: root.rakePercent
-        rakeCap: root.rakeCap
+        // The hand log settles pots by the solved configuration, as the node box reads it.
+        utilityModel: root.resultUtilityModel
+        rakePercent: root.resultRakePercent
+        rakeCap: root.resultRakeCap
         onHandLogged: if (playStatsDialog.visible) playStatsDialog.repaint()
     }
 }

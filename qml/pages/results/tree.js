@@ -38,14 +38,16 @@ function isDecided(row) {
     return row.selectedActionIndex !== undefined && row.selectedActionIndex !== null && isFinite(s) && s >= 0
 }
 
-// A usable child index of an action (an int node index below `nodeCount`), or -1.
-function childIndexOf(action, nodeCount) {
+// A usable child index of an action at node `fromNode`: a whole node index after `fromNode` and
+// below `nodeCount`, or -1. The tree lists parents before their children, so a walk that only
+// goes forward always ends, whatever a damaged tree says.
+function childIndexOf(action, nodeCount, fromNode) {
     if (!action || action.childIndex === undefined || action.childIndex === null)
         return -1
     const c = Number(action.childIndex)
-    if (!isFinite(c) || c < 0 || c >= nodeCount)
+    if (!isFinite(c) || Math.floor(c) !== c || c <= Number(fromNode) || c < 0 || c >= nodeCount)
         return -1
-    return Math.floor(c)
+    return c
 }
 
 // The display card recorded for a chance node, when it still names the chosen card's rank: an entry
@@ -113,12 +115,17 @@ function levelView(row, isCurrent, meta, actions) {
     const list = actions || []
     const decided = isDecided(row)
     const shown = decided ? singleActionList(list, row.selectedActionIndex) : list
-    const isChance = m.nodeType === "chance"
+    // Both players all in before the river: the betting is over and the node's actions are the
+    // board's remaining cards, so the level is a deal like a chance node's.
+    const isRunOut = m.nodeType === "terminal" && list.length > 0
+                     && list.every(function (a) { return a && String(a.name).length === 2 })
+    const isChance = m.nodeType === "chance" || isRunOut
     const isDecision = m.nodeType === "decision"
     return {
         decided: decided,
         shownActions: shown,
         isChance: isChance,
+        isRunOut: isRunOut,
         isDecision: isDecision,
         isLeafWithChoices: isCurrent && isDecision && !decided && list.length > 1
     }

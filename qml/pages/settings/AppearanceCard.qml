@@ -117,7 +117,7 @@ Card {
                     Layout.fillWidth: true
                     theme: appearance.theme
                     label: qsTranslate("SettingsPage", "Accent Color")
-                    description: qsTranslate("SettingsPage", "Customize the app highlight color (buttons, accents, clubs/check).")
+                    description: qsTranslate("SettingsPage", "The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.")
                 }
 
                 SecondaryButton {

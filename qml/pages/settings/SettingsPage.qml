@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Qt.labs.settings
 import Varnholt
+import "../../components/form"
 import "settings.js" as Rules
 
 // Appearance, language, the notices of the libraries used, and updates. Appearance changes apply
@@ -200,16 +200,19 @@ Item {
     }
 
     // Says what really happens: the installer is opened with the desktop's handler; nothing closes.
-    MessageDialog {
+    MessageBox {
         id: updateConfirmDialog
         objectName: "updateConfirmDialog"
+
+        host: root
+        theme: root._tokens
 
         title: qsTr("Install update?")
         text: root._updateState.primaryState === "install"
               ? qsTr("The downloaded installer will be opened with your system's default application. Continue?")
               : qsTr("Varnholt will download version %1 and then open the installer with your system's default application. Continue?")
                 .arg(root._updateState.latestVersion)
-        buttons: MessageDialog.Ok | MessageDialog.Cancel
+        cancellable: true
         onAccepted: root.startUpdate()
     }
 

@@ -1,6 +1,6 @@
 import QtQuick
 import Varnholt
-import "../../../qml/pages/results"
+import "../../../qml/pages/results/practice"
 import "../support"
 import "../../../qml/components/random.js" as Random
 

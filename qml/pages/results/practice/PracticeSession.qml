@@ -1,7 +1,7 @@
 import QtQuick
 import "practice.js" as Practice
 import "handlog.js" as HandLog
-import "../../components/random.js" as Random
+import "../../../components/random.js" as Random
 
 // The practice session: deals hands from the solved tree, plays the other seat by the solution,
 // grades the user's decisions by EV loss, runs the drill, and logs each hand. The results page
@@ -47,6 +47,11 @@ Item {
     property real playSuboptimalRelativeTol: 0.01
     property real playHandFirstChosenEv: NaN
     property real playHandFirstBestEv: NaN
+    // EV the user lost at the hand's graded decisions, counted as the log counts them.
+    property real playHandEvLost: 0
+    // The last finished hand's details (winner, amount won, rake), for the table and the header.
+    property var playLastHandDetails: ({})
+    readonly property string playOutcomeText: session.playHandComplete ? HandLog.outcomeText(session.playLastHandDetails) : ""
     property bool _internalPlayReset: false
     property var _playHandComboEvCache: ({})
     // engine suit → shown suit for this hand; steps of the line with their tree level; suit
@@ -66,9 +71,16 @@ Item {
     property bool playDrillMode: false
     property int playDrillNodeIndex: -1
     property string playDrillActor: ""
-    property string playDrillFeedbackText: ""
+    property bool playDrillFeedbackShown: false
     property bool playDrillFeedbackWrong: false
     property real playDrillFeedbackEvLoss: NaN
+    property string playDrillFeedbackBest: ""
+    // Worded when shown, so a language switch rewords a feedback on screen.
+    readonly property string playDrillFeedbackText: session.playDrillFeedbackShown
+                                                    ? session.drillFeedbackFor(session.playDrillFeedbackWrong,
+                                                                               session.playDrillFeedbackBest,
+                                                                               session.playDrillFeedbackEvLoss)
+                                                    : ""
 
     // ---- what the views show -------------------------------------------------------------------------
     readonly property int practiceNodeIndex: session.playNodeIndex >= 0 ? session.playNodeIndex
@@ -88,11 +100,7 @@ Item {
     readonly property Timer drillFeedbackTimer: Timer {
         interval: 700
         repeat: false
-        onTriggered: {
-            session.playDrillFeedbackText = ""
-            session.playDrillFeedbackWrong = false
-            session.playDrillFeedbackEvLoss = NaN
-        }
+        onTriggered: session._clearDrillFeedback()
     }
     readonly property Timer drillNextTimer: Timer {
         interval: 450
@@ -177,8 +185,10 @@ Item {
     }
 
     // Face up for the seat(s) the user plays, and for the seat a drill asks the user to act for.
+    // Both seats once a hand is shown down.
     function _isFaceUpSeat(seat) {
         return session._isHeroSeat(seat) || (session.playDrillMode && session.playDrillActor === seat)
+               || (session.playHandComplete && session.playLastHandDetails.showdown === true)
     }
 
     function _setLastAction(actor, text) {
@@ -267,6 +277,8 @@ Item {
         session.playHandComplete = false
         session.playHandFirstChosenEv = NaN
         session.playHandFirstBestEv = NaN
+        session.playHandEvLost = 0
+        session.playLastHandDetails = {}
     }
 
     function startPlaySession(role) {
@@ -276,6 +288,8 @@ Item {
         session.playHandComplete = false
         session.playHandFirstChosenEv = NaN
         session.playHandFirstBestEv = NaN
+        session.playHandEvLost = 0
+        session.playLastHandDetails = {}
         session.playBoardText = session.boardText
         session.playAwaitingUserAction = false
         session.playNodeIndex = session._hostNode()
@@ -317,6 +331,8 @@ Item {
         session.playHandComplete = false
         session.playHandFirstChosenEv = NaN
         session.playHandFirstBestEv = NaN
+        session.playHandEvLost = 0
+        session.playLastHandDetails = {}
         session.playBoardText = session.boardText
         session.playAwaitingUserAction = false
         session.playNodeIndex = session._hostNode()
@@ -366,9 +382,11 @@ Item {
         const type = String(meta.nodeType || "")
         if (type === "terminal") {
             session.playAwaitingUserAction = false
+            // Both players all in before the river: the board is run out card by card first.
+            if (session._runOutBoard())
+                return
             session.playHandComplete = true
-            session._logPlayHand({ endedReason: "terminal", handActualEv: session.playHandFirstChosenEv,
-                                   handOptimalEv: session.playHandFirstBestEv })
+            session._logPlayHand({ endedReason: "terminal" })
             return
         }
         if (type === "chance") {
@@ -391,8 +409,16 @@ Item {
     }
 
     function _autoHandleOpponentDecision(actor) {
+        const node = session.practiceNodeIndex
         const actions = session._actionListAtPlayNode()
-        const index = session._pickWeightedActionIndex(actions, null)
+        const cards = session._seatCards(actor)
+        const weights = Practice.pocketActionWeights(session._call("nodeHandCombos", [node]) || [], cards[0], cards[1],
+                                                     actions.length)
+        if (!weights)
+            console.warn("Practice: no strategy for " + actor + " " + cards.join("") + " at node " + node
+                         + "; it acts by the node's frequencies")
+        const index = weights ? Practice.pickWeightedIndex(weights, session._random())
+                              : session._pickWeightedActionIndex(actions, null)
         if (index < 0)
             return
         if (!session._isHeroSeat(actor))
@@ -406,8 +432,20 @@ Item {
     }
 
     function _autoHandleChanceNode() {
+        session._dealCard(session._actionListAtPlayNode(), String(session._metaForNode(session.practiceNodeIndex).chanceDeal || ""))
+    }
+
+    // A terminal node whose actions are cards is an all-in before the river: deals its next card
+    // (true) by the same policy and odds as a chance node; false once the board is complete.
+    function _runOutBoard() {
         const actions = session._actionListAtPlayNode()
-        const deal = String(session._metaForNode(session.practiceNodeIndex).chanceDeal || "")
+        const cardCount = session._parseBoardCardsNormalized().length
+        if (cardCount >= 5 || !Practice.dealsCards(actions))
+            return false
+        return session._dealCard(actions, Practice.dealForBoard(cardCount))
+    }
+
+    function _dealCard(actions, deal) {
         const policy = session._cardPolicy(deal)
         const pick = (policy === "oop" || policy === "ip") && (deal === "turn" || deal === "river")
                    ? session._pickBestCard(actions, policy === "ip" ? "IP" : "OOP", 5)
@@ -415,8 +453,9 @@ Item {
         const chosen = pick || Practice.pickChanceCard(actions, session._parseBoardCardsNormalized(), session._usedCards(),
                                                        session._random())
         if (!chosen)
-            return
+            return false
         session._advancePlayByActionIndex(chosen.actionIndex, chosen.card)
+        return true
     }
 
     function _pickBestCard(actions, seat, topN) {
@@ -441,8 +480,9 @@ Item {
         const action = actionIndex >= 0 && actionIndex < actions.length ? actions[actionIndex] : null
         if (!action)
             return
+        // Only forward: a hand always ends, whatever a damaged tree says.
         const child = Number(action.childIndex)
-        if (!(isFinite(child) && child >= 0 && child < session._nodeCount()))
+        if (!(isFinite(child) && child > node && child < session._nodeCount()))
             return
         const levels = session._levels()
         if (levels && levels.count === 0 && session._has(session.host, "resetTreeToRoot"))
@@ -459,7 +499,8 @@ Item {
             }
             session.playBoardText = session.playBoardText.replace(/\s+/g, "") + listed
         }
-        const actor = meta.nodeType === "decision" ? String(meta.player || "") : meta.nodeType === "chance" ? "Chance" : ""
+        const actor = meta.nodeType === "decision" ? String(meta.player || "")
+                    : meta.nodeType === "chance" || name.length === 2 ? "Chance" : ""
         const shownName = name.length === 2 ? Practice.applySuitMap(name, session.playSuitDisplayMap) : name
         session._appendStep(actor, shownName, level)
         if (levels) {
@@ -694,7 +735,7 @@ Item {
     // The node's pocket EVs are fetched while the user thinks, so the click only looks them up.
     function _prefetchGrading(nodeIndex) {
         Qt.callLater(function () {
-            if (session.playAwaitingUserAction && session.practiceNodeIndex === nodeIndex)
+            if (session && session.playAwaitingUserAction && session.practiceNodeIndex === nodeIndex)
                 session._comboEvsAtNode(nodeIndex)
         })
     }
@@ -737,7 +778,10 @@ Item {
             session.playHandFirstBestEv = bestEv
             session._playFirstDecisionLevel = level
         }
-        if (session.playStopOnSuboptimalAction && session._isGradedMistake(info)) {
+        const mistake = session._isGradedMistake(info)
+        if (mistake)
+            session.playHandEvLost += info.evLoss
+        if (session.playStopOnSuboptimalAction && mistake) {
             session.playTickTimer.stop()
             session._appendActionToPlayLine(actor, name)
             session.playHandComplete = true
@@ -749,9 +793,7 @@ Item {
             }
             session._logPlayHand({ endedReason: "suboptimal", mistakeActor: actor, mistakeAction: name,
                                    chosenActionIndex: actionIndex, correctActionIndex: info.bestIndex,
-                                   correctAction: bestName, evLoss: info.evLoss, chosenEv: chosenEv, bestEv: bestEv,
-                                   handActualEv: session.playHandFirstChosenEv,
-                                   handOptimalEv: session.playHandFirstBestEv })
+                                   correctAction: bestName, evLoss: info.evLoss, chosenEv: chosenEv, bestEv: bestEv })
             return
         }
         session._advancePlayByActionIndex(actionIndex)
@@ -771,10 +813,12 @@ Item {
             oop: session._shown(session.oopCard1) + session._shown(session.oopCard2),
             ip: session._shown(session.ipCard1) + session._shown(session.ipCard2),
             line: session.playActionLine,
-            pot: meta.pot, investedOop: meta.investedOop, investedIp: meta.investedIp,
-            handActualEv: session.playHandFirstChosenEv, handOptimalEv: session.playHandFirstBestEv
+            pot: meta.pot, investedOop: meta.investedOop, investedIp: meta.investedIp
         }
-        const record = Practice.buildHandRecord(base, extra)
+        const evs = Practice.handEvs(session.playHandFirstBestEv, session.playHandEvLost)
+        const record = Practice.buildHandRecord(base, Object.assign({ handActualEv: evs.actual, handOptimalEv: evs.optimal },
+                                                                    extra))
+        session.playLastHandDetails = session._buildPlayHandDetails(record)
         session.playHandLog.insert(0, record)
         if (session.playFollowLatestHandDetails)
             session.selectPlayLog(0)
@@ -847,9 +891,10 @@ Item {
     }
 
     function _clearDrillFeedback() {
-        session.playDrillFeedbackText = ""
+        session.playDrillFeedbackShown = false
         session.playDrillFeedbackWrong = false
         session.playDrillFeedbackEvLoss = NaN
+        session.playDrillFeedbackBest = ""
     }
 
     // Ends a running drill without scheduling anything.
@@ -887,7 +932,7 @@ Item {
         if (!wrong)
             return qsTranslate("ResultsPage", "Correct")
         return qsTranslate("ResultsPage", "Wrong \u2014 best: %1 (EV -%2)")
-            .arg(bestName !== "" ? bestName : "\u2014").arg(Number(loss).toFixed(3))
+            .arg(bestName !== "" ? HandLog.stepLabel(bestName) : "\u2014").arg(Number(loss).toFixed(3))
     }
 
     function _handleDrillChoice(actionIndex) {
@@ -902,7 +947,8 @@ Item {
         const wrong = session._isGradedMistake(info)
         session.playDrillFeedbackWrong = wrong
         session.playDrillFeedbackEvLoss = wrong ? info.evLoss : NaN
-        session.playDrillFeedbackText = session.drillFeedbackFor(wrong, bestName, info.evLoss)
+        session.playDrillFeedbackBest = bestName
+        session.playDrillFeedbackShown = true
         session.drillFeedbackTimer.stop()
         session.drillFeedbackTimer.start()
         session.drillNextTimer.stop()

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../../components"
+import "../../../components"
 import "practice.js" as Practice
 
 // How the practice deals the turn and the river: at random or the best card for a seat. A choice

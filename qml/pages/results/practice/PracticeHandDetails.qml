@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import "../../components"
+import "../../../components"
 import "handlog.js" as HandLog
 
 // The selected logged hand under the practice table: its steps by street, both hands, the
@@ -99,7 +99,7 @@ Rectangle {
 
                 Text {
                     objectName: "winnerText"
-                    text: qsTranslate("ResultsPage", "Winner: %1").arg(root.details.winner || "\u2014")
+                    text: qsTranslate("ResultsPage", "Winner: %1").arg(HandLog.winnerLabel(root.details.winner))
                     font.pixelSize: 12
                     color: root._text
                 }
@@ -128,7 +128,7 @@ Rectangle {
                     Layout.fillWidth: true
                     visible: root._mistake
                     wrapMode: Text.WordWrap
-                    text: qsTranslate("ResultsPage", "Incorrect: %1").arg(root.entry.mistakeAction ? root.entry.mistakeAction : "\u2014")
+                    text: qsTranslate("ResultsPage", "Incorrect: %1").arg(root.entry.mistakeAction ? HandLog.stepLabel(root.entry.mistakeAction) : "\u2014")
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: root.theme ? root.theme.danger : "#F85149"
@@ -139,7 +139,7 @@ Rectangle {
                     Layout.fillWidth: true
                     visible: root._mistake && !!root.entry.correctAction
                     wrapMode: Text.WordWrap
-                    text: qsTranslate("ResultsPage", "Correct: %1").arg(root.entry.correctAction || "")
+                    text: qsTranslate("ResultsPage", "Correct: %1").arg(HandLog.stepLabel(root.entry.correctAction))
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
                     color: root.theme ? root.theme.success : "#3FB950"
@@ -274,7 +274,7 @@ Rectangle {
                             anchors.right: parent.right
                             anchors.leftMargin: 6
                             anchors.rightMargin: 6
-                            text: modelData
+                            text: HandLog.stepLabel(modelData)
                             wrapMode: Text.WordWrap
                             font.pixelSize: 11
                             color: root._text

@@ -1,4 +1,5 @@
 .pragma library
+.import "../../../components/treenode.js" as TreeRow
 
 // The practice hand log's details of one logged hand: the steps by street, the winner, the
 // amount won and the rake. Pure: the showdown evaluation comes in as a function.
@@ -27,9 +28,40 @@ function isMistakeEntry(entry) {
     return e.isMistake === true || (_isFiniteNumber(e.evLoss) && Number(e.evLoss) > 0)
 }
 
-// The entry's footer, untranslated: "Perfect" or "EV -0.125".
+// The entry's footer in the interface language: "Perfect" or "EV -0.125". Called by the
+// delegate's binding, so a language switch rewords it.
 function footerText(entry) {
-    return isMistakeEntry(entry) ? "EV -" + fixed((entry || {}).evLoss, 3) : "Perfect"
+    return isMistakeEntry(entry) ? "EV -" + fixed((entry || {}).evLoss, 3) : qsTranslate("ResultsPage", "Perfect")
+}
+
+// The hand's outcome in a line for the table and the header: "OOP wins 32.50", "Split pot", or
+// "" when no pot was settled.
+function outcomeText(details) {
+    const d = details || {}
+    const w = _text(d.winner)
+    if (w === "TIE")
+        return qsTranslate("ResultsPage", "Split pot")
+    if (w !== "OOP" && w !== "IP")
+        return ""
+    return qsTranslate("ResultsPage", "%1 wins %2").arg(w).arg(fixed(d.wonAmount, 2))
+}
+
+// The summary's winner: the seat, "Tie" in the interface language, or a dash.
+function winnerLabel(winner) {
+    const w = _text(winner)
+    return w === "TIE" ? qsTranslate("ResultsPage", "Tie") : (w !== "" ? w : DASH)
+}
+
+// A logged step ("OOP: Bet 50%") in the interface language: the seat stays, the action is worded
+// as the tree rows word it.
+function stepLabel(stepText) {
+    const text = _text(stepText).trim()
+    const colon = text.indexOf(":")
+    if (colon < 0)
+        return TreeRow.translatedActionLabel(text, "")
+    const actor = text.substr(0, colon).trim()
+    const action = text.substr(colon + 1).trim()
+    return actor + ": " + TreeRow.translatedActionLabel(action, "")
 }
 
 // The steps of a line: {actor, action, text} in order; empty steps dropped.
@@ -90,6 +122,16 @@ function winnerByFold(steps) {
     return ""
 }
 
+// The pot both seats matched: a bet nobody called goes back to its owner and is not in it.
+function matchedPot(pot, investedOop, investedIp) {
+    const p = Number(pot)
+    const o = Number(investedOop)
+    const i = Number(investedIp)
+    if (!isFinite(p))
+        return NaN
+    return isFinite(o) && isFinite(i) ? Math.max(0, p - Math.abs(o - i)) : p
+}
+
 function rakeOf(pot, utilityModel, rakePercent, rakeCap) {
     if (_text(utilityModel).toLowerCase() === "icm")
         return 0
@@ -122,14 +164,24 @@ function buildDetails(entry, showdown, settings) {
     }
     if (winner === "")
         winner = DASH
+    // A hand that ended at a mistake was never played out: no pot is settled, so no winner,
+    // no amount and no rake.
+    const settled = _text(e.endedReason) !== "suboptimal"
+    if (!settled)
+        winner = DASH
     let won = NaN
-    if (_isFiniteNumber(e.pot) && _isFiniteNumber(e.investedOop) && _isFiniteNumber(e.investedIp)) {
-        if (winner === "OOP")
-            won = Number(e.pot) - Number(e.investedOop)
-        else if (winner === "IP")
-            won = Number(e.pot) - Number(e.investedIp)
+    let rake = NaN
+    if (settled && _isFiniteNumber(e.pot) && _isFiniteNumber(e.investedOop) && _isFiniteNumber(e.investedIp)) {
+        const pot = matchedPot(e.pot, e.investedOop, e.investedIp)
+        // Each seat's share of the matched pot is the smaller of the two investments.
+        const matched = Math.min(Number(e.investedOop), Number(e.investedIp))
+        rake = rakeOf(pot, s.utilityModel, s.rakePercent, s.rakeCap)
+        if (winner === "OOP" || winner === "IP")
+            won = pot - rake - matched
         else if (winner === "TIE")
-            won = 0
+            won = (pot - rake) / 2 - matched
+    } else if (settled) {
+        rake = rakeOf(e.pot, s.utilityModel, s.rakePercent, s.rakeCap)
     }
     return {
         oopText: oopText,
@@ -142,6 +194,7 @@ function buildDetails(entry, showdown, settings) {
         riverActions: streets[2],
         winner: winner,
         wonAmount: won,
-        rakeTaken: rakeOf(e.pot, s.utilityModel, s.rakePercent, s.rakeCap)
+        rakeTaken: rake,
+        showdown: settled && winnerByFold(steps) === "" && winner !== DASH
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
-import "../../components"
+import "../../../components"
 import "practice.js" as Practice
+import "handlog.js" as HandLog
 
 // The practice panel: a poker table with both seats, the board and pot, the other seat's last
 // action, the drill controls and the action prompt, with the hand log beside it and the selected
@@ -57,7 +58,7 @@ Rectangle {
 
     function _stackText(invested) {
         const v = Practice.stackValue(root._meta.effectiveStack, invested)
-        return "Stack: " + (isFinite(v) ? v.toFixed(2) : "\u2014")
+        return qsTranslate("ResultsPage", "Stack: %1").arg(isFinite(v) ? v.toFixed(2) : "\u2014")
     }
 
     radius: root.theme ? root.theme.radiusMd : 12
@@ -117,7 +118,7 @@ Rectangle {
                         id: playModeTableImage
 
                         anchors.fill: parent
-                        source: "../../assets/poker_table.svg"
+                        source: "../../../assets/poker_table.svg"
                         sourceSize: Qt.size(1200, 700)
                         fillMode: Image.PreserveAspectFit
                         asynchronous: true
@@ -169,6 +170,16 @@ Rectangle {
                         id: overlay
                         objectName: "practiceOverlay"
 
+                        // One column down the table, each piece placed from the one before so none
+                        // overlaps at any size: OOP's seat, the pot, the board on the felt, the hint
+                        // or the outcome, IP's seat. The board shrinks to the felt, the seats to the
+                        // room left above and below it.
+                        readonly property var fit: Practice.tableFit(
+                            { x: playModeTablePaintedRect.x, y: playModeTablePaintedRect.y,
+                              width: playModeTablePaintedRect.width, height: playModeTablePaintedRect.height },
+                            overlay.height, playBoardDisplay.implicitWidth, playBoardDisplay.implicitHeight,
+                            potPill.height, playBoardHint.height, oopSeatGroup.implicitHeight)
+
                         anchors.fill: parent
                         visible: root._started
 
@@ -176,8 +187,8 @@ Rectangle {
                             id: oopSeatPos
                             width: 1
                             height: 1
-                            anchors.centerIn: parent
-                            anchors.verticalCenterOffset: -0.26 * overlay.height
+                            x: playModeTablePaintedRect.x + playModeTablePaintedRect.width / 2
+                            y: overlay.fit.oopSeatCenter
                         }
 
                         Item {
@@ -185,15 +196,17 @@ Rectangle {
                             objectName: "ipSeatPos"
                             width: 1
                             height: 1
-                            anchors.centerIn: parent
-                            anchors.verticalCenterOffset: Practice.ipSeatOffset(overlay.height)
+                            x: playModeTablePaintedRect.x + playModeTablePaintedRect.width / 2
+                            y: overlay.fit.ipSeatCenter
                         }
 
                         BoardDisplay {
                             id: playBoardDisplay
                             objectName: "playBoardDisplay"
 
-                            anchors.centerIn: parent
+                            x: playModeTablePaintedRect.x + (playModeTablePaintedRect.width - width) / 2
+                            y: overlay.fit.boardCenter - height / 2
+                            scale: overlay.fit.boardScale
                             theme: root.theme
                             boardText: root.practice ? root.practice.playBoardShownText : ""
                             compact: false
@@ -209,9 +222,9 @@ Rectangle {
                             theme: root.theme
                             visible: root._complete
                             text: qsTranslate("ResultsPage", "Another hand")
-                            anchors.right: playBoardDisplay.left
-                            anchors.rightMargin: 12
-                            anchors.verticalCenter: playBoardDisplay.verticalCenter
+                            // Where the drill button stands while a hand runs.
+                            x: playModeTablePaintedRect.x + 10
+                            y: playModeTablePaintedRect.y + playModeTablePaintedRect.height - height - 10
                             onClicked: root.anotherHandClicked()
                         }
 
@@ -250,7 +263,8 @@ Rectangle {
                         Bubble {
                             objectName: "oopContextBubble"
                             visible: root._drilling && root.practice.playDrillActor === "IP"
-                            text: "OOP action: " + (root.oopContextAction !== "" ? root.oopContextAction : "\u2014")
+                            text: qsTranslate("ResultsPage", "OOP action: %1")
+                                  .arg(root.oopContextAction !== "" ? HandLog.stepLabel(root.oopContextAction) : "\u2014")
                             marginW: 18
                             marginH: 10
                             pixelSize: 11
@@ -269,8 +283,25 @@ Rectangle {
                             marginH: 8
                             pixelSize: 11
                             opacity: 0.95
-                            anchors.top: playBoardDisplay.bottom
-                            anchors.topMargin: 6
+                            y: overlay.fit.hintTop
+                            anchors.horizontalCenter: playBoardDisplay.horizontalCenter
+                        }
+
+                        Bubble {
+                            objectName: "outcomeBubble"
+                            visible: root._complete && text !== ""
+                            text: root.practice ? root.practice.playOutcomeText
+                                                  + (isFinite(root.practice.playLastHandDetails.rakeTaken)
+                                                     && root.practice.playLastHandDetails.rakeTaken > 0
+                                                     ? "   " + qsTranslate("ResultsPage", "Rake: %1")
+                                                             .arg(HandLog.fixed(root.practice.playLastHandDetails.rakeTaken, 2))
+                                                     : "")
+                                                : ""
+                            marginW: 14
+                            marginH: 8
+                            pixelSize: 12
+                            edge: root.theme ? root.theme.success : "#3FB950"
+                            y: overlay.fit.hintTop
                             anchors.horizontalCenter: playBoardDisplay.horizontalCenter
                         }
 
@@ -280,14 +311,13 @@ Rectangle {
 
                             readonly property real pot: Number(root._meta.pot)
 
-                            text: "Pot: " + (root._meta.pot !== undefined && isFinite(pot) ? pot.toFixed(2) : "\u2014")
+                            text: qsTranslate("ResultsPage", "Pot: %1").arg(root._meta.pot !== undefined && isFinite(pot) ? pot.toFixed(2) : "\u2014")
                             marginW: 14
                             marginH: 8
                             pixelSize: 12
                             opacity: 0.92
                             bold: false
-                            anchors.bottom: playBoardDisplay.top
-                            anchors.bottomMargin: 2
+                            y: overlay.fit.potTop
                             anchors.horizontalCenter: playBoardDisplay.horizontalCenter
                         }
 
@@ -296,6 +326,7 @@ Rectangle {
                             objectName: "oopSeatGroup"
 
                             anchors.centerIn: oopSeatPos
+                            scale: overlay.fit.seatScale
                             card1: root._shown(root.practice ? root.practice.oopCard1 : "")
                             card2: root._shown(root.practice ? root.practice.oopCard2 : "")
                             faceUp: root._faceUp("OOP")
@@ -307,6 +338,7 @@ Rectangle {
                             objectName: "ipSeatGroup"
 
                             anchors.centerIn: ipSeatPos
+                            scale: overlay.fit.seatScale
                             card1: root._shown(root.practice ? root.practice.ipCard1 : "")
                             card2: root._shown(root.practice ? root.practice.ipCard2 : "")
                             faceUp: root._faceUp("IP")
@@ -342,7 +374,7 @@ Rectangle {
 
                             visible: !!root.practice && root.practice.playLastActionText !== ""
                                      && !root.practice._isHeroSeat(root.practice.playLastActionActor)
-                            text: root.practice ? root.practice.playLastActionText : ""
+                            text: root.practice ? HandLog.stepLabel(root.practice.playLastActionText) : ""
                             marginW: 18
                             marginH: 10
                             pixelSize: 12
@@ -381,7 +413,8 @@ Rectangle {
 
                                             objectName: "practiceAction_" + index
                                             theme: root.theme
-                                            text: modelData && modelData.name !== undefined ? String(modelData.name) : ""
+                                            text: modelData && modelData.name !== undefined
+                                                  ? HandLog.stepLabel(String(modelData.name)) : ""
                                             onClicked: root.actionChosen(index)
                                         }
                                     }

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import "../../components"
+import "../../../components"
 import "statschart.js" as StatsChart
 
 // The practice statistics: hand after hand, the running total of the EV of the user's choice at

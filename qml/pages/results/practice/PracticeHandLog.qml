@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import "../../components"
+import "../../../components"
 import "handlog.js" as HandLog
 
 // The hand log column beside the practice table: the logged hands, newest first, each marked as
@@ -156,7 +156,7 @@ ColumnLayout {
                                 objectName: "entryFooter"
                                 width: parent.width
                                 horizontalAlignment: Text.AlignRight
-                                text: entry.mistake ? "EV -" + HandLog.fixed(entry.evLoss, 3) : "Perfect"
+                                text: HandLog.footerText({ isMistake: entry.isMistake, evLoss: entry.evLoss })
                                 font.pixelSize: 11
                                 font.weight: Font.DemiBold
                                 color: entry.mistake ? (root.theme ? root.theme.text : "#F0F6FC")
@@ -175,9 +175,15 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // Side by side in equal halves while both words fit, else one under the other.
+    GridLayout {
+        id: logButtons
+
         Layout.fillWidth: true
-        spacing: 10
+        columns: 2 * Math.max(handLogSettingsButton.implicitWidth, handLogStatisticsButton.implicitWidth) + columnSpacing
+                 <= logButtons.width ? 2 : 1
+        columnSpacing: 10
+        rowSpacing: 8
 
         SecondaryButton {
             id: handLogSettingsButton
@@ -191,6 +197,7 @@ ColumnLayout {
         }
 
         SecondaryButton {
+            id: handLogStatisticsButton
             objectName: "handLogStatisticsButton"
 
             Layout.fillWidth: true

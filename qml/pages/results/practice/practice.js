@@ -115,6 +115,52 @@ function pickWeightedActionIndex(actions, usedCardMap, r) {
     return pickWeightedIndex(weights, r)
 }
 
+// The opponent plays the solution for the pocket it holds: the action probabilities of its combo
+// row at the node, found in either card order. null when the pocket has no row there or the row
+// gives these actions no usable weight; the caller then falls back to the node's frequencies.
+function pocketActionWeights(combos, c1, c2, actionCount) {
+    const a = normalizeCardText(c1)
+    const b = normalizeCardText(c2)
+    if (a === "" || b === "")
+        return null
+    const list = combos || []
+    for (let i = 0; i < list.length; ++i) {
+        const e = list[i] || {}
+        const x = normalizeCardText(e.c1)
+        const y = normalizeCardText(e.c2)
+        if (!((x === a && y === b) || (x === b && y === a)))
+            continue
+        const probs = e.actionProbs ? Array.prototype.slice.call(e.actionProbs).map(Number) : []
+        if (probs.length !== actionCount)
+            return null
+        const weights = probs.map(function (p) { return isFinite(p) && p > 0 ? p : 0 })
+        return weights.some(function (w) { return w > 0 }) ? weights : null
+    }
+    return null
+}
+
+// The deal a card action makes on a board of `cardCount` cards: the run-out after an all-in
+// deals the same streets as the tree's chance nodes.
+function dealForBoard(cardCount) {
+    return cardCount === 3 ? "turn" : cardCount === 4 ? "river" : ""
+}
+
+// True when the node's actions are cards: a chance node, or the run-out below an all-in.
+function dealsCards(actions) {
+    const list = actions || []
+    return list.length > 0 && list.every(function (a) { return _text((a || {}).name).length === 2 })
+}
+
+// The hand's EVs: the optimal one is the best EV at its first graded decision; the actual one is
+// that minus the EV lost at every graded decision, so the gap is exactly the losses logged.
+function handEvs(firstBestEv, evLost) {
+    const best = Number(firstBestEv)
+    if (!_finite(firstBestEv))
+        return { optimal: NaN, actual: NaN }
+    const lost = _finite(evLost) ? Math.max(0, Number(evLost)) : 0
+    return { optimal: best, actual: best - lost }
+}
+
 // ---- chance cards under suit isomorphism ------------------------------------------------------
 // Where suits cannot be told apart the engine lists only the card of the lowest such suit and
 // skips the others (a skipped suit has no card in the list at all). A listed card therefore stands
@@ -429,9 +475,43 @@ function stackValue(effectiveStack, invested) {
     return Math.max(0, eff - inv)
 }
 
-// Where the IP seat sits below the table's centre: lower on short tables so its cards clear the board.
-function ipSeatOffset(overlayHeight) {
-    return 0.26 * overlayHeight + (overlayHeight < 520 ? 18 : 8)
+// The felt of the table picture: its centre and half-axes as fractions of the painted picture.
+var FELT = { cx: 0.5, cy: 0.543, rx: 0.383, ry: 0.286 }
+var TABLE_GAP = 6
+var SEAT_READABLE = 0.75   // the smallest seat scale whose stack text still reads well
+
+// The table's column in the overlay's coordinates. `table` is the painted picture's rectangle;
+// the board (its unscaled size) is scaled so its corners stay inside the felt's ellipse (0.78 of
+// the half-width and 0.58 of the half-height: 0.78² + 0.58² < 1); the pot sits above it and the
+// hint below, and each seat (unscaled height `seatHeight`) takes the room left between them and
+// the overlay's edge, shrunk when that room is short.
+function tableFit(table, overlayHeight, boardWidth, boardHeight, potHeight, hintHeight, seatHeight) {
+    const w = Math.max(1, Number(table.width) || 0)
+    const h = Math.max(1, Number(table.height) || 0)
+    const bw = Math.max(1, Number(boardWidth) || 0)
+    const bh = Math.max(1, Number(boardHeight) || 0)
+    const boardCenter = Number(table.y) + FELT.cy * h
+    const sh = Math.max(1, Number(seatHeight) || 0)
+    // On a short table the board gives up height before the seats shrink below SEAT_READABLE.
+    const roomForBoard = Math.min(boardCenter - 2 * TABLE_GAP - potHeight - SEAT_READABLE * sh,
+                                  overlayHeight - boardCenter - 2 * TABLE_GAP - hintHeight - SEAT_READABLE * sh)
+    const boardScale = Math.max(0.55, Math.min(1, 2 * 0.78 * FELT.rx * w / bw, 2 * 0.58 * FELT.ry * h / bh,
+                                               2 * roomForBoard / bh))
+    const half = 0.5 * boardScale * bh
+    const potTop = boardCenter - half - TABLE_GAP - potHeight
+    const hintTop = boardCenter + half + TABLE_GAP
+    const above = potTop - TABLE_GAP
+    const below = Math.max(0, overlayHeight - (hintTop + hintHeight + TABLE_GAP))
+    const seatScale = Math.max(0.5, Math.min(1, Math.min(above, below) / sh))
+    return {
+        boardScale: boardScale,
+        boardCenter: boardCenter,
+        potTop: potTop,
+        hintTop: hintTop,
+        seatScale: seatScale,
+        oopSeatCenter: above - 0.5 * seatScale * sh,
+        ipSeatCenter: hintTop + hintHeight + TABLE_GAP + 0.5 * seatScale * sh
+    }
 }
 
 function promptWidth(overlayWidth) {

@@ -1,0 +1,197 @@
+#include "desktop/project_results.hpp"
+
+#include <QCoreApplication>
+#include <QVariantList>
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+
+namespace varnholt {
+
+namespace {
+
+bool isNumber(const QVariant& v) {
+  switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isAmount(double value) { return std::isfinite(value) && value >= 0.0; }
+
+// A value as the message shows it: JSON-like and short.
+QString shown(const QVariant& v) {
+  if (isNumber(v)) {
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 10);
+    return QString::number(v.toLongLong());
+  }
+  switch (v.typeId()) {
+    case QMetaType::QString: {
+      const QString text = v.toString();
+      return QLatin1Char('"') + (text.size() > 24 ? text.left(24) + QChar(0x2026) : text) + QLatin1Char('"');
+    }
+    case QMetaType::Bool:
+      return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::QVariantList:
+      return QStringLiteral("[\u2026]");
+    case QMetaType::QVariantMap:
+      return QStringLiteral("{\u2026}");
+    default:
+      return QStringLiteral("null");
+  }
+}
+
+QString wrongMemberType(const char* key) {
+  return QCoreApplication::translate("AppController", "The project's results are damaged: \"%1\" has the wrong type.").arg(QLatin1String(key));
+}
+QString badMemberValue(const char* key, const QVariant& value) {
+  return QCoreApplication::translate("AppController", "The project's results are damaged: \"%1\" cannot be %2.").arg(QLatin1String(key), shown(value));
+}
+QString wrongNodeType(int node, const char* key) {
+  return QCoreApplication::translate("AppController", "The project's result tree is damaged: at node %1, \"%2\" is missing or has the wrong type.")
+      .arg(node)
+      .arg(QLatin1String(key));
+}
+QString badNodeValue(int node, const char* key, const QVariant& value) {
+  return QCoreApplication::translate("AppController", "The project's result tree is damaged: node %1 cannot have \"%2\" %3.")
+      .arg(node)
+      .arg(QLatin1String(key), shown(value));
+}
+QString pointsTo(int node, const QVariant& child) {
+  return QCoreApplication::translate("AppController", "The project's result tree is damaged: node %1 points to node %2.").arg(node).arg(shown(child));
+}
+
+// The figures beside the tree. Missing ones read as zero or empty; JSON null is what the writer
+// makes of a figure that was not finite.
+QString figuresProblem(const QVariantMap& members) {
+  const auto member = [&members](const char* key) { return members.value(QLatin1String(key)); };
+  for (const char* key : {"resultStartingPot", "resultExploitability", "resultEvOop", "resultEvIp"}) {
+    const QVariant v = member(key);
+    if (!v.isValid() || v.isNull()) continue;
+    if (!isNumber(v)) return wrongMemberType(key);
+  }
+  if (const QVariant pot = member("resultStartingPot"); isNumber(pot) && !isAmount(pot.toDouble())) {
+    return badMemberValue("resultStartingPot", pot);
+  }
+  if (const QVariant iterations = member("resultIterations"); iterations.isValid()) {
+    if (!isNumber(iterations)) return wrongMemberType("resultIterations");
+    const double n = iterations.toDouble();
+    if (!(n >= 0.0 && n <= std::numeric_limits<int>::max() && n == std::trunc(n))) {
+      return badMemberValue("resultIterations", iterations);
+    }
+  }
+  if (const QVariant summary = member("resultsSummary"); summary.isValid() && summary.typeId() != QMetaType::QString) {
+    return wrongMemberType("resultsSummary");
+  }
+  if (const QVariant root = member("rootActions"); root.isValid()) {
+    if (root.typeId() != QMetaType::QVariantList) return wrongMemberType("rootActions");
+    for (const QVariant& action : root.toList()) {
+      if (action.typeId() != QMetaType::QVariantMap) return wrongMemberType("rootActions");
+    }
+  }
+  // A list is read into the tree; anything else under these keys stays a member.
+  for (const char* key : {"treeNodeMeta", "treeNodeActions"}) {
+    if (members.contains(QLatin1String(key))) return wrongMemberType(key);
+  }
+  return {};
+}
+
+// One of a few known texts; an unknown one is named in the message whatever its type.
+bool isOneOf(const QVariant& v, std::initializer_list<const char*> known) {
+  if (v.typeId() != QMetaType::QString) return false;
+  const QString text = v.toString();
+  for (const char* k : known) {
+    if (text == QLatin1String(k)) return true;
+  }
+  return false;
+}
+
+QString metaMapProblem(int node, const QVariantMap& meta) {
+  const QVariant type = meta.value(QStringLiteral("nodeType"));
+  if (!isOneOf(type, {"decision", "chance", "terminal"})) return badNodeValue(node, "nodeType", type);
+  const QVariant player = meta.value(QStringLiteral("player"));
+  if (!isOneOf(player, {"OOP", "IP", ""})) return badNodeValue(node, "player", player);
+  if (const QVariant deal = meta.value(QStringLiteral("chanceDeal")); deal.isValid() && !isOneOf(deal, {"turn", "river", ""})) {
+    return badNodeValue(node, "chanceDeal", deal);
+  }
+  for (const char* key : {"pot", "investedOop", "investedIp", "effectiveStack"}) {
+    const QVariant amount = meta.value(QLatin1String(key));
+    if (!isNumber(amount)) return wrongNodeType(node, key);
+    if (!isAmount(amount.toDouble())) return badNodeValue(node, key, amount);
+  }
+  return {};
+}
+
+QString recordMetaProblem(int node, const pellion_app::SnapshotNodeMeta& meta, double effectiveStack) {
+  const std::pair<const char*, std::int32_t> amounts[] = {
+      {"pot", meta.pot}, {"investedOop", meta.invested_oop}, {"investedIp", meta.invested_ip}};
+  for (const auto& [key, hundredths] : amounts) {
+    if (hundredths < 0) return badNodeValue(node, key, hundredths / 100.0);
+  }
+  if (!isAmount(effectiveStack)) return badNodeValue(node, "effectiveStack", effectiveStack);
+  return {};
+}
+
+QString childProblem(int node, int nodes, const QVariant& child) {
+  if (!isNumber(child)) return wrongNodeType(node, "childIndex");
+  const double c = child.toDouble();
+  if (c != std::trunc(c)) return badNodeValue(node, "childIndex", child);
+  if (!(c > node && c < nodes)) return pointsTo(node, child);
+  return {};
+}
+
+QString actionMapProblem(int node, int nodes, const QVariantMap& action) {
+  for (const char* key : {"name", "actionType"}) {
+    if (action.value(QLatin1String(key)).typeId() != QMetaType::QString) return wrongNodeType(node, key);
+  }
+  // JSON null is what the writer makes of a frequency that was not finite.
+  if (const QVariant frequency = action.value(QStringLiteral("frequency")); !isNumber(frequency) && !frequency.isNull()) {
+    return wrongNodeType(node, "frequency");
+  }
+  return childProblem(node, nodes, action.value(QStringLiteral("childIndex")));
+}
+
+QString treeProblem(const ResultTree& tree) {
+  const int nodes = tree.nodeCount();
+  if (tree.metaCount() != nodes) {
+    return QCoreApplication::translate("AppController", "The project's result tree is damaged: it describes %1 nodes but lists actions for %2.")
+        .arg(tree.metaCount())
+        .arg(nodes);
+  }
+  if (nodes == 0) return {};
+  const pellion_app::SolveSnapshot& records = tree.records();
+  for (int i = 0; i < nodes; ++i) {
+    const QString metaProblem = tree.metaIsRecord(i)
+                                    ? recordMetaProblem(i, records.tree_nodes[std::size_t(i)], tree.effectiveStack())
+                                    : metaMapProblem(i, tree.meta(i));
+    if (!metaProblem.isEmpty()) return metaProblem;
+    if (tree.actionsAreRecords(i)) {
+      for (const pellion_app::SnapshotNodeAction& action : records.actions_of(records.tree_nodes[std::size_t(i)])) {
+        if (action.child_index <= i || action.child_index >= nodes) return pointsTo(i, action.child_index);
+      }
+      continue;
+    }
+    for (const QVariant& action : tree.actions(i)) {
+      if (QString problem = actionMapProblem(i, nodes, action.toMap()); !problem.isEmpty()) return problem;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+QString resultsSectionProblem(const ResultsSection& results) {
+  if (!results.isObject) return wrongMemberType("results");
+  if (QString problem = figuresProblem(results.members); !problem.isEmpty()) return problem;
+  if (results.metaFaultNode >= 0) return wrongNodeType(results.metaFaultNode, "treeNodeMeta");
+  if (results.actionsFaultNode >= 0) return wrongNodeType(results.actionsFaultNode, "treeNodeActions");
+  return treeProblem(results.tree);
+}
+
+}  // namespace varnholt
