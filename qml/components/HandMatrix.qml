@@ -58,6 +58,16 @@ Item {
     readonly property real _radius: root.theme ? root.theme.radiusXs : 4
     readonly property string _fontMono: Fonts.family(root.theme ? root.theme.fontMono : "JetBrains Mono")
     readonly property color _accent: root.theme ? root.theme.accent : Qt.rgba(0.247, 0.725, 0.314, 1)
+    readonly property real _labelPointSize: root.effectiveCellSize > 28 ? 11.25 : 10
+    // The labels' ink about their baseline; they are all capitals, digits and a lower-case "s" or "o".
+    readonly property rect _labelInk: labelMetrics.tightBoundingRect("AKQJT98765432so")
+
+    FontMetrics {
+        id: labelMetrics
+
+        font.family: root._fontMono
+        font.pointSize: root._labelPointSize
+    }
 
     signal handPainted(string hand, bool desiredOn, real currentWeight)
     signal handClicked(string hand, real currentWeight)
@@ -112,16 +122,22 @@ Item {
         return root.theme.labelFill(root.theme.composite(color, under, opacity))
     }
 
-    // The label takes the foreground that reads better on whatever lies under the cell's centre.
-    function _labelColor(cell) {
-        if (!root.theme || !cell.filledUnderLabel)
-            return root._text
-        const fill = cell.mixed
-                ? (cell.segmentUnderLabel >= 0
-                   ? root._fill(root._actionColor(root.actionTypes[cell.segmentUnderLabel]), cell.background, 0.85)
-                   : cell.background)
-                : root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0)
-        return root.theme.readableOn(fill)
+    // The label reads against every colour its glyphs lie over: a fill line or a segment border
+    // through the label brings both sides in. On the bare background it keeps the text colour.
+    function _labelLook(cell, box) {
+        const plain = { color: root._text, outlined: false, outline: root._text }
+        if (!root.theme || !(cell.w01 > 0))
+            return plain
+        const count = cell.mixed ? root.actionTypes.length : 0
+        const parts = Matrix.partsUnder(cell.vertical, cell.w01, cell.width, cell.height, box, cell.probs, count)
+        if (!parts.fill)
+            return plain
+        const under = parts.background ? [cell.background] : []
+        if (!cell.mixed)
+            under.push(root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0))
+        for (const i of parts.segments)
+            under.push(root._fill(root._actionColor(root.actionTypes[i]), cell.background, 0.85))
+        return root.theme.readableOver(under)
     }
 
     function _emitHoverAtIndex(idx) {
@@ -194,13 +210,11 @@ Item {
                 readonly property bool vertical: root.weightDisplayMode === "verticalFill"
                 readonly property color background: cell.row === cell.col ? root._surface3
                                                     : cell.row < cell.col ? root._surface2 : root._surface
-                // The fill reaches the label at the cell's centre from half the weight on.
-                readonly property bool filledUnderLabel: cell.w01 >= 0.5
-                readonly property int segmentUnderLabel: cell.mixed && cell.filledUnderLabel
-                                                         ? Matrix.segmentAt(cell.probs, root.actionTypes.length,
-                                                                            cell.vertical ? cell.width : cell.width * cell.w01,
-                                                                            cell.width / 2)
-                                                         : -1
+                readonly property var labelLook: {
+                    const top = label.y + label.baselineOffset + root._labelInk.y
+                    return root._labelLook(cell, { x0: label.x, x1: label.x + label.width,
+                                                   y0: top, y1: top + root._labelInk.height })
+                }
 
                 objectName: "cell_" + hand
                 x: col * (root.effectiveCellSize + root.cellSpacing)
@@ -277,18 +291,20 @@ Item {
                 }
 
                 Text {
+                    id: label
                     objectName: "label"
 
                     anchors.centerIn: parent
                     visible: root.showLabels || cell.w01 > 0
                     text: cell.hand
-                    color: root._labelColor(cell)
+                    color: cell.labelLook.color
                     opacity: cell.w01 > 0 ? 1.0 : 0.6
                     font.family: root._fontMono
                     font.weight: Font.Normal
-                    font.pointSize: root.effectiveCellSize > 28 ? 11.25 : 10
+                    font.pointSize: root._labelPointSize
                     renderType: Text.NativeRendering
-                    style: Text.Normal
+                    style: cell.labelLook.outlined ? Text.Outline : Text.Normal
+                    styleColor: cell.labelLook.outline
                 }
             }
         }

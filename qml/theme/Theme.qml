@@ -174,6 +174,18 @@ QtObject {
                ? Qt.color("#FFFFFF") : Qt.color("#0D1117")
     }
 
+    // For text over several backgrounds at once: the foreground whose worst contrast over all of
+    // them is higher, and, where even that stays under 4.5:1 on one of them, the other foreground as
+    // an outline, so every glyph edge reads against whatever it crosses.
+    function readableOver(backgrounds) {
+        const light = Qt.color("#FFFFFF"), dark = Qt.color("#0D1117")
+        const worst = fg => backgrounds.reduce((least, bg) => Math.min(least, contrastRatio(fg, bg)), 21)
+        const lightWorst = worst(light), darkWorst = worst(dark)
+        const useLight = lightWorst >= darkWorst
+        return { color: useLight ? light : dark, outlined: Math.max(lightWorst, darkWorst) < 4.5,
+                 outline: useLight ? dark : light }
+    }
+
     // `color` laid over the opaque `under`, as the scene graph blends a fill drawn at `opacity`.
     function composite(color, under, opacity) {
         const c = Qt.color(color)
