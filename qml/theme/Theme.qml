@@ -169,15 +169,14 @@ QtObject {
 
     // The foreground of higher contrast on `background`, so 4.5:1 is met wherever either meets it.
     function readableOn(background) {
-        // Literals, not the two properties: a binding on this can run before they are set.
-        return contrastRatio("#FFFFFF", background) >= contrastRatio("#0D1117", background)
-               ? Qt.color("#FFFFFF") : Qt.color("#0D1117")
+        return readableOver([background]).color
     }
 
     // For text over several backgrounds at once: the foreground whose worst contrast over all of
     // them is higher, and, where even that stays under 4.5:1 on one of them, the other foreground as
     // an outline, so every glyph edge reads against whatever it crosses.
     function readableOver(backgrounds) {
+        // Literals, not the two properties: a binding on this can run before they are set.
         const light = Qt.color("#FFFFFF"), dark = Qt.color("#0D1117")
         const worst = fg => backgrounds.reduce((least, bg) => Math.min(least, contrastRatio(fg, bg)), 21)
         const lightWorst = worst(light), darkWorst = worst(dark)
