@@ -122,6 +122,24 @@ Item {
         return root.theme.labelFill(root.theme.composite(color, under, opacity))
     }
 
+    // Each action's fill over each cell background, worked out once per set of actions and palette
+    // instead of in every cell.
+    readonly property var _actionFills: {
+        const table = {}
+        for (const under of [root._surface, root._surface2, root._surface3]) {
+            const row = []
+            for (let i = 0; i < root.actionTypes.length; ++i)
+                row.push(root._fill(root._actionColor(root.actionTypes[i]), under, 0.85))
+            table[under] = row
+        }
+        return table
+    }
+
+    function _actionFill(index, under) {
+        const row = root._actionFills[under]
+        return row && index < row.length ? row[index] : root._fill(root._actionColor(root.actionTypes[index]), under, 0.85)
+    }
+
     // The label reads against every colour its glyphs lie over: a fill line or a segment border
     // through the label brings both sides in. On the bare background it keeps the text colour.
     function _labelLook(cell, box) {
@@ -134,9 +152,9 @@ Item {
             return plain
         const under = parts.background ? [cell.background] : []
         if (!cell.mixed)
-            under.push(root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0))
+            under.push(cell.singleFill)
         for (const i of parts.segments)
-            under.push(root._fill(root._actionColor(root.actionTypes[i]), cell.background, 0.85))
+            under.push(root._actionFill(i, cell.background))
         return root.theme.readableOver(under)
     }
 
@@ -210,6 +228,8 @@ Item {
                 readonly property bool vertical: root.weightDisplayMode === "verticalFill"
                 readonly property color background: cell.row === cell.col ? root._surface3
                                                     : cell.row < cell.col ? root._surface2 : root._surface
+                readonly property color singleFill: cell.mixed || !(cell.w01 > 0) ? "transparent"
+                                                    : root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0)
                 readonly property var labelLook: {
                     const top = label.y + label.baselineOffset + root._labelInk.y
                     return root._labelLook(cell, { x0: label.x, x1: label.x + label.width,
@@ -259,7 +279,7 @@ Item {
                         height: cell.height
                         visible: !cell.mixed
                         radius: root._radius
-                        color: root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0)
+                        color: cell.singleFill
                     }
 
                     Item {
@@ -283,7 +303,7 @@ Item {
                                 x: _segment.x
                                 width: _segment.width
                                 height: mask.height
-                                color: root._fill(root._actionColor(root.actionTypes[index]), cell.background, 0.85)
+                                color: root._actionFill(index, cell.background)
                                 opacity: root.theme ? 1.0 : 0.85
                             }
                         }

@@ -162,8 +162,10 @@ QtObject {
     }
 
     function contrastRatio(a, b) {
-        const la = relativeLuminance(a)
-        const lb = relativeLuminance(b)
+        return luminanceRatio(relativeLuminance(a), relativeLuminance(b))
+    }
+
+    function luminanceRatio(la, lb) {
         return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
     }
 
@@ -178,8 +180,14 @@ QtObject {
     function readableOver(backgrounds) {
         // Literals, not the two properties: a binding on this can run before they are set.
         const light = Qt.color("#FFFFFF"), dark = Qt.color("#0D1117")
-        const worst = fg => backgrounds.reduce((least, bg) => Math.min(least, contrastRatio(fg, bg)), 21)
-        const lightWorst = worst(light), darkWorst = worst(dark)
+        // Each luminance once: this runs for every cell of the matrix at each strategy change.
+        const lightLuminance = relativeLuminance(light), darkLuminance = relativeLuminance(dark)
+        let lightWorst = 21, darkWorst = 21
+        for (let i = 0; i < backgrounds.length; ++i) {
+            const l = relativeLuminance(backgrounds[i])
+            lightWorst = Math.min(lightWorst, luminanceRatio(lightLuminance, l))
+            darkWorst = Math.min(darkWorst, luminanceRatio(darkLuminance, l))
+        }
         const useLight = lightWorst >= darkWorst
         return { color: useLight ? light : dark, outlined: Math.max(lightWorst, darkWorst) < 4.5,
                  outline: useLight ? dark : light }
