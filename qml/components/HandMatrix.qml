@@ -142,19 +142,12 @@ Item {
 
     // The label reads against every colour its glyphs lie over: a fill line or a segment border
     // through the label brings both sides in. On the bare background it keeps the text colour.
-    function _labelLook(cell, box) {
-        const plain = { color: root._text, outlined: false, outline: root._text }
-        if (!root.theme || !(cell.w01 > 0))
-            return plain
-        const count = cell.mixed ? root.actionTypes.length : 0
-        const parts = Matrix.partsUnder(cell.vertical, cell.w01, cell.width, cell.height, box, cell.probs, count)
-        if (!parts.fill)
-            return plain
-        const under = parts.background ? [cell.background] : []
-        if (!cell.mixed)
-            under.push(cell.singleFill)
-        for (const i of parts.segments)
-            under.push(root._actionFill(i, cell.background))
+    function _labelLook(cell, parts) {
+        if (!root.theme || parts === "" || parts === "background")
+            return { color: root._text, outlined: false, outline: root._text }
+        const under = parts.split(" ").map(part => part === "background" ? cell.background
+                                                   : part === "fill" ? cell.singleFill
+                                                   : root._actionFill(Number(part), cell.background))
         return root.theme.readableOver(under)
     }
 
@@ -230,11 +223,14 @@ Item {
                                                     : cell.row < cell.col ? root._surface2 : root._surface
                 readonly property color singleFill: cell.mixed || !(cell.w01 > 0) ? "transparent"
                                                     : root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0)
-                readonly property var labelLook: {
+                // A string, so the label's look is worked out again only when what lies under it changes.
+                readonly property string labelParts: {
                     const top = label.y + label.baselineOffset + root._labelInk.y
-                    return root._labelLook(cell, { x0: label.x, x1: label.x + label.width,
-                                                   y0: top, y1: top + root._labelInk.height })
+                    const box = { x0: label.x, x1: label.x + label.width, y0: top, y1: top + root._labelInk.height }
+                    return Matrix.partsUnder(cell.vertical, cell.w01, cell.width, cell.height, box, cell.probs,
+                                             cell.mixed ? root.actionTypes.length : 0).join(" ")
                 }
+                readonly property var labelLook: root._labelLook(cell, cell.labelParts)
 
                 objectName: "cell_" + hand
                 x: col * (root.effectiveCellSize + root.cellSpacing)
