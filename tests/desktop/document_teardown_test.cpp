@@ -90,6 +90,7 @@ class DocumentTeardownTest : public QObject {
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().value(0));
     QVERIFY(window_);
     QTRY_VERIFY(rows(window_).size() >= 5);
+    // A row below the view begun and not finished.
     for (int i = 0; i < 3; ++i) incubation_.step();
     QCOMPARE(leftOverRows(), 0);
   }
