@@ -3,7 +3,7 @@
 // times, iterations, exploitability, EVs, root actions).
 //
 //   session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress]
-//                  [--query-times] SPOT_FILE
+//                  [--query-times] [--reach-pass] SPOT_FILE
 //
 // Spot files hold one `key = value` per line: the request's fields, chip amounts in chips,
 // sizes as typed (../shared/bench/*.spot). `target_exploitability_pct_of_pot` sets the target
@@ -17,6 +17,11 @@
 // --query-times then times the results page's action stats cold (first ask at the node) and
 // warm (asked again) at the root, at decision nodes below it on the starting street, and at the
 // first turn and river decisions reached by checking, and prints each answer in full.
+//
+// "snapshot_ms" is the time from "Finalizing: building result snapshot..." to the last report:
+// the tree records and every node's reach-weighted frequencies. --reach-pass walks the solved
+// tree's reach once more on its own and prints its time and the rise of the peak resident set
+// during it.
 
 #include <malloc.h>
 
@@ -28,6 +33,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -36,6 +42,7 @@
 #include <thread>
 
 #include "session/solve_session.hpp"
+#include "solver_engine/discounted_cfr.hpp"
 #include "solver_engine/game.hpp"
 
 namespace {
@@ -195,6 +202,23 @@ void time_queries(SolveSession& session) {
   std::cout.precision(6);
 }
 
+void time_reach_pass(SolveSession& session) {
+  const auto solve = session.published();
+  if (!solve.game || !solve.solver) return;
+  malloc_trim(0);
+  reset_peak_rss();
+  const std::uint64_t rss_before = proc_status_kib("VmRSS");
+  std::atomic<std::size_t> nodes{0};
+  const auto t0 = Clock::now();
+  solve.solver->all_action_reach_sums(*solve.game, [&nodes](std::uint64_t, std::span<const double>) {
+    nodes.fetch_add(1, std::memory_order_relaxed);
+  });
+  const auto t1 = Clock::now();
+  const std::uint64_t peak = proc_status_kib("VmHWM");
+  std::cout << "reach pass: " << ms_between(t0, t1) << " ms over " << nodes.load() << " decision nodes, peak rise "
+            << (peak > rss_before ? peak - rss_before : 0) << " B (resident " << rss_before << " B before)\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,6 +227,7 @@ int main(int argc, char** argv) {
   std::int64_t max_iterations = -1;
   bool compress = false;
   bool query_times = false;
+  bool reach_pass = false;
   std::int64_t cancel_after_ms = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -211,11 +236,12 @@ int main(int argc, char** argv) {
     else if (arg == "--cancel-after-ms" && i + 1 < argc) cancel_after_ms = std::stoll(argv[++i]);
     else if (arg == "--compress") compress = true;
     else if (arg == "--query-times") query_times = true;
+    else if (arg == "--reach-pass") reach_pass = true;
     else spot_path = arg;
   }
   if (spot_path.empty()) {
     std::cerr << "usage: session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress] "
-                 "[--query-times] SPOT_FILE\n";
+                 "[--query-times] [--reach-pass] SPOT_FILE\n";
     return 2;
   }
 
@@ -257,6 +283,7 @@ int main(int argc, char** argv) {
   std::string final_status;
   Clock::time_point solver_started{};
   Clock::time_point finalizing{};
+  Clock::time_point snapshot_started{};
   Clock::time_point last_report{};
   const auto start = Clock::now();
   const bool started = session.start(config, [&](const SolveProgress& p) {
@@ -264,6 +291,7 @@ int main(int argc, char** argv) {
     std::cout << p.status << std::endl;
     if (p.status == "Init: starting solver...") solver_started = now;
     if (p.status == "Finalizing: computing results...") finalizing = now;
+    if (p.status == "Finalizing: building result snapshot...") snapshot_started = now;
     if (p.snapshot) {
       std::cout.flush();
       std::lock_guard lock(mutex);
@@ -317,6 +345,8 @@ int main(int argc, char** argv) {
   json << ",\n  \"setup_ms\": " << (reached_solver ? ms_between(start, solver_started) : 0.0)
        << ",\n  \"solve_ms\": " << (reached_solver && reached_finalizing ? ms_between(solver_started, finalizing) : 0.0)
        << ",\n  \"finalize_ms\": " << (reached_finalizing ? ms_between(finalizing, last_report) : 0.0)
+       << ",\n  \"snapshot_ms\": "
+       << (snapshot_started != Clock::time_point{} ? ms_between(snapshot_started, last_report) : 0.0)
        << ",\n  \"total_ms\": " << ms_between(start, end);
   if (cancelled_at != Clock::time_point{}) {
     json << ",\n  \"cancel_latency_ms\": " << ms_between(cancelled_at, last_report);
@@ -333,5 +363,6 @@ int main(int argc, char** argv) {
   json << "]\n}\n";
   std::cout << json.str();
   if (query_times) time_queries(session);
+  if (reach_pass) time_reach_pass(session);
   return snap.ok || final_status == "Cancelled" ? 0 : 1;
 }

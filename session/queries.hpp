@@ -12,8 +12,8 @@
 // prize unit); probabilities, frequencies and equities are fractions in [0, 1].
 //
 // A pocket holding a card dealt on the path to the node (its turn or river) cannot exist there:
-// every query leaves it out, also from the matrix cells and the buckets, whose weights are
-// otherwise the root-level weights.
+// every query leaves it out, also from the matrix cells, whose weights are otherwise the
+// root-level weights.
 
 #include <array>
 #include <cstdint>
@@ -51,8 +51,10 @@ struct HandMatrixStrategy {
 struct ActionStats {
   std::vector<std::string> names;
   std::vector<std::string> action_types;
-  std::vector<float> frequency;  // mean over the seat's hands of the action's probability
-  std::vector<double> combos;    // sum of range weight x probability of the action
+  // The acting seat's hands weigh in with their reach at the node (seat_reach): a hand that
+  // never gets here counts for nothing.
+  std::vector<float> frequency;  // share of the reach that takes the action
+  std::vector<double> combos;    // sum of reach x probability of the action
   std::vector<double> equity;    // of those weighted pockets against the opponent's reach; NaN when unknown
   std::vector<double> ev;        // of those weighted pockets against the opponent's reach
 };
@@ -78,8 +80,8 @@ struct HandDistributions169 {
 
 struct HandBucketRow {
   std::string name;                 // one of hand_bucket_names()
-  double combos = 0.0;              // range weight of the pockets credited to the bucket
-  std::vector<float> action_probs;  // weighted average strategy, normalised to sum 1
+  double combos = 0.0;              // reach at the node of the pockets credited to the bucket
+  std::vector<float> action_probs;  // reach-weighted average strategy, normalised to sum 1
 };
 
 // The 21 bucket names in result order.
@@ -151,6 +153,10 @@ std::uint64_t node_dead_mask(const pellion::CardContext& cards, const pellion::P
 // on the path. Empty when the seat's lists are empty or mismatched.
 std::vector<float> seat_reach(const pellion::Game& game, const pellion::DiscountedCfr& solver,
                               std::span<const PathEntry> path, int seat, std::uint64_t dead_mask);
+
+// Each action's frequency at a decision node from its reach sums (pellion::action_reach_sums with
+// the acting seat's reach): its share of their total, 1 / A each when no hand reaches the node.
+std::vector<float> frequencies_from_reach_sums(std::span<const double> sums);
 
 // Per own pocket: the opponent weight on pockets that share no card with it (the same pocket in
 // the opponent's list is subtracted twice by the card sums and added back once).

@@ -62,13 +62,17 @@ std::optional<std::vector<HandBucketRow>> hand_bucket_strategy(const PublishedSo
     }
   };
 
-  const std::uint64_t dead = node_dead_mask(cards, n);
+  // Each pocket counts with its reach: the buckets split the range that gets here, without the
+  // hands that left the line earlier or hold a card dealt on the way.
+  const auto path = frame->path();
+  if (!path) return std::nullopt;
+  const std::vector<float> reach =
+      seat_reach(*frame->game, *frame->solver, *path, static_cast<int>(s), node_dead_mask(cards, n));
+  if (reach.size() != H) return std::nullopt;
   const int air = bucket_position("air");
   for (std::size_t h = 0; h < H; ++h) {
-    const double w = weights[h];
-    // Range weight, not reach: the buckets show how the whole range splits on this board.
-    // Pockets holding a card dealt on the way here do not exist at the node.
-    if (!is_positive_finite(w) || blocked(hands[h], dead)) continue;
+    const double w = reach[h];
+    if (!is_positive_finite(w)) continue;
     bool credited = false;
     for (std::string_view tag : hand_feature_tags_in_order(board, board_ranks, rank_counts, hands[h])) {
       const int bucket = bucket_position(tag);

@@ -204,6 +204,15 @@ std::vector<float> seat_reach(const Game& game, const pellion::DiscountedCfr& so
   return reach;
 }
 
+std::vector<float> frequencies_from_reach_sums(std::span<const double> sums) {
+  double total = 0.0;
+  for (const double x : sums) total += x;
+  std::vector<float> frequencies(sums.size());
+  for (std::size_t a = 0; a < sums.size(); ++a)
+    frequencies[a] = total > 0.0 ? static_cast<float>(sums[a] / total) : 1.0f / static_cast<float>(sums.size());
+  return frequencies;
+}
+
 std::vector<double> unblocked_weights(const pellion::CardContext& cards, int seat,
                                       std::span<const float> opponent_weights) {
   const auto s = static_cast<std::size_t>(seat);

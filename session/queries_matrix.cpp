@@ -144,15 +144,17 @@ std::optional<ActionStats> action_stats(const PublishedSolve& solve, std::uint64
   if (A > n.children.size() || H == 0 || weights.size() != H) return std::nullopt;
   const std::vector<float> strategy = solver.average_strategy_flat_at(node);
   if (strategy.size() != A * H) return std::nullopt;
-  const std::vector<float> frequencies = solver.average_action_probabilities_at(node);
-
   // Equity and EV are measured against what the opponent can still hold here, not its
   // starting range: facing a bet, a call must come out as good as the fold it is indifferent to.
+  // The acting seat's own hands count by their reach too, so a hand that never gets here
+  // neither takes an action nor weighs in its EV.
   const auto path = frame->path();
   if (!path) return std::nullopt;
   const std::uint64_t dead = node_dead_mask(cards, n);
+  const std::vector<float> own_reach = seat_reach(game, solver, *path, seat, dead);
   const std::vector<float> opponent_reach = seat_reach(game, solver, *path, opponent, dead);
-  if (opponent_reach.size() != cards.hands_[1 - s].size() || opponent_reach.empty()) return std::nullopt;
+  if (own_reach.size() != H || opponent_reach.size() != cards.hands_[1 - s].size() || opponent_reach.empty())
+    return std::nullopt;
 
   const auto children = frame->child_seat_values(seat);
   if (!children) return std::nullopt;
@@ -161,24 +163,26 @@ std::optional<ActionStats> action_stats(const PublishedSolve& solve, std::uint64
   const double N = cards.num_combinations_;
 
   ActionStats stats;
+  stats.combos.resize(A);
+  pellion::action_reach_sums(strategy, own_reach, stats.combos);
+  stats.frequency = frequencies_from_reach_sums(stats.combos);
+  // What each pocket puts into an action: its reach times its probability of the action.
+  const auto taken = [&](std::size_t a, std::size_t h) {
+    return static_cast<double>(own_reach[h]) * static_cast<double>(strategy[a * H + h]);
+  };
   const std::int32_t pot = sizing_pot(game, n);
   for (std::size_t a = 0; a < A; ++a) {
     stats.names.push_back(action_display_name(n.actions[a].kind, n.actions[a].amount, pot));
     stats.action_types.push_back(action_type_text(n.actions[a].kind, n.actions[a].amount, pot));
-    stats.frequency.push_back(a < frequencies.size() ? frequencies[a] : 0.0f);
-
-    double combos = 0.0, ev_sum = 0.0;
+    double ev_sum = 0.0;
     for (std::size_t h = 0; h < H; ++h) {
-      const float p = strategy[a * H + h];
-      if (!(weights[h] > 0.0f) || !(p > 0.0f) || blocked(hands[h], dead)) continue;
-      const double m = static_cast<double>(weights[h]) * p;
-      combos += m;
+      const double m = taken(a, h);
+      if (!(m > 0.0)) continue;
       double v = child_values[a]->values[h];
       if (N > 0.0 && unblocked[h] > 0.0) v *= N / unblocked[h];
       if (std::isfinite(v)) ev_sum += m * v;
     }
-    stats.combos.push_back(combos);
-    stats.ev.push_back(combos > 0.0 ? ev_sum / combos : 0.0);
+    stats.ev.push_back(stats.combos[a] > 0.0 ? ev_sum / stats.combos[a] : 0.0);
   }
   const double half = half_pot_of(game, n);
   if (is_positive_finite(half))
@@ -192,11 +196,8 @@ std::optional<ActionStats> action_stats(const PublishedSolve& solve, std::uint64
   std::vector<double> hero_weights(H);
   for (std::size_t a = 0; a < A; ++a) {
     for (std::size_t h = 0; h < H; ++h) {
-      const double m = static_cast<double>(weights[h]) * strategy[a * H + h];
-      hero_weights[h] = (weights[h] > 0.0f && strategy[a * H + h] > 0.0f && std::isfinite(m) &&
-                         !blocked(hands[h], dead))
-                            ? m
-                            : 0.0;
+      const double m = taken(a, h);
+      hero_weights[h] = m > 0.0 && std::isfinite(m) ? m : 0.0;
     }
     const double e = complete ? river_equity(cards, n.turn, n.river, seat, hero_weights, opponent_reach)
                               : estimate_equity(engine, flop, n.turn, n.river, cards.deck_mask_, cards.variant_, hands,

@@ -31,7 +31,9 @@ struct SnapshotActionLabel {
 
 struct SnapshotNodeAction {
   std::uint32_t label = 0;       // index into SolveSnapshot::action_labels
-  float frequency = 0.0f;        // average frequency; a node's frequencies sum to 1
+  // Share of the acting seat's reach at the node that takes the action; a node's frequencies
+  // sum to 1 (even where no hand gets there, and at chance nodes).
+  float frequency = 0.0f;
   std::int32_t child_index = 0;  // child node reached; 0 when the node lists fewer children
 };
 
@@ -61,7 +63,7 @@ struct SolveSnapshot {
   float ev_ip = 0.0f;
   std::vector<std::string> root_action_names;
   std::vector<std::string> root_action_types;
-  std::vector<float> root_action_frequencies;  // sums to 1
+  std::vector<float> root_action_frequencies;  // the root node's action frequencies; sums to 1
   std::vector<SnapshotNodeMeta> tree_nodes;      // node-index order
   std::vector<SnapshotNodeAction> tree_actions;  // every node's actions, node after node
   std::vector<SnapshotActionLabel> action_labels;

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "session/labels.hpp"
+#include "session/queries.hpp"
 #include "session/solve_inputs.hpp"
 #include "solver_engine/card_context.hpp"
 #include "solver_engine/discounted_cfr.hpp"
@@ -64,21 +65,6 @@ std::string iteration_status(std::uint32_t iterations, float exploitability) {
   out.precision(4);
   out << exploitability;
   return out.str();
-}
-
-// Rule N: raw frequencies scaled to sum 1; uniform when nothing is positive.
-void normalise_frequencies(std::vector<float>& raw) {
-  double sum = 0.0;
-  for (const float f : raw) sum += f;
-  for (float& f : raw) {
-    f = sum > 0.0 ? static_cast<float>(f / sum) : 1.0f / static_cast<float>(raw.size());
-  }
-}
-
-float raw_frequency(const std::vector<float>& probs, std::size_t i) {
-  if (i >= probs.size()) return 0.0f;
-  const float p = probs[i];
-  return std::isfinite(p) && p >= 0.0f ? p : 0.0f;
 }
 
 struct LockSpec {
@@ -154,10 +140,10 @@ void apply_node_locks(pellion::Game& game, const std::vector<SolveNodeLock>& ent
   }
 }
 
-// Every node and action of the tree into `snapshot`, with the average action frequencies; false
-// when `cancel` was raised on the way.
-bool fill_tree(SolveSnapshot& snapshot, const pellion::Game& game, const pellion::DiscountedCfr& solver,
-               const pellion::CancelFlag& cancel) {
+// Every node and action of the tree into `snapshot`; false when `cancel` was raised on the way.
+// Each node's actions start out even; the decision nodes get their frequencies from
+// fill_reach_frequencies.
+bool fill_tree(SolveSnapshot& snapshot, const pellion::Game& game, const pellion::CancelFlag& cancel) {
   const std::int32_t starting_pot = game.rules().starting_pot;
   std::size_t action_count = 0;
   for (const PlanNode& node : game.nodes()) action_count += node.actions.size();
@@ -166,7 +152,6 @@ bool fill_tree(SolveSnapshot& snapshot, const pellion::Game& game, const pellion
   // A label is a function of the action and the pot it is named against; a tree has few.
   std::map<std::tuple<pellion::ActionKind, std::int32_t, std::int32_t>, std::uint32_t> labels;
   std::vector<SnapshotNodeAction> actions;
-  std::vector<float> frequencies;
   for (std::size_t i = 0; i < game.node_count(); ++i) {
     if (i % 4096 == 0 && pellion::cancel_requested(&cancel)) return false;
     const PlanNode& node = game.node(i);
@@ -186,11 +171,8 @@ bool fill_tree(SolveSnapshot& snapshot, const pellion::Game& game, const pellion
     meta.invested_oop = node.invested[0];
     meta.invested_ip = node.invested[1];
 
-    // Chance deals of non-decision nodes get no strategy, so they come out uniform.
-    const std::vector<float> probs =
-        node.actions.empty() ? std::vector<float>() : solver.average_action_probabilities_at(i);
     const std::int32_t pot = node.pot > 0 ? node.pot : starting_pot;
-    frequencies.clear();
+    const float even = node.actions.empty() ? 0.0f : 1.0f / static_cast<float>(node.actions.size());
     actions.clear();
     for (std::size_t j = 0; j < node.actions.size(); ++j) {
       const pellion::PlanAction& action = node.actions[j];
@@ -201,15 +183,31 @@ bool fill_tree(SolveSnapshot& snapshot, const pellion::Game& game, const pellion
       }
       SnapshotNodeAction out;
       out.label = found->second;
+      out.frequency = even;
       out.child_index = j < node.children.size() ? static_cast<std::int32_t>(node.children[j]) : 0;
-      frequencies.push_back(raw_frequency(probs, j));
       actions.push_back(out);
     }
-    normalise_frequencies(frequencies);
-    for (std::size_t j = 0; j < frequencies.size(); ++j) actions[j].frequency = frequencies[j];
     snapshot.append_node(meta, actions);
   }
   return true;
+}
+
+// The frequencies of every decision node in the tree `snapshot` holds, and of the root actions:
+// each action's share of the acting seat's reach at the node (one walk of the tree on the
+// solver's pool). A node no hand reaches keeps even frequencies.
+void fill_reach_frequencies(SolveSnapshot& snapshot, const pellion::Game& game, const pellion::DiscountedCfr& solver) {
+  // Every node owns its own slots of tree_actions, so the pool's threads write apart.
+  solver.all_action_reach_sums(game, [&snapshot](std::uint64_t node, std::span<const double> sums) {
+    const SnapshotNodeMeta& meta = snapshot.tree_nodes[node];
+    if (meta.action_count != sums.size()) return;
+    const std::vector<float> frequencies = frequencies_from_reach_sums(sums);
+    for (std::size_t j = 0; j < frequencies.size(); ++j)
+      snapshot.tree_actions[meta.first_action + j].frequency = frequencies[j];
+  });
+  snapshot.root_action_frequencies.clear();
+  if (snapshot.tree_nodes.empty()) return;
+  for (const SnapshotNodeAction& action : snapshot.actions_of(snapshot.tree_nodes[0]))
+    snapshot.root_action_frequencies.push_back(action.frequency);
 }
 
 }  // namespace
@@ -380,22 +378,17 @@ void SolveSession::run_solve(SolveJob& job) {
 
     const PlanNode& root = game->node(0);
     const std::int32_t root_pot = game->rules().starting_pot > 0 ? game->rules().starting_pot : root.pot;
-    const std::vector<float> root_probs = solver->average_action_probabilities_at(0);
-    std::vector<float> root_frequencies;
-    for (std::size_t i = 0; i < root.actions.size(); ++i) {
-      const pellion::PlanAction& action = root.actions[i];
+    for (const pellion::PlanAction& action : root.actions) {
       snapshot->root_action_names.push_back(action_display_name(action.kind, action.amount, root_pot));
       snapshot->root_action_types.push_back(action_type_text(action.kind, action.amount, root_pot));
-      root_frequencies.push_back(raw_frequency(root_probs, i));
     }
-    normalise_frequencies(root_frequencies);
-    snapshot->root_action_frequencies = std::move(root_frequencies);
 
     report(job.callback, fraction, "Finalizing: building result snapshot...");
-    if (!fill_tree(*snapshot, *game, *solver, cancel_requested_)) {
+    if (!fill_tree(*snapshot, *game, cancel_requested_)) {
       end_cancelled();
       return;
     }
+    fill_reach_frequencies(*snapshot, *game, *solver);
     // Published for reading: a later cancel must not cut the queries' value walks short.
     solver->watch_cancel(nullptr);
 

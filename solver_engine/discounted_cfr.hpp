@@ -83,6 +83,11 @@ struct SolverBuildInfo {
 };
 SolverBuildInfo solver_build_info();
 
+// Per action of a decision node, the sum over its acting seat's hands of reach[h] x
+// strategy[a*H + h] (A x H action-major), each product and the sum in double, in hand order:
+// the combos that take the action there.
+void action_reach_sums(std::span<const float> strategy, std::span<const float> reach, std::span<double> out);
+
 class DiscountedCfr {
  public:
   using ThreadPool = pellion::ThreadPool;
@@ -159,6 +164,15 @@ class DiscountedCfr {
   std::vector<float> average_strategy_flat_at(std::uint64_t node) const;
   std::vector<float> average_action_probabilities_at(std::uint64_t node) const;
 
+  // Every decision node's actions weighed by the hands that reach it: sink(node, sums) gets, per
+  // action, the sum over the acting seat's hands of reach x average-strategy probability (what
+  // action_reach_sums gives). A hand's reach is its range weight times its seat's own
+  // average-strategy probabilities on the path, 0 once a card it holds is dealt. One walk from
+  // the root; the subtrees below the first chance nodes run on the pool, so the sink is called
+  // once per decision node, from any thread, in no set order.
+  using ActionReachSink = std::function<void(std::uint64_t node, std::span<const double> sums)>;
+  void all_action_reach_sums(const Game& game, const ActionReachSink& sink) const;
+
   // Values under both seats' average strategies (per dealt pair, hundredths of a chip).
   void compute_cfvalue_recursive(Game& game, std::uint64_t node, Seat seat, std::span<const float> reach,
                                  std::span<float> out, bool store_values, std::uint64_t depth,
@@ -224,6 +238,14 @@ class DiscountedCfr {
   void parallel_for(std::uint64_t n, Body&& body) const {
     pellion::parallel_for(pool_.get(), threads_, n, std::forward<Body>(body));
   }
+
+  // The walk behind all_action_reach_sums: `reach` holds both seats' reach at `node`. With
+  // `deferred`, chance nodes are not entered but queued there with their reach.
+  struct ReachLevel;
+  struct DeferredChance;
+  void reach_walk(const Game& game, std::uint64_t node, std::array<std::span<const float>, 2> reach,
+                  std::size_t depth, std::deque<ReachLevel>& levels, const ActionReachSink& sink,
+                  std::vector<DeferredChance>* deferred) const;
 
   // Scratch for the chunks of a parallel chance node. A helping thread runs other chunks
   // while its own are live, so every chunk takes a stack of its own for its whole run.

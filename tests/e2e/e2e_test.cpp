@@ -161,6 +161,7 @@ class EndToEnd : public QObject {
 
   // ---- reading ---------------------------------------------------------------------------------
   QStringList shownTexts(QQuickItem* under);
+  void requireReachWeighted(const QVariantList& combos, const QVariantList& shown, const QString& where);
 
   // ---- every text in the user's language and whole (textsTranslatedAndWhole) --------------------
   // Walks home, set-up, settings, the results page (buckets, hand details, lock panel), the
@@ -505,6 +506,31 @@ QStringList EndToEnd::shownTexts(QQuickItem* under) {
   return texts;
 }
 
+// Each action's frequency on the bar is the mean of the node's combo rows weighed by their
+// reach (a row's weight).
+void EndToEnd::requireReachWeighted(const QVariantList& combos, const QVariantList& shown, const QString& where) {
+  QList<double> taken(shown.size(), 0.0);
+  double reach = 0;
+  for (const QVariant& entry : combos) {
+    const QVariantMap combo = entry.toMap();
+    const double w = combo.value(QStringLiteral("weight")).toDouble();
+    const QVariantList probs = combo.value(QStringLiteral("actionProbs")).toList();
+    require(probs.size() == shown.size(), QStringLiteral("%1: a combo has every action").arg(where));
+    reach += w;
+    for (int a = 0; a < probs.size(); ++a) taken[a] += w * probs[a].toDouble();
+  }
+  require(reach > 0, QStringLiteral("%1: some hands get there").arg(where));
+  for (int a = 0; a < shown.size(); ++a) {
+    const double got = shown[a].toMap().value(QStringLiteral("frequency")).toDouble();
+    require(std::abs(taken[a] / reach - got) < 1e-4,
+            QStringLiteral("%1, action %2: the hands that get there play it %3 of the time, the bar shows %4")
+                .arg(where)
+                .arg(a)
+                .arg(taken[a] / reach)
+                .arg(got));
+  }
+}
+
 // ==== flows =========================================================================================
 
 // First start → Quick Solve → a turn card from the card popup → F5 → the solve page moves → "Done" →
@@ -574,13 +600,11 @@ void EndToEnd::quickSolveTurnToResults() {
     require(std::abs(total - 1.0) < 1e-6, QStringLiteral("the root's frequencies sum to one: %1").arg(total));
 
     // The matrix: each hand class shows its combos' strategies averaged by their reach, from the
-    // controller's per-combo answers for the root; the bar's frequencies are the plain mean over the
-    // acting seat's hands, each hand counting once.
+    // controller's per-combo answers for the root; the bar's frequencies are the same average over
+    // the whole range.
     const QVariantList combos = controller()->nodeHandCombos(0);
     require(combos.size() > 100, QStringLiteral("the root has its combos"));
     QMap<QString, QPair<double, QList<double>>> byClass;
-    QList<double> rangeSums(stats.size(), 0.0);
-    double handCount = 0;
     for (const QVariant& entry : combos) {
       const QVariantMap combo = entry.toMap();
       const double w = combo.value(QStringLiteral("weight")).toDouble();
@@ -591,20 +615,9 @@ void EndToEnd::quickSolveTurnToResults() {
                                      combo.value(QStringLiteral("c2")).toString())];
       if (acc.second.isEmpty()) acc.second = QList<double>(stats.size(), 0.0);
       acc.first += w;
-      handCount += 1;
-      for (int a = 0; a < probs.size(); ++a) {
-        acc.second[a] += w * probs[a].toDouble();
-        rangeSums[a] += probs[a].toDouble();
-      }
+      for (int a = 0; a < probs.size(); ++a) acc.second[a] += w * probs[a].toDouble();
     }
-    for (int a = 0; a < stats.size(); ++a) {
-      const double shown = shownActions[a].toMap().value(QStringLiteral("frequency")).toDouble();
-      require(std::abs(rangeSums[a] / handCount - shown) < 1e-4,
-              QStringLiteral("action %1: the hands play it %2 of the time, the bar shows %3")
-                  .arg(a)
-                  .arg(rangeSums[a] / handCount)
-                  .arg(shown));
-    }
+    requireReachWeighted(combos, shownActions, QStringLiteral("the root"));
     const QVariantMap gotProbs = matrix->property("actionProbs").toMap();
     for (auto it = byClass.cbegin(); it != byClass.cend(); ++it) {
       const QVariantList got = gotProbs.value(it.key()).toList();
@@ -615,8 +628,36 @@ void EndToEnd::quickSolveTurnToResults() {
                 QStringLiteral("hand %1 action %2: shown %3, solved %4").arg(it.key()).arg(a).arg(got[a].toDouble()).arg(want));
       }
     }
+
+    // Below the root, after OOP's check: the bar shows IP's action stats, which count IP's hands
+    // by their reach, and each tree row's "Freq" is the bar's frequency of its action.
+    click(item(QStringLiteral("treeRow_0_0"), results));
+    const int node = results->property("currentNodeIndex").toInt();
+    require(node > 0 && results->property("selectedPlayer").toString() == QLatin1String("IP"),
+            QStringLiteral("IP acts after the check"));
+    const QVariantList nodeStats = controller()->nodeActionStats(node);
+    require(nodeStats.size() >= 2, QStringLiteral("IP has a choice after the check"));
+    wait([&] { return bar->property("actions").toList().size() == nodeStats.size(); },
+         QStringLiteral("the bar shows IP's actions"));
+    settle(matrix);
+    shot(QStringLiteral("results_after_check"));
+    const QVariantList nodeShown = bar->property("actions").toList();
+    for (int a = 0; a < nodeStats.size(); ++a) {
+      const double want = nodeStats[a].toMap().value(QStringLiteral("frequency")).toDouble();
+      const double got = nodeShown[a].toMap().value(QStringLiteral("frequency")).toDouble();
+      require(std::abs(got - want) < 1e-9, QStringLiteral("IP's action %1: shown %2, solved %3").arg(a).arg(got).arg(want));
+      QQuickItem* row = item(QStringLiteral("treeRow_1_%1").arg(a), results);
+      const double rowFrequency = row->property("frequency").toDouble();
+      require(std::abs(rowFrequency - got) < 1e-6,
+              QStringLiteral("IP's action %1: the tree row says %2, the bar %3").arg(a).arg(rowFrequency).arg(got));
+      const QString freqText = propText(item(QStringLiteral("freqText"), row), "text");
+      require(freqText == QStringLiteral("Freq: %1%").arg(std::lround(100 * got)),
+              QStringLiteral("IP's action %1: the row reads \"%2\", the bar %3").arg(a).arg(freqText).arg(got));
+    }
+    requireReachWeighted(controller()->nodeHandCombos(node), nodeShown, QStringLiteral("IP after the check"));
   });
 }
+
 
 // Results → a turn node through the tree → a river card from the chance picker → one hand locked
 // to a bet → Re-solve: the lock holds in the new results and IP answers the bet differently.

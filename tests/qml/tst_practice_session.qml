@@ -199,11 +199,16 @@ Item {
             t.session.playStepDelayMs = 40
             t.session.startPlaySession("OOP")
             tryCompare(t.session, "playAwaitingUserAction", true)
+            // The call's node lasts one step delay: record it rather than poll for it.
+            const visited = []
+            const record = function () { visited.push([t.session.practiceNodeIndex, t.session.playHandComplete]) }
+            t.session.practiceNodeIndexChanged.connect(record)
             t.session._handlePlayChoice(1)   // All-In
-            tryCompare(t.session, "practiceNodeIndex", 4)
-            compare(t.session.playTickTimer.interval, 40, "the run-out waits the step delay")
-            compare(t.session.playHandComplete, false)
             tryCompare(t.session, "playHandComplete", true, 2000)
+            t.session.practiceNodeIndexChanged.disconnect(record)
+            compare(t.session.playTickTimer.interval, 40, "the run-out waits the step delay")
+            verify(visited.some(v => v[0] === 4 && !v[1]), "the call's node comes before the run-out: "
+                                                           + JSON.stringify(visited))
             compare(t.session.playBoardText.length, 10, t.session.playBoardText)
             compare(t.session.playBoardText.indexOf(data.board), 0)
             const dealt = t.session.playBoardText.substr(data.board.length)

@@ -129,6 +129,8 @@ TestCase {
             { tag: "IP, nothing to call", meta: Object.assign({}, facing, { player: "IP" }), call: "0.00", stack: "95.00",
               spr: "9.50", odds: "\u2014" },
             { tag: "chance node", meta: { nodeType: "chance", player: "", pot: 40, investedOop: 10, investedIp: 10,
+              effectiveStack: 100 }, call: "0.00", stack: "90.00", spr: "2.25", odds: "\u2014" },
+            { tag: "terminal", meta: { nodeType: "terminal", player: "", pot: 40, investedOop: 10, investedIp: 10,
               effectiveStack: 100 }, call: "0.00", stack: "0.00", spr: "0.00", odds: "\u2014" },
             { tag: "no pot", meta: { player: "OOP", pot: 0, investedOop: 0, investedIp: 5, effectiveStack: 100 },
               call: "5.00", stack: "100.00", spr: "\u2014", odds: "\u2014" },

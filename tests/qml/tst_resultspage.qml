@@ -140,11 +140,14 @@ Item {
             compare(page.currentNodeIndex, 0)
         }
 
-        // A flop spot's street end: the chance level "Deal Turn" keeps the last player and a card
-        // adds the next decision level and the card to the board.
+        // A flop spot's street end: the chance level "Deal Turn" keeps the last player, shows the
+        // stacks both seats have behind and no player to act; a card adds the next decision level
+        // and the card to the board.
         function test_chanceLevel() {
-            const metas = [{ nodeType: "decision", player: "IP", pot: 20 }, { nodeType: "chance", chanceDeal: "turn", player: "", pot: 20 },
-                           { nodeType: "decision", player: "OOP", pot: 20 }]
+            const money = { pot: 40, investedOop: 10, investedIp: 10, effectiveStack: 100 }
+            const metas = [Object.assign({ nodeType: "decision", player: "IP" }, money),
+                           Object.assign({ nodeType: "chance", chanceDeal: "turn", player: "" }, money),
+                           Object.assign({ nodeType: "decision", player: "OOP" }, money)]
             const actions = [[{ name: "Check", actionType: "check", frequency: 1, childIndex: 1 }],
                              [{ name: "Td", actionType: "chance", frequency: 0.5, childIndex: 2 },
                               { name: "2c", actionType: "chance", frequency: 0.5, childIndex: 2 }], []]
@@ -163,10 +166,16 @@ Item {
             compare(chance.player, "Deal Turn")
             compare(page.currentActions.length, 1)
             compare(page.currentActions[0].name, "Random turn card")
+            const value = function (name) { return findChild(findChild(page, name), "value").text }
+            compare(value("stackReadOut"), "90.00")
+            compare(value("sprReadOut"), "2.25")
+            compare(value("toCallReadOut"), "0.00")
+            verify(!findChild(page, "playerPill").visible, "nobody acts at a chance node")
             page.selectActionAtLevel(1, 0)
             compare(page.treeBoardText, "Ks9h4cTd")
             compare(page.currentNodeIndex, 2)
             compare(page.selectedPlayer, "OOP")
+            verify(findChild(page, "playerPill").visible)
             compare(chance.action, "Td")
             compare(findChild(page, "headerBoard").boardText, "Ks9h4cTd")
         }

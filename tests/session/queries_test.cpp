@@ -27,8 +27,10 @@ using pellion::ActionKind;
 using pellion::PlanNodeKind;
 using pellion::Seat;
 
-// Runs a solve to its end through the session and keeps the session with its published pair.
-std::unique_ptr<SolveSession> solved(const SolveConfig& config) {
+// Runs a solve to its end through the session and keeps the session with its published pair
+// (and, when asked, the snapshot of its last report).
+std::unique_ptr<SolveSession> solved(const SolveConfig& config,
+                                     std::shared_ptr<const SolveSnapshot>* snapshot = nullptr) {
   auto session = std::make_unique<SolveSession>();
   std::promise<SolveProgress> last;
   auto future = last.get_future();
@@ -37,6 +39,7 @@ std::unique_ptr<SolveSession> solved(const SolveConfig& config) {
   }));
   const SolveProgress final_report = future.get();
   EXPECT_EQ(final_report.status, "Done");
+  if (snapshot != nullptr) *snapshot = final_report.snapshot;
   while (session->running()) std::this_thread::yield();
   return session;
 }
@@ -60,6 +63,18 @@ SolveConfig toy_turn_config() {
   config.oop_range = "AA,KQs";
   config.ip_range = "QQ,JJ";
   config.max_iterations = 5;
+  return config;
+}
+
+// A spot with a 20-chip pot and 100 behind; sizes and iterations are left to the test.
+SolveConfig spot_config(const char* board, const char* street, const char* oop_range, const char* ip_range) {
+  SolveConfig config;
+  config.board = board;
+  config.starting_street = street;
+  config.starting_pot = 2000;
+  config.effective_stack = 10000;
+  config.oop_range = oop_range;
+  config.ip_range = ip_range;
   return config;
 }
 
@@ -428,13 +443,8 @@ TEST(Queries, PocketsHoldingTheDealtRiverAreLeftOut) {
 // reach conditioned on the pocket, a seat's EV from a walk of the node. Fresh walks here, on a
 // turn spot with bets, raises and river deals; both seats, root and deeper nodes.
 TEST(Queries, SharedNodeValuesMatchFreshWalks) {
-  SolveConfig config;
-  config.board = "Ks9h4c7d";
-  config.starting_street = "turn";
-  config.starting_pot = 2000;
-  config.effective_stack = 10000;
-  config.oop_range = "22+,A2s+,K9s+,QTs+,JTs,T9s,98s,87s,ATo+,KJo+";
-  config.ip_range = "22+,A2s+,K5s+,Q8s+,J8s+,T8s+,97s+,A8o+,KTo+,QTo+";
+  SolveConfig config = spot_config("Ks9h4c7d", "turn", "22+,A2s+,K9s+,QTs+,JTs,T9s,98s,87s,ATo+,KJo+",
+                                   "22+,A2s+,K5s+,Q8s+,J8s+,T8s+,97s+,A8o+,KTo+,QTo+");
   for (auto* seat : {&config.oop_streets, &config.ip_streets}) {
     for (auto& street : *seat) {
       street.bet_sizes = "50";
@@ -520,8 +530,8 @@ TEST(Queries, SharedNodeValuesMatchFreshWalks) {
 
 // A decision's action stats read its children's values from the solve's last EV walk where it
 // kept them (the starting street's decisions) and walk the rest: either way the combos and EVs
-// are those of fresh walks of the children, on a flop spot (flop, turn and river nodes) and a
-// turn spot (turn and river nodes).
+// are those of fresh walks of the children, weighed by the acting seat's reach, on a flop spot
+// (flop, turn and river nodes) and a turn spot (turn and river nodes).
 TEST(Queries, ActionStatsMatchFreshWalks) {
   struct Case {
     const char* board;
@@ -535,13 +545,7 @@ TEST(Queries, ActionStatsMatchFreshWalks) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.street);
-    SolveConfig config;
-    config.board = c.board;
-    config.starting_street = c.street;
-    config.starting_pot = 2000;
-    config.effective_stack = 10000;
-    config.oop_range = c.oop_range;
-    config.ip_range = c.ip_range;
+    SolveConfig config = spot_config(c.board, c.street, c.oop_range, c.ip_range);
     // Raises and all-ins on the starting street only, and no bet on a flop spot's turn: the flop
     // tree stays small.
     const bool flop = c.street == std::string("flop");
@@ -575,11 +579,10 @@ TEST(Queries, ActionStatsMatchFreshWalks) {
       ASSERT_TRUE(path);
       const std::uint64_t dead = node_dead_mask(cards, n);
       const std::vector<float> opponent = seat_reach(game, solver, *path, 1 - seat, dead);
+      const std::vector<float> own = seat_reach(game, solver, *path, seat, dead);
       const std::vector<double> unblocked = unblocked_weights(cards, seat, opponent);
       const std::vector<float> strategy = solver.average_strategy_flat_at(node);
-      const auto& hands = cards.hands_[s];
-      const auto& weights = cards.weights_[s];
-      const std::size_t H = hands.size();
+      const std::size_t H = cards.hands_[s].size();
       const double N = cards.num_combinations_;
       const double half = half_pot_of(game, n);
 
@@ -592,11 +595,10 @@ TEST(Queries, ActionStatsMatchFreshWalks) {
         solver.compute_cfvalue_recursive(game, n.children[a], n.seat, opponent, values, false, 0, *stack);
         double combos = 0.0, ev_sum = 0.0;
         for (std::size_t h = 0; h < H; ++h) {
+          // Each pocket weighs in with its reach: range weight times its own line, none when blocked.
           const float p = strategy[a * H + h];
-          if (!(weights[h] > 0.0f) || !(p > 0.0f) ||
-              ((pellion::card_bit(hands[h].first) | pellion::card_bit(hands[h].second)) & dead) != 0)
-            continue;
-          const double m = static_cast<double>(weights[h]) * p;
+          if (!(own[h] > 0.0f) || !(p > 0.0f)) continue;
+          const double m = static_cast<double>(own[h]) * p;
           combos += m;
           double v = values[h];
           if (unblocked[h] > 0.0) v *= N / unblocked[h];
@@ -696,6 +698,161 @@ TEST(Queries, PathsFollowTheFirstParent) {
   const auto after = session->hand_combo_strategy_at(0);
   ASSERT_TRUE(before && after);
   for (std::size_t i = 0; i < before->size(); ++i) EXPECT_EQ((*before)[i].ev, (*after)[i].ev);
+}
+
+// What a node adds up over the acting seat's pockets flows down the tree: at OOP's answer to a bet
+// after checking, all actions together hold the combos that checked at the root (less the pockets
+// holding a card dealt in between), and each frequency is the mean of the node's combo rows
+// weighed by their reach. Every decision's frequencies in the snapshot are those reach-weighted
+// shares, the reach worked out node by node along the path. Weighted ranges, unconverged
+// strategies: the sums hold for any strategy.
+TEST(Queries, ReachWeightedFiguresConserveTheFlow) {
+  struct Case {
+    const char* name;
+    const char* board;
+    const char* street;
+    const char* dealt;  // the river card on the way to the node ("" on a river spot)
+  };
+  const Case cases[] = {
+      {"river: check, bet", "Ks9h4c7d2s", "river", ""},
+      {"turn: check, check, As", "Ks9h4c7d", "turn", "As"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolveConfig config = spot_config(c.board, c.street, "AA:0.5,KK,99:0.75,AK:0.6,KQs,QJs:0.8,A5s,65s:0.3",
+                                     "QQ,JJ:0.5,44,AQ:0.8,KJs,T9s:0.7,A5s");
+    for (auto* seat : {&config.oop_streets, &config.ip_streets}) {
+      (*seat)[kTurnSizing].bet_sizes = "50";
+      (*seat)[kRiverSizing].bet_sizes = "50, 100";
+      (*seat)[kRiverSizing].raise_sizes = "60";
+    }
+    config.max_iterations = 40;
+    config.target_exploitability = -1.0f;
+    config.thread_count = 2;
+    std::shared_ptr<const SolveSnapshot> snapshot;
+    const auto session = solved(config, &snapshot);
+    ASSERT_TRUE(snapshot);
+    const PublishedSolve solve = session->published();
+    const pellion::Game& game = *solve.game;
+
+    const auto child_by = [&](std::uint64_t node, ActionKind kind) -> std::uint64_t {
+      const auto& n = game.node(node);
+      for (std::size_t a = 0; a < n.actions.size(); ++a)
+        if (n.actions[a].kind == kind) return n.children[a];
+      ADD_FAILURE() << "node " << node << " has no such action";
+      return 0;
+    };
+    const std::size_t check = 0;
+    ASSERT_EQ(game.node(0).actions[check].kind, ActionKind::Check);
+    std::uint64_t node = child_by(0, ActionKind::Check);
+    if (*c.dealt == 0) {
+      node = child_by(node, ActionKind::Bet);
+    } else {
+      const std::uint64_t chance = child_by(node, ActionKind::Check);
+      ASSERT_EQ(game.node(chance).kind, PlanNodeKind::Chance);
+      for (const std::uint64_t dealt : game.node(chance).children)
+        if (game.node(dealt).river == pellion::parse_card(c.dealt)) node = dealt;
+    }
+    ASSERT_EQ(game.node(node).kind, PlanNodeKind::Player);
+    ASSERT_EQ(game.node(node).seat, Seat::OOP);
+
+    // In: the root's checking combos, from its combo rows.
+    const auto root_rows = session->hand_combo_strategy_at(0);
+    ASSERT_TRUE(root_rows);
+    double checked = 0.0, dealt_away = 0.0;
+    for (const auto& row : *root_rows) {
+      const double m = row.weight * row.action_probs[check];
+      (row.c1 == c.dealt || row.c2 == c.dealt ? dealt_away : checked) += m;
+    }
+    if (*c.dealt != 0) {
+      EXPECT_GT(dealt_away, 0.0) << "some checking pockets hold the river card";
+    }
+
+    // Out: every action at the node.
+    const auto stats = session->action_stats_at(node);
+    ASSERT_TRUE(stats);
+    double combos = 0.0;
+    for (const double x : stats->combos) combos += x;
+    EXPECT_NEAR(combos, checked, 1e-5 * checked);
+
+    const auto rows = session->hand_combo_strategy_at(node);
+    ASSERT_TRUE(rows);
+    double reach = 0.0;
+    std::vector<double> taken(stats->frequency.size(), 0.0);
+    for (const auto& row : *rows) {
+      reach += row.weight;
+      for (std::size_t a = 0; a < taken.size(); ++a) taken[a] += row.weight * row.action_probs[a];
+    }
+    ASSERT_GT(reach, 0.0);
+    EXPECT_NEAR(reach, checked, 1e-5 * checked);
+    const auto shown = snapshot->actions_of(snapshot->tree_nodes.at(node));
+    ASSERT_EQ(shown.size(), taken.size());
+    for (std::size_t a = 0; a < taken.size(); ++a) {
+      EXPECT_NEAR(stats->frequency[a], taken[a] / reach, 1e-5) << "action " << a;
+      EXPECT_EQ(shown[a].frequency, stats->frequency[a]) << "the tree row and the action stats, action " << a;
+    }
+
+    // Every decision of the tree, against its reach worked out along its own path.
+    const auto parents = parent_table_of(solve.game);
+    std::size_t decisions = 0;
+    for (std::uint64_t i = 0; i < game.node_count(); ++i) {
+      const auto& n = game.node(i);
+      if (n.kind != PlanNodeKind::Player || n.actions.empty()) continue;
+      const auto path = parents->path_to(i);
+      ASSERT_TRUE(path);
+      const std::vector<float> own =
+          seat_reach(game, *solve.solver, *path, pellion::seat_index(n.seat), node_dead_mask(game.cards(), n));
+      std::vector<double> sums(n.actions.size());
+      pellion::action_reach_sums(solve.solver->average_strategy_flat_at(i), own, sums);
+      const std::vector<float> want = frequencies_from_reach_sums(sums);
+      const auto got = snapshot->actions_of(snapshot->tree_nodes.at(i));
+      ASSERT_EQ(got.size(), want.size());
+      for (std::size_t a = 0; a < want.size(); ++a) ASSERT_EQ(got[a].frequency, want[a]) << "node " << i;
+      ++decisions;
+    }
+    EXPECT_GT(decisions, 10u);
+    const auto root = snapshot->actions_of(snapshot->tree_nodes[0]);
+    for (std::size_t a = 0; a < root.size(); ++a) EXPECT_EQ(snapshot->root_action_frequencies[a], root[a].frequency);
+  }
+}
+
+// OOP reaches its answer to IP's bet only through checking at the root, locked here: KK checks
+// half the time, the draw (range weight 0.5) five times in eight. KK beats QQ and calls, the draw
+// cannot and folds. So OOP calls 3 x 0.5 = 1.5 combos and folds 4 x 0.5 x 5/8 = 1.25: a call
+// frequency of 6/11, where counting each pocket once would say 3/7.
+TEST(Queries, ReachWeightedFrequencyOfAToyGameBelowTheRoot) {
+  SolveConfig config = test_support::toy_river_spot();
+  config.oop_range = "KK,65s:0.5";
+  config.ip_streets[kRiverSizing].bet_sizes = "100";
+  config.node_locks = {{0, "KK", 0, 1.0f, {0.5f, 0.5f}}, {0, "65s", 0, 1.0f, {0.625f, 0.375f}}};
+  config.max_iterations = 1000;
+  config.target_exploitability = -1.0f;
+  std::shared_ptr<const SolveSnapshot> snapshot;
+  const auto session = solved(config, &snapshot);
+  ASSERT_TRUE(snapshot);
+  const pellion::Game& game = *session->published().game;
+  const std::uint64_t ip_after_check = game.node(0).children[0];
+  ASSERT_EQ(game.node(ip_after_check).actions[1].kind, ActionKind::Bet);
+  const std::uint64_t node = game.node(ip_after_check).children[1];
+  ASSERT_EQ(game.node(node).seat, Seat::OOP);
+
+  const auto stats = session->action_stats_at(node);
+  ASSERT_TRUE(stats);
+  ASSERT_EQ(stats->names, (std::vector<std::string>{"Fold", "Call"}));
+  EXPECT_NEAR(stats->combos[0], 1.25, 1e-3);
+  EXPECT_NEAR(stats->combos[1], 1.5, 1e-3);
+  EXPECT_NEAR(stats->frequency[1], 6.0 / 11.0, 1e-3);
+  const auto shown = snapshot->actions_of(snapshot->tree_nodes.at(node));
+  EXPECT_NEAR(shown[1].frequency, 6.0 / 11.0, 1e-3);
+
+  const auto buckets = session->hand_bucket_strategy_at(node);
+  ASSERT_TRUE(buckets);
+  ASSERT_EQ(buckets->front().name, "set");
+  EXPECT_NEAR(buckets->front().combos, 1.5, 1e-6) << "the kings that check";
+  EXPECT_NEAR(buckets->front().action_probs[1], 1.0f, 1e-3f);
+  ASSERT_EQ(buckets->size(), 2u);
+  EXPECT_NEAR((*buckets)[1].combos, 1.25, 1e-6) << "the draws that check";
+  EXPECT_NEAR((*buckets)[1].action_probs[0], 1.0f, 1e-3f);
 }
 
 }  // namespace

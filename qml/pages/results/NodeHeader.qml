@@ -14,6 +14,8 @@ GridLayout {
     property real uiScale: 1.0
     property string boardText: ""
     property string selectedPlayer: "OOP"
+    // False at a chance node, where nobody acts: the player pill is hidden.
+    property bool playerToAct: true
     // A finished practice hand's outcome ("OOP wins 32.50"), shown instead of the player to act.
     property string outcomeText: ""
     property bool playMode: false
@@ -64,11 +66,13 @@ GridLayout {
             Rectangle {
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 30
+                visible: header.playerToAct
                 color: header.theme ? header.theme.stroke : "#30363D"
             }
 
             Rectangle {
                 objectName: "playerPill"
+                visible: header.playerToAct
                 Layout.preferredWidth: pillText.implicitWidth + 20
                 Layout.preferredHeight: 26
                 radius: header.theme ? header.theme.radiusFull : 9999

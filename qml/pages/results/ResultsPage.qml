@@ -1145,6 +1145,7 @@ Item {
                         uiScale: root.uiScale
                         boardText: root.playMode ? practiceSession.playBoardShownText : root.treeBoardText
                         selectedPlayer: root.selectedPlayer
+                        playerToAct: root.playMode || root.currentMeta.nodeType !== "chance"
                         outcomeText: root.playMode ? practiceSession.playOutcomeText : ""
                         playMode: root.playMode
                         hasController: !!root.controller

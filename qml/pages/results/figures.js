@@ -39,10 +39,15 @@ function toCallAmount(meta) {
     return Math.max(0, Math.max(investedFor(meta, 0), investedFor(meta, 1)) - mine)
 }
 
+// Chips behind for the seat to act; at a chance node, where both seats have matched, for either.
 function stackRemaining(meta) {
-    if (!meta || !isSeat(meta.player))
+    if (!meta)
         return 0
-    return Math.max(0, effectiveStack(meta) - investedFor(meta, seatIndexFromPlayer(meta.player)))
+    if (isSeat(meta.player))
+        return Math.max(0, effectiveStack(meta) - investedFor(meta, seatIndexFromPlayer(meta.player)))
+    if (meta.nodeType === "chance")
+        return Math.max(0, effectiveStack(meta) - Math.max(investedFor(meta, 0), investedFor(meta, 1)))
+    return 0
 }
 
 // The rake the current pot would pay; none under the tournament model.

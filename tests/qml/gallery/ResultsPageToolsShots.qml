@@ -5,7 +5,8 @@ import "../support"
 
 // Photographs the results page with its tools open, over the controller double, in both palettes
 // (run with `qml_tests -input`): the node-lock editor pure and mixed under the matrix, the
-// distributions dialog in equity and EV, the turn picker. Pictures land in /tmp/resultstools-*.png.
+// distributions dialog in equity and EV, the turn picker and the chance node behind it. Pictures
+// land in /tmp/resultstools-*.png.
 Item {
     id: stage
 
@@ -104,6 +105,7 @@ Item {
                 tryCompare(findChild(page, "chancePicker"), "opened", true)
                 save(tag + "-picker")
                 findChild(page, "chancePicker").close()
+                save(tag + "-chance-node")
             }
         }
     }
