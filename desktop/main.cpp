@@ -7,6 +7,7 @@
 #include <QQuickStyle>
 
 #include "desktop/app_controller.hpp"
+#include "desktop/document_teardown.hpp"
 #include "desktop/language_manager.hpp"
 #include "desktop/update_manager.hpp"
 #include "desktop/logging.hpp"
@@ -69,5 +70,8 @@ int main(int argc, char* argv[]) {
     return -1;
   }
   qInfo().noquote() << "QML loaded. rootObjects=" << engine.rootObjects().size();
-  return app.exec();
+  const int code = app.exec();
+  // The document goes first and whole, while the engine and the objects its bindings read live.
+  varnholt::releaseDocument(engine);
+  return code;
 }

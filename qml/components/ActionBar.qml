@@ -84,9 +84,11 @@ Item {
             anchors.fill: parent
             antialiasing: true
 
-            // Repaint on every input the drawing reads.
+            // Repaint on every input the drawing reads, and when the canvas becomes ready or shown:
+            // a canvas sized while hidden from zero (a list row on a page not in view) drops the
+            // request and would stay blank once shown.
             readonly property var _inputs: [root.actions, root.theme, root.theme ? root.theme.dark : true,
-                                            root.theme ? root.theme.accent : "", width, height]
+                                            root.theme ? root.theme.accent : "", width, height, visible, available]
             on_InputsChanged: requestPaint()
 
             onPaint: {

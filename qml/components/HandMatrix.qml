@@ -58,6 +58,16 @@ Item {
     readonly property real _radius: root.theme ? root.theme.radiusXs : 4
     readonly property string _fontMono: Fonts.family(root.theme ? root.theme.fontMono : "JetBrains Mono")
     readonly property color _accent: root.theme ? root.theme.accent : Qt.rgba(0.247, 0.725, 0.314, 1)
+    readonly property real _labelPointSize: root.effectiveCellSize > 28 ? 11.25 : 10
+    // The labels' ink about their baseline; they are all capitals, digits and a lower-case "s" or "o".
+    readonly property rect _labelInk: labelMetrics.tightBoundingRect("AKQJT98765432so")
+
+    FontMetrics {
+        id: labelMetrics
+
+        font.family: root._fontMono
+        font.pointSize: root._labelPointSize
+    }
 
     signal handPainted(string hand, bool desiredOn, real currentWeight)
     signal handClicked(string hand, real currentWeight)
@@ -112,16 +122,33 @@ Item {
         return root.theme.labelFill(root.theme.composite(color, under, opacity))
     }
 
-    // The label takes the foreground that reads better on whatever lies under the cell's centre.
-    function _labelColor(cell) {
-        if (!root.theme || !cell.filledUnderLabel)
-            return root._text
-        const fill = cell.mixed
-                ? (cell.segmentUnderLabel >= 0
-                   ? root._fill(root._actionColor(root.actionTypes[cell.segmentUnderLabel]), cell.background, 0.85)
-                   : cell.background)
-                : root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0)
-        return root.theme.readableOn(fill)
+    // Each action's fill over each cell background, worked out once per set of actions and palette
+    // instead of in every cell.
+    readonly property var _actionFills: {
+        const table = {}
+        for (const under of [root._surface, root._surface2, root._surface3]) {
+            const row = []
+            for (let i = 0; i < root.actionTypes.length; ++i)
+                row.push(root._fill(root._actionColor(root.actionTypes[i]), under, 0.85))
+            table[under] = row
+        }
+        return table
+    }
+
+    function _actionFill(index, under) {
+        const row = root._actionFills[under]
+        return row && index < row.length ? row[index] : root._fill(root._actionColor(root.actionTypes[index]), under, 0.85)
+    }
+
+    // The label reads against every colour its glyphs lie over: a fill line or a segment border
+    // through the label brings both sides in. On the bare background it keeps the text colour.
+    function _labelLook(cell, parts) {
+        if (!root.theme || parts === "" || parts === "background")
+            return { color: root._text, outlined: false, outline: root._text }
+        const under = parts.split(" ").map(part => part === "background" ? cell.background
+                                                   : part === "fill" ? cell.singleFill
+                                                   : root._actionFill(Number(part), cell.background))
+        return root.theme.readableOver(under)
     }
 
     function _emitHoverAtIndex(idx) {
@@ -194,13 +221,16 @@ Item {
                 readonly property bool vertical: root.weightDisplayMode === "verticalFill"
                 readonly property color background: cell.row === cell.col ? root._surface3
                                                     : cell.row < cell.col ? root._surface2 : root._surface
-                // The fill reaches the label at the cell's centre from half the weight on.
-                readonly property bool filledUnderLabel: cell.w01 >= 0.5
-                readonly property int segmentUnderLabel: cell.mixed && cell.filledUnderLabel
-                                                         ? Matrix.segmentAt(cell.probs, root.actionTypes.length,
-                                                                            cell.vertical ? cell.width : cell.width * cell.w01,
-                                                                            cell.width / 2)
-                                                         : -1
+                readonly property color singleFill: cell.mixed || !(cell.w01 > 0) ? "transparent"
+                                                    : root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0)
+                // A string, so the label's look is worked out again only when what lies under it changes.
+                readonly property string labelParts: {
+                    const top = label.y + label.baselineOffset + root._labelInk.y
+                    const box = { x0: label.x, x1: label.x + label.width, y0: top, y1: top + root._labelInk.height }
+                    return Matrix.partsUnder(cell.vertical, cell.w01, cell.width, cell.height, box, cell.probs,
+                                             cell.mixed ? root.actionTypes.length : 0).join(" ")
+                }
+                readonly property var labelLook: root._labelLook(cell, cell.labelParts)
 
                 objectName: "cell_" + hand
                 x: col * (root.effectiveCellSize + root.cellSpacing)
@@ -245,7 +275,7 @@ Item {
                         height: cell.height
                         visible: !cell.mixed
                         radius: root._radius
-                        color: root._fill(root.colorFor(cell.hand, 1.0), cell.background, 1.0)
+                        color: cell.singleFill
                     }
 
                     Item {
@@ -269,7 +299,7 @@ Item {
                                 x: _segment.x
                                 width: _segment.width
                                 height: mask.height
-                                color: root._fill(root._actionColor(root.actionTypes[index]), cell.background, 0.85)
+                                color: root._actionFill(index, cell.background)
                                 opacity: root.theme ? 1.0 : 0.85
                             }
                         }
@@ -277,18 +307,20 @@ Item {
                 }
 
                 Text {
+                    id: label
                     objectName: "label"
 
                     anchors.centerIn: parent
                     visible: root.showLabels || cell.w01 > 0
                     text: cell.hand
-                    color: root._labelColor(cell)
+                    color: cell.labelLook.color
                     opacity: cell.w01 > 0 ? 1.0 : 0.6
                     font.family: root._fontMono
                     font.weight: Font.Normal
-                    font.pointSize: root.effectiveCellSize > 28 ? 11.25 : 10
+                    font.pointSize: root._labelPointSize
                     renderType: Text.NativeRendering
-                    style: Text.Normal
+                    style: cell.labelLook.outlined ? Text.Outline : Text.Normal
+                    styleColor: cell.labelLook.outline
                 }
             }
         }

@@ -87,14 +87,26 @@ function showsMixed(actionTypes, probs, w01) {
     return count > 0 && probs && probs.length === count && w01 > 0
 }
 
-// The segment of the mixed fill (segments over a width W) that covers x, or -1 where none does.
-function segmentAt(probs, count, W, x) {
-    const parts = segments(probs, count, W)
-    for (let i = 0; i < parts.length; ++i) {
-        if (parts[i].width > 0 && x >= parts[i].x && x < parts[i].x + parts[i].width)
-            return i
+// What a label's ink box (x0, y0)–(x1, y1) lies over in a W×H cell filled to w01, as the names
+// of the parts it overlaps: "background" where the bare cell shows, "fill" for a single-colour fill,
+// and the indexes of the mixed fill's segments (`count` actions). The fill rises from the bottom
+// when `vertical`, else spans from the left.
+function partsUnder(vertical, w01, W, H, box, probs, count) {
+    const w = clamp01(w01)
+    const edge = vertical ? H * (1 - w) : W * w
+    const parts = []
+    if (!(w > 0) || (vertical ? box.y0 < edge : box.x1 > edge))
+        parts.push("background")
+    if (!(w > 0) || (vertical ? box.y1 <= edge : box.x0 >= edge))
+        return parts
+    if (!(count > 0))
+        return parts.concat(["fill"])
+    const spans = segments(probs, count, vertical ? W : edge)
+    for (let i = 0; i < spans.length; ++i) {
+        if (spans[i].width > 0 && spans[i].x < box.x1 && spans[i].x + spans[i].width > box.x0)
+            parts.push(i)
     }
-    return -1
+    return parts
 }
 
 // Segments of the mixed fill over a width W, left to right in action order. Each starts at the

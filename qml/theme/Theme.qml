@@ -162,16 +162,35 @@ QtObject {
     }
 
     function contrastRatio(a, b) {
-        const la = relativeLuminance(a)
-        const lb = relativeLuminance(b)
+        return luminanceRatio(relativeLuminance(a), relativeLuminance(b))
+    }
+
+    function luminanceRatio(la, lb) {
         return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
     }
 
     // The foreground of higher contrast on `background`, so 4.5:1 is met wherever either meets it.
     function readableOn(background) {
+        return readableOver([background]).color
+    }
+
+    // For text over several backgrounds at once: the foreground whose worst contrast over all of
+    // them is higher, and, where even that stays under 4.5:1 on one of them, the other foreground as
+    // an outline, so every glyph edge reads against whatever it crosses.
+    function readableOver(backgrounds) {
         // Literals, not the two properties: a binding on this can run before they are set.
-        return contrastRatio("#FFFFFF", background) >= contrastRatio("#0D1117", background)
-               ? Qt.color("#FFFFFF") : Qt.color("#0D1117")
+        const light = Qt.color("#FFFFFF"), dark = Qt.color("#0D1117")
+        // Each luminance once: this runs for every cell of the matrix at each strategy change.
+        const lightLuminance = relativeLuminance(light), darkLuminance = relativeLuminance(dark)
+        let lightWorst = 21, darkWorst = 21
+        for (let i = 0; i < backgrounds.length; ++i) {
+            const l = relativeLuminance(backgrounds[i])
+            lightWorst = Math.min(lightWorst, luminanceRatio(lightLuminance, l))
+            darkWorst = Math.min(darkWorst, luminanceRatio(darkLuminance, l))
+        }
+        const useLight = lightWorst >= darkWorst
+        return { color: useLight ? light : dark, outlined: Math.max(lightWorst, darkWorst) < 4.5,
+                 outline: useLight ? dark : light }
     }
 
     // `color` laid over the opaque `under`, as the scene graph blends a fill drawn at `opacity`.

@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include "desktop/app_controller.hpp"
+#include "desktop/document_teardown.hpp"
 #include "desktop/language_manager.hpp"
 #include "desktop/update_manager.hpp"
 
@@ -117,6 +118,10 @@ AppInstance::~AppInstance() {
     window_->hide();
     QCoreApplication::processEvents();
   }
+  // As the program ends: the document and the rows its views were still building go while the
+  // engine lives, then the engine.
+  varnholt::releaseDocument(*engine_);
+  window_ = nullptr;
   engine_.reset();
   delete updates_;
   delete controller_;

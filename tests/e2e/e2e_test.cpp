@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMap>
 #include <QPointer>
 #include <QRegularExpression>
@@ -173,8 +174,13 @@ class EndToEnd : public QObject {
   void chooseLanguage(const QString& nativeName);
   void resizeWindowTo(int width);
   void playOneHandAsOop(QQuickItem* results);
+  // Where an action bar the window shows in full, with some frequency to draw, still shows its
+  // empty track near either end; waitForBars records those still empty after a short wait.
+  QStringList emptyBars();
+  void waitForBars(const QString& where);
   QMap<QString, QSet<QString>> englishTexts_;
   QStringList textProblems_;
+  QStringList barProblems_;
 
   // ---- the language walk -----------------------------------------------------------------------
   void popupOnce(QQuickItem* opener, QObject* popup, const QString& what);
@@ -1354,8 +1360,9 @@ void EndToEnd::resizeWindowTo(int width) {
 void EndToEnd::lookAtTexts(const QString& language, const QString& state) {
   for (const int width : {1600, 1100}) {
     resizeWindowTo(width);
-    shot(QStringLiteral("%1_%2_%3").arg(language.left(2), state).arg(width));
     const QString where = QStringLiteral("%1 %2 px, %3").arg(language).arg(width).arg(state);
+    waitForBars(where);
+    shot(QStringLiteral("%1_%2_%3").arg(language.left(2), state).arg(width));
     for (QQuickItem* item : e2e::visibleTexts(window()->contentItem())) {
       const QString text = propText(item, "text");
       if (text.trimmed().isEmpty() || item->width() <= 0) continue;
@@ -1368,6 +1375,39 @@ void EndToEnd::lookAtTexts(const QString& language, const QString& state) {
     }
   }
   resizeWindowTo(1600);
+}
+
+QStringList EndToEnd::emptyBars() {
+  QStringList empty;
+  const QImage picture = window()->grabWindow();
+  const qreal scale = picture.width() / qreal(window()->width());
+  const QRectF windowBox(0, 0, window()->width(), window()->height());
+  for (QQuickItem* bar : e2e::visibleItems(window(), QStringLiteral("bar"))) {
+    QQuickItem* actionBar = bar->parentItem();
+    if (!actionBar || !(actionBar->property("_totalFreq").toDouble() > 0) || bar->width() < 20) continue;
+    const QRectF box = bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+    bool inView = windowBox.contains(box);
+    for (QQuickItem* up = bar->parentItem(); up && inView; up = up->parentItem()) {
+      if (up->clip()) inView = up->mapRectToScene(QRectF(0, 0, up->width(), up->height())).contains(box);
+    }
+    if (!inView) continue;
+    const QColor track = bar->property("color").value<QColor>();
+    for (const double at : {0.1, 0.9}) {
+      const QPointF p(box.left() + box.width() * at, box.center().y());
+      const QColor c = picture.pixelColor(int(p.x() * scale), int(p.y() * scale));
+      const int distance = std::abs(c.red() - track.red()) + std::abs(c.green() - track.green()) +
+                           std::abs(c.blue() - track.blue());
+      if (distance < 12) empty.append(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()));
+    }
+  }
+  return empty;
+}
+
+void EndToEnd::waitForBars(const QString& where) {
+  // A new row's canvas paints a frame or two after it is built: give it that time, no more.
+  QStringList empty;
+  e2e::waitFor([&] { return (empty = emptyBars()).isEmpty(); }, 3000);
+  for (const QString& at : empty) barProblems_.append(QStringLiteral("%1: empty action bar at %2").arg(where, at));
 }
 
 void EndToEnd::chooseLanguage(const QString& nativeName) {
@@ -1419,6 +1459,7 @@ void EndToEnd::walkEveryText(const QString& language) {
     // The root with every combo in the hand details: the README's picture of the page.
     item(QStringLiteral("comboList"), results);
     settle(item(QStringLiteral("comboList"), results));
+    waitForBars(QStringLiteral("the root's hand details"));
     shot(QStringLiteral("results_with_combos"));
   }
   // A click on the selected class clears the filter: only an unselected one is clicked.
@@ -1488,7 +1529,8 @@ void EndToEnd::walkEveryText(const QString& language) {
 }
 
 // In English, German and Russian, at 1600 and 1100 px: no text of the pages walked stays English
-// after a switch, and no label is cut short except those meant to elide. Once, on a real window.
+// after a switch, no label is cut short except those meant to elide, and every action bar in view
+// is painted (pages are resized and retranslated while hidden). Once, on a real window.
 void EndToEnd::textsTranslatedAndWhole() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     QSKIP("walked once, in the real window");
@@ -1499,6 +1541,7 @@ void EndToEnd::textsTranslatedAndWhole() {
     solveTurnSpotToResults();
     englishTexts_.clear();
     textProblems_.clear();
+    barProblems_.clear();
     walkEveryText(QStringLiteral("English"));
     chooseLanguage(QStringLiteral("Deutsch"));
     walkEveryText(QStringLiteral("Deutsch"));
@@ -1508,6 +1551,9 @@ void EndToEnd::textsTranslatedAndWhole() {
     textProblems_.removeDuplicates();
     require(textProblems_.isEmpty(), QStringLiteral("%1 problems:\n").arg(textProblems_.size()) +
                                          textProblems_.join(QLatin1Char('\n')));
+    barProblems_.removeDuplicates();
+    require(barProblems_.isEmpty(), QStringLiteral("%1 bars:\n").arg(barProblems_.size()) +
+                                        barProblems_.join(QLatin1Char('\n')));
   });
 }
 

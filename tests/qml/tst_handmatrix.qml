@@ -349,9 +349,56 @@ Item {
             }
         }
 
+        // The colours drawn under a label's box, read from the drawn items: the background unless the
+        // fill covers the whole box, and each fill or segment that reaches into it.
+        function coloursUnderLabel(cell) {
+            const label = findChild(cell, "label")
+            const mask = findChild(cell, "mask")
+            const box = { x0: label.x, x1: label.x + label.width, y0: label.y, y1: label.y + label.height }
+            const overlaps = r => r.x0 < box.x1 && r.x1 > box.x0 && r.y0 < box.y1 && r.y1 > box.y0
+            const m = { x0: mask.x, x1: mask.x + mask.width, y0: mask.y, y1: mask.y + mask.height }
+            const colours = []
+            if (!mask.visible || m.x0 > box.x0 || m.x1 < box.x1 || m.y0 > box.y0 || m.y1 < box.y1)
+                colours.push(findChild(cell, "background").color)
+            if (!mask.visible || !overlaps(m))
+                return colours
+            const single = findChild(cell, "singleFill")
+            if (single.visible)
+                colours.push(single.color)
+            for (let i = 0; !single.visible && findChild(cell, "segment" + i); ++i) {
+                const segment = findChild(cell, "segment" + i)
+                if (segment.width > 0 && overlaps({ x0: m.x0 + segment.x, x1: m.x0 + segment.x + segment.width,
+                                                     y0: m.y0, y1: m.y1 }))
+                    colours.push(segment.color)
+            }
+            return colours
+        }
+
+        // A label reads at 4.5:1 on every colour under it; where neither white nor near-black does on all
+        // of them, the label is outlined in the other one, and each colour meets one of the two at 4.5:1.
+        function verifyLabelReads(cell) {
+            const label = findChild(cell, "label")
+            const colours = coloursUnderLabel(cell)
+            const worst = fg => colours.reduce((least, c) => Math.min(least, Contrast.ratio(fg, c)), 21)
+            const best = Math.max(worst("#FFFFFF"), worst("#0D1117"))
+            const what = `${cell.objectName}: label ${label.color} over ${colours.join(" ")}`
+            compare(label.opacity, 1, what)
+            if (best >= 4.5) {
+                compare(label.style, Text.Normal, what + " needs no outline")
+                verify(worst(label.color) >= 4.5, `${what} reads ${worst(label.color).toFixed(2)}:1`)
+                return
+            }
+            compare(label.style, Text.Outline, `${what}: no single colour reaches 4.5:1 (${best.toFixed(2)})`)
+            fuzzyCompare(worst(label.color), best, 1e-6, what + " takes the better worst case")
+            verify(Contrast.ratio(label.color, label.styleColor) >= 4.5, `${what} outlined in ${label.styleColor}`)
+            for (const c of colours)
+                verify(Math.max(Contrast.ratio(label.color, c), Contrast.ratio(label.styleColor, c)) >= 4.5,
+                       `${what}: ${c} meets neither the label nor its outline`)
+        }
+
         // Every action colour of both palettes, the sized bet and raise ramps among them, as a whole
-        // cell, as the part of a mixed cell under the label, and as a single-colour cell: the label
-        // reads at 4.5:1 on the colour drawn under it.
+        // cell, across a mixed cell's segments and as a single-colour cell; then fills that stop below
+        // the label, cut through it and cover it, rising from the bottom and spanning from the left.
         function test_labelContrastOnActions_data() {
             const keys = ["fold", "check", "call", "bet", "raise", "allin", "Bet 10%", "Bet 33%", "Bet 50%",
                           "Bet 75%", "Bet 100%", "Bet 125%", "Bet 150%", "Bet 200%", "Raise 25%", "Raise 50%",
@@ -365,18 +412,63 @@ Item {
 
         function test_labelContrastOnActions(data) {
             appTheme.dark = data.dark
-            const matrix = makeMatrix({ weights: { "AKs": 1, "QJs": 1, "T9s": 1 }, actionTypes: [data.key, "check"],
-                                        actionProbs: { "AKs": [1, 0], "QJs": [0.6, 0.4] },
-                                        colors: { "T9s": appTheme.actionColor(data.key) } })
-            const cases = [["AKs", "segment0"], ["QJs", "segment0"], ["T9s", "singleFill"]]
-            for (const [hand, fillName] of cases) {
-                const cell = findChild(matrix, "cell_" + hand)
-                const fill = findChild(cell, fillName)
+            const span = makeMatrix({ weights: { "AKs": 1, "QJs": 1, "T9s": 1, "AKo": 0.5, "AQo": 0.5 },
+                                      actionTypes: [data.key, "check"],
+                                      actionProbs: { "AKs": [1, 0], "QJs": [0.6, 0.4], "AQo": [0.5, 0.5] },
+                                      colors: { "T9s": appTheme.actionColor(data.key), "AKo": appTheme.actionColor(data.key) } })
+            for (const hand of ["AKs", "QJs", "T9s", "AKo", "AQo"])
+                verifyLabelReads(findChild(span, "cell_" + hand))
+            const split = findChild(findChild(span, "cell_AKo"), "label")
+            verify(split.x < 16 && split.x + split.width > 16, "the span's edge cuts through the label")
+
+            const color = appTheme.actionColor(data.key)
+            const rising = makeMatrix({ weightDisplayMode: "verticalFill", actionTypes: [data.key, "check"],
+                                        weights: { "AA": 0.15, "KK": 0.5, "QQ": 0.85, "AKs": 0.5, "AQs": 0.85, "KQo": 0.5 },
+                                        colors: { "AA": color, "KK": color, "QQ": color },
+                                        actionProbs: { "AKs": [0.5, 0.5], "AQs": [0.3, 0.7], "KQo": [1, 0] } })
+            const places = [["AA", "below"], ["KK", "through"], ["QQ", "over"], ["AKs", "through"], ["AQs", "over"],
+                            ["KQo", "through"]]
+            for (const [hand, place] of places) {
+                const cell = findChild(rising, "cell_" + hand)
                 const label = findChild(cell, "label")
-                const ratio = Contrast.ratio(label.color, fill.color)
-                verify(ratio >= 4.5, `${hand}: label ${label.color} on ${fill.color} reads ${ratio.toFixed(2)}:1`)
-                compare(label.opacity, 1)
+                const line = findChild(cell, "mask").y
+                if (place === "below") {
+                    verify(line >= label.y + label.height, hand + ": the fill stops below the label")
+                    compare(label.color, appTheme.text, hand + " keeps the text colour on the bare cell")
+                } else if (place === "over") {
+                    verify(line <= label.y, hand + ": the fill covers the label")
+                    compare(coloursUnderLabel(cell).indexOf(findChild(cell, "background").color), -1)
+                } else {
+                    verify(line > label.y + label.height / 3 && line < label.y + label.height * 2 / 3,
+                           hand + ": the fill line runs through the label")
+                }
+                verifyLabelReads(cell)
             }
+        }
+
+        // What reaches the screen where the fill line cuts a label: under the line the glyphs are
+        // light and edged in dark, so both show against the fill.
+        function test_outlinedLabelPixels() {
+            const matrix = makeMatrix({ x: 20, y: 20, weightDisplayMode: "verticalFill", weights: { "KK": 0.5 },
+                                        colors: { "KK": appTheme.actionColor("check") } })
+            const cell = findChild(matrix, "cell_KK")
+            const label = findChild(cell, "label")
+            compare(label.style, Text.Outline)
+            waitForRendering(matrix)
+            const image = grabImage(matrix)
+            const fill = findChild(cell, "singleFill").color
+            let light = 0, dark = 0
+            for (let y = Math.ceil(cell.y + findChild(cell, "mask").y) + 1; y < cell.y + label.y + label.height; ++y) {
+                for (let x = Math.floor(cell.x + label.x); x < cell.x + label.x + label.width; ++x) {
+                    const lum = Contrast.luminance(image.pixel(x, y))
+                    if (lum > Contrast.luminance(fill) && Contrast.ratio(image.pixel(x, y), fill) > 2)
+                        ++light
+                    else if (lum < Contrast.luminance(fill) && Contrast.ratio(image.pixel(x, y), fill) > 4)
+                        ++dark
+                }
+            }
+            verify(light > 5, `light glyph pixels on the fill: ${light}`)
+            verify(dark > 5, `dark outline pixels on the fill: ${dark}`)
         }
 
         // Light purple at 85 % over white sits where neither foreground reached 4.5:1 (4.36 and 4.34):

@@ -7,8 +7,10 @@ import "../../qml/pages/settings/settings.js" as Rules
 // Twenty language changes through the settings page's real box, each followed by a walk over every
 // page by the top bar and the results page's practice mode, with the real language manager: a
 // retranslation rebuilds whatever was built from translated texts, and the pages lay out again
-// after it. Crashes of the layouts show on the real window only: the walk runs in the OpenGL run
-// (xcb) and is skipped in the software one.
+// after it, at a window width that changes too (a layout that decides its rows may then settle
+// differently in the hidden page than where it was last shown). Any warning fails. Crashes of the
+// layouts show on the real window only: the walk runs in the OpenGL run (xcb) and is skipped in the
+// software one.
 Item {
     id: stage
 
@@ -107,6 +109,7 @@ Item {
                 const code = codes[i % codes.length]
                 openTab(shell, 4)
                 pickLanguage(shell, code)
+                shell.width = stage.width - [160, 0, 100][i % 3]
                 for (const index of [3, 0, 1, 2, 3])
                     openTab(shell, index)
                 const results = findChild(shell, "resultsPage")

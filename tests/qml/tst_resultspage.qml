@@ -443,15 +443,19 @@ Item {
         // Nothing is cut off on a narrow window: the header's figures go under the board and the
         // hand details under the matrix and buckets; a wide one keeps both in one row.
         function test_narrowWindowReflows_data() {
-            return [{ tag: "1100", width: 1100, headerColumns: 1, rowColumns: 2 },
-                    { tag: "1600", width: 1600, headerColumns: 3, rowColumns: 3 }]
+            return [{ tag: "1100", width: 1100, headerRows: 2, rowColumns: 2 },
+                    { tag: "1600", width: 1600, headerRows: 1, rowColumns: 3 }]
         }
 
         function test_narrowWindowReflows(data) {
             page.width = data.width
             waitForRendering(page)
-            const header = findChild(page, "distributionsButton").parent.parent
-            compare(header.columns, data.headerColumns)
+            const board = findChild(page, "headerBoard")
+            const button = findChild(page, "distributionsButton")
+            const boardBottom = board.mapToItem(page, 0, board.height).y
+            const buttonTop = button.mapToItem(page, 0, 0).y
+            compare(buttonTop > boardBottom ? 2 : 1, data.headerRows, "the buttons start at " + buttonTop
+                    + ", the board ends at " + boardBottom)
             compare(findChild(page, "solutionRow").columns, data.rowColumns)
             const card = findChild(page, "strategyViewCard")
             const figures = findChild(page, "exploitabilityCard")

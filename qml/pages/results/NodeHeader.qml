@@ -7,8 +7,16 @@ import "layout.js" as Sizes
 // The Strategy View's header row: the board of the node, the player to act, the view buttons and
 // the solve's EVs and exploitability. Where the row is too narrow for both groups (a window about
 // 1100 px wide) the buttons and figures go under the board instead of being cut off.
-GridLayout {
+// A plain item placing its two groups, not a grid switching its columns: nested layouts settle
+// their implicit sizes inside the enclosing layout's pass, so a grid deciding its columns on them
+// changed form in the middle of the page column's pass (a polish loop after a language change or
+// resize while the page was hidden). Here each group settles in its own pass.
+Item {
     id: header
+
+    implicitWidth: Math.max(titleColumn.implicitWidth, figures.implicitWidth)
+    implicitHeight: header._oneRow ? Math.max(titleColumn.implicitHeight, figures.implicitHeight)
+                                   : titleColumn.implicitHeight + header._rowSpacing + figures.implicitHeight
 
     property var theme
     property real uiScale: 1.0
@@ -31,19 +39,16 @@ GridLayout {
     readonly property int _buttonWidth: Sizes.scaled(140, 110, header.uiScale)
     readonly property color _playerColor: header.theme ? (header.selectedPlayer === "OOP" ? header.theme.actionBet : header.theme.info)
                                                        : (header.selectedPlayer === "OOP" ? "#A371F7" : "#58A6FF")
-
-    // Decided on the room the parent offers, not on the grid's own width, which follows its form.
+    readonly property int _minimumGap: 32
+    readonly property int _rowSpacing: 12
+    // Decided on the room the parent offers: this item's own width is assigned in the parent's pass.
     readonly property bool _oneRow: (header.parent ? header.parent.width : header.width)
-                                    >= titleColumn.implicitWidth + figures.implicitWidth + 32
-
-    columns: header._oneRow ? 3 : 1
-    columnSpacing: 16
-    rowSpacing: 12
+                                    >= titleColumn.implicitWidth + header._minimumGap + figures.implicitWidth
 
     ColumnLayout {
         id: titleColumn
 
-        Layout.alignment: Qt.AlignVCenter
+        y: header._oneRow ? Math.round((header.height - titleColumn.height) / 2) : 0
         spacing: 4
 
         Text {
@@ -94,15 +99,12 @@ GridLayout {
         }
     }
 
-    Item {
-        Layout.fillWidth: true
-        visible: header._oneRow
-    }
-
     RowLayout {
         id: figures
 
-        Layout.alignment: header._oneRow ? (Qt.AlignRight | Qt.AlignVCenter) : (Qt.AlignLeft | Qt.AlignVCenter)
+        x: header._oneRow ? header.width - figures.width : 0
+        y: header._oneRow ? Math.round((header.height - figures.height) / 2)
+                          : titleColumn.implicitHeight + header._rowSpacing
         spacing: 12
 
         SecondaryButton {
