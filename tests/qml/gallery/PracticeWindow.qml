@@ -52,7 +52,15 @@ Item {
 
         // The results page is found by name: the shell keeps it in its page stack.
         function findResultsPage() {
-            return stage._find(shell, "resultsPage")
+            const stack = [shell]
+            while (stack.length > 0) {
+                const item = stack.pop()
+                if (item.objectName === "resultsPage")
+                    return item
+                for (let i = 0; i < item.children.length; ++i)
+                    stack.push(item.children[i])
+            }
+            return null
         }
 
         anchors.fill: parent
