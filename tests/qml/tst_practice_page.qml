@@ -221,6 +221,21 @@ Item {
             compare(page.playNodeIndex, 4)
         }
 
+        // A hand that ends at a mistake settles nothing and nobody is left to act: no pill.
+        function test_handEndedByAMistakeShowsNoPlayerToAct() {
+            const table = enterPractice()
+            mouseClick(findChild(table, "playAsOopButton"))
+            tryCompare(page, "playAwaitingUserAction", true)
+            const pill = findChild(page, "playerPill")
+            verify(pill.visible)
+            mouseClick(findChild(table, "practiceAction_0"))   // Check where the solution bets
+            tryCompare(page, "playHandComplete", true)
+            verify(!pill.visible, "no player to act after a mistake")
+            page._resetToRootAndRestartHand()
+            tryCompare(page, "playAwaitingUserAction", true)
+            verify(pill.visible)
+        }
+
         function test_statisticsDialog() {
             const table = enterPractice()
             mouseClick(findChild(table, "playAsOopButton"))

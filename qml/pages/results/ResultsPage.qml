@@ -1145,7 +1145,10 @@ Item {
                         uiScale: root.uiScale
                         boardText: root.playMode ? practiceSession.playBoardShownText : root.treeBoardText
                         selectedPlayer: root.selectedPlayer
-                        playerToAct: root.playMode || root.currentMeta.nodeType !== "chance"
+                        // Nobody acts at a chance node, nor once a practice hand has ended at a
+                        // mistake (a hand that was played out shows its outcome there instead).
+                        playerToAct: root.playMode ? !practiceSession.playHandComplete || practiceSession.playOutcomeText !== ""
+                                                   : root.currentMeta.nodeType !== "chance"
                         outcomeText: root.playMode ? practiceSession.playOutcomeText : ""
                         playMode: root.playMode
                         hasController: !!root.controller
