@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Dialogs
 import QtQuick.Layouts
 import Qt.labs.settings
 import "../pages/home"
@@ -721,14 +720,16 @@ Item {
         }
     }
 
-    MessageDialog {
+    MessageBox {
         id: refusedValuesDialog
         objectName: "refusedValuesDialog"
 
+        host: shell
+        theme: theme
+        type: type
         title: qsTr("Some values were not loaded")
         text: qsTr("These values of the project are outside what their fields accept; each field keeps its default.")
         informativeText: shell.refusedProjectValues.map(function (line) { return "\u2022 " + line }).join("\n")
-        buttons: MessageDialog.Ok
     }
 
     UnsavedWorkDialog {
