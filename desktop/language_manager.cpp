@@ -1,5 +1,7 @@
 #include "desktop/language_manager.hpp"
 
+#include "desktop/layout_remeasure.hpp"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
@@ -89,4 +91,6 @@ void LanguageManager::applyLanguage(const QString& code, bool persist) {
     engine_->retranslate();
   }
   emit currentLanguageChanged();
+  // After the texts and whatever the change rebuilt: the layouts measure them all anew.
+  if (engine_ != nullptr) varnholt::remeasureAllLayouts();
 }
