@@ -1,7 +1,5 @@
 #include "desktop/language_manager.hpp"
 
-#include "desktop/layout_remeasure.hpp"
-
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
@@ -91,6 +89,4 @@ void LanguageManager::applyLanguage(const QString& code, bool persist) {
     engine_->retranslate();
   }
   emit currentLanguageChanged();
-  // After the texts and whatever the change rebuilt: the layouts measure them all anew.
-  if (engine_ != nullptr) varnholt::remeasureAllLayouts();
 }

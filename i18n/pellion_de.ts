@@ -1195,6 +1195,18 @@ Gesamt: %3
             <source>Iteration limit</source>
             <translation>Iterationslimit</translation>
         </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

@@ -1195,6 +1195,18 @@ Duración media: %4</translation>
             <source>Iteration limit</source>
             <translation>Límite de iteraciones</translation>
         </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

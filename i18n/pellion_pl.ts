@@ -1195,6 +1195,18 @@ Razem: %3
             <source>Iteration limit</source>
             <translation>Limit iteracji</translation>
         </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

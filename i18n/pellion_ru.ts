@@ -1195,6 +1195,18 @@ Avg runtime: %4</source>
             <source>Iteration limit</source>
             <translation>Лимит итераций</translation>
         </message>
+        <message>
+            <source>Flop</source>
+            <translation>Флоп</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Тёрн</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>Ривер</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

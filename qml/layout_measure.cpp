@@ -1,15 +1,11 @@
-#include "desktop/layout_remeasure.hpp"
+#include "layout_measure.hpp"
 
-#include <QGuiApplication>
 #include <QList>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QSet>
-#include <QWindow>
 #include <algorithm>
 #include <utility>
 
-namespace varnholt {
 namespace {
 
 int depth(const QQuickItem* item) {
@@ -40,15 +36,16 @@ QList<QQuickItem*> layoutsUnder(QObject* root) {
 
 }  // namespace
 
-void remeasureLayouts(QObject* root) {
+void LayoutMeasure::measureAgain(QObject* root) const {
+  if (!root) return;
   QList<std::pair<int, QQuickItem*>> byDepth;
   for (QQuickItem* layout : layoutsUnder(root)) byDepth.append({depth(layout), layout});
   // Inner layouts first: their new sizes are what the outer ones measure.
   std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   for (const auto& [unused, layout] : byDepth) {
     for (QQuickItem* child : layout->childItems()) {
-      // A polished layout takes the next change of a child; a size changed and set back is one,
-      // and nothing else about the child changes.
+      // A polished layout takes the next change of a child: a size changed and set back is one,
+      // and nothing else about the child changes (a binding on it stays, the setter is C++'s).
       layout->ensurePolished();
       const qreal w = child->implicitWidth();
       const qreal h = child->implicitHeight();
@@ -60,14 +57,3 @@ void remeasureLayouts(QObject* root) {
     layout->ensurePolished();
   }
 }
-
-void remeasureAllLayouts() {
-  for (QWindow* window : QGuiApplication::topLevelWindows()) {
-    if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
-      remeasureLayouts(quick);
-      remeasureLayouts(quick->contentItem());
-    }
-  }
-}
-
-}  // namespace varnholt
