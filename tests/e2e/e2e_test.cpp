@@ -1594,10 +1594,16 @@ void EndToEnd::resizeWindowTo(const QSize& size) {
 
 void EndToEnd::lookAtTexts(const QString& language, const QString& state, QQuickItem* under) {
   const QString code = codeOf(language);
-  for (const QSize size : {QSize(1600, 1000), QSize(1100, 800)}) {
+  // The size the window has first, then the other: a state is first laid out at either size, and
+  // the window stays at the second for the next one.
+  const QSize large(1600, 1000);
+  const QSize small(1100, 800);
+  const bool smallFirst = window()->size() == small;
+  for (const QSize size : {smallFirst ? small : large, smallFirst ? large : small}) {
     resizeWindowTo(size);
     const QString where = QStringLiteral("%1 %2 × %3, %4").arg(language).arg(size.width()).arg(size.height()).arg(state);
-    waitForBars(where);
+    // The page's bars lie under a modal popup, dimmed or covered.
+    if (!under) waitForBars(where);
     shot(QStringLiteral("%1_%2_%3").arg(code, state).arg(size.width()));
     QQuickItem* root = under ? under : window()->contentItem();
     for (QQuickItem* item : e2e::visibleTexts(root)) {
@@ -1617,7 +1623,6 @@ void EndToEnd::lookAtTexts(const QString& language, const QString& state, QQuick
         textProblems_.append(QStringLiteral("%1: icon \"%2\" %3 (%4)").arg(where, propText(icon, "name"), missing, itemPath(icon)));
     }
   }
-  resizeWindowTo(QSize(1600, 1000));
 }
 
 void EndToEnd::lookAtPopup(const QString& language, const QString& state, QObject* popup) {
@@ -1779,6 +1784,7 @@ void EndToEnd::walkResults(const QString& language) {
   item(QStringLiteral("comboList"), results);
   lookAtTexts(language, QStringLiteral("results"));
 
+  if (english) resizeWindowTo(QSize(1600, 1000));
   click(item(QStringLiteral("nodeLockModeButton"), results));
   QQuickItem* reSolve = item(QStringLiteral("nodeLockReSolve"), results);
   if (english) {
@@ -1823,7 +1829,7 @@ void EndToEnd::walkResults(const QString& language) {
     QTest::qWait(30);
   }
   item(QStringLiteral("distReadOut"));
-  lookAtTexts(language, QStringLiteral("distribution"));
+  lookAtPopup(language, QStringLiteral("distribution"), object(QStringLiteral("distDialog")));
   click(item(QStringLiteral("distClose")));
   wait([this] { return !isShown(QStringLiteral("distCanvas")); }, QStringLiteral("the chart closes"));
 
@@ -1838,7 +1844,7 @@ void EndToEnd::walkResults(const QString& language) {
   click(item(QStringLiteral("handLogStatisticsButton"), results));
   QQuickItem* statsCanvas = item(QStringLiteral("playStatsCanvas"));
   QTest::mouseMove(window(), statsCanvas->mapToScene(QPointF(statsCanvas->width() * 0.8, statsCanvas->height() / 2)).toPoint());
-  lookAtTexts(language, QStringLiteral("statistics"));
+  lookAtPopup(language, QStringLiteral("statistics"), object(QStringLiteral("playStatsDialog")));
   click(item(QStringLiteral("playStatsCloseButton")));
   wait([this] { return !isShown(QStringLiteral("playStatsCanvas")); }, QStringLiteral("the statistics close"));
   click(item(QStringLiteral("viewModeButton"), results));
@@ -1904,7 +1910,10 @@ void EndToEnd::textsTranslatedAndWhole() {
     walkEveryText(QStringLiteral("English"));
     for (const QString& code : codes) {
       require(!nativeNameOf(code).isEmpty(), QStringLiteral("a language of the box: ") + code);
+      // Switched at the large size, the pages then made narrow while hidden, as a user may.
+      resizeWindowTo(QSize(1600, 1000));
       chooseLanguage(nativeNameOf(code));
+      resizeWindowTo(QSize(1100, 800));
       walkEveryText(nativeNameOf(code));
     }
     chooseLanguage(QStringLiteral("English"));
