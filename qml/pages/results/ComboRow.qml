@@ -56,6 +56,7 @@ Rectangle {
         }
 
         Text {
+            objectName: "evLabel"
             Layout.preferredWidth: Math.max(Sizes.scaled(26, 22, row.uiScale), implicitWidth)
             text: qsTranslate("ResultsPage", "EV:")
             font.pixelSize: 12

@@ -54,6 +54,7 @@ Rectangle {
 
         Text {
             id: labelText
+            objectName: "label"
 
             text: readOut.label
             font.pixelSize: 12
