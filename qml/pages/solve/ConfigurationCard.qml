@@ -161,8 +161,6 @@ Card {
                         color: Tokens.color(configCard.theme, "textMuted", "#8B949E")
                     }
 
-                    // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
-                    // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
                     Column {
                         id: optionLines
 
