@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "desktop/app_controller.hpp"
+#include "desktop/engine_reason.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
@@ -107,7 +108,7 @@ class OpenedProjectTest : public QObject {
     QSignalSpy answered(&c, &AppController::solveRequiredMemoryChanged);
     c.requestSolveMemoryEstimate(cfg);
     QVERIFY(answered.wait(20000));
-    QCOMPARE(c.solveRequiredMemoryProblem(), problem);
+    QCOMPARE(varnholt::reasonInEnglish(c.solveRequiredMemoryProblem()), problem);
     QCOMPARE(c.solveRequiredMemoryBytes() > 0, problem.isEmpty());
   }
 };
