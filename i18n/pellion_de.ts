@@ -1432,8 +1432,8 @@ Gesamt: %3
             <translation>Der Spot der Ergebnisse, neu gelöst mit deinen Node-Locks</translation>
         </message>
         <message>
-            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the set-up.</source>
-            <translation>Deine Änderungen auf der Seite „Einrichtung“ gehören nicht dazu. „Lösen starten“ oder F5 löst die Einrichtung.</translation>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Deine Änderungen auf der Seite „Einrichtung“ gehören nicht dazu. „Lösen starten“ oder F5 löst den Spot so, wie er jetzt eingerichtet ist.</translation>
         </message>
     </context>
     <context>

@@ -1432,8 +1432,8 @@ Duración media: %4</translation>
             <translation>El spot de los resultados, vuelto a resolver con tus bloqueos de nodo</translation>
         </message>
         <message>
-            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the set-up.</source>
-            <translation>Tus cambios en la página Configuración no forman parte de él. «Iniciar resolución» o F5 resuelve la configuración.</translation>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Tus cambios en la página Configuración no forman parte de él. «Iniciar resolución» o F5 resuelve el spot tal como está configurado ahora.</translation>
         </message>
     </context>
     <context>

@@ -1432,8 +1432,8 @@ Durée moy. : %4</translation>
             <translation>Le spot des résultats, résolu à nouveau avec vos verrouillages de nœuds</translation>
         </message>
         <message>
-            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the set-up.</source>
-            <translation>Vos modifications de la page Configuration n’en font pas partie. « Lancer la résolution » ou F5 résout la configuration.</translation>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Vos modifications de la page Configuration n’en font pas partie. « Lancer la résolution » ou F5 résout le spot tel qu’il est configuré maintenant.</translation>
         </message>
     </context>
     <context>

@@ -1432,8 +1432,8 @@ Durata media: %4</translation>
             <translation>Lo spot dei risultati, risolto di nuovo con i tuoi blocchi dei nodi</translation>
         </message>
         <message>
-            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the set-up.</source>
-            <translation>Le tue modifiche nella pagina Setup non ne fanno parte. «Avvia risoluzione» o F5 risolve il setup.</translation>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Le tue modifiche nella pagina Setup non ne fanno parte. «Avvia risoluzione» o F5 risolve lo spot com'è impostato ora.</translation>
         </message>
     </context>
     <context>

@@ -1432,8 +1432,8 @@ Razem: %3
             <translation>Spot z wyników, rozwiązany ponownie z twoimi blokadami węzłów</translation>
         </message>
         <message>
-            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the set-up.</source>
-            <translation>Twoje zmiany na stronie Konfiguracja nie są w nim uwzględnione. „Rozpocznij” lub F5 rozwiązuje konfigurację.</translation>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Twoje zmiany na stronie Konfiguracja nie są w nim uwzględnione. „Rozpocznij” lub F5 rozwiązuje spot w obecnej konfiguracji.</translation>
         </message>
     </context>
     <context>

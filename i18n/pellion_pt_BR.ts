@@ -1432,8 +1432,8 @@ Duração média: %4</translation>
             <translation>O spot dos resultados, resolvido de novo com seus travamentos de nós</translation>
         </message>
         <message>
-            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the set-up.</source>
-            <translation>Suas alterações na página Preparação não fazem parte dele. “Iniciar resolução” ou F5 resolve a preparação.</translation>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Suas alterações na página Preparação não fazem parte dele. “Iniciar resolução” ou F5 resolve o spot como está preparado agora.</translation>
         </message>
     </context>
     <context>

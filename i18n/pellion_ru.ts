@@ -1432,8 +1432,8 @@ Avg runtime: %4</source>
             <translation>Спот из результатов, пересчитанный с вашей фиксацией узлов</translation>
         </message>
         <message>
-            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the set-up.</source>
-            <translation>Ваши изменения на странице «Подготовка» в него не входят. «Начать расчёт» или F5 решает подготовленный спот.</translation>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Ваши изменения на странице «Подготовка» в него не входят. «Начать расчёт» или F5 решает спот в его нынешнем виде.</translation>
         </message>
     </context>
     <context>

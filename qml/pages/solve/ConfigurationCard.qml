@@ -74,7 +74,7 @@ Card {
                         objectName: "reSolveNoticeText"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 0
-                        text: qsTranslate("SolvePage", "Your changes on the Setup page are not part of it. Start Solve or F5 solves the set-up.")
+                        text: qsTranslate("SolvePage", "Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.")
                         wrapMode: Text.Wrap
                         font.pixelSize: configCard.type.labelMd
                         color: Tokens.color(configCard.theme, "textMuted", "#8B949E")
