@@ -465,11 +465,12 @@ void AppController::launchSolve(CheckedStart start) {
   }
 
   // The new solve supersedes whatever the previous one may still report; the results it
-  // replaces go now.
+  // replaces go now. The session has handed its solved pair to the disposer as it started; it
+  // must not be cleared again now, which would tell the new solve it was cleared.
   currentSolveSerial_ = serial;
   sessionSolveSerial_ = serial;
   sessionWorkerBusy_ = true;
-  releaseSolvedState();
+  pellion_app::drop_query_caches();
   clearCachedNodeData();
   emptyResultMembers();
   emit resultsChanged();

@@ -1,6 +1,7 @@
-// The engine's reasons reach the interface as a text it translates when it shows it, plus the
-// pieces of the user's input the message quotes. The engine's own failures are the oracle: a
-// message reworded in the engine without its pattern here would show in English again.
+// The memory estimate always answers, with the engine's reason when it cannot be made; the reason
+// reaches the interface as a text it translates when it shows it, plus the pieces of the user's
+// input the message quotes. The engine's own failures are the oracle: a message reworded in the
+// engine without its pattern here would show in English again.
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -45,8 +46,9 @@ class EngineReasonTest : public QObject {
     QCOMPARE(reason.value("args").toStringList(), args);
   }
 
-  // Spots the interface's gate lets through but the engine refuses when it measures them.
-  void estimateReasonsAreTranslatedInEveryLanguage_data() {
+  // Every estimate answers: with the figure, or with the reason the engine gives, in each language
+  // the interface has.
+  void estimateAnswersWithATranslatedReason_data() {
     QTest::addColumn<QVariantMap>("cfg");
     QTest::addColumn<QString>("english");
     const auto with = [](const char* key, const QVariant& value) {
@@ -54,6 +56,8 @@ class EngineReasonTest : public QObject {
       m.insert(key, value);
       return m;
     };
+    QTest::newRow("a spot that can be measured") << fixtures::riverSpot() << QString();
+    QTest::newRow("an empty range") << with("oop_range", "") << "Player range empty after filtering board cards";
     QTest::newRow("no hand left beside the board")
         << with("ip_range", "KsKh") << "Player range empty after filtering board cards";
     QTest::newRow("a size that is no number") << with("oop_river_bet_sizes", "abc") << "Failed to parse integer from 'a'";
@@ -62,7 +66,7 @@ class EngineReasonTest : public QObject {
     QTest::newRow("a hand class that is none") << with("oop_range", "KK,AKx") << "Invalid suitedness suffix";
     QTest::newRow("a weight above one") << with("oop_range", "KK:1.5,65s") << "Weight must be within [0, 1]";
   }
-  void estimateReasonsAreTranslatedInEveryLanguage() {
+  void estimateAnswersWithATranslatedReason() {
     QFETCH(QVariantMap, cfg);
     QFETCH(QString, english);
     AppController c;
@@ -71,6 +75,8 @@ class EngineReasonTest : public QObject {
     QVERIFY(answered.wait(20000));
     const QVariantMap reason = c.solveRequiredMemoryProblem();
     QCOMPARE(varnholt::reasonInEnglish(reason), english);
+    QCOMPARE(c.solveRequiredMemoryBytes() > 0, english.isEmpty());
+    if (english.isEmpty()) return;
 
     const QString text = reason.value("text").toString();
     const QStringList args = reason.value("args").toStringList();
