@@ -121,6 +121,8 @@ class EndToEnd : public QObject {
   void keysOnHomeLeaveTheLanguageAlone();
   void closingDuringASolveAsksFirst();
   void textsTranslatedAndWhole();
+  void practiceEndsWhenTheResultsGo();
+  void practiceOnAnOpenedProject();
 
  private:
   // ---- the application -------------------------------------------------------------------------
@@ -181,6 +183,16 @@ class EndToEnd : public QObject {
   QMap<QString, QSet<QString>> englishTexts_;
   QStringList textProblems_;
   QStringList barProblems_;
+
+  // ---- practice across flows -------------------------------------------------------------------
+  // Practice mode from the header's button, as OOP: a hand dealt, OOP to act at the root (which
+  // every saved project holds).
+  void dealAHand(QQuickItem* results);
+  // The results page out of practice, nothing of the hand in the log or the statistics, also a
+  // good while after a practice step would have come.
+  void requirePracticeEnded(const QString& row, int logged, int counted);
+  int handsLogged();
+  int handsCounted();
 
   // ---- the language walk -----------------------------------------------------------------------
   void popupOnce(QQuickItem* opener, QObject* popup, const QString& what);
@@ -1554,6 +1566,162 @@ void EndToEnd::textsTranslatedAndWhole() {
     barProblems_.removeDuplicates();
     require(barProblems_.isEmpty(), QStringLiteral("%1 bars:\n").arg(barProblems_.size()) +
                                         barProblems_.join(QLatin1Char('\n')));
+  });
+}
+
+// ==== practice across flows ========================================================================
+
+int EndToEnd::handsLogged() {
+  QObject* log = e2e::anyObject(window(), QStringLiteral("resultsPage"))->property("playHandLog").value<QObject*>();
+  require(log != nullptr, QStringLiteral("the results page's hand log"));
+  return log->property("count").toInt();
+}
+
+int EndToEnd::handsCounted() { return controller()->playVsSolutionStats().value(QStringLiteral("totalHands")).toInt(); }
+
+void EndToEnd::dealAHand(QQuickItem* results) {
+  click(item(QStringLiteral("viewModeButton"), results));
+  QQuickItem* table = item(QStringLiteral("practiceView"), results);
+  click(item(QStringLiteral("playAsOopButton"), table));
+  wait([results] { return results->property("playAwaitingUserAction").toBool(); }, QStringLiteral("OOP to act"));
+  item(QStringLiteral("practiceAction_0"), table);
+}
+
+void EndToEnd::requirePracticeEnded(const QString& row, int logged, int counted) {
+  QObject* results = e2e::anyObject(window(), QStringLiteral("resultsPage"));
+  e2e::waitFor([results] { return !results->property("playMode").toBool(); }, 3000);
+  require(!results->property("playMode").toBool(), row + QStringLiteral(": the results page leaves practice"));
+  QStringList held;
+  for (const char* key : {"playRole", "oopCard1", "oopCard2", "ipCard1", "ipCard2", "playActionLine"}) {
+    if (!propText(results, key).isEmpty()) held << QStringLiteral("%1 %2").arg(key, propText(results, key));
+  }
+  require(held.isEmpty(), row + QStringLiteral(": nothing of the old hand stays: ") + held.join(u','));
+  if (isShown(QStringLiteral("resultsPage")))
+    require(!isShown(QStringLiteral("practiceView")), row + QStringLiteral(": no practice table"));
+  // Well past a practice step (1 s): a hand still running would have moved on and ended by now.
+  QTest::qWait(1500);
+  require(handsLogged() == logged, row + QStringLiteral(": the hand log holds %1 hands, not %2").arg(handsLogged()).arg(logged));
+  require(handsCounted() == counted,
+          row + QStringLiteral(": the statistics count %1 hands, not %2").arg(handsCounted()).arg(counted));
+}
+
+// A practice hand under way (dealt, OOP to act) when the results on screen are replaced or cleared, each the user's way: a solve's start (F5), Open, New, Quick Solve. The
+// page no longer plays the old hand, and neither the hand log nor the statistics ever hold it.
+// Last, the node-lock editor open with a lock painted when a project is opened: it closes, and
+// the lock goes with the tree it was painted on.
+void EndToEnd::practiceEndsWhenTheResultsGo() {
+  flow(QStringLiteral("flow9_practice_ends"), [this] {
+    start();
+    require(app_->seedRandom(20260411), QStringLiteral("the random source takes a seed"));
+    solveRiverSpotToResults();
+    saveAs(QStringLiteral("river-spot"));
+    const QString file = QStringLiteral("river-spot.varnholtproj");
+
+    struct Row {
+      QString name;
+      std::function<void()> replace;
+    };
+    const QList<Row> rows = {
+        {QStringLiteral("a solve's start"),
+         [this] { solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve")); }},
+        {QStringLiteral("Open"), [this, file] { openFromList(file); }},
+        {QStringLiteral("New"),
+         [this] {
+           openTab(0, QStringLiteral("homePage"));
+           click(item(QStringLiteral("quickNew"), page(QStringLiteral("homePage"))));
+           wait([this] { return isShown(QStringLiteral("projectPage")) || isShown(QStringLiteral("unsavedDiscard")); },
+                QStringLiteral("the set-up page or the unsaved-work prompt"));
+           if (isShown(QStringLiteral("unsavedDiscard"))) click(item(QStringLiteral("unsavedDiscard")));
+           page(QStringLiteral("projectPage"));
+         }},
+        {QStringLiteral("Quick Solve"), [this] { quickSolve(); }},
+    };
+    for (const Row& row : rows) {
+      if (controller()->resultIterations() == 0) openFromList(file);
+      if (!isShown(QStringLiteral("resultsPage"))) openTab(3, QStringLiteral("resultsPage"));
+      QQuickItem* results = page(QStringLiteral("resultsPage"));
+      dealAHand(results);
+      const int logged = handsLogged();
+      const int counted = handsCounted();
+      shot(QStringLiteral("hand_under_way_before_") + QString(row.name).replace(u' ', u'_'));
+      row.replace();
+      shot(QStringLiteral("after_") + QString(row.name).replace(u' ', u'_'));
+      requirePracticeEnded(row.name, logged, counted);
+    }
+
+    // The lock editor at the root of an opened project, a lock painted; the project opened again.
+    QQuickItem* results = openFromList(file);
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
+    click(item(QStringLiteral("nodeLockModeButton"), results));
+    click(item(QStringLiteral("nodeLockAction0"), results));
+    clickHand(matrix, QStringLiteral("AKs"));
+    wait([this] { return !controller()->nodeLocks(0).isEmpty(); }, QStringLiteral("the controller holds the lock"));
+    shot(QStringLiteral("lock_editor_open"));
+    results = openFromList(file);
+    shot(QStringLiteral("after_open_with_lock_editor"));
+    wait([results] { return !results->property("nodeLockMode").toBool(); }, QStringLiteral("the lock editor closes"), 3000);
+    require(results->property("nodeLocksByNode").toMap().isEmpty(), QStringLiteral("the page's locks are gone"));
+    require(controller()->nodeLocks(0).isEmpty(), QStringLiteral("the opened project's own locks only"));
+    require(!isShown(QStringLiteral("nodeLockPanel"), results), QStringLiteral("no lock panel"));
+  });
+}
+
+// A saved project opened again: practice deals both seats from the file and plays where the file
+// holds the node (the root, IP's node after OOP's check); a hand that reaches another node stops
+// with the notice and its Re-solve, and no hand without cards reaches the log or the statistics.
+void EndToEnd::practiceOnAnOpenedProject() {
+  flow(QStringLiteral("flow10_opened_practice"), [this] {
+    start();
+    require(app_->seedRandom(20260412), QStringLiteral("the random source takes a seed"));
+    QQuickItem* results = solveRiverSpotToResults();
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the root's matrix"));
+    click(item(QStringLiteral("treeRow_0_0"), results));
+    const int afterCheck = controller()->nodeActions(0).value(0).toMap().value(QStringLiteral("childIndex")).toInt();
+    wait([&] { return results->property("currentNodeIndex").toInt() == afterCheck; }, QStringLiteral("IP's node"));
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("IP's matrix"));
+    saveAs(QStringLiteral("practised"));
+    click(item(QStringLiteral("quickNew"), page(QStringLiteral("homePage"))));
+    page(QStringLiteral("projectPage"));
+    results = openFromList(QStringLiteral("practised.varnholtproj"));
+
+    click(item(QStringLiteral("viewModeButton"), results));
+    QQuickItem* table = item(QStringLiteral("practiceView"), results);
+    click(item(QStringLiteral("playAsIpButton"), table));
+    int played = 0;
+    int stopped = 0;
+    for (int hand = 1; hand <= 12 && (played == 0 || stopped == 0); ++hand) {
+      if (hand > 1) click(item(QStringLiteral("anotherHandButton"), table));
+      wait([results] { return results->property("playAwaitingUserAction").toBool() ||
+                              results->property("playHandComplete").toBool(); },
+           QStringLiteral("hand %1: IP to act, or the hand stopped").arg(hand));
+      for (const char* key : {"oopCard1", "oopCard2", "ipCard1", "ipCard2"})
+        require(propText(results, key).size() == 2, QStringLiteral("hand %1: %2 is dealt").arg(hand).arg(key));
+      const int logged = handsLogged();
+      const int counted = handsCounted();
+      if (results->property("playHandComplete").toBool()) {
+        QQuickItem* notice = item(QStringLiteral("practiceNotStored"), table);
+        require(propText(item(QStringLiteral("notStoredText"), notice), "text") ==
+                    QStringLiteral("Not stored in this project \u2014 re-solve to practise"),
+                QStringLiteral("the notice's words"));
+        require(isShown(QStringLiteral("notStoredReSolve"), notice), QStringLiteral("the notice's Re-solve"));
+        if (stopped++ == 0) shot(QStringLiteral("not_stored_notice"));
+        QTest::qWait(1500);
+        require(handsLogged() == logged && handsCounted() == counted,
+                QStringLiteral("hand %1: a hand stopped at the notice is neither logged nor counted").arg(hand));
+        continue;
+      }
+      click(item(QStringLiteral("practiceAction_0"), table));
+      wait([results] { return results->property("playHandComplete").toBool(); }, QStringLiteral("hand %1 ends").arg(hand));
+      wait([&] { return handsLogged() == logged + 1; }, QStringLiteral("hand %1 is logged").arg(hand));
+      require(handsCounted() == counted + 1, QStringLiteral("hand %1 is counted").arg(hand));
+      if (played++ == 0) shot(QStringLiteral("played_on_stored_nodes"));
+    }
+    require(played > 0 && stopped > 0,
+            QStringLiteral("hands played where the file holds the nodes (%1) and stopped where it does not (%2)")
+                .arg(played)
+                .arg(stopped));
   });
 }
 
