@@ -5,12 +5,14 @@ import "../../components"
 // Stands in for the matrix, the buckets, the hand details and the action legend at a node an opened
 // project holds no figures for: the file keeps only the nodes studied before it was saved, and
 // empty panels would read as a solution without hands. One click solves the stored spot again.
+// The practice table shows it where a hand cannot go on, with its own words.
 Rectangle {
     id: panel
 
     property var theme
     // False while a solve runs: the button waits for it.
     property bool canReSolve: true
+    property string message: qsTranslate("ResultsPage", "Not stored in this project — re-solve to study every node")
 
     signal reSolveRequested()
 
@@ -37,7 +39,7 @@ Rectangle {
         Text {
             objectName: "notStoredText"
             Layout.fillWidth: true
-            text: qsTranslate("ResultsPage", "Not stored in this project — re-solve to study every node")
+            text: panel.message
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: 15
