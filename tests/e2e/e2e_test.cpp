@@ -1616,6 +1616,18 @@ void EndToEnd::practiceEndsWhenTheResultsGo() {
     solveRiverSpotToResults();
     saveAs(QStringLiteral("river-spot"));
     const QString file = QStringLiteral("river-spot.varnholtproj");
+    // Home's Open; after a solve the unsaved-work prompt comes first and is answered "Discard".
+    const auto open = [this, file] {
+      openTab(0, QStringLiteral("homePage"));
+      click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
+      wait([this] { return isShown(QStringLiteral("nameField")) || isShown(QStringLiteral("unsavedDiscard")); },
+           QStringLiteral("the open dialog or the unsaved-work prompt"));
+      if (isShown(QStringLiteral("unsavedDiscard"))) click(item(QStringLiteral("unsavedDiscard")));
+      item(QStringLiteral("nameField"));
+      click(entryWithText(file));
+      click(item(QStringLiteral("acceptButton")));
+      return page(QStringLiteral("resultsPage"));
+    };
 
     struct Row {
       QString name;
@@ -1624,7 +1636,7 @@ void EndToEnd::practiceEndsWhenTheResultsGo() {
     const QList<Row> rows = {
         {QStringLiteral("a solve's start"),
          [this] { solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve")); }},
-        {QStringLiteral("Open"), [this, file] { openFromList(file); }},
+        {QStringLiteral("Open"), open},
         {QStringLiteral("New"),
          [this] {
            openTab(0, QStringLiteral("homePage"));
@@ -1634,10 +1646,14 @@ void EndToEnd::practiceEndsWhenTheResultsGo() {
            if (isShown(QStringLiteral("unsavedDiscard"))) click(item(QStringLiteral("unsavedDiscard")));
            page(QStringLiteral("projectPage"));
          }},
-        {QStringLiteral("Quick Solve"), [this] { quickSolve(); }},
+        {QStringLiteral("Quick Solve"),
+         [this] {
+           openTab(0, QStringLiteral("homePage"));
+           quickSolve();
+         }},
     };
     for (const Row& row : rows) {
-      if (controller()->resultIterations() == 0) openFromList(file);
+      if (controller()->resultIterations() == 0) open();
       if (!isShown(QStringLiteral("resultsPage"))) openTab(3, QStringLiteral("resultsPage"));
       QQuickItem* results = page(QStringLiteral("resultsPage"));
       dealAHand(results);
@@ -1650,7 +1666,7 @@ void EndToEnd::practiceEndsWhenTheResultsGo() {
     }
 
     // The lock editor at the root of an opened project, a lock painted; the project opened again.
-    QQuickItem* results = openFromList(file);
+    QQuickItem* results = open();
     QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
     wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
     click(item(QStringLiteral("nodeLockModeButton"), results));
@@ -1658,7 +1674,7 @@ void EndToEnd::practiceEndsWhenTheResultsGo() {
     clickHand(matrix, QStringLiteral("AKs"));
     wait([this] { return !controller()->nodeLocks(0).isEmpty(); }, QStringLiteral("the controller holds the lock"));
     shot(QStringLiteral("lock_editor_open"));
-    results = openFromList(file);
+    results = open();
     shot(QStringLiteral("after_open_with_lock_editor"));
     wait([results] { return !results->property("nodeLockMode").toBool(); }, QStringLiteral("the lock editor closes"), 3000);
     require(results->property("nodeLocksByNode").toMap().isEmpty(), QStringLiteral("the page's locks are gone"));

@@ -786,8 +786,8 @@ Item {
             const home = findPage("HomePage")
             verify(home.openProjectFrom(url))
             compare(shell.navIndex, 3)
+            shell.navIndex = 0
             if (data.then !== "") {
-                shell.navIndex = 0
                 mouseClick(findChild(home, data.then))
                 compare(shell.navIndex, 1, "nothing unsaved: no prompt")
                 shell.navIndex = 0

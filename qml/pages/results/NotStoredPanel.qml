@@ -13,10 +13,12 @@ Rectangle {
     // False while a solve runs: the button waits for it.
     property bool canReSolve: true
     property string message: qsTranslate("ResultsPage", "Not stored in this project — re-solve to study every node")
+    // Room above and below the content; the practice table's felt has less of it.
+    property int verticalPadding: panel.theme ? panel.theme.space2Xl : 32
 
     signal reSolveRequested()
 
-    implicitHeight: content.implicitHeight + 2 * (panel.theme ? panel.theme.space2Xl : 32)
+    implicitHeight: content.implicitHeight + 2 * panel.verticalPadding
     radius: panel.theme ? panel.theme.radiusMd : 12
     color: panel.theme ? panel.theme.bg2 : "#161B22"
     border.width: 1

@@ -224,6 +224,8 @@ Rectangle {
                             x: playModeTablePaintedRect.x + (playModeTablePaintedRect.width - width) / 2
                             y: overlay.fit.boardCenter - height / 2
                             scale: overlay.fit.boardScale
+                            // The notice takes the board's place.
+                            visible: !root._notStored
                             theme: root.theme
                             boardText: root.practice ? root.practice.playBoardShownText : ""
                             compact: false
@@ -334,6 +336,7 @@ Rectangle {
 
                             readonly property real pot: Number(root._meta.pot)
 
+                            visible: !root._notStored
                             text: qsTranslate("ResultsPage", "Pot: %1").arg(root._meta.pot !== undefined && isFinite(pot) ? pot.toFixed(2) : "\u2014")
                             marginW: 14
                             marginH: 8
@@ -446,15 +449,18 @@ Rectangle {
                         }
                     }
 
-                    // The opened project holds too little for this hand to go on.
+                    // The opened project holds too little for this hand to go on: the notice stands
+                    // on the felt in the board's place, between the seats.
                     NotStoredPanel {
                         objectName: "practiceNotStored"
 
-                        anchors.centerIn: playModeTablePaintedRect
+                        x: playModeTablePaintedRect.x + (playModeTablePaintedRect.width - width) / 2
+                        y: (overlay.visible ? overlay.fit.boardCenter : tableArea.height / 2) - height / 2
                         width: Math.min(520, Math.max(280, 0.6 * playModeTablePaintedRect.width))
                         height: implicitHeight
                         visible: root._notStored
                         theme: root.theme
+                        verticalPadding: root.theme ? root.theme.spaceLg : 16
                         message: qsTranslate("ResultsPage", "Not stored in this project — re-solve to practise")
                         canReSolve: root.canReSolve
                         onReSolveRequested: root.reSolveRequested()
