@@ -13,12 +13,14 @@ Rectangle {
     // False while a solve runs: the button waits for it.
     property bool canReSolve: true
     property string message: qsTranslate("ResultsPage", "Not stored in this project — re-solve to study every node")
-    // Room above and below the content; the practice table's felt has less of it.
-    property int verticalPadding: panel.theme ? panel.theme.space2Xl : 32
+    // Without the icon and with less room around: the practice table's felt between the seats.
+    property bool compact: false
+    readonly property int _padding: panel.compact ? (panel.theme ? panel.theme.spaceMd : 12)
+                                                  : (panel.theme ? panel.theme.space2Xl : 32)
 
     signal reSolveRequested()
 
-    implicitHeight: content.implicitHeight + 2 * panel.verticalPadding
+    implicitHeight: content.implicitHeight + 2 * panel._padding
     radius: panel.theme ? panel.theme.radiusMd : 12
     color: panel.theme ? panel.theme.bg2 : "#161B22"
     border.width: 1
@@ -28,11 +30,12 @@ Rectangle {
         id: content
 
         anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 520)
-        spacing: panel.theme ? panel.theme.spaceLg : 16
+        width: Math.min(parent.width - (panel.compact ? 32 : 48), 520)
+        spacing: panel.compact ? 10 : (panel.theme ? panel.theme.spaceLg : 16)
 
         Icon {
             Layout.alignment: Qt.AlignHCenter
+            visible: !panel.compact
             name: "file-text"
             size: 28
             color: panel.theme ? panel.theme.textMuted : "#8B949E"

@@ -6,7 +6,7 @@ import "qrc:/Varnholt/components/random.js" as Random
 // Developer tool, not part of the suite: a small river spot solved with the real controller and
 // saved with the root and IP's node after OOP's check studied. Photographs, in both palettes, in
 // English and German: the practice table of the reopened project where a hand reaches a node the
-// file does not hold, and the results page of a live solve after a project was opened while a
+// file does not hold (at 1600 and 1100 px) and where an older file keeps no hands to deal, and the results page of a live solve after a project was opened while a
 // practice hand was under way.
 //   mkdir -p /tmp/practiceflows && xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/qml/qml_tests \
 //       -platform xcb -input tests/qml/gallery/PracticeAcrossFlowsShots.qml
@@ -70,6 +70,11 @@ Item {
             solver.nodeHandCombos(afterCheck)
             const url = "file://" + testHarness.settingsDirectory + "/river%20study.varnholtproj"
             verify(solver.saveProject(url, {}))
+            // A file saved before projects kept the seats' hands.
+            const doc = JSON.parse(testHarness.readFile(url))
+            delete doc.nodeCaches.seatHandCombosByNode
+            const older = "file://" + testHarness.settingsDirectory + "/older.varnholtproj"
+            verify(testHarness.writeFile(older, JSON.stringify(doc)))
 
             const languages = testHarness.createLanguageManager()
             testHarness.inject("languageManager", languages)
@@ -93,6 +98,16 @@ Item {
                     }
                     verify(findChild(page, "practiceNotStored").visible)
                     save(page, tag + "-practice-not-stored")
+                    stage.width = 1100
+                    stage.height = 800
+                    save(page, tag + "-practice-not-stored-1100")
+                    stage.width = 1600
+                    stage.height = 1000
+                    verify(opened.loadProject(older).ok)
+                    page.playMode = true
+                    page.startPlaySession("OOP")
+                    verify(findChild(page, "practiceNotStored").visible)
+                    save(page, tag + "-practice-nothing-to-deal")
 
                     // A live solve's practice hand under way, then the project opened.
                     const live = testHarness.createRealController()

@@ -455,12 +455,12 @@ Rectangle {
                         objectName: "practiceNotStored"
 
                         x: playModeTablePaintedRect.x + (playModeTablePaintedRect.width - width) / 2
-                        y: (overlay.visible ? overlay.fit.boardCenter : tableArea.height / 2) - height / 2
-                        width: Math.min(520, Math.max(280, 0.6 * playModeTablePaintedRect.width))
+                        y: overlay.fit.boardCenter - height / 2
+                        width: Math.min(560, Math.max(280, 0.75 * playModeTablePaintedRect.width))
                         height: implicitHeight
                         visible: root._notStored
                         theme: root.theme
-                        verticalPadding: root.theme ? root.theme.spaceLg : 16
+                        compact: true
                         message: qsTranslate("ResultsPage", "Not stored in this project — re-solve to practise")
                         canReSolve: root.canReSolve
                         onReSolveRequested: root.reSolveRequested()
