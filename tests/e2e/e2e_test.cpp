@@ -157,6 +157,8 @@ class EndToEnd : public QObject {
   QQuickItem* solveRiverSpotToResults();
   void walkToRiver(QQuickItem* results, const QString& river);
   void clickHand(QQuickItem* matrix, const QString& hand);
+  // Node-lock mode at the results page's current node, its first action chosen, one hand painted.
+  void lockHandToFirstAction(QQuickItem* results, const QString& hand);
   // Home's Save, a name typed into the save dialog; waits for the file (in the home folder).
   void saveAs(const QString& name);
   // Home's Open, the file picked from the dialog's list; gives the results page it lands on.
@@ -185,6 +187,9 @@ class EndToEnd : public QObject {
   QStringList barProblems_;
 
   // ---- practice across flows -------------------------------------------------------------------
+  // One of Home's buttons; where the current work is not saved, the prompt's "Discard"; waits for
+  // the item named `next` (a dialog's field, a page).
+  void fromHome(const QString& button, const QString& next);
   // Practice mode from the header's button, as OOP: a hand dealt, OOP to act at the root (which
   // every saved project holds).
   void dealAHand(QQuickItem* results);
@@ -493,6 +498,16 @@ void EndToEnd::clickHand(QQuickItem* matrix, const QString& hand) {
   const QPoint at = matrix->mapToScene(local).toPoint();
   QTest::mouseMove(window(), at);
   QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void EndToEnd::lockHandToFirstAction(QQuickItem* results, const QString& hand) {
+  QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+  wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
+  click(item(QStringLiteral("nodeLockModeButton"), results));
+  click(item(QStringLiteral("nodeLockAction0"), results));
+  clickHand(matrix, hand);
+  const int node = results->property("currentNodeIndex").toInt();
+  wait([this, node] { return !controller()->nodeLocks(node).isEmpty(); }, QStringLiteral("the controller holds the lock"));
 }
 
 void EndToEnd::saveAs(const QString& name) {
@@ -818,17 +833,12 @@ void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
     QQuickItem* results = solveRiverSpotToResults();
 
     // One hand locked to OOP's first action, and solved again with the lock.
-    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
-    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
-    click(item(QStringLiteral("nodeLockModeButton"), results));
-    click(item(QStringLiteral("nodeLockAction0"), results));
-    clickHand(matrix, QStringLiteral("AKs"));
-    wait([this] { return !controller()->nodeLocks(0).isEmpty(); }, QStringLiteral("the controller holds the lock"));
+    lockHandToFirstAction(results, QStringLiteral("AKs"));
     solveBy([&] { click(item(QStringLiteral("nodeLockReSolve"), results)); }, QStringLiteral("the re-solve"));
     QQuickItem* solve = page(QStringLiteral("solvePage"));
     click(item(QStringLiteral("viewResultsButton"), solve));
     results = page(QStringLiteral("resultsPage"));
-    matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
     wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the new matrix"));
     const int iterations = controller()->resultIterations();
     const QVariantMap savedProbs = matrix->property("actionProbs").toMap();
@@ -1579,6 +1589,15 @@ int EndToEnd::handsLogged() {
 
 int EndToEnd::handsCounted() { return controller()->playVsSolutionStats().value(QStringLiteral("totalHands")).toInt(); }
 
+void EndToEnd::fromHome(const QString& button, const QString& next) {
+  openTab(0, QStringLiteral("homePage"));
+  click(item(button, page(QStringLiteral("homePage"))));
+  wait([this, next] { return isShown(next) || isShown(QStringLiteral("unsavedDiscard")); },
+       next + QStringLiteral(" or the unsaved-work prompt"));
+  if (isShown(QStringLiteral("unsavedDiscard"))) click(item(QStringLiteral("unsavedDiscard")));
+  item(next);
+}
+
 void EndToEnd::dealAHand(QQuickItem* results) {
   click(item(QStringLiteral("viewModeButton"), results));
   QQuickItem* table = item(QStringLiteral("practiceView"), results);
@@ -1618,12 +1637,7 @@ void EndToEnd::practiceEndsWhenTheResultsGo() {
     const QString file = QStringLiteral("river-spot.varnholtproj");
     // Home's Open; after a solve the unsaved-work prompt comes first and is answered "Discard".
     const auto open = [this, file] {
-      openTab(0, QStringLiteral("homePage"));
-      click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
-      wait([this] { return isShown(QStringLiteral("nameField")) || isShown(QStringLiteral("unsavedDiscard")); },
-           QStringLiteral("the open dialog or the unsaved-work prompt"));
-      if (isShown(QStringLiteral("unsavedDiscard"))) click(item(QStringLiteral("unsavedDiscard")));
-      item(QStringLiteral("nameField"));
+      fromHome(QStringLiteral("heroOpen"), QStringLiteral("nameField"));
       click(entryWithText(file));
       click(item(QStringLiteral("acceptButton")));
       return page(QStringLiteral("resultsPage"));
@@ -1637,20 +1651,8 @@ void EndToEnd::practiceEndsWhenTheResultsGo() {
         {QStringLiteral("a solve's start"),
          [this] { solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve")); }},
         {QStringLiteral("Open"), open},
-        {QStringLiteral("New"),
-         [this] {
-           openTab(0, QStringLiteral("homePage"));
-           click(item(QStringLiteral("quickNew"), page(QStringLiteral("homePage"))));
-           wait([this] { return isShown(QStringLiteral("projectPage")) || isShown(QStringLiteral("unsavedDiscard")); },
-                QStringLiteral("the set-up page or the unsaved-work prompt"));
-           if (isShown(QStringLiteral("unsavedDiscard"))) click(item(QStringLiteral("unsavedDiscard")));
-           page(QStringLiteral("projectPage"));
-         }},
-        {QStringLiteral("Quick Solve"),
-         [this] {
-           openTab(0, QStringLiteral("homePage"));
-           quickSolve();
-         }},
+        {QStringLiteral("New"), [this] { fromHome(QStringLiteral("quickNew"), QStringLiteral("projectPage")); }},
+        {QStringLiteral("Quick Solve"), [this] { fromHome(QStringLiteral("quickSolve"), QStringLiteral("projectPage")); }},
     };
     for (const Row& row : rows) {
       if (controller()->resultIterations() == 0) open();
@@ -1667,12 +1669,7 @@ void EndToEnd::practiceEndsWhenTheResultsGo() {
 
     // The lock editor at the root of an opened project, a lock painted; the project opened again.
     QQuickItem* results = open();
-    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
-    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
-    click(item(QStringLiteral("nodeLockModeButton"), results));
-    click(item(QStringLiteral("nodeLockAction0"), results));
-    clickHand(matrix, QStringLiteral("AKs"));
-    wait([this] { return !controller()->nodeLocks(0).isEmpty(); }, QStringLiteral("the controller holds the lock"));
+    lockHandToFirstAction(results, QStringLiteral("AKs"));
     shot(QStringLiteral("lock_editor_open"));
     results = open();
     shot(QStringLiteral("after_open_with_lock_editor"));
