@@ -1624,10 +1624,11 @@ void EndToEnd::requirePracticeEnded(const QString& row, int logged, int counted)
           row + QStringLiteral(": the statistics count %1 hands, not %2").arg(handsCounted()).arg(counted));
 }
 
-// A practice hand under way (dealt, OOP to act) when the results on screen are replaced or cleared, each the user's way: a solve's start (F5), Open, New, Quick Solve. The
-// page no longer plays the old hand, and neither the hand log nor the statistics ever hold it.
-// Last, the node-lock editor open with a lock painted when a project is opened: it closes, and
-// the lock goes with the tree it was painted on.
+// A practice hand under way (dealt, OOP to act) when the results on screen are replaced or
+// cleared, each the user's way: a solve's start (F5), Open, New, Quick Solve. The page no longer
+// plays the old hand, and neither the hand log nor the statistics ever hold it. Last, the
+// node-lock editor open with a lock painted when a project is opened: it closes, and the lock goes
+// with the tree it was painted on.
 void EndToEnd::practiceEndsWhenTheResultsGo() {
   flow(QStringLiteral("flow9_practice_ends"), [this] {
     start();

@@ -46,8 +46,6 @@ Item {
     }
 
     TestCase {
-        id: testCase
-
         name: "PracticeOpenedProject"
         when: windowShown
 
