@@ -1630,7 +1630,7 @@ void EndToEnd::requirePracticeEnded(const QString& row, int logged, int counted)
 // node-lock editor open with a lock painted when a project is opened: it closes, and the lock goes
 // with the tree it was painted on.
 void EndToEnd::practiceEndsWhenTheResultsGo() {
-  flow(QStringLiteral("flow9_practice_ends"), [this] {
+  flow(QStringLiteral("practice_ends_with_results"), [this] {
     start();
     require(app_->seedRandom(20260411), QStringLiteral("the random source takes a seed"));
     solveRiverSpotToResults();
@@ -1685,7 +1685,7 @@ void EndToEnd::practiceEndsWhenTheResultsGo() {
 // holds the node (the root, IP's node after OOP's check); a hand that reaches another node stops
 // with the notice and its Re-solve, and no hand without cards reaches the log or the statistics.
 void EndToEnd::practiceOnAnOpenedProject() {
-  flow(QStringLiteral("flow10_opened_practice"), [this] {
+  flow(QStringLiteral("practice_on_opened_project"), [this] {
     start();
     require(app_->seedRandom(20260412), QStringLiteral("the random source takes a seed"));
     QQuickItem* results = solveRiverSpotToResults();
