@@ -2549,6 +2549,10 @@ Gesamt: %3
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Geöffnet aus %1 · gespeicherte Knoten: %2</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Nicht in diesem Projekt gespeichert – neu lösen, um zu üben</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2549,6 +2549,10 @@ Duración media: %4</translation>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Abierto desde %1 · nodos guardados: %2</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>No guardado en este proyecto: vuelve a resolver para practicar</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2549,6 +2549,10 @@ Durée moy. : %4</translation>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Ouvert depuis %1 · nœuds enregistrés : %2</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Non enregistré dans ce projet — relancez la résolution pour vous entraîner</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

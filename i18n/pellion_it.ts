@@ -2549,6 +2549,10 @@ Durata media: %4</translation>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Aperto da %1 · nodi salvati: %2</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Non salvato in questo progetto — risolvi di nuovo per allenarti</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2550,6 +2550,10 @@ Razem: %3
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Otwarto z %1 · zapisane węzły: %2</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Nie zapisano w tym projekcie — rozwiąż ponownie, aby ćwiczyć</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2549,6 +2549,10 @@ Duração média: %4</translation>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Aberto de %1 · nós salvos: %2</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Não salvo neste projeto — resolva de novo para praticar</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

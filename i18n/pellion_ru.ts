@@ -2549,6 +2549,10 @@ Avg runtime: %4</source>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Открыто из %1 · сохранено узлов: %2</translation>
         </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Не сохранено в этом проекте — решите заново, чтобы тренироваться</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
