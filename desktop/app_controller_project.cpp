@@ -641,8 +641,9 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   }
 
   // A solve still running would later overwrite what is being loaded: stop it and drop its
-  // records first.
+  // records first, and a start still waiting for it with them.
   ++currentSolveSerial_;
+  pendingStart_.reset();
   session_.cancel();
   releaseSolvedState();
   emptyResultMembers();

@@ -234,8 +234,10 @@ bool SolveSession::start(const SolveConfig& config, ProgressCallback callback) {
   finishing_.store(false);
   cancel_requested_.store(false);
   {
-    // Destroyed after the session mutex is released: a large game takes a while to free.
+    // Freed after the session mutex is released, by the disposer when there is one: a large game
+    // takes a while to free, and the caller may be the GUI thread.
     PublishedSolve previous = take_published();
+    if (dispose_ && previous.game) dispose_(std::move(previous));
   }
 
   auto job = std::make_unique<SolveJob>(SolveJob{config, std::move(callback)});

@@ -65,15 +65,25 @@ function isStartingText(statusText, translatedStarting) {
            || (!!translatedStarting && _startsWith(statusText, translatedStarting))
 }
 
-// The chip's phase while running, tested in this order: "finalizing", "starting", "initializing",
-// else "solving"; "idle" when not running.
-function solvePhase(running, statusText, translatedStarting) {
+// A start the controller took while the previous solve is still stopping: its words, in English
+// or (`translatedStopping`, when known) in the interface language.
+function isStoppingText(statusText, translatedStopping) {
+    return _startsWith(statusText, "Stopping the previous solve")
+           || (!!translatedStopping && _startsWith(statusText, translatedStopping))
+}
+
+// The chip's phase while running, tested in this order: "finalizing", "starting", "stopping" (the
+// start waits for the previous solve to stop), "initializing", else "solving"; "idle" when not
+// running.
+function solvePhase(running, statusText, translatedStarting, translatedStopping) {
     if (!running)
         return "idle"
     if (_startsWith(statusText, "Finalizing:"))
         return "finalizing"
     if (isStartingText(statusText, translatedStarting))
         return "starting"
+    if (isStoppingText(statusText, translatedStopping))
+        return "stopping"
     if (_startsWith(statusText, "Init:"))
         return "initializing"
     return "solving"

@@ -117,6 +117,7 @@ class EndToEnd : public QObject {
   void settingsThemeAccentLanguageAndRestart();
   void escapeCancelsThenSolveAgain();
   void gateRefusesAndF5DoesNothing();
+  void f5WhileTheEstimateIsPending();
   void everyLanguageThenAProjectAndEveryPage();
   void keysOnHomeLeaveTheLanguageAlone();
   void closingDuringASolveAsksFirst();
@@ -741,10 +742,20 @@ void EndToEnd::lockHoldsAfterReSolve() {
          QStringLiteral("the matrix shows %1 locked to the bet").arg(hand));
     shot(QStringLiteral("locked"));
 
+    // The set-up gets a river meanwhile. The re-solve solves the results' turn spot all the same
+    // (the lock belongs to its tree); the Solve page shows that spot and says the river is not in it.
+    openTab(1, QStringLiteral("projectPage"));
+    pickBoardCard(4, QStringLiteral("7c"));
+    openTab(3, QStringLiteral("resultsPage"));
     solveBy([&] { click(item(QStringLiteral("nodeLockReSolve"), results)); }, QStringLiteral("the re-solve"));
     QQuickItem* solve = page(QStringLiteral("solvePage"));
     require(controller()->statusText() == QLatin1String("Done"),
             QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+    QQuickItem* card = item(QStringLiteral("configurationCard"), solve);
+    require(propText(item(QStringLiteral("boardDisplay"), card), "boardText") == QLatin1String("AdJd8sKc"),
+            QStringLiteral("the Solve page shows the spot solved: ") +
+                propText(item(QStringLiteral("boardDisplay"), card), "boardText"));
+    require(isShown(QStringLiteral("reSolveNotice"), card), QStringLiteral("the Solve page says the set-up is not solved"));
     shot(QStringLiteral("resolved"));
     click(item(QStringLiteral("viewResultsButton"), solve));
     results = page(QStringLiteral("resultsPage"));
@@ -1126,6 +1137,37 @@ void EndToEnd::gateRefusesAndF5DoesNothing() {
             QStringLiteral("the page names the sizing field: ") + propText(reason, "text"));
     shot(QStringLiteral("abc_sizing"));
     f5DoesNothing(QStringLiteral("sizing abc"));
+  });
+}
+
+// F5 right after Quick Solve, while the memory estimate is still being made: nothing starts and
+// the chip says why; once the estimate is in, the chip reads what the set-up page reads and F5
+// starts the solve.
+void EndToEnd::f5WhileTheEstimateIsPending() {
+  flow(QStringLiteral("flow11_f5_estimating"), [this] {
+    start();
+    QObject* bar = object(QStringLiteral("topBar"));
+    QQuickItem* label = item(QStringLiteral("statusLabel"), bar);
+    const int starts = app_->solveStarts();
+    click(item(QStringLiteral("quickSolve"), page(QStringLiteral("homePage"))));
+    QQuickItem* setup = page(QStringLiteral("projectPage"));
+    require(!bar->property("canSolve").toBool(), QStringLiteral("the estimate is still being made"));
+    key(Qt::Key_F5);
+    require(app_->solveStarts() == starts && isShown(QStringLiteral("projectPage")), QStringLiteral("F5 starts nothing yet"));
+    require(propText(label, "text") == QStringLiteral("Estimating the memory this spot needs\u2026"),
+            QStringLiteral("the chip says why: ") + propText(label, "text"));
+    shot(QStringLiteral("estimating"));
+
+    QQuickItem* badge = item(QStringLiteral("badgeLabel"), item(QStringLiteral("pageHeader"), setup));
+    wait([badge] { return propText(badge, "text") == QLatin1String("Ready"); }, QStringLiteral("the estimate is in"));
+    require(propText(label, "text") == QLatin1String("Ready"),
+            QStringLiteral("the chip reads as the page does: ") + propText(label, "text"));
+    shot(QStringLiteral("estimate_in"));
+    key(Qt::Key_F5);
+    page(QStringLiteral("solvePage"));
+    wait([this, starts] { return app_->solveStarts() > starts; }, QStringLiteral("F5 starts the solve"));
+    key(Qt::Key_Escape);
+    wait([this] { return !controller()->running(); }, QStringLiteral("the solve stops"), kSolve);
   });
 }
 

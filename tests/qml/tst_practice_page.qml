@@ -258,11 +258,6 @@ Item {
                 } },
                 { tag: "results cleared (New, Quick Solve)", replace: function () { fake.clearResults() } },
                 { tag: "a solve's start", replace: function () { fake.startSolveWithConfig(solveMap()) } },
-                { tag: "a start refused after the results were cleared", replace: function () {
-                    fake.solveRequiredMemoryBytes = 2 * fake.systemAvailableMemoryBytes
-                    fake.startSolveWithConfig(solveMap())
-                    compare(fake.statusText, "Not enough RAM to solve (after clearing previous results)")
-                } },
                 { tag: "a re-solve", replace: function () {
                     fake.solvedConfig = solveMap()
                     fake.reSolveWithNodeLocks()
@@ -290,6 +285,21 @@ Item {
             enterPractice()
             compare(page.playRole, "")
             verify(findChild(table, "playAsOopButton").visible)
+        }
+
+        // A start the controller refuses leaves the results on screen, and with them the hand.
+        function test_aRefusedStartLeavesTheHand() {
+            const table = enterPractice()
+            mouseClick(findChild(table, "playAsIpButton"))
+            tryCompare(page, "playAwaitingUserAction", true)
+            const cards = [page.oopCard1, page.oopCard2, page.ipCard1, page.ipCard2]
+            fake.solveRequiredMemoryBytes = 2 * fake.effectiveAvailableMemoryBytes
+            fake.startSolveWithConfig(solveMap())
+            compare(fake.statusText, "Not enough RAM to solve (after clearing previous results)")
+            verify(fake.resultIterations > 0)
+            compare([page.playMode, page.playAwaitingUserAction, page.playActionLine], [true, true, "OOP: Bet 100%"])
+            compare([page.oopCard1, page.oopCard2, page.ipCard1, page.ipCard2], cards)
+            verify(table.visible)
         }
 
         // A turn or river card being chosen belongs to the tree it was offered in.

@@ -19,6 +19,7 @@
 
 namespace {
 
+using pellion_app::PublishedSolve;
 using pellion_app::SolveConfig;
 using pellion_app::SolveProgress;
 using pellion_app::SolveSession;
@@ -460,6 +461,35 @@ TEST(SolveSession, StartRightAfterTheLastReportSucceeds) {
   Recorder recorder;
   ASSERT_TRUE(session.start(config, recorder.callback()));
   EXPECT_EQ(recorder.wait(session).back().status, "Done");
+}
+
+// A new start lets go of the published pair through the disposer, on the thread that starts (the
+// interface's, for which freeing a large game took seconds), before it returns.
+TEST(SolveSession, StartHandsThePublishedPairToTheDisposer) {
+  SolveSession session;
+  std::mutex mutex;
+  std::vector<std::pair<std::thread::id, PublishedSolve>> disposed;
+  session.set_disposer([&](PublishedSolve state) {
+    std::lock_guard lock(mutex);
+    disposed.emplace_back(std::this_thread::get_id(), std::move(state));
+  });
+  SolveConfig config = toy_river();
+  config.max_iterations = 20;
+  ASSERT_EQ(solve(session, config).back().status, "Done");
+  const PublishedSolve first = session.published();
+  ASSERT_TRUE(first.game && first.solver);
+
+  Recorder recorder;
+  ASSERT_TRUE(session.start(config, recorder.callback()));
+  {
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(disposed.size(), 1u);
+    EXPECT_EQ(disposed[0].first, std::this_thread::get_id());
+    EXPECT_EQ(disposed[0].second.game, first.game);
+    EXPECT_EQ(disposed[0].second.solver, first.solver);
+  }
+  EXPECT_EQ(recorder.wait(session).back().status, "Done");
+  EXPECT_NE(session.published().game, first.game);
 }
 
 TEST(SolveSession, DestroyingTheSessionCancelsAndWaits) {

@@ -191,6 +191,8 @@ Item {
 
     // The shell shows the Solve page; sent by the node-lock panel's "Re-solve".
     signal goToSolve()
+    // A re-solve has been taken: `config` is the configuration map of the results it solves again.
+    signal reSolveStarted(var config)
     // The shell shows this page again: a re-solve of an opened project has brought its results.
     signal goToResults()
 
@@ -559,6 +561,8 @@ Item {
     // flag never outlives the call, whether the controller started a solve or refused.
     function reSolveWithNodeLocks() {
         root.goToSolve()
+        // Taken before the start empties the results it describes.
+        const solved = root.solvedConfig
         root._startingSolveWithNodeLocks = true
         try {
             if (root._hasQuery("reSolveWithNodeLocks"))
@@ -566,6 +570,8 @@ Item {
         } finally {
             root._startingSolveWithNodeLocks = false
         }
+        if (root.controller && root.controller.running && Object.keys(solved).length > 0)
+            root.reSolveStarted(solved)
     }
 
     // The not-stored panel's "Re-solve": the opened project's own configuration and locks solved

@@ -30,7 +30,9 @@ QtObject {
     readonly property string effectiveAvailableMemoryText: _gbText(effectiveAvailableMemoryBytes)
     property double solveRequiredMemoryBytes: 0
     property string solveRequiredMemoryText: "\u2014"
-    property string solveRequiredMemoryProblem: ""
+    // {text, args} as the real one gives it: a source text the interface translates, and the pieces
+    // of the input in it; empty while the estimate is made.
+    property var solveRequiredMemoryProblem: ({})
     property bool running: false
     property double progress: 0
     property string statusText: "Ready"
@@ -151,14 +153,15 @@ QtObject {
                 return
             }
         }
-        fake._emptyResults()
-        fake.resultsChanged()
-        fake.systemMemoryChanged()
+        // Weighed before anything is cleared, with what clearing would free: a refusal keeps the results.
         if (fake.solveRequiredMemoryBytes > 0 && fake.systemAvailableMemoryBytes > 0
-                && fake.systemAvailableMemoryBytes <= fake.solveRequiredMemoryBytes) {
+                && fake.effectiveAvailableMemoryBytes <= fake.solveRequiredMemoryBytes) {
             fake.statusText = "Not enough RAM to solve (after clearing previous results)"
             return
         }
+        fake._emptyResults()
+        fake.resultsChanged()
+        fake.systemMemoryChanged()
         fake.running = true
     }
 
@@ -195,12 +198,14 @@ QtObject {
     }
 
     // The controller's answer to the newest estimate: 0 bytes is a failed estimate ("—"), with
-    // the reason it failed.
+    // the reason it failed: an engine message as text, or a {text, args} reason.
     function answerEstimate(bytes, problem) {
         const text = bytes > 0 ? fake._gbText(bytes) : "\u2014"
-        const why = bytes > 0 ? "" : String(problem === undefined ? "Unknown error" : problem)
+        const given = problem === undefined ? "Unknown error" : problem
+        const why = bytes > 0 ? {} : typeof given === "object" ? { text: String(given.text), args: (given.args || []).slice() }
+                                                               : { text: String(given), args: [] }
         if (bytes === fake.solveRequiredMemoryBytes && text === fake.solveRequiredMemoryText
-                && why === fake.solveRequiredMemoryProblem)
+                && JSON.stringify(why) === JSON.stringify(fake.solveRequiredMemoryProblem))
             return
         fake.solveRequiredMemoryBytes = bytes
         fake.solveRequiredMemoryText = text
