@@ -448,6 +448,9 @@ void AppController::launchSolve(CheckedStart start) {
       c->applySolveProgress(serial, fraction, status, snapshot);
     });
   };
+  // The run time counts from the hand-over: a small solve can be done before this thread has
+  // finished replacing the old results below.
+  const auto handedOver = std::chrono::steady_clock::now();
   bool started = false;
   try {
     started = session_.start(start.config, callback);
@@ -477,7 +480,7 @@ void AppController::launchSolve(CheckedStart start) {
   emit systemMemoryChanged();
   refreshSystemMemory();
   startedSolveRequiredMemoryBytes_ = start.requiredBytes;
-  solveStartTime_ = std::chrono::steady_clock::now();
+  solveStartTime_ = handedOver;
   setRunning(true);
 }
 
