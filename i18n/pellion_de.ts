@@ -222,6 +222,14 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %1 Knoten, nennt aber Aktionen für %2.</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Die Ergebnisse des Projekts sind beschädigt: "%1" fehlt.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: er hat keine Knoten.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

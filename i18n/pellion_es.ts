@@ -222,6 +222,14 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>El árbol de resultados del proyecto está dañado: describe %1 nodos pero enumera acciones para %2.</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Los resultados del proyecto están dañados: falta "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>El árbol de resultados del proyecto está dañado: no tiene nodos.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -222,6 +222,14 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>L’arbre des résultats du projet est endommagé : il décrit %1 nœuds mais donne des actions pour %2.</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Les résultats du projet sont endommagés : "%1" manque.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>L’arbre des résultats du projet est endommagé : il n’a aucun nœud.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -222,6 +222,14 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>L'albero dei risultati del progetto è danneggiato: descrive %1 nodi ma elenca azioni per %2.</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>I risultati del progetto sono danneggiati: manca "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: non ha nodi.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

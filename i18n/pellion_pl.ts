@@ -222,6 +222,14 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>Drzewo wyników projektu jest uszkodzone: opisuje %1 węzłów, ale podaje akcje dla %2.</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Wyniki projektu są uszkodzone: brakuje "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: nie ma żadnych węzłów.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

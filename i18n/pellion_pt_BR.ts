@@ -222,6 +222,14 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>A árvore de resultados do projeto está danificada: ela descreve %1 nós, mas lista ações para %2.</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Os resultados do projeto estão danificados: "%1" está ausente.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>A árvore de resultados do projeto está danificada: ela não tem nós.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

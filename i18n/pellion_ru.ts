@@ -222,6 +222,14 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>Дерево результатов проекта повреждено: описано %1 узлов, но действия указаны для %2.</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Результаты проекта повреждены: отсутствует "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>Дерево результатов проекта повреждено: в нём нет узлов.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
