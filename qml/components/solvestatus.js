@@ -105,7 +105,7 @@ function percentText(value) {
 }
 
 // `value` with `decimals` decimals; a figure that rounds to zero reads without a sign. A
-// re-solve's exploitability can end a hair below zero, and "-0.0000" claims a loss it is not.
+// re-solve's exploitability can end a hair below zero, and "-0.0000" claims a sign it does not have.
 function fixedText(value, decimals) {
     const text = Number(value).toFixed(decimals)
     return Number(text) === 0 ? (0).toFixed(decimals) : text

@@ -7,7 +7,8 @@
 // distributions over their node's actions.
 //
 // VARNHOLT_PROJECT_MUTANTS=N (default 1000) and VARNHOLT_PROJECT_MUTANT_SEED=S run another
-// generation; the counts of loaded and refused files and the reasons are printed.
+// generation; the counts of loaded and refused files and the reasons are printed (pass
+// -maxwarnings 0 to see them past the controller's own lines).
 #include <QtTest>
 #include <cmath>
 #include <functional>
