@@ -213,6 +213,13 @@ const char* const kSizingKeys[] = {
 
 QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A figure with `decimals` decimals; one that rounds to zero reads without a sign: a re-solve's
+// exploitability can end a hair below zero, and "-0.0000" claims a sign the figure does not have.
+QString fixedText(double value, int decimals) {
+  const QString text = QString::number(value, 'f', decimals);
+  return text.toDouble() == 0.0 ? QString::number(0.0, 'f', decimals) : text;
+}
+
 }  // namespace
 
 AppController::AppController(QObject* parent) : QObject(parent) {
@@ -593,7 +600,7 @@ void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::Sol
   resultsSummary_ = tr("Board %1 | iters %2 | expl\u2248%3 | EV(oop)=%4 EV(ip)=%5")
                         .arg(fromUtf8(s.board))
                         .arg(s.iterations)
-                        .arg(double(s.exploitability) / 100.0, 0, 'f', 4)
+                        .arg(fixedText(double(s.exploitability) / 100.0, 4))
                         .arg(double(s.ev_oop) / 100.0, 0, 'f', 3)
                         .arg(double(s.ev_ip) / 100.0, 0, 'f', 3);
   std::int64_t runtime_ms = 0;

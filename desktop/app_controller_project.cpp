@@ -368,6 +368,9 @@ bool readResults(varnholt::JsonReader& r, varnholt::ResultsSection& out, Consume
     }
   }
   if (r.failed()) return false;
+  out.present = true;
+  out.metaListed = haveMeta;
+  out.actionsListed = haveActions;
   builder.setCounts(metaCount, nodeCount);
   out.tree = builder.finish();
   return true;
@@ -392,6 +395,7 @@ std::optional<FileContent> readProjectText(const char* begin, qint64 size, bool 
       } else {
         if (name == QLatin1String("results")) {
           content.results = {};
+          content.results.present = true;
           content.results.isObject = false;
         }
         content.members.insert(name, r.value(1));

@@ -454,6 +454,14 @@
             <source>Unknown error</source>
             <translation>Unbekannter Fehler</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Die Ergebnisse des Projekts sind beschädigt: "%1" fehlt.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: er hat keine Knoten.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -454,6 +454,14 @@
             <source>Unknown error</source>
             <translation>Error desconocido</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Los resultados del proyecto están dañados: falta "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>El árbol de resultados del proyecto está dañado: no tiene nodos.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -454,6 +454,14 @@
             <source>Unknown error</source>
             <translation>Erreur inconnue</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Les résultats du projet sont endommagés : "%1" manque.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>L’arbre des résultats du projet est endommagé : il n’a aucun nœud.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

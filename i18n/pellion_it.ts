@@ -454,6 +454,14 @@
             <source>Unknown error</source>
             <translation>Errore sconosciuto</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>I risultati del progetto sono danneggiati: manca "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: non ha nodi.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

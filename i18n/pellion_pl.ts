@@ -454,6 +454,14 @@
             <source>Unknown error</source>
             <translation>Nieznany błąd</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Wyniki projektu są uszkodzone: brakuje "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: nie ma żadnych węzłów.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

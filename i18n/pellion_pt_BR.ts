@@ -454,6 +454,14 @@
             <source>Unknown error</source>
             <translation>Erro desconhecido</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Os resultados do projeto estão danificados: "%1" está ausente.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>A árvore de resultados do projeto está danificada: ela não tem nós.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -454,6 +454,14 @@
             <source>Unknown error</source>
             <translation>Неизвестная ошибка</translation>
         </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Результаты проекта повреждены: отсутствует "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>Дерево результатов проекта повреждено: в нём нет узлов.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -114,6 +114,13 @@ function percentText(value) {
     return Math.floor(Number(value) * 100 + 0.5) + "%"
 }
 
+// `value` with `decimals` decimals; a figure that rounds to zero reads without a sign. A
+// re-solve's exploitability can end a hair below zero, and "-0.0000" claims a sign it does not have.
+function fixedText(value, decimals) {
+    const text = Number(value).toFixed(decimals)
+    return Number(text) === 0 ? (0).toFixed(decimals) : text
+}
+
 // A figure of the end-of-run line: two decimals, or two significant digits where two decimals
 // would round a small target away ("0.004", not "0.00"; QML's toPrecision drops trailing zeros).
 function figureText(value) {

@@ -32,6 +32,21 @@ inline QVariantMap riverSpot() {
   return m;
 }
 
+// A small turn spot: a real tree with river deals, solved in a moment.
+inline QVariantMap turnSpot() {
+  QVariantMap m = riverSpot();
+  m.insert("board", "Ks9h4c7d");
+  m.insert("starting_street", "turn");
+  m.insert("effective_stack", 50);
+  m.insert("oop_range", "KK,AKs,65s");
+  m.insert("ip_range", "QQ,T8s");
+  m.insert("max_iterations", 40);
+  for (const char* seat : {"oop", "ip"}) {
+    for (const char* street : {"flop", "turn", "river"}) m.insert(QStringLiteral("%1_%2_bet_sizes").arg(seat, street), "66");
+  }
+  return m;
+}
+
 // A flop spot that runs long enough to be interrupted.
 inline QVariantMap longFlopSpot() {
   QVariantMap m = riverSpot();

@@ -167,6 +167,21 @@ TestCase {
         compare(Figures.fmt(0.01234, 4), "0.0123")
     }
 
+    // A figure that rounds to zero reads without a sign, at any number of decimals.
+    function test_fmtHasNoNegativeZero_data() {
+        return [
+            { tag: "a hair below zero", value: -0.00001, decimals: 4, want: "0.0000" },
+            { tag: "negative zero", value: -0, decimals: 4, want: "0.0000" },
+            { tag: "two decimals", value: -0.004, decimals: 2, want: "0.00" },
+            { tag: "rounds away from zero", value: -0.00006, decimals: 4, want: "-0.0001" },
+            { tag: "below zero", value: -1.5, decimals: 2, want: "-1.50" }
+        ]
+    }
+
+    function test_fmtHasNoNegativeZero(row) {
+        compare(Figures.fmt(row.value, row.decimals), row.want)
+    }
+
     function test_evsAroundFold_data() {
         return [
             { tag: "fold call raise", list: [{ name: "Fold", actionType: "fold", ev: -1.2 }, { name: "Call", actionType: "call", ev: 0.8 },

@@ -1,4 +1,5 @@
 .pragma library
+.import "../../components/solvestatus.js" as Status
 
 // The node header's money read-outs and the action list around them. `meta` is a node's
 // TreeNodeMeta (chips); every absent or non-finite amount counts as 0 unless said otherwise.
@@ -86,7 +87,7 @@ function fmt(x, decimals) {
     const n = Number(x)
     if (x === undefined || x === null || x === "" || !isFinite(n))
         return "\u2014"
-    return n.toFixed(decimals)
+    return Status.fixedText(n, decimals)
 }
 
 function fmtAmt2(x) {
