@@ -1195,6 +1195,10 @@ Gesamt: %3
             <source>Iteration limit</source>
             <translation>Iterationslimit</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Ohne Rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2308,6 +2312,22 @@ Gesamt: %3
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Geöffnet aus %1 · gespeicherte Knoten: %2</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>Auszahlungseinheiten</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV nach Hand, in Auszahlungseinheiten</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>OOP-EV: %1 Auszahlungseinheiten</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>IP-EV: %1 Auszahlungseinheiten</translation>
         </message>
     </context>
     <context>

@@ -1195,6 +1195,10 @@ Duración media: %4</translation>
             <source>Iteration limit</source>
             <translation>Límite de iteraciones</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sin rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2308,6 +2312,22 @@ Duración media: %4</translation>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Abierto desde %1 · nodos guardados: %2</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unidades de premio</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV por mano, en unidades de premio</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 unidades de premio</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 unidades de premio</translation>
         </message>
     </context>
     <context>

@@ -1195,6 +1195,10 @@ Durée moy. : %4</translation>
             <source>Iteration limit</source>
             <translation>Limite d’itérations</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sans rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2308,6 +2312,22 @@ Durée moy. : %4</translation>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Ouvert depuis %1 · nœuds enregistrés : %2</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unités de gain</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV par main, en unités de gain</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP : %1 unités de gain</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP : %1 unités de gain</translation>
         </message>
     </context>
     <context>

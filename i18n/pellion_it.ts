@@ -1195,6 +1195,10 @@ Durata media: %4</translation>
             <source>Iteration limit</source>
             <translation>Limite di iterazioni</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Senza rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2308,6 +2312,22 @@ Durata media: %4</translation>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Aperto da %1 · nodi salvati: %2</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unità di premio</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV per mano, in unità di premio</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 unità di premio</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 unità di premio</translation>
         </message>
     </context>
     <context>

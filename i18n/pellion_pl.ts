@@ -1195,6 +1195,10 @@ Razem: %3
             <source>Iteration limit</source>
             <translation>Limit iteracji</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Bez rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2309,6 +2313,22 @@ Razem: %3
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Otwarto z %1 · zapisane węzły: %2</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>jednostki wypłat</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV według rąk, w jednostkach wypłat</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 jednostek wypłat</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 jednostek wypłat</translation>
         </message>
     </context>
     <context>

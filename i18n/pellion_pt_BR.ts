@@ -1195,6 +1195,10 @@ Duração média: %4</translation>
             <source>Iteration limit</source>
             <translation>Limite de iterações</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sem rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2308,6 +2312,22 @@ Duração média: %4</translation>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Aberto de %1 · nós salvos: %2</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unidades de prêmio</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV por mão, em unidades de prêmio</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 unidades de prêmio</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 unidades de prêmio</translation>
         </message>
     </context>
     <context>

@@ -1195,6 +1195,10 @@ Avg runtime: %4</source>
             <source>Iteration limit</source>
             <translation>Лимит итераций</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Без рейка</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2308,6 +2312,22 @@ Avg runtime: %4</source>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Открыто из %1 · сохранено узлов: %2</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>ед. выплат</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV по рукам, в единицах выплат</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 ед. выплат</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 ед. выплат</translation>
         </message>
     </context>
     <context>

@@ -32,11 +32,14 @@ Item {
     property real evIp: NaN
     property real startingPot: NaN
     property real exploitability: NaN
+    // A tournament's EVs are changes in prize equity, in the payouts' unit, which the cards name.
+    property bool tournament: false
 
     signal distributionsRequested()
     signal viewModeToggled()
 
     readonly property int _buttonWidth: Sizes.scaled(140, 110, header.uiScale)
+    readonly property string _evUnit: header.tournament ? qsTranslate("ResultsPage", "payout units") : ""
     readonly property color _playerColor: header.theme ? (header.selectedPlayer === "OOP" ? header.theme.actionBet : header.theme.info)
                                                        : (header.selectedPlayer === "OOP" ? "#A371F7" : "#58A6FF")
     readonly property int _minimumGap: 32
@@ -130,8 +133,10 @@ Item {
             objectName: "evOopCard"
             compact: true
             theme: header.theme
+            Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             label: qsTranslate("ResultsPage", "EV (OOP)")
-            value: header.hasController ? Figures.seatEvText(header.evOop, header.startingPot) : "\u2014"
+            value: header.hasController ? Figures.seatEvText(header.evOop, header.startingPot, header.tournament) : "\u2014"
+            unit: header._evUnit
             accentColor: header.theme ? header.theme.success : "#3FB950"
         }
 
@@ -139,8 +144,10 @@ Item {
             objectName: "evIpCard"
             compact: true
             theme: header.theme
+            Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             label: qsTranslate("ResultsPage", "EV (IP)")
-            value: header.hasController ? Figures.seatEvText(header.evIp, header.startingPot) : "\u2014"
+            value: header.hasController ? Figures.seatEvText(header.evIp, header.startingPot, header.tournament) : "\u2014"
+            unit: header._evUnit
             accentColor: header.theme ? header.theme.info : "#58A6FF"
         }
 

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
+import "../../components/solvemap.js" as SolveMap
 import "solvepage.js" as Logic
 
 // What will be solved: the board, the spot's figures and sizes, the enabled options, and the
@@ -91,8 +92,11 @@ Card {
                 SummaryValue {
                     objectName: "rakeValue"
                     theme: configCard.theme
-                    text: qsTranslate("SolvePage", "%1% (cap %2)").arg(Logic.numberText(configCard.page.rakePercent))
-                                              .arg(Logic.numberText(configCard.page.rakeCap))
+                    // A tournament solve takes no rake, whatever the hidden cash fields hold.
+                    text: SolveMap.isIcm(configCard.page.utilityModel)
+                          ? qsTranslate("SolvePage", "No rake")
+                          : qsTranslate("SolvePage", "%1% (cap %2)").arg(Logic.numberText(configCard.page.rakePercent))
+                                                                    .arg(Logic.numberText(configCard.page.rakeCap))
                 }
                 SummaryLabel {
                     theme: configCard.theme
