@@ -177,8 +177,8 @@ PageDialog {
                 Text {
                     objectName: "distTitle"
                     text: root.metricEquity ? qsTranslate("ResultsPage", "Equity by hand")
-                                            : root.tournament ? qsTranslate("ResultsPage", "EV by hand, in payout units")
-                                                              : qsTranslate("ResultsPage", "EV by hand")
+                          : root.tournament ? qsTranslate("ResultsPage", "EV by hand, in payout units")
+                                            : qsTranslate("ResultsPage", "EV by hand")
                     font.pixelSize: 14
                     font.bold: true
                     color: root._color("text", "#F0F6FC")

@@ -135,7 +135,8 @@ Item {
             theme: header.theme
             Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             label: qsTranslate("ResultsPage", "EV (OOP)")
-            value: header.hasController ? Figures.seatEvText(header.evOop, header.startingPot, header.tournament) : "\u2014"
+            value: header.hasController ? Figures.seatEvText(header.evOop, header.startingPot, header.tournament)
+                                        : "\u2014"
             unit: header._evUnit
             accentColor: header.theme ? header.theme.success : "#3FB950"
         }
@@ -146,7 +147,8 @@ Item {
             theme: header.theme
             Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             label: qsTranslate("ResultsPage", "EV (IP)")
-            value: header.hasController ? Figures.seatEvText(header.evIp, header.startingPot, header.tournament) : "\u2014"
+            value: header.hasController ? Figures.seatEvText(header.evIp, header.startingPot, header.tournament)
+                                        : "\u2014"
             unit: header._evUnit
             accentColor: header.theme ? header.theme.info : "#58A6FF"
         }
