@@ -427,11 +427,14 @@ bool AppController::saveProject(const QUrl& requested, const QVariantMap& projec
   const int node_count = treeNodeCount();
   const bool has_results = resultIterations_ >= 1 || node_count >= 1 || !rootActions_.isEmpty();
   if (has_results && node_count >= 1) {
-    // A saved project holds at least the root's answers whenever they can be given.
+    // A saved project holds at least the root's answers whenever they can be given, and both
+    // seats' hands there, which every practice hand of the opened project is dealt from.
     nodeHandStrategy(0);
     nodeHandCombos(0);
     nodeHandBuckets(0);
     nodeActionStats(0);
+    nodeSeatHandCombos(0, QStringLiteral("OOP"));
+    nodeSeatHandCombos(0, QStringLiteral("IP"));
   }
   QVariantList locks;
   {

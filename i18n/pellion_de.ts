@@ -2314,6 +2314,10 @@ Gesamt: %3
             <translation>Geöffnet aus %1 · gespeicherte Knoten: %2</translation>
         </message>
         <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Nicht in diesem Projekt gespeichert – neu lösen, um zu üben</translation>
+        </message>
+        <message>
             <source>payout units</source>
             <translation>Auszahlungseinheiten</translation>
         </message>

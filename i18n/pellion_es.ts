@@ -2314,6 +2314,10 @@ Duración media: %4</translation>
             <translation>Abierto desde %1 · nodos guardados: %2</translation>
         </message>
         <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>No guardado en este proyecto: vuelve a resolver para practicar</translation>
+        </message>
+        <message>
             <source>payout units</source>
             <translation>unidades de premio</translation>
         </message>

@@ -2314,6 +2314,10 @@ Durée moy. : %4</translation>
             <translation>Ouvert depuis %1 · nœuds enregistrés : %2</translation>
         </message>
         <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Non enregistré dans ce projet — relancez la résolution pour vous entraîner</translation>
+        </message>
+        <message>
             <source>payout units</source>
             <translation>unités de gain</translation>
         </message>

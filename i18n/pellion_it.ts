@@ -2314,6 +2314,10 @@ Durata media: %4</translation>
             <translation>Aperto da %1 · nodi salvati: %2</translation>
         </message>
         <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Non salvato in questo progetto — risolvi di nuovo per allenarti</translation>
+        </message>
+        <message>
             <source>payout units</source>
             <translation>unità di premio</translation>
         </message>

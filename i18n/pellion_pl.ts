@@ -2315,6 +2315,10 @@ Razem: %3
             <translation>Otwarto z %1 · zapisane węzły: %2</translation>
         </message>
         <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Nie zapisano w tym projekcie — rozwiąż ponownie, aby ćwiczyć</translation>
+        </message>
+        <message>
             <source>payout units</source>
             <translation>jednostki wypłat</translation>
         </message>

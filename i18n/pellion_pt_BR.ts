@@ -2314,6 +2314,10 @@ Duração média: %4</translation>
             <translation>Aberto de %1 · nós salvos: %2</translation>
         </message>
         <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Não salvo neste projeto — resolva de novo para praticar</translation>
+        </message>
+        <message>
             <source>payout units</source>
             <translation>unidades de prêmio</translation>
         </message>

@@ -2314,6 +2314,10 @@ Avg runtime: %4</source>
             <translation>Открыто из %1 · сохранено узлов: %2</translation>
         </message>
         <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Не сохранено в этом проекте — решите заново, чтобы тренироваться</translation>
+        </message>
+        <message>
             <source>payout units</source>
             <translation>ед. выплат</translation>
         </message>

@@ -85,6 +85,24 @@ class OpenedProjectTest : public QObject {
     }
   }
 
+  // Practice deals every hand at the root: a saved project holds both seats' hands there as the
+  // live solve gives them; at another node only what was asked before the save.
+  void aSavedProjectHoldsTheRootsHands() {
+    AppController solved;
+    QVERIFY(fixtures::solve(solved, fixtures::riverSpot()));
+    const QString file = dir_.filePath("hands.varnholtproj");
+    QVERIFY(solved.saveProject(QUrl::fromLocalFile(file), QVariantMap{{"boardText", "Ks9h4c7d2s"}}));
+
+    AppController opened;
+    QVERIFY(opened.loadProject(QUrl::fromLocalFile(file)).value("ok").toBool());
+    for (const char* seat : {"OOP", "IP"}) {
+      const QVariantList live = solved.nodeSeatHandCombos(0, seat);
+      QVERIFY(!live.isEmpty());
+      QVERIFY_SAME(opened.nodeSeatHandCombos(0, seat), live);
+      QVERIFY(opened.nodeSeatHandCombos(childOf(opened, 0, 0), seat).isEmpty());
+    }
+  }
+
   void anEstimateAlwaysAnswers_data() {
     QTest::addColumn<QVariantMap>("cfg");
     QTest::addColumn<QString>("problem");

@@ -306,10 +306,11 @@ class ProjectFileTest : public QObject {
         QVERIFY2(data.isArray() || data.isObject(), qPrintable(key));
       }
     }
-    const QJsonArray seats = caches.value("seatHandCombosByNode").toArray();
-    QCOMPARE(seats.size(), 2);
-    QCOMPARE(seats.at(0).toObject().value("seat").toString(), QStringLiteral("OOP"));
-    QCOMPARE(seats.at(1).toObject().value("seat").toString(), QStringLiteral("IP"));
+    // Both seats' hands at the root, which every saved project holds, and IP's where they were asked.
+    QSet<QString> seats;
+    for (const QJsonValue& v : caches.value("seatHandCombosByNode").toArray())
+      seats << QStringLiteral("%1 %2").arg(v.toObject().value("seat").toString()).arg(v.toObject().value("nodeIndex").toInt());
+    QCOMPARE(seats, (QSet<QString>{"OOP 0", "IP 0", QStringLiteral("IP %1").arg(after_check)}));
     QCOMPARE(root.value("nodeLocks").toArray().size(), 169 + 169);  // both nodes seeded
     QVERIFY(root.value("nodeLocks").toArray().first().toObject().contains("actionProbs"));
     QCOMPARE(root.value("nodeLocks").toArray().first().toObject().value("nodeIndex").toInt(), 0);
@@ -991,6 +992,7 @@ class ProjectFileTest : public QObject {
       for (int node : cached) c.nodeHandStrategy(node), c.nodeHandCombos(node), c.nodeHandBuckets(node), c.nodeActionStats(node);
       seats = {{0, "OOP"}, {child, "IP"}};
       for (const auto& [node, seat] : seats) c.nodeSeatHandCombos(node, seat);
+      seats.append({0, "IP"});  // the save adds the root's other seat
       c.setNodeLockProbs(0, "KK", {0.25, 0.75});
       c.setNodeLock(child, "QQ", 1, 0.6);
       QVERIFY(c.nodeLocks(child).size() > 1);

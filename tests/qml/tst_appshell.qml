@@ -768,6 +768,51 @@ Item {
             compare(fake.callsTo("cancelSolve").length, 1)
         }
 
+        // Save offers the opened project's name and folder; once the home page's New or Quick
+        // Solve has replaced that project, it offers no name, and a name typed goes to a new file.
+        function test_saveOffersTheOpenedName_data() {
+            return [
+                { tag: "the opened project", then: "", name: "river lock.varnholtproj" },
+                { tag: "New after Open", then: "quickNew", name: "" },
+                { tag: "Quick Solve after Open", then: "quickSolve", name: "" }
+            ]
+        }
+
+        function test_saveOffersTheOpenedName(data) {
+            const folder = testHarness.makeTempFolder()
+            const url = String(folder) + "/river%20lock.varnholtproj"
+            verify(testHarness.writeFile(url, "{}"))
+            fake.projectHasResults = true
+            const home = findPage("HomePage")
+            verify(home.openProjectFrom(url))
+            compare(shell.navIndex, 3)
+            shell.navIndex = 0
+            if (data.then !== "") {
+                mouseClick(findChild(home, data.then))
+                compare(shell.navIndex, 1, "nothing unsaved: no prompt")
+                shell.navIndex = 0
+            }
+            const saveDialog = findChild(home, "saveDialog")
+            mouseClick(findChild(home, "heroSave"))
+            tryCompare(saveDialog, "opened", true)
+            const field = findChild(saveDialog.contentItem, "nameField")
+            compare(field.text, data.name)
+            if (data.name !== "") {
+                compare(String(saveDialog.currentFolder), String(folder))
+                saveDialog.reject()
+                tryCompare(saveDialog, "visible", false)
+                return
+            }
+            tryCompare(field, "activeFocus", true)
+            for (const c of "fresh")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            tryCompare(saveDialog, "visible", false)
+            const calls = fake.callsTo("saveProject")
+            compare(calls.length, 1)
+            verify(/\/fresh\.varnholtproj$/.test(String(calls[0][0])), String(calls[0][0]))
+        }
+
         function test_homeRequests() {
             const home = findPage("HomePage")
             home.projectLoaded({ gameVariant: "holdem", boardText: "Ks9h4c", oopRangeText: "KK" }, true)

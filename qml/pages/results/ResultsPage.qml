@@ -759,6 +759,15 @@ Item {
             root[name].apply(root, args)
     }
 
+    // A pending choice names a level of the tree just replaced: it is forgotten, not made.
+    function _dropChanceChoice() {
+        root.chancePickerLevelIndex = -1
+        root.chancePickerActions = []
+        root.chancePickerIndexByCard = {}
+        root.chancePickerAvailableCardIndices = []
+        chancePicker.close()
+    }
+
     // The picker closed without a choice: a practice hand waiting on the engine goes on.
     function _chancePickerClosed() {
         if (root.chancePickerLevelIndex >= 0 && root._practiceHandRunning())
@@ -887,7 +896,7 @@ Item {
     function startDrillSpot() { practiceSession.startDrillSpot() }
     function stopDrillSpot() { practiceSession.stopDrillSpot() }
     function _handleDrillChoice(actionIndex) { practiceSession._handleDrillChoice(actionIndex) }
-    function _dealDrillHand() { practiceSession._dealDrillHand() }
+    function _dealDrillHand() { return practiceSession._dealDrillHand() }
     function selectPlayLog(index) { practiceSession.selectPlayLog(index) }
     function userSelectPlayLog(index) { practiceSession.userSelectPlayLog(index) }
     function _buildPlayHandDetails(entry) { return practiceSession._buildPlayHandDetails(entry) }
@@ -978,6 +987,10 @@ Item {
 
         // Every step runs even when the tree already stands at the root, where no node change fires.
         function onResultsChanged() {
+            // Whatever holds a node of the tree on screen ends with it: a practice hand (dropped
+            // ungraded, never logged) and a chance card being chosen.
+            root.playMode = false
+            root._dropChanceChoice()
             root._playHandComboEvCache = {}
             // Display cards name chance nodes of the tree they were chosen in.
             root.chanceCardDisplayOverrideByNode = {}
@@ -1200,6 +1213,8 @@ Item {
                         practice: practiceSession
                         uiScale: root.uiScale
                         oopContextAction: root.playDrillMode ? root._lastSelectedActionNameForActor("OOP") : ""
+                        canReSolve: !!root.controller && !root.controller.running
+                        onReSolveRequested: root.reSolveStoredProject()
                         onRoleChosen: role => root.startPlaySession(role)
                         onActionChosen: actionIndex => root._handlePlayChoice(actionIndex)
                         onAnotherHandClicked: root._resetToRootAndRestartHand()

@@ -314,6 +314,12 @@ QtObject {
         return fake._solved && i >= 0 && i < fake.cannedNodes.length ? fake.cannedNodes[i] : null
     }
 
+    // An opened project answers the hands only at the nodes its file holds (the root's seat lists
+    // among them); a live solve everywhere.
+    function _held(i) {
+        return !fake.storedNodes || fake.storedNodes.indexOf(i) >= 0
+    }
+
     function _decision(i) {
         const node = _node(i)
         return node && node.actions.length > 0 ? node : null
@@ -398,7 +404,7 @@ QtObject {
         if (a)
             return a.value
         const node = _decision(nodeIndex)
-        if (!node)
+        if (!node || !fake._held(nodeIndex))
             return []
         const n = node.actions.length
         return fake._cannedCombos.map(function (c) {
@@ -417,7 +423,7 @@ QtObject {
         const a = _record("nodeSeatHandCombos", arguments)
         if (a)
             return a.value
-        if (!fake._node(nodeIndex))
+        if (!fake._node(nodeIndex) || !fake._held(nodeIndex))
             return []
         if (String(player).toLowerCase() === "ip")
             return [["Qc", "Qd"], ["Qc", "Qh"], ["Qc", "Qs"], ["Qd", "Qh"], ["Qd", "Qs"], ["Qh", "Qs"]].map(function (p) {
