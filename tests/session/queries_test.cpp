@@ -859,25 +859,40 @@ TEST(Queries, ReachWeightedFiguresConserveTheFlow) {
   }
 }
 
+// The toy river with IP free to bet the pot after a check, run to its iteration limit: for OOP's
+// root decision locked.
+SolveConfig toy_river_with_ip_bet(std::uint32_t iterations) {
+  SolveConfig config = test_support::toy_river_spot();
+  config.ip_streets[kRiverSizing].bet_sizes = "100";
+  config.max_iterations = iterations;
+  config.target_exploitability = -1.0f;
+  return config;
+}
+
+// OOP's answer to IP's bet after checking at the root.
+std::uint64_t oop_facing_ip_bet(const pellion::Game& game) {
+  const std::uint64_t ip_after_check = game.node(0).children[0];
+  const auto& n = game.node(ip_after_check);
+  if (n.actions.size() < 2 || n.actions[1].kind != ActionKind::Bet || game.node(n.children[1]).seat != Seat::OOP) {
+    ADD_FAILURE() << "no bet of IP after OOP's check";
+    return 0;
+  }
+  return n.children[1];
+}
+
 // OOP reaches its answer to IP's bet only through checking at the root, locked here: KK checks
 // half the time, the draw (range weight 0.5) five times in eight. KK beats QQ and calls, the draw
 // cannot and folds. So OOP calls 3 x 0.5 = 1.5 combos and folds 4 x 0.5 x 5/8 = 1.25: a call
 // frequency of 6/11, where counting each pocket once would say 3/7.
 TEST(Queries, ReachWeightedFrequencyOfAToyGameBelowTheRoot) {
-  SolveConfig config = test_support::toy_river_spot();
+  SolveConfig config = toy_river_with_ip_bet(1000);
   config.oop_range = "KK,65s:0.5";
-  config.ip_streets[kRiverSizing].bet_sizes = "100";
   config.node_locks = {{0, "KK", 0, 1.0f, {0.5f, 0.5f}}, {0, "65s", 0, 1.0f, {0.625f, 0.375f}}};
-  config.max_iterations = 1000;
-  config.target_exploitability = -1.0f;
   std::shared_ptr<const SolveSnapshot> snapshot;
   const auto session = solved(config, &snapshot);
   ASSERT_TRUE(snapshot);
-  const pellion::Game& game = *session->published().game;
-  const std::uint64_t ip_after_check = game.node(0).children[0];
-  ASSERT_EQ(game.node(ip_after_check).actions[1].kind, ActionKind::Bet);
-  const std::uint64_t node = game.node(ip_after_check).children[1];
-  ASSERT_EQ(game.node(node).seat, Seat::OOP);
+  const std::uint64_t node = oop_facing_ip_bet(*session->published().game);
+  ASSERT_NE(node, 0u);
 
   const auto stats = session->action_stats_at(node);
   ASSERT_TRUE(stats);
@@ -929,22 +944,14 @@ TEST(Queries, AnActionNoHandTakesHasNoEvAndNoEquity) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SolveConfig config = test_support::toy_river_spot();
-    config.ip_streets[kRiverSizing].bet_sizes = "100";
+    SolveConfig config = toy_river_with_ip_bet(2000);
     config.node_locks = {{0, "KK", 0, 1.0f, {c.kings_check, 1.0f - c.kings_check}},
                          {0, "65s", 0, 1.0f, {0.0f, 1.0f}}};
-    config.max_iterations = 2000;
-    config.target_exploitability = -1.0f;
     std::shared_ptr<const SolveSnapshot> snapshot;
     const auto session = solved(config, &snapshot);
     ASSERT_TRUE(snapshot);
-    const pellion::Game& game = *session->published().game;
-    std::uint64_t node = 0;
-    if (c.facing_ip_bet) {
-      const std::uint64_t ip_after_check = game.node(0).children[0];
-      ASSERT_EQ(game.node(ip_after_check).actions[1].kind, ActionKind::Bet);
-      node = game.node(ip_after_check).children[1];
-    }
+    const std::uint64_t node = c.facing_ip_bet ? oop_facing_ip_bet(*session->published().game) : 0;
+    ASSERT_EQ(node != 0, c.facing_ip_bet);
 
     const auto stats = session->action_stats_at(node);
     ASSERT_TRUE(stats);
