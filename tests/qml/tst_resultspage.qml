@@ -283,7 +283,8 @@ Item {
         }
 
         // A tournament's EVs are changes in prize equity in the payouts' unit: the header adds no
-        // chips to them and names the unit; a cash spot's cards add half the pot and name none.
+        // chips to them and names the unit, for its exploitability too; a cash spot's cards add half
+        // the pot and name none.
         function test_tournamentHeaderNamesTheUnit() {
             const card = findChild(page, "evOopCard")
             compare(findChild(card, "unit").visible, false)
@@ -291,7 +292,7 @@ Item {
             fake.loadCannedResults(200)
             compare(card.value, "64.306")
             compare(findChild(page, "evIpCard").value, "35.694")
-            for (const name of ["evOopCard", "evIpCard"]) {
+            for (const name of ["evOopCard", "evIpCard", "exploitabilityCard"]) {
                 const unit = findChild(findChild(page, name), "unit")
                 compare(unit.text, "payout units")
                 verify(unit.visible)

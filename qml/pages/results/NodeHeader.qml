@@ -32,7 +32,8 @@ Item {
     property real evIp: NaN
     property real startingPot: NaN
     property real exploitability: NaN
-    // A tournament's EVs are changes in prize equity, in the payouts' unit, which the cards name.
+    // A tournament's EVs and exploitability are in the payouts' unit (changes in prize equity),
+    // which the cards name.
     property bool tournament: false
 
     signal distributionsRequested()
@@ -131,9 +132,9 @@ Item {
 
         StatCard {
             objectName: "evOopCard"
+            Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             compact: true
             theme: header.theme
-            Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             label: qsTranslate("ResultsPage", "EV (OOP)")
             value: header.hasController ? Figures.seatEvText(header.evOop, header.startingPot, header.tournament)
                                         : "\u2014"
@@ -143,9 +144,9 @@ Item {
 
         StatCard {
             objectName: "evIpCard"
+            Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             compact: true
             theme: header.theme
-            Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             label: qsTranslate("ResultsPage", "EV (IP)")
             value: header.hasController ? Figures.seatEvText(header.evIp, header.startingPot, header.tournament)
                                         : "\u2014"
@@ -155,10 +156,12 @@ Item {
 
         StatCard {
             objectName: "exploitabilityCard"
+            Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             compact: true
             theme: header.theme
             label: qsTranslate("ResultsPage", "Exploitability")
             value: header.hasController ? Figures.fmt(header.exploitability, 4) : "\u2014"
+            unit: header._evUnit
             accentColor: header.theme ? header.theme.gold : "#F0B429"
         }
     }
