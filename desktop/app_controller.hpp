@@ -201,6 +201,11 @@ class AppController : public QObject {
   int nodeActionCount(int nodeIndex) const;
   void loadNodeLocksFromList(const QVariantList& records);
   void restoreNodeCaches(const QVariantMap& caches);
+  // Restored caches brought to today's figures (stored_figures.hpp); `tournamentWithChips` for a
+  // tournament's caches from a file whose EVs still hold half the node's pot in chips.
+  void updateStoredFigures(bool tournamentWithChips);
+  // The stored results are a tournament's: their EVs are in the payouts' unit.
+  bool tournamentResults() const;
   void finishDistributionJob(int nodeIndex, std::uint64_t epoch, const QVariantMap& result);
   void publishSnapshot(const std::shared_ptr<const pellion_app::SolveSnapshot>& snapshot);
   void publishFailure(const pellion_app::SolveSnapshot& snapshot);

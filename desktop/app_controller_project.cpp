@@ -21,8 +21,12 @@
 #include "desktop/interface_files.hpp"
 #include "desktop/project_json.hpp"
 #include "desktop/project_results.hpp"
+#include "desktop/stored_figures.hpp"
 
 namespace {
+
+// The "resultEvUnit" of a tournament's results: prize-equity changes in the payouts' unit.
+constexpr char kPayoutUnit[] = "payout";
 
 template <class Cache>
 void writeCacheEntries(varnholt::JsonWriter& w, const char* key, const Cache& cache) {
@@ -504,6 +508,11 @@ bool AppController::saveProject(const QUrl& requested, const QVariantMap& projec
     w.number(resultEvIp_);
     w.key("resultEvOop");
     w.number(resultEvOop_);
+    if (tournamentResults()) {
+      // Tells these figures from those of older files, which added half the pot in chips.
+      w.key("resultEvUnit");
+      w.ascii(kPayoutUnit);
+    }
     w.key("resultExploitability");
     w.number(resultExploitability_);
     w.key("resultIterations");
@@ -574,6 +583,27 @@ void AppController::restoreNodeCaches(const QVariantMap& caches) {
     if (seat == QLatin1String("OOP")) nodeSeatHandCombosOopCache_.insert(node, mapsOnly(e.value(QStringLiteral("data"))));
     else if (seat == QLatin1String("IP")) nodeSeatHandCombosIpCache_.insert(node, mapsOnly(e.value(QStringLiteral("data"))));
   });
+}
+
+bool AppController::tournamentResults() const {
+  return solvedConfig_.value(QStringLiteral("utility_model")).toString().trimmed().toLower() == QLatin1String("icm");
+}
+
+void AppController::updateStoredFigures(bool tournamentWithChips) {
+  for (QVariantList& stats : nodeActionStatsCache_) stats = varnholt::withoutNoHandFigures(stats);
+  if (!tournamentWithChips) return;
+  // Half the pot the node's matched amount makes, as the queries added it: the starting pot and
+  // twice the smaller of the seats' contributions.
+  const auto halfPot = [this](int node) {
+    const QVariantMap meta = tree_.meta(node);
+    const double matched = std::min(meta.value(QStringLiteral("investedOop")).toDouble(),
+                                    meta.value(QStringLiteral("investedIp")).toDouble());
+    return resultStartingPot_ / 2.0 + matched;
+  };
+  for (auto it = nodeActionStatsCache_.begin(); it != nodeActionStatsCache_.end(); ++it)
+    *it = varnholt::actionStatsLessHalfPot(*it, halfPot(it.key()));
+  for (auto it = nodeHandCombosCache_.begin(); it != nodeHandCombosCache_.end(); ++it)
+    *it = varnholt::handCombosLessHalfPot(*it, halfPot(it.key()));
 }
 
 void AppController::loadNodeLocksFromList(const QVariantList& records) {
@@ -675,6 +705,8 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
     solvedConfig_ = lastUiCfg_;
     openedProjectName_ = info.fileName();
   }
+  const QString evUnit = content->results.members.value(QStringLiteral("resultEvUnit")).toString();
+  updateStoredFigures(has_results && tournamentResults() && evUnit != QLatin1String(kPayoutUnit));
 
   setRunning(false);
   setProgress(0.0);

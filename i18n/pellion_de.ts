@@ -1443,6 +1443,10 @@ Gesamt: %3
             <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
             <translation>Deine Änderungen auf der Seite „Einrichtung“ gehören nicht dazu. „Lösen starten“ oder F5 löst den Spot so, wie er jetzt eingerichtet ist.</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Ohne Rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2560,6 +2564,22 @@ Gesamt: %3
         <message>
             <source>Not stored in this project — re-solve to practise</source>
             <translation>Nicht in diesem Projekt gespeichert – neu lösen, um zu üben</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>Auszahlungseinheiten</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV nach Hand, in Auszahlungseinheiten</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>OOP-EV: %1 Auszahlungseinheiten</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>IP-EV: %1 Auszahlungseinheiten</translation>
         </message>
     </context>
     <context>

@@ -1443,6 +1443,10 @@ Duración media: %4</translation>
             <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
             <translation>Tus cambios en la página Configuración no forman parte de él. «Iniciar resolución» o F5 resuelve el spot tal como está configurado ahora.</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sin rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2560,6 +2564,22 @@ Duración media: %4</translation>
         <message>
             <source>Not stored in this project — re-solve to practise</source>
             <translation>No guardado en este proyecto: vuelve a resolver para practicar</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unidades de premio</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV por mano, en unidades de premio</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 unidades de premio</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 unidades de premio</translation>
         </message>
     </context>
     <context>

@@ -1443,6 +1443,10 @@ Durée moy. : %4</translation>
             <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
             <translation>Vos modifications de la page Configuration n’en font pas partie. « Lancer la résolution » ou F5 résout le spot tel qu’il est configuré maintenant.</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sans rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2560,6 +2564,22 @@ Durée moy. : %4</translation>
         <message>
             <source>Not stored in this project — re-solve to practise</source>
             <translation>Non enregistré dans ce projet — relancez la résolution pour vous entraîner</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unités de gain</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV par main, en unités de gain</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP : %1 unités de gain</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP : %1 unités de gain</translation>
         </message>
     </context>
     <context>

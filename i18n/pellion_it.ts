@@ -1443,6 +1443,10 @@ Durata media: %4</translation>
             <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
             <translation>Le tue modifiche nella pagina Setup non ne fanno parte. «Avvia risoluzione» o F5 risolve lo spot com'è impostato ora.</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Senza rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2560,6 +2564,22 @@ Durata media: %4</translation>
         <message>
             <source>Not stored in this project — re-solve to practise</source>
             <translation>Non salvato in questo progetto — risolvi di nuovo per allenarti</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unità di premio</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV per mano, in unità di premio</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 unità di premio</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 unità di premio</translation>
         </message>
     </context>
     <context>

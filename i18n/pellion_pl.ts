@@ -1443,6 +1443,10 @@ Razem: %3
             <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
             <translation>Twoje zmiany na stronie Konfiguracja nie są w nim uwzględnione. „Rozpocznij” lub F5 rozwiązuje spot w obecnej konfiguracji.</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Bez rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2561,6 +2565,22 @@ Razem: %3
         <message>
             <source>Not stored in this project — re-solve to practise</source>
             <translation>Nie zapisano w tym projekcie — rozwiąż ponownie, aby ćwiczyć</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>jednostki wypłat</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV według rąk, w jednostkach wypłat</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 jednostek wypłat</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 jednostek wypłat</translation>
         </message>
     </context>
     <context>

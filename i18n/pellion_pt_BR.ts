@@ -1443,6 +1443,10 @@ Duração média: %4</translation>
             <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
             <translation>Suas alterações na página Preparação não fazem parte dele. “Iniciar resolução” ou F5 resolve o spot como está preparado agora.</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sem rake</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2560,6 +2564,22 @@ Duração média: %4</translation>
         <message>
             <source>Not stored in this project — re-solve to practise</source>
             <translation>Não salvo neste projeto — resolva de novo para praticar</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unidades de prêmio</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV por mão, em unidades de prêmio</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 unidades de prêmio</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 unidades de prêmio</translation>
         </message>
     </context>
     <context>

@@ -1443,6 +1443,10 @@ Avg runtime: %4</source>
             <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
             <translation>Ваши изменения на странице «Подготовка» в него не входят. «Начать расчёт» или F5 решает спот в его нынешнем виде.</translation>
         </message>
+        <message>
+            <source>No rake</source>
+            <translation>Без рейка</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
@@ -2560,6 +2564,22 @@ Avg runtime: %4</source>
         <message>
             <source>Not stored in this project — re-solve to practise</source>
             <translation>Не сохранено в этом проекте — решите заново, чтобы тренироваться</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>ед. выплат</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV по рукам, в единицах выплат</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 ед. выплат</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 ед. выплат</translation>
         </message>
     </context>
     <context>

@@ -115,7 +115,7 @@ void DiscountedCfr::run(Game& game) {
   game.set_compress(compress_);
   const TreeRules& rules = game.rules();
   icm_cache_.reset();
-  if (rules.icm && !rules.icm_payouts.empty()) icm_cache_ = std::make_unique<IcmUtilityCache>(game);
+  if (tournament_mode(rules)) icm_cache_ = std::make_unique<IcmUtilityCache>(game);
   prepare_states(game);
   // The old tables go before the new ones are built, within the memory estimate's margin.
   runouts_.reset();

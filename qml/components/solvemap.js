@@ -331,8 +331,9 @@ function buildSolveConfigMap(state) {
     m.target_exploitability = targetExploitabilityAmount(s.startingPot, s.targetExploitability)
     m.starting_pot = s.startingPot
     m.effective_stack = util === "icm" ? Math.max(0, Math.min(oopS, ipS)) : _number(s.effectiveStack)
-    m.rake_percent = s.rakePercent
-    m.rake_cap = s.rakeCap
+    // A tournament hand pays prizes, not a raked pot: the cash fields, hidden then, send no rake.
+    m.rake_percent = util === "icm" ? 0 : s.rakePercent
+    m.rake_cap = util === "icm" ? 0 : s.rakeCap
     m.starting_street = s.startingStreet
     m.thread_count = s.threadCount
     m.utility_model = util

@@ -163,7 +163,13 @@ TestCase {
 
     function test_seatEv() {
         compare(Figures.seatEvText(64.306, 100), "114.306")
+        compare(Figures.seatEvText(64.306, 100, false), "114.306")
         compare(Figures.seatEvText(NaN, 100), "\u2014")
+        // A tournament's EV is a change in prize equity: no chips are added to it.
+        compare(Figures.seatEvText(-5.838, 100, true), "-5.838")
+        compare(Figures.seatEvText(NaN, 100, true), "\u2014")
+        compare([Figures.isTournament("icm"), Figures.isTournament("ICM"), Figures.isTournament(""),
+                 Figures.isTournament(undefined), Figures.isTournament("cash")], [true, true, false, false, false])
         compare(Figures.fmt(0.01234, 4), "0.0123")
     }
 

@@ -73,6 +73,8 @@ TestCase {
                                                              effectiveStack: 5000, icmPayoutsText: " 50, 30" }))
         compare([icm.utility_model, icm.oop_stack, icm.ip_stack, icm.effective_stack], ["icm", 1500, 900, 900])
         compare(icm.icm_payouts, " 50, 30")
+        compare([icm.rake_percent, icm.rake_cap], [0, 0], "the hidden cash rake stays out of a tournament")
+        compare([cash.rake_percent, cash.rake_cap], [5, 3])
         compare(SolveMap.buildSolveConfigMap(readyState({ utilityModel: "" })).utility_model, "cash")
         // The deck goes out as the shell shows it.
         compare(SolveMap.buildSolveConfigMap(readyState({ gameVariant: " 6+ " })).variant, "shortdeck")

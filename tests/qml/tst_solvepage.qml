@@ -155,7 +155,7 @@ Item {
             compare(map.ip_stack, 120)
             compare(map.effective_stack, 87, "tournament: the smaller floored stack")
             fuzzyCompare(map.target_exploitability, 0.018, 1e-12)
-            compare(map.rake_cap, 3)
+            compare([map.rake_percent, map.rake_cap], [0, 0], "tournament: no rake, whatever the cash fields hold")
             compare(map.thread_count, 4)
             compare(map.oop_river_dont_donk, true)
             compare(map.ip_add_all_in_jam_threshold_pct, 12.5)

@@ -41,6 +41,8 @@ Item {
     readonly property string resultUtilityModel: root._solved("utility_model", root.utilityModel)
     readonly property real resultRakePercent: Number(root._solved("rake_percent", root.rakePercent))
     readonly property real resultRakeCap: Number(root._solved("rake_cap", root.rakeCap))
+    // A tournament's EVs are changes in prize equity in the payouts' unit, with no chips in them.
+    readonly property bool resultIsTournament: Figures.isTournament(root.resultUtilityModel)
 
     // ---- frame -----------------------------------------------------------------------------------
     readonly property bool isShortDeck: root.resultGameVariant.toLowerCase() === "shortdeck"
@@ -1175,6 +1177,7 @@ Item {
                         evIp: root.controller ? root.controller.resultEvIp : NaN
                         startingPot: root.controller ? root.controller.resultStartingPot : NaN
                         exploitability: root.controller ? root.controller.resultExploitability : NaN
+                        tournament: root.resultIsTournament
                         onDistributionsRequested: root.openDistributions()
                         onViewModeToggled: root.playMode = !root.playMode
                     }
@@ -1374,6 +1377,7 @@ Item {
         pageHeight: root.height
         payload: root._distPayload
         metricEquity: root._distMetricEquity
+        tournament: root.resultIsTournament
         hoverT: root._distHoverT
         onMetricChosen: equity => root._distMetricEquity = equity
         onHoverMoved: t => root._distHoverT = t

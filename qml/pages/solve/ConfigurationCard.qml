@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
+import "../../components/solvemap.js" as SolveMap
 import "solvepage.js" as Logic
 
 // What will be solved (or, after a re-solve, what was solved): the board, the spot's figures and
@@ -151,8 +152,11 @@ Card {
                 SummaryValue {
                     objectName: "rakeValue"
                     theme: configCard.theme
-                    text: qsTranslate("SolvePage", "%1% (cap %2)").arg(Logic.numberText(configCard.spot.rakePercent))
-                                              .arg(Logic.numberText(configCard.spot.rakeCap))
+                    // A tournament solve takes no rake, whatever the hidden cash fields hold.
+                    text: SolveMap.isIcm(configCard.spot.utilityModel)
+                          ? qsTranslate("SolvePage", "No rake")
+                          : qsTranslate("SolvePage", "%1% (cap %2)").arg(Logic.numberText(configCard.spot.rakePercent))
+                                                                    .arg(Logic.numberText(configCard.spot.rakeCap))
                 }
                 SummaryLabel {
                     theme: configCard.theme
