@@ -2,13 +2,17 @@
 // estimate, every status line of the solve, and a JSON summary (nodes, estimate, peak RSS,
 // times, iterations, exploitability, EVs, root actions).
 //
-//   session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress]
-//                  [--query-times] [--reach-pass] SPOT_FILE
+//   session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS]
+//                  [--cancel-in-snapshot-after-ms MS] [--compress] [--query-times] [--reach-pass]
+//                  SPOT_FILE
 //
 // Spot files hold one `key = value` per line: the request's fields, chip amounts in chips,
 // sizes as typed (../shared/bench/*.spot). `target_exploitability_pct_of_pot` sets the target
 // as a percentage of the starting pot. With --cancel-after-ms the solve is cancelled after that
-// long and the summary reports the time from the cancel to the final report.
+// long and the summary reports the time from the cancel to the final report (the cancelled
+// solve's memory is freed after it, as the application frees it away from the solve thread);
+// --cancel-in-snapshot-after-ms cancels that long after "Finalizing: building result
+// snapshot..." instead, while the tree records and the reach walk of the results are built.
 //
 // "solve_peak_bytes" is the rise of the resident set from just before the solve to its peak
 // (the kernel's high-water mark is reset after the estimate), which is what the estimate's
@@ -229,19 +233,21 @@ int main(int argc, char** argv) {
   bool query_times = false;
   bool reach_pass = false;
   std::int64_t cancel_after_ms = -1;
+  std::int64_t cancel_in_snapshot_ms = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--threads" && i + 1 < argc) threads = std::stoll(argv[++i]);
     else if (arg == "--max-iterations" && i + 1 < argc) max_iterations = std::stoll(argv[++i]);
     else if (arg == "--cancel-after-ms" && i + 1 < argc) cancel_after_ms = std::stoll(argv[++i]);
+    else if (arg == "--cancel-in-snapshot-after-ms" && i + 1 < argc) cancel_in_snapshot_ms = std::stoll(argv[++i]);
     else if (arg == "--compress") compress = true;
     else if (arg == "--query-times") query_times = true;
     else if (arg == "--reach-pass") reach_pass = true;
     else spot_path = arg;
   }
   if (spot_path.empty()) {
-    std::cerr << "usage: session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] [--compress] "
-                 "[--query-times] [--reach-pass] SPOT_FILE\n";
+    std::cerr << "usage: session_driver [--threads N] [--max-iterations N] [--cancel-after-ms MS] "
+                 "[--cancel-in-snapshot-after-ms MS] [--compress] [--query-times] [--reach-pass] SPOT_FILE\n";
     return 2;
   }
 
@@ -277,6 +283,10 @@ int main(int argc, char** argv) {
   const std::uint64_t rss_before = proc_status_kib("VmRSS");
 
   SolveSession session;
+  // As in the application, a solve that publishes nothing hands its game and solver over instead
+  // of freeing gigabytes before its last report: the cancel latency is the engine's answer.
+  pellion_app::PublishedSolve disposed;
+  session.set_disposer([&disposed](pellion_app::PublishedSolve pair) { disposed = std::move(pair); });
   std::mutex mutex;
   std::condition_variable finished;
   std::shared_ptr<const pellion_app::SolveSnapshot> snapshot;
@@ -291,7 +301,11 @@ int main(int argc, char** argv) {
     std::cout << p.status << std::endl;
     if (p.status == "Init: starting solver...") solver_started = now;
     if (p.status == "Finalizing: computing results...") finalizing = now;
-    if (p.status == "Finalizing: building result snapshot...") snapshot_started = now;
+    if (p.status == "Finalizing: building result snapshot...") {
+      std::lock_guard lock(mutex);
+      snapshot_started = now;
+      finished.notify_all();
+    }
     if (p.snapshot) {
       std::cout.flush();
       std::lock_guard lock(mutex);
@@ -313,6 +327,14 @@ int main(int argc, char** argv) {
         !finished.wait_for(lock, std::chrono::milliseconds(cancel_after_ms), [&] { return snapshot != nullptr; })) {
       cancelled_at = Clock::now();
       session.cancel();
+    }
+    if (cancel_in_snapshot_ms >= 0) {
+      finished.wait(lock, [&] { return snapshot != nullptr || snapshot_started != Clock::time_point{}; });
+      if (!snapshot && !finished.wait_until(lock, snapshot_started + std::chrono::milliseconds(cancel_in_snapshot_ms),
+                                            [&] { return snapshot != nullptr; })) {
+        cancelled_at = Clock::now();
+        session.cancel();
+      }
     }
     finished.wait(lock, [&] { return snapshot != nullptr; });
   }

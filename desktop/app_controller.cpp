@@ -18,6 +18,7 @@
 
 #include "session/queries.hpp"
 
+#include "desktop/engine_reason.hpp"
 #include "desktop/solve_activity.hpp"
 #include "desktop/system_memory.hpp"
 
@@ -80,8 +81,8 @@ class EstimateWorker {
     qulonglong bytes = 0;
     QString text = QStringLiteral("\u2014");
     // The engine's reason when no estimate could be made: every request gets an answer, so
-    // the interface never waits on one that will not come.
-    QString problem;
+    // the interface never waits on one that will not come. Translated where it is shown.
+    QVariantMap problem;
   };
 
   static Answer estimate(const QVariantMap& cfg) {
@@ -95,14 +96,17 @@ class EstimateWorker {
         answer.text = formatMemorySize(estimate->total_bytes);
         return answer;
       }
-      answer.problem = estimate ? QCoreApplication::translate("AppController", "The spot has no tree to solve")
-                                : QString::fromStdString(error);
+      if (estimate) {
+        answer.problem = ownReason(QT_TRANSLATE_NOOP("AppController", "The spot has no tree to solve"));
+        return answer;
+      }
+      answer.problem = engineReason(error.empty() ? std::string_view("Unknown error") : std::string_view(error));
     } catch (const std::exception& e) {
-      answer.problem = QString::fromUtf8(e.what());
+      const std::string_view what = e.what();
+      answer.problem = engineReason(what.empty() ? std::string_view("Unknown error") : what);
     } catch (...) {
-      answer.problem = QStringLiteral("Unknown error");
+      answer.problem = engineReason("Unknown error");
     }
-    if (answer.problem.isEmpty()) answer.problem = QStringLiteral("Unknown error");
     return answer;
   }
 
@@ -209,6 +213,13 @@ const char* const kSizingKeys[] = {
 
 QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A figure with `decimals` decimals; one that rounds to zero reads without a sign: a re-solve's
+// exploitability can end a hair below zero, and "-0.0000" claims a sign the figure does not have.
+QString fixedText(double value, int decimals) {
+  const QString text = QString::number(value, 'f', decimals);
+  return text.toDouble() == 0.0 ? QString::number(0.0, 'f', decimals) : text;
+}
+
 }  // namespace
 
 AppController::AppController(QObject* parent) : QObject(parent) {
@@ -278,7 +289,7 @@ void AppController::setProgress(double progress) {
   emit progressChanged();
 }
 
-void AppController::setSolveRequiredMemory(qulonglong bytes, const QString& text, const QString& problem) {
+void AppController::setSolveRequiredMemory(qulonglong bytes, const QString& text, const QVariantMap& problem) {
   if (bytes == solveRequiredMemoryBytes_ && text == solveRequiredMemoryText_ && problem == solveRequiredMemoryProblem_)
     return;
   solveRequiredMemoryBytes_ = bytes;
@@ -332,7 +343,7 @@ void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {
 }
 
 void AppController::applyMemoryEstimate(std::uint64_t generation, qulonglong bytes, const QString& text,
-                                        const QString& problem) {
+                                        const QVariantMap& problem) {
   if (generation != memoryEstimateGeneration_.load()) return;
   setSolveRequiredMemory(bytes, text, problem);
 }
@@ -406,18 +417,11 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
     }
   }
 
-  // A new solve supersedes whatever the previous one may still report.
-  ++currentSolveSerial_;
-  releaseSolvedState();
-  clearCachedNodeData();
-  emptyResultMembers();
-  emit resultsChanged();
-  emit systemMemoryChanged();
+  // A refused start keeps what is on screen, so memory is weighed before anything is cleared,
+  // counting what clearing the current results will free (as the interface's gate does).
   refreshSystemMemory();
-
-  startedSolveRequiredMemoryBytes_ = solveRequiredMemoryBytes_;
   if (solveRequiredMemoryBytes_ != 0 && systemAvailableMemoryBytes_ != 0 &&
-      systemAvailableMemoryBytes_ <= solveRequiredMemoryBytes_) {
+      effectiveAvailableMemoryBytes() <= solveRequiredMemoryBytes_) {
     setStatusText(tr("Not enough RAM to solve (after clearing previous results)"));
     return;
   }
@@ -427,10 +431,21 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
   config.thread_count = std::clamp<std::uint64_t>(config.thread_count, 1, std::max(systemThreadCount_, 1));
   config.max_iterations = std::clamp<std::uint32_t>(config.max_iterations, 1, kMaxIterationsCap);
 
-  solveStartTime_ = std::chrono::steady_clock::now();
-  setRunning(true);
+  CheckedStart start{std::move(config), solveRequiredMemoryBytes_};
+  if (sessionWorkerBusy_) {
+    // A solve superseded by a clear or a project load is still stopping. This start is taken
+    // (`running`), and runs when that solve's last record arrives; the results stay until then.
+    pendingStart_ = std::move(start);
+    setStatusText(tr("Stopping the previous solve\u2026"));
+    setRunning(true);
+    return;
+  }
+  launchSolve(std::move(start));
+}
 
-  const std::uint64_t serial = currentSolveSerial_;
+void AppController::launchSolve(CheckedStart start) {
+  setStatusText(tr("Starting..."));
+  const std::uint64_t serial = currentSolveSerial_ + 1;
   std::shared_ptr<varnholt::ControllerGate> gate = gate_;
   auto callback = [gate, serial](const pellion_app::SolveProgress& record) {
     // Runs on the solve thread once per iteration: copy what the GUI needs and post (the
@@ -440,24 +455,51 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
       c->applySolveProgress(serial, fraction, status, snapshot);
     });
   };
+  // The run time counts from the hand-over: a small solve can be done before this thread has
+  // finished replacing the old results below.
+  const auto handedOver = std::chrono::steady_clock::now();
   bool started = false;
   try {
-    started = session_.start(config, callback);
+    started = session_.start(start.config, callback);
   } catch (const std::exception& e) {
     setRunning(false);
     setStatusText(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
     return;
   }
   if (!started) {
-    setStatusText(tr("Already running"));
-    setRunning(true);
+    // The previous solve's last record is in, yet its thread has not let go within the
+    // session's wait: nothing was cleared, and the user is told.
+    setStatusText(tr("The previous solve has not stopped yet. Start again in a moment."));
+    setRunning(false);
     return;
   }
+
+  // The new solve supersedes whatever the previous one may still report; the results it
+  // replaces go now. The session has handed its solved pair to the disposer as it started; it
+  // must not be cleared again now, which would tell the new solve it was cleared.
+  currentSolveSerial_ = serial;
   sessionSolveSerial_ = serial;
+  sessionWorkerBusy_ = true;
+  pellion_app::drop_query_caches();
+  clearCachedNodeData();
+  emptyResultMembers();
+  emit resultsChanged();
+  emit systemMemoryChanged();
+  refreshSystemMemory();
+  startedSolveRequiredMemoryBytes_ = start.requiredBytes;
+  solveStartTime_ = handedOver;
+  setRunning(true);
 }
 
 void AppController::cancelSolve() {
   session_.cancel();
+  if (pendingStart_) {
+    // The start that waited never ran: there is nothing of it to stop.
+    pendingStart_.reset();
+    setStatusText(QStringLiteral("Cancelled"));
+    setRunning(false);
+    return;
+  }
   setStatusText(tr("Cancelling..."));
 }
 
@@ -492,6 +534,7 @@ void AppController::emptyResultMembers() {
 
 void AppController::clearResults() {
   ++currentSolveSerial_;
+  pendingStart_.reset();
   session_.cancel();
   releaseSolvedState();
   clearCachedNodeData();
@@ -510,13 +553,24 @@ void AppController::clearResults() {
 
 void AppController::applySolveProgress(std::uint64_t serial, double fraction, const QString& status,
                                        const std::shared_ptr<const pellion_app::SolveSnapshot>& snapshot) {
+  const bool sessionWorkerEnds = snapshot && serial == sessionSolveSerial_;
+  if (sessionWorkerEnds) sessionWorkerBusy_ = false;
   if (serial != currentSolveSerial_) {
-    // A superseded solve publishes nothing; its last record still ends `running` when no newer
-    // solve has reached the session since. Should it have finished just before it was superseded,
-    // its game must not stay behind in the session to answer queries about other results.
-    if (snapshot && serial == sessionSolveSerial_) {
+    // A superseded solve publishes nothing. Should it have finished just before it was
+    // superseded, its game must not stay behind in the session to answer queries about other
+    // results. A start that waited for it runs now.
+    if (sessionWorkerEnds) {
       if (snapshot->ok) releaseSolvedState();
-      setRunning(false);
+      if (pendingStart_) {
+        CheckedStart start = std::move(*pendingStart_);
+        pendingStart_.reset();
+        try {
+          launchSolve(std::move(start));
+        } catch (const std::exception& e) {
+          setRunning(false);
+          setStatusText(QStringLiteral("Error: ") + QString::fromUtf8(e.what()));
+        }
+      }
     }
     return;
   }
@@ -546,7 +600,7 @@ void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::Sol
   resultsSummary_ = tr("Board %1 | iters %2 | expl\u2248%3 | EV(oop)=%4 EV(ip)=%5")
                         .arg(fromUtf8(s.board))
                         .arg(s.iterations)
-                        .arg(double(s.exploitability) / 100.0, 0, 'f', 4)
+                        .arg(fixedText(double(s.exploitability) / 100.0, 4))
                         .arg(double(s.ev_oop) / 100.0, 0, 'f', 3)
                         .arg(double(s.ev_ip) / 100.0, 0, 'f', 3);
   std::int64_t runtime_ms = 0;

@@ -46,8 +46,9 @@ class AppController : public QObject {
   Q_PROPERTY(qulonglong effectiveAvailableMemoryBytes READ effectiveAvailableMemoryBytes NOTIFY systemMemoryChanged)
   Q_PROPERTY(QString solveRequiredMemoryText READ solveRequiredMemoryText NOTIFY solveRequiredMemoryChanged)
   Q_PROPERTY(qulonglong solveRequiredMemoryBytes READ solveRequiredMemoryBytes NOTIFY solveRequiredMemoryChanged)
-  // Why the last estimate could not be made; empty when it was made (or is still being made).
-  Q_PROPERTY(QString solveRequiredMemoryProblem READ solveRequiredMemoryProblem NOTIFY solveRequiredMemoryChanged)
+  // Why the last estimate could not be made, as {text, args} for the interface to translate when
+  // it shows it (engine_reason.hpp); empty when it was made (or is still being made).
+  Q_PROPERTY(QVariantMap solveRequiredMemoryProblem READ solveRequiredMemoryProblem NOTIFY solveRequiredMemoryChanged)
   Q_PROPERTY(bool running READ running NOTIFY runningChanged)
   Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
   Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
@@ -82,7 +83,7 @@ class AppController : public QObject {
   qulonglong effectiveAvailableMemoryBytes() const;
   QString solveRequiredMemoryText() const { return solveRequiredMemoryText_; }
   qulonglong solveRequiredMemoryBytes() const { return solveRequiredMemoryBytes_; }
-  QString solveRequiredMemoryProblem() const { return solveRequiredMemoryProblem_; }
+  QVariantMap solveRequiredMemoryProblem() const { return solveRequiredMemoryProblem_; }
   QString openedProjectName() const { return openedProjectName_; }
   int storedNodeCount() const;
   bool running() const { return running_; }
@@ -153,7 +154,7 @@ class AppController : public QObject {
   void setStatusText(const QString& text);
   void setRunning(bool running);
   void setProgress(double progress);
-  void setSolveRequiredMemory(qulonglong bytes, const QString& text, const QString& problem = QString());
+  void setSolveRequiredMemory(qulonglong bytes, const QString& text, const QVariantMap& problem = {});
   void clearCachedNodeData();
   void refreshSystemMemory();
 
@@ -161,7 +162,7 @@ class AppController : public QObject {
   void applySolveProgress(std::uint64_t serial, double fraction, const QString& status,
                           const std::shared_ptr<const pellion_app::SolveSnapshot>& snapshot);
   void applyMemoryEstimate(std::uint64_t generation, qulonglong bytes, const QString& text,
-                           const QString& problem = QString());
+                           const QVariantMap& problem = {});
   std::uint64_t memoryEstimateGeneration() const { return memoryEstimateGeneration_.load(); }
 
   const QVariantMap& lastUiCfg() const { return lastUiCfg_; }
@@ -186,11 +187,25 @@ class AppController : public QObject {
   void solveRequiredMemoryChanged();
 
  private:
+  // A start that has passed its checks: what the engine is asked to solve and the memory the
+  // estimate gave it.
+  struct CheckedStart {
+    pellion_app::SolveConfig config;
+    std::uint64_t requiredBytes = 0;
+  };
+
   void startSolveUnchecked(const QVariantMap& cfg);
+  // Hands the start to the session and, once the session has taken it, lets the previous results go.
+  void launchSolve(CheckedStart start);
   void seedNodeLocks(int nodeIndex);
   int nodeActionCount(int nodeIndex) const;
   void loadNodeLocksFromList(const QVariantList& records);
   void restoreNodeCaches(const QVariantMap& caches);
+  // Restored caches brought to today's figures (stored_figures.hpp); `tournamentWithChips` for a
+  // tournament's caches from a file whose EVs still hold half the node's pot in chips.
+  void updateStoredFigures(bool tournamentWithChips);
+  // The stored results are a tournament's: their EVs are in the payouts' unit.
+  bool tournamentResults() const;
   void finishDistributionJob(int nodeIndex, std::uint64_t epoch, const QVariantMap& result);
   void publishSnapshot(const std::shared_ptr<const pellion_app::SolveSnapshot>& snapshot);
   void publishFailure(const pellion_app::SolveSnapshot& snapshot);
@@ -237,7 +252,7 @@ class AppController : public QObject {
   QTimer memoryRefreshTimer_;
   QString solveRequiredMemoryText_;
   std::uint64_t solveRequiredMemoryBytes_ = 0;
-  QString solveRequiredMemoryProblem_;
+  QVariantMap solveRequiredMemoryProblem_;
   std::uint64_t resultsReclaimableMemoryBytes_ = 0;
   std::uint64_t startedSolveRequiredMemoryBytes_ = 0;
   std::atomic<std::uint64_t> memoryEstimateGeneration_{0};
@@ -252,6 +267,11 @@ class AppController : public QObject {
   // by a project load) and of the solve the session's worker actually runs.
   std::uint64_t currentSolveSerial_ = 0;
   std::uint64_t sessionSolveSerial_ = 0;
+  // The session's worker has not yet handed its last record to this thread. A start asked for
+  // meanwhile (the worker superseded by a clear or a load, and stopping) waits in pendingStart_
+  // and runs when that record arrives: the session takes one solve at a time.
+  bool sessionWorkerBusy_ = false;
+  std::optional<CheckedStart> pendingStart_;
   // Bumped whenever the caches empty: a distribution job started for an older result is
   // dropped when it finishes.
   std::uint64_t cacheEpoch_ = 0;

@@ -1,5 +1,6 @@
 // Node locks: fixed strategies of single hand classes at a node, handed to the next solve.
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 #include "desktop/app_controller.hpp"
@@ -18,14 +19,20 @@ bool isHandLabel169(const QString& label) {
 }
 
 // Probabilities as a distribution: non-finite or non-positive entries count 0; nothing
-// positive gives the uniform strategy.
+// positive gives the uniform strategy. The entries are divided by the largest before they are
+// summed: two near the double's limit would overflow the sum to infinity and read as zeros.
 std::vector<float> normalised(const std::vector<double>& values) {
   const std::size_t n = values.size();
-  double sum = 0.0;
   std::vector<double> kept(n, 0.0);
+  double largest = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
     if (std::isfinite(values[i]) && values[i] > 0) kept[i] = values[i];
-    sum += kept[i];
+    largest = std::max(largest, kept[i]);
+  }
+  double sum = 0.0;
+  for (double& v : kept) {
+    if (largest > 0) v /= largest;
+    sum += v;
   }
   std::vector<float> out(n);
   for (std::size_t i = 0; i < n; ++i) {

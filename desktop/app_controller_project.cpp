@@ -21,8 +21,12 @@
 #include "desktop/interface_files.hpp"
 #include "desktop/project_json.hpp"
 #include "desktop/project_results.hpp"
+#include "desktop/stored_figures.hpp"
 
 namespace {
+
+// The "resultEvUnit" of a tournament's results: prize-equity changes in the payouts' unit.
+constexpr char kPayoutUnit[] = "payout";
 
 template <class Cache>
 void writeCacheEntries(varnholt::JsonWriter& w, const char* key, const Cache& cache) {
@@ -368,6 +372,9 @@ bool readResults(varnholt::JsonReader& r, varnholt::ResultsSection& out, Consume
     }
   }
   if (r.failed()) return false;
+  out.present = true;
+  out.metaListed = haveMeta;
+  out.actionsListed = haveActions;
   builder.setCounts(metaCount, nodeCount);
   out.tree = builder.finish();
   return true;
@@ -392,6 +399,7 @@ std::optional<FileContent> readProjectText(const char* begin, qint64 size, bool 
       } else {
         if (name == QLatin1String("results")) {
           content.results = {};
+          content.results.present = true;
           content.results.isObject = false;
         }
         content.members.insert(name, r.value(1));
@@ -423,11 +431,14 @@ bool AppController::saveProject(const QUrl& requested, const QVariantMap& projec
   const int node_count = treeNodeCount();
   const bool has_results = resultIterations_ >= 1 || node_count >= 1 || !rootActions_.isEmpty();
   if (has_results && node_count >= 1) {
-    // A saved project holds at least the root's answers whenever they can be given.
+    // A saved project holds at least the root's answers whenever they can be given, and both
+    // seats' hands there, which every practice hand of the opened project is dealt from.
     nodeHandStrategy(0);
     nodeHandCombos(0);
     nodeHandBuckets(0);
     nodeActionStats(0);
+    nodeSeatHandCombos(0, QStringLiteral("OOP"));
+    nodeSeatHandCombos(0, QStringLiteral("IP"));
   }
   QVariantList locks;
   {
@@ -497,6 +508,11 @@ bool AppController::saveProject(const QUrl& requested, const QVariantMap& projec
     w.number(resultEvIp_);
     w.key("resultEvOop");
     w.number(resultEvOop_);
+    if (tournamentResults()) {
+      // Tells these figures from those of older files, which added half the pot in chips.
+      w.key("resultEvUnit");
+      w.ascii(kPayoutUnit);
+    }
     w.key("resultExploitability");
     w.number(resultExploitability_);
     w.key("resultIterations");
@@ -569,6 +585,27 @@ void AppController::restoreNodeCaches(const QVariantMap& caches) {
   });
 }
 
+bool AppController::tournamentResults() const {
+  return solvedConfig_.value(QStringLiteral("utility_model")).toString().trimmed().toLower() == QLatin1String("icm");
+}
+
+void AppController::updateStoredFigures(bool tournamentWithChips) {
+  for (QVariantList& stats : nodeActionStatsCache_) stats = varnholt::withoutNoHandFigures(stats);
+  if (!tournamentWithChips) return;
+  // Half the pot the node's matched amount makes, as the queries added it: the starting pot and
+  // twice the smaller of the seats' contributions.
+  const auto halfPot = [this](int node) {
+    const QVariantMap meta = tree_.meta(node);
+    const double matched = std::min(meta.value(QStringLiteral("investedOop")).toDouble(),
+                                    meta.value(QStringLiteral("investedIp")).toDouble());
+    return resultStartingPot_ / 2.0 + matched;
+  };
+  for (auto it = nodeActionStatsCache_.begin(); it != nodeActionStatsCache_.end(); ++it)
+    *it = varnholt::actionStatsLessHalfPot(*it, halfPot(it.key()));
+  for (auto it = nodeHandCombosCache_.begin(); it != nodeHandCombosCache_.end(); ++it)
+    *it = varnholt::handCombosLessHalfPot(*it, halfPot(it.key()));
+}
+
 void AppController::loadNodeLocksFromList(const QVariantList& records) {
   for (const QVariant& item : records) {
     const QVariantMap record = item.toMap();
@@ -638,8 +675,9 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   }
 
   // A solve still running would later overwrite what is being loaded: stop it and drop its
-  // records first.
+  // records first, and a start still waiting for it with them.
   ++currentSolveSerial_;
+  pendingStart_.reset();
   session_.cancel();
   releaseSolvedState();
   emptyResultMembers();
@@ -667,6 +705,8 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
     solvedConfig_ = lastUiCfg_;
     openedProjectName_ = info.fileName();
   }
+  const QString evUnit = content->results.members.value(QStringLiteral("resultEvUnit")).toString();
+  updateStoredFigures(has_results && tournamentResults() && evUnit != QLatin1String(kPayoutUnit));
 
   setRunning(false);
   setProgress(0.0);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QVariantList>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 #include <limits>
 
@@ -23,7 +24,16 @@ bool isNumber(const QVariant& v) {
   }
 }
 
-bool isAmount(double value) { return std::isfinite(value) && value >= 0.0; }
+// The largest chip amount a solve holds (32-bit hundredths of a chip): the pot, the stacks and
+// every node's amounts stay inside it. An EV is at most the chips in play, or under ICM the
+// largest payout plus half the pot, and the exploitability less: twice the range holds every
+// figure of a real solve, and keeps a damaged one off the page.
+constexpr double kLargestChips = std::numeric_limits<std::int32_t>::max() / 100.0;
+constexpr double kLargestFigure = 2.0 * kLargestChips;
+
+bool isAmount(double value) { return std::isfinite(value) && value >= 0.0 && value <= kLargestChips; }
+bool isFigure(double value) { return std::abs(value) <= kLargestFigure; }
+bool isFrequency(double value) { return value >= 0.0 && value <= 1.0; }
 
 // A value as the message shows it: JSON-like and short.
 QString shown(const QVariant& v) {
@@ -53,6 +63,9 @@ QString wrongMemberType(const char* key) {
 QString badMemberValue(const char* key, const QVariant& value) {
   return QCoreApplication::translate("AppController", "The project's results are damaged: \"%1\" cannot be %2.").arg(QLatin1String(key), shown(value));
 }
+QString missingMember(const char* key) {
+  return QCoreApplication::translate("AppController", "The project's results are damaged: \"%1\" is missing.").arg(QLatin1String(key));
+}
 QString wrongNodeType(int node, const char* key) {
   return QCoreApplication::translate("AppController", "The project's result tree is damaged: at node %1, \"%2\" is missing or has the wrong type.")
       .arg(node)
@@ -78,6 +91,9 @@ QString figuresProblem(const QVariantMap& members) {
   }
   if (const QVariant pot = member("resultStartingPot"); isNumber(pot) && !isAmount(pot.toDouble())) {
     return badMemberValue("resultStartingPot", pot);
+  }
+  for (const char* key : {"resultExploitability", "resultEvOop", "resultEvIp"}) {
+    if (const QVariant v = member(key); isNumber(v) && !isFigure(v.toDouble())) return badMemberValue(key, v);
   }
   if (const QVariant iterations = member("resultIterations"); iterations.isValid()) {
     if (!isNumber(iterations)) return wrongMemberType("resultIterations");
@@ -151,9 +167,9 @@ QString actionMapProblem(int node, int nodes, const QVariantMap& action) {
     if (action.value(QLatin1String(key)).typeId() != QMetaType::QString) return wrongNodeType(node, key);
   }
   // JSON null is what the writer makes of a frequency that was not finite.
-  if (const QVariant frequency = action.value(QStringLiteral("frequency")); !isNumber(frequency) && !frequency.isNull()) {
-    return wrongNodeType(node, "frequency");
-  }
+  const QVariant frequency = action.value(QStringLiteral("frequency"));
+  if (!isNumber(frequency) && !frequency.isNull()) return wrongNodeType(node, "frequency");
+  if (isNumber(frequency) && !isFrequency(frequency.toDouble())) return badNodeValue(node, "frequency", frequency);
   return childProblem(node, nodes, action.value(QStringLiteral("childIndex")));
 }
 
@@ -164,7 +180,7 @@ QString treeProblem(const ResultTree& tree) {
         .arg(tree.metaCount())
         .arg(nodes);
   }
-  if (nodes == 0) return {};
+  if (nodes == 0) return QCoreApplication::translate("AppController", "The project's result tree is damaged: it has no nodes.");
   const pellion_app::SolveSnapshot& records = tree.records();
   for (int i = 0; i < nodes; ++i) {
     const QString metaProblem = tree.metaIsRecord(i)
@@ -174,6 +190,7 @@ QString treeProblem(const ResultTree& tree) {
     if (tree.actionsAreRecords(i)) {
       for (const pellion_app::SnapshotNodeAction& action : records.actions_of(records.tree_nodes[std::size_t(i)])) {
         if (action.child_index <= i || action.child_index >= nodes) return pointsTo(i, action.child_index);
+        if (!isFrequency(action.frequency)) return badNodeValue(i, "frequency", double(action.frequency));
       }
       continue;
     }
@@ -187,10 +204,13 @@ QString treeProblem(const ResultTree& tree) {
 }  // namespace
 
 QString resultsSectionProblem(const ResultsSection& results) {
+  if (!results.present) return missingMember("results");
   if (!results.isObject) return wrongMemberType("results");
   if (QString problem = figuresProblem(results.members); !problem.isEmpty()) return problem;
   if (results.metaFaultNode >= 0) return wrongNodeType(results.metaFaultNode, "treeNodeMeta");
   if (results.actionsFaultNode >= 0) return wrongNodeType(results.actionsFaultNode, "treeNodeActions");
+  if (!results.metaListed) return missingMember("treeNodeMeta");
+  if (!results.actionsListed) return missingMember("treeNodeActions");
   return treeProblem(results.tree);
 }
 

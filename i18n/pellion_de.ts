@@ -222,6 +222,246 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %1 Knoten, nennt aber Aktionen für %2.</translation>
         </message>
+        <message>
+            <source>Stopping the previous solve…</source>
+            <translation>Die vorherige Lösung wird beendet …</translation>
+        </message>
+        <message>
+            <source>The previous solve has not stopped yet. Start again in a moment.</source>
+            <translation>Die vorherige Lösung ist noch nicht beendet. Gleich noch einmal starten.</translation>
+        </message>
+        <message>
+            <source>Failed to parse integer from '%1'</source>
+            <translation>„%1“ lässt sich nicht als ganze Zahl lesen</translation>
+        </message>
+        <message>
+            <source>Failed to parse floating-point number from '%1'</source>
+            <translation>„%1“ lässt sich nicht als Zahl lesen</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%1'</source>
+            <translation>Einsatzgrößen: ungültige Angabe „%1“</translation>
+        </message>
+        <message>
+            <source>Invalid percent range '%1' (expected like '50%')</source>
+            <translation>Ungültige Prozent-Range „%1“ (erwartet wie „50%“)</translation>
+        </message>
+        <message>
+            <source>Betting tree too large: more than %1 nodes</source>
+            <translation>Spielbaum zu groß: mehr als %1 Knoten</translation>
+        </message>
+        <message>
+            <source>Betting tree too deep: more than %1 levels</source>
+            <translation>Spielbaum zu tief: mehr als %1 Ebenen</translation>
+        </message>
+        <message>
+            <source>A weight in a range is not a number</source>
+            <translation>Ein Gewicht in einer Range ist keine Zahl</translation>
+        </message>
+        <message>
+            <source>Board must include at least a flop (6 chars, e.g. AhKsQd)</source>
+            <translation>Das Board braucht mindestens einen Flop (6 Zeichen, z. B. AhKsQd)</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above zero</source>
+            <translation>Der Start-Pot muss über null liegen</translation>
+        </message>
+        <message>
+            <source>Effective stack must not be negative</source>
+            <translation>Der effektive Stack darf nicht negativ sein</translation>
+        </message>
+        <message>
+            <source>Pot and stacks exceed the chip range</source>
+            <translation>Pot und Stacks überschreiten den Chip-Bereich</translation>
+        </message>
+        <message>
+            <source>ICM mode requires oop_stack and ip_stack</source>
+            <translation>Der ICM-Modus braucht die Stacks von OOP und IP</translation>
+        </message>
+        <message>
+            <source>ICM mode requires payouts (icm_payouts)</source>
+            <translation>Der ICM-Modus braucht Auszahlungen</translation>
+        </message>
+        <message>
+            <source>ICM mode requires stack sizes for all payout places</source>
+            <translation>Der ICM-Modus braucht Stacks für alle bezahlten Plätze</translation>
+        </message>
+        <message>
+            <source>ICM stacks must not be negative</source>
+            <translation>ICM-Stacks dürfen nicht negativ sein</translation>
+        </message>
+        <message>
+            <source>ICM stacks exceed the chip range</source>
+            <translation>ICM-Stacks überschreiten den Chip-Bereich</translation>
+        </message>
+        <message>
+            <source>Unknown street</source>
+            <translation>Unbekannte Straße</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'</source>
+            <translation>Einsatzgrößen: ungültige Angabe „%“. Zahlen wie „33, 75“ oder „33%, 75%“ verwenden</translation>
+        </message>
+        <message>
+            <source>Integer value is out of range</source>
+            <translation>Die ganze Zahl liegt außerhalb des zulässigen Bereichs</translation>
+        </message>
+        <message>
+            <source>Geometric streets must be positive</source>
+            <translation>Die Zahl der Straßen einer geometrischen Größe muss positiv sein</translation>
+        </message>
+        <message>
+            <source>Raise cap is only valid for raises</source>
+            <translation>Ein Raise-Limit gilt nur für Raises</translation>
+        </message>
+        <message>
+            <source>Raise cap must end with 'r'</source>
+            <translation>Ein Raise-Limit muss auf „r“ enden</translation>
+        </message>
+        <message>
+            <source>Raise cap must be positive</source>
+            <translation>Ein Raise-Limit muss positiv sein</translation>
+        </message>
+        <message>
+            <source>Empty bet size token</source>
+            <translation>Leere Einsatzgröße</translation>
+        </message>
+        <message>
+            <source>Relative raise (x) is not allowed in this context</source>
+            <translation>Ein relativer Raise (x) ist hier nicht erlaubt</translation>
+        </message>
+        <message>
+            <source>Relative raise must exceed 1.0x</source>
+            <translation>Ein relativer Raise muss größer als 1.0x sein</translation>
+        </message>
+        <message>
+            <source>Player range empty after filtering board cards</source>
+            <translation>Die Range eines Spielers ist leer, sobald die Board-Karten herausfallen</translation>
+        </message>
+        <message>
+            <source>Invalid combo pattern length</source>
+            <translation>Ungültige Länge eines Kombo-Musters</translation>
+        </message>
+        <message>
+            <source>First rank must be &gt;= second rank</source>
+            <translation>Der erste Rang muss &gt;= dem zweiten sein</translation>
+        </message>
+        <message>
+            <source>Duplicate cards are not allowed</source>
+            <translation>Doppelte Karten sind nicht erlaubt</translation>
+        </message>
+        <message>
+            <source>Empty combo</source>
+            <translation>Leere Kombo</translation>
+        </message>
+        <message>
+            <source>Invalid suitedness suffix</source>
+            <translation>Ungültiges Suited/Offsuit-Kürzel</translation>
+        </message>
+        <message>
+            <source>Pair cannot have suitedness suffix</source>
+            <translation>Ein Paar kann kein Suited/Offsuit-Kürzel haben</translation>
+        </message>
+        <message>
+            <source>Pair cannot be suited/offsuit</source>
+            <translation>Ein Paar kann nicht suited oder offsuit sein</translation>
+        </message>
+        <message>
+            <source>Weight string is empty</source>
+            <translation>Die Gewichtsangabe ist leer</translation>
+        </message>
+        <message>
+            <source>Weight string contains invalid characters</source>
+            <translation>Die Gewichtsangabe enthält ungültige Zeichen</translation>
+        </message>
+        <message>
+            <source>Weight must be within [0, 1]</source>
+            <translation>Das Gewicht muss in [0, 1] liegen</translation>
+        </message>
+        <message>
+            <source>Suitedness mismatch in range</source>
+            <translation>Suited und offsuit in einem Bereich gemischt</translation>
+        </message>
+        <message>
+            <source>Unsupported range expression</source>
+            <translation>Nicht unterstützter Range-Ausdruck</translation>
+        </message>
+        <message>
+            <source>Expected trailing '+'</source>
+            <translation>Am Ende wird ein „+“ erwartet</translation>
+        </message>
+        <message>
+            <source>Missing range expression</source>
+            <translation>Range-Ausdruck fehlt</translation>
+        </message>
+        <message>
+            <source>Cards must differ</source>
+            <translation>Die Karten müssen verschieden sein</translation>
+        </message>
+        <message>
+            <source>Flop cards must be defined</source>
+            <translation>Die Flop-Karten müssen angegeben sein</translation>
+        </message>
+        <message>
+            <source>Flop contains a card not in the selected deck variant</source>
+            <translation>Der Flop enthält eine Karte, die es im gewählten Deck nicht gibt</translation>
+        </message>
+        <message>
+            <source>Flop cards must be unique</source>
+            <translation>Die Flop-Karten müssen verschieden sein</translation>
+        </message>
+        <message>
+            <source>Turn card not in the selected deck variant</source>
+            <translation>Die Turn-Karte gibt es im gewählten Deck nicht</translation>
+        </message>
+        <message>
+            <source>Turn conflicts with flop</source>
+            <translation>Die Turn-Karte liegt schon auf dem Flop</translation>
+        </message>
+        <message>
+            <source>River card not in the selected deck variant</source>
+            <translation>Die River-Karte gibt es im gewählten Deck nicht</translation>
+        </message>
+        <message>
+            <source>River conflicts with existing cards</source>
+            <translation>Die River-Karte liegt schon auf dem Board</translation>
+        </message>
+        <message>
+            <source>River cannot be dealt without a turn</source>
+            <translation>Ohne Turn kann kein River kommen</translation>
+        </message>
+        <message>
+            <source>Invalid rank character</source>
+            <translation>Ungültiges Rangzeichen</translation>
+        </message>
+        <message>
+            <source>Invalid suit character</source>
+            <translation>Ungültiges Farbzeichen</translation>
+        </message>
+        <message>
+            <source>Card token must consist of two characters</source>
+            <translation>Eine Karte besteht aus zwei Zeichen</translation>
+        </message>
+        <message>
+            <source>Flop string must contain exactly three cards</source>
+            <translation>Der Flop muss genau drei Karten enthalten</translation>
+        </message>
+        <message>
+            <source>Pocket cannot contain duplicate cards</source>
+            <translation>Eine Starthand kann keine Karte doppelt enthalten</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Unbekannter Fehler</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Die Ergebnisse des Projekts sind beschädigt: "%1" fehlt.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>Der Ergebnisbaum des Projekts ist beschädigt: er hat keine Knoten.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -1194,6 +1434,18 @@ Gesamt: %3
         <message>
             <source>Iteration limit</source>
             <translation>Iterationslimit</translation>
+        </message>
+        <message>
+            <source>The results' spot, re-solved with your node locks</source>
+            <translation>Der Spot der Ergebnisse, neu gelöst mit deinen Node-Locks</translation>
+        </message>
+        <message>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Deine Änderungen auf der Seite „Einrichtung“ gehören nicht dazu. „Lösen starten“ oder F5 löst den Spot so, wie er jetzt eingerichtet ist.</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Ohne Rake</translation>
         </message>
         <message>
             <source>Flop</source>
@@ -2320,6 +2572,26 @@ Gesamt: %3
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Geöffnet aus %1 · gespeicherte Knoten: %2</translation>
+        </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Nicht in diesem Projekt gespeichert – neu lösen, um zu üben</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>Auszahlungseinheiten</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV nach Hand, in Auszahlungseinheiten</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>OOP-EV: %1 Auszahlungseinheiten</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>IP-EV: %1 Auszahlungseinheiten</translation>
         </message>
     </context>
     <context>

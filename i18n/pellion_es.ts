@@ -222,6 +222,246 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>El árbol de resultados del proyecto está dañado: describe %1 nodos pero enumera acciones para %2.</translation>
         </message>
+        <message>
+            <source>Stopping the previous solve…</source>
+            <translation>Deteniendo la resolución anterior…</translation>
+        </message>
+        <message>
+            <source>The previous solve has not stopped yet. Start again in a moment.</source>
+            <translation>La resolución anterior aún no se ha detenido. Vuelve a iniciarla en un momento.</translation>
+        </message>
+        <message>
+            <source>Failed to parse integer from '%1'</source>
+            <translation>No se puede leer un número entero en «%1»</translation>
+        </message>
+        <message>
+            <source>Failed to parse floating-point number from '%1'</source>
+            <translation>No se puede leer un número en «%1»</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%1'</source>
+            <translation>Tamaños: elemento no válido «%1»</translation>
+        </message>
+        <message>
+            <source>Invalid percent range '%1' (expected like '50%')</source>
+            <translation>Rango porcentual no válido «%1» (se espera algo como «50%»)</translation>
+        </message>
+        <message>
+            <source>Betting tree too large: more than %1 nodes</source>
+            <translation>Árbol de apuestas demasiado grande: más de %1 nodos</translation>
+        </message>
+        <message>
+            <source>Betting tree too deep: more than %1 levels</source>
+            <translation>Árbol de apuestas demasiado profundo: más de %1 niveles</translation>
+        </message>
+        <message>
+            <source>A weight in a range is not a number</source>
+            <translation>Un peso de un rango no es un número</translation>
+        </message>
+        <message>
+            <source>Board must include at least a flop (6 chars, e.g. AhKsQd)</source>
+            <translation>El board debe incluir al menos un flop (6 caracteres, p. ej. AhKsQd)</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above zero</source>
+            <translation>El bote inicial debe ser mayor que cero</translation>
+        </message>
+        <message>
+            <source>Effective stack must not be negative</source>
+            <translation>El stack efectivo no puede ser negativo</translation>
+        </message>
+        <message>
+            <source>Pot and stacks exceed the chip range</source>
+            <translation>El bote y los stacks superan el rango de fichas</translation>
+        </message>
+        <message>
+            <source>ICM mode requires oop_stack and ip_stack</source>
+            <translation>El modo ICM requiere los stacks de OOP e IP</translation>
+        </message>
+        <message>
+            <source>ICM mode requires payouts (icm_payouts)</source>
+            <translation>El modo ICM requiere premios</translation>
+        </message>
+        <message>
+            <source>ICM mode requires stack sizes for all payout places</source>
+            <translation>El modo ICM requiere stacks para todos los puestos premiados</translation>
+        </message>
+        <message>
+            <source>ICM stacks must not be negative</source>
+            <translation>Los stacks ICM no pueden ser negativos</translation>
+        </message>
+        <message>
+            <source>ICM stacks exceed the chip range</source>
+            <translation>Los stacks ICM superan el rango de fichas</translation>
+        </message>
+        <message>
+            <source>Unknown street</source>
+            <translation>Calle desconocida</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'</source>
+            <translation>Tamaños: elemento no válido «%». Usa números como «33, 75» o «33%, 75%»</translation>
+        </message>
+        <message>
+            <source>Integer value is out of range</source>
+            <translation>El número entero está fuera de rango</translation>
+        </message>
+        <message>
+            <source>Geometric streets must be positive</source>
+            <translation>El número de calles de un tamaño geométrico debe ser positivo</translation>
+        </message>
+        <message>
+            <source>Raise cap is only valid for raises</source>
+            <translation>El límite de raises solo vale para raises</translation>
+        </message>
+        <message>
+            <source>Raise cap must end with 'r'</source>
+            <translation>El límite de raises debe terminar en «r»</translation>
+        </message>
+        <message>
+            <source>Raise cap must be positive</source>
+            <translation>El límite de raises debe ser positivo</translation>
+        </message>
+        <message>
+            <source>Empty bet size token</source>
+            <translation>Tamaño de apuesta vacío</translation>
+        </message>
+        <message>
+            <source>Relative raise (x) is not allowed in this context</source>
+            <translation>Un raise relativo (x) no está permitido aquí</translation>
+        </message>
+        <message>
+            <source>Relative raise must exceed 1.0x</source>
+            <translation>Un raise relativo debe superar 1.0x</translation>
+        </message>
+        <message>
+            <source>Player range empty after filtering board cards</source>
+            <translation>El rango de un jugador queda vacío al quitar las cartas del board</translation>
+        </message>
+        <message>
+            <source>Invalid combo pattern length</source>
+            <translation>Longitud de patrón de combo no válida</translation>
+        </message>
+        <message>
+            <source>First rank must be &gt;= second rank</source>
+            <translation>El primer rango debe ser &gt;= que el segundo</translation>
+        </message>
+        <message>
+            <source>Duplicate cards are not allowed</source>
+            <translation>No se permiten cartas repetidas</translation>
+        </message>
+        <message>
+            <source>Empty combo</source>
+            <translation>Combo vacío</translation>
+        </message>
+        <message>
+            <source>Invalid suitedness suffix</source>
+            <translation>Sufijo de suited/offsuit no válido</translation>
+        </message>
+        <message>
+            <source>Pair cannot have suitedness suffix</source>
+            <translation>Una pareja no puede llevar sufijo de suited/offsuit</translation>
+        </message>
+        <message>
+            <source>Pair cannot be suited/offsuit</source>
+            <translation>Una pareja no puede ser suited ni offsuit</translation>
+        </message>
+        <message>
+            <source>Weight string is empty</source>
+            <translation>El peso está vacío</translation>
+        </message>
+        <message>
+            <source>Weight string contains invalid characters</source>
+            <translation>El peso contiene caracteres no válidos</translation>
+        </message>
+        <message>
+            <source>Weight must be within [0, 1]</source>
+            <translation>El peso debe estar en [0, 1]</translation>
+        </message>
+        <message>
+            <source>Suitedness mismatch in range</source>
+            <translation>Suited y offsuit mezclados en un intervalo</translation>
+        </message>
+        <message>
+            <source>Unsupported range expression</source>
+            <translation>Expresión de rango no admitida</translation>
+        </message>
+        <message>
+            <source>Expected trailing '+'</source>
+            <translation>Se esperaba un «+» al final</translation>
+        </message>
+        <message>
+            <source>Missing range expression</source>
+            <translation>Falta la expresión de rango</translation>
+        </message>
+        <message>
+            <source>Cards must differ</source>
+            <translation>Las cartas deben ser distintas</translation>
+        </message>
+        <message>
+            <source>Flop cards must be defined</source>
+            <translation>Las cartas del flop deben estar definidas</translation>
+        </message>
+        <message>
+            <source>Flop contains a card not in the selected deck variant</source>
+            <translation>El flop contiene una carta que no está en la baraja elegida</translation>
+        </message>
+        <message>
+            <source>Flop cards must be unique</source>
+            <translation>Las cartas del flop deben ser distintas</translation>
+        </message>
+        <message>
+            <source>Turn card not in the selected deck variant</source>
+            <translation>La carta del turn no está en la baraja elegida</translation>
+        </message>
+        <message>
+            <source>Turn conflicts with flop</source>
+            <translation>La carta del turn ya está en el flop</translation>
+        </message>
+        <message>
+            <source>River card not in the selected deck variant</source>
+            <translation>La carta del river no está en la baraja elegida</translation>
+        </message>
+        <message>
+            <source>River conflicts with existing cards</source>
+            <translation>La carta del river ya está en el board</translation>
+        </message>
+        <message>
+            <source>River cannot be dealt without a turn</source>
+            <translation>No puede haber river sin turn</translation>
+        </message>
+        <message>
+            <source>Invalid rank character</source>
+            <translation>Carácter de rango no válido</translation>
+        </message>
+        <message>
+            <source>Invalid suit character</source>
+            <translation>Carácter de palo no válido</translation>
+        </message>
+        <message>
+            <source>Card token must consist of two characters</source>
+            <translation>Una carta se escribe con dos caracteres</translation>
+        </message>
+        <message>
+            <source>Flop string must contain exactly three cards</source>
+            <translation>El flop debe tener exactamente tres cartas</translation>
+        </message>
+        <message>
+            <source>Pocket cannot contain duplicate cards</source>
+            <translation>Una mano inicial no puede repetir una carta</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Error desconocido</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Los resultados del proyecto están dañados: falta "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>El árbol de resultados del proyecto está dañado: no tiene nodos.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -1194,6 +1434,18 @@ Duración media: %4</translation>
         <message>
             <source>Iteration limit</source>
             <translation>Límite de iteraciones</translation>
+        </message>
+        <message>
+            <source>The results' spot, re-solved with your node locks</source>
+            <translation>El spot de los resultados, vuelto a resolver con tus bloqueos de nodo</translation>
+        </message>
+        <message>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Tus cambios en la página Configuración no forman parte de él. «Iniciar resolución» o F5 resuelve el spot tal como está configurado ahora.</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sin rake</translation>
         </message>
         <message>
             <source>Flop</source>
@@ -2320,6 +2572,26 @@ Duración media: %4</translation>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Abierto desde %1 · nodos guardados: %2</translation>
+        </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>No guardado en este proyecto: vuelve a resolver para practicar</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unidades de premio</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV por mano, en unidades de premio</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 unidades de premio</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 unidades de premio</translation>
         </message>
     </context>
     <context>

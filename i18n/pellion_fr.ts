@@ -222,6 +222,246 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>L’arbre des résultats du projet est endommagé : il décrit %1 nœuds mais donne des actions pour %2.</translation>
         </message>
+        <message>
+            <source>Stopping the previous solve…</source>
+            <translation>Arrêt de la résolution précédente…</translation>
+        </message>
+        <message>
+            <source>The previous solve has not stopped yet. Start again in a moment.</source>
+            <translation>La résolution précédente n’est pas encore arrêtée. Relancez dans un instant.</translation>
+        </message>
+        <message>
+            <source>Failed to parse integer from '%1'</source>
+            <translation>Impossible de lire un nombre entier dans « %1 »</translation>
+        </message>
+        <message>
+            <source>Failed to parse floating-point number from '%1'</source>
+            <translation>Impossible de lire un nombre dans « %1 »</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%1'</source>
+            <translation>Tailles : élément non valide « %1 »</translation>
+        </message>
+        <message>
+            <source>Invalid percent range '%1' (expected like '50%')</source>
+            <translation>Range en pourcentage non valide « %1 » (attendu : par exemple « 50% »)</translation>
+        </message>
+        <message>
+            <source>Betting tree too large: more than %1 nodes</source>
+            <translation>Arbre de mises trop grand : plus de %1 nœuds</translation>
+        </message>
+        <message>
+            <source>Betting tree too deep: more than %1 levels</source>
+            <translation>Arbre de mises trop profond : plus de %1 niveaux</translation>
+        </message>
+        <message>
+            <source>A weight in a range is not a number</source>
+            <translation>Un poids dans une range n’est pas un nombre</translation>
+        </message>
+        <message>
+            <source>Board must include at least a flop (6 chars, e.g. AhKsQd)</source>
+            <translation>Le board doit comporter au moins un flop (6 caractères, p. ex. AhKsQd)</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above zero</source>
+            <translation>Le pot de départ doit être supérieur à zéro</translation>
+        </message>
+        <message>
+            <source>Effective stack must not be negative</source>
+            <translation>Le tapis effectif ne peut pas être négatif</translation>
+        </message>
+        <message>
+            <source>Pot and stacks exceed the chip range</source>
+            <translation>Le pot et les tapis dépassent la plage de jetons</translation>
+        </message>
+        <message>
+            <source>ICM mode requires oop_stack and ip_stack</source>
+            <translation>Le mode ICM exige les tapis d’OOP et d’IP</translation>
+        </message>
+        <message>
+            <source>ICM mode requires payouts (icm_payouts)</source>
+            <translation>Le mode ICM exige des gains</translation>
+        </message>
+        <message>
+            <source>ICM mode requires stack sizes for all payout places</source>
+            <translation>Le mode ICM exige des tapis pour toutes les places payées</translation>
+        </message>
+        <message>
+            <source>ICM stacks must not be negative</source>
+            <translation>Les tapis ICM ne peuvent pas être négatifs</translation>
+        </message>
+        <message>
+            <source>ICM stacks exceed the chip range</source>
+            <translation>Les tapis ICM dépassent la plage de jetons</translation>
+        </message>
+        <message>
+            <source>Unknown street</source>
+            <translation>Street inconnue</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'</source>
+            <translation>Tailles : élément non valide « % ». Utilisez des nombres comme « 33, 75 » ou « 33%, 75% »</translation>
+        </message>
+        <message>
+            <source>Integer value is out of range</source>
+            <translation>Le nombre entier est hors limites</translation>
+        </message>
+        <message>
+            <source>Geometric streets must be positive</source>
+            <translation>Le nombre de streets d’une taille géométrique doit être positif</translation>
+        </message>
+        <message>
+            <source>Raise cap is only valid for raises</source>
+            <translation>Un plafond de relances ne vaut que pour les relances</translation>
+        </message>
+        <message>
+            <source>Raise cap must end with 'r'</source>
+            <translation>Un plafond de relances doit se terminer par « r »</translation>
+        </message>
+        <message>
+            <source>Raise cap must be positive</source>
+            <translation>Un plafond de relances doit être positif</translation>
+        </message>
+        <message>
+            <source>Empty bet size token</source>
+            <translation>Taille de mise vide</translation>
+        </message>
+        <message>
+            <source>Relative raise (x) is not allowed in this context</source>
+            <translation>Une relance relative (x) n’est pas permise ici</translation>
+        </message>
+        <message>
+            <source>Relative raise must exceed 1.0x</source>
+            <translation>Une relance relative doit dépasser 1.0x</translation>
+        </message>
+        <message>
+            <source>Player range empty after filtering board cards</source>
+            <translation>La range d’un joueur est vide une fois les cartes du board retirées</translation>
+        </message>
+        <message>
+            <source>Invalid combo pattern length</source>
+            <translation>Longueur de motif de combo non valide</translation>
+        </message>
+        <message>
+            <source>First rank must be &gt;= second rank</source>
+            <translation>Le premier rang doit être &gt;= au second</translation>
+        </message>
+        <message>
+            <source>Duplicate cards are not allowed</source>
+            <translation>Les cartes en double ne sont pas permises</translation>
+        </message>
+        <message>
+            <source>Empty combo</source>
+            <translation>Combo vide</translation>
+        </message>
+        <message>
+            <source>Invalid suitedness suffix</source>
+            <translation>Suffixe suited/offsuit non valide</translation>
+        </message>
+        <message>
+            <source>Pair cannot have suitedness suffix</source>
+            <translation>Une paire ne peut pas avoir de suffixe suited/offsuit</translation>
+        </message>
+        <message>
+            <source>Pair cannot be suited/offsuit</source>
+            <translation>Une paire ne peut être ni suited ni offsuit</translation>
+        </message>
+        <message>
+            <source>Weight string is empty</source>
+            <translation>Le poids est vide</translation>
+        </message>
+        <message>
+            <source>Weight string contains invalid characters</source>
+            <translation>Le poids contient des caractères non valides</translation>
+        </message>
+        <message>
+            <source>Weight must be within [0, 1]</source>
+            <translation>Le poids doit être compris dans [0, 1]</translation>
+        </message>
+        <message>
+            <source>Suitedness mismatch in range</source>
+            <translation>Suited et offsuit mélangés dans un intervalle</translation>
+        </message>
+        <message>
+            <source>Unsupported range expression</source>
+            <translation>Expression de range non prise en charge</translation>
+        </message>
+        <message>
+            <source>Expected trailing '+'</source>
+            <translation>Un « + » final est attendu</translation>
+        </message>
+        <message>
+            <source>Missing range expression</source>
+            <translation>Expression de range manquante</translation>
+        </message>
+        <message>
+            <source>Cards must differ</source>
+            <translation>Les cartes doivent être différentes</translation>
+        </message>
+        <message>
+            <source>Flop cards must be defined</source>
+            <translation>Les cartes du flop doivent être définies</translation>
+        </message>
+        <message>
+            <source>Flop contains a card not in the selected deck variant</source>
+            <translation>Le flop contient une carte absente du jeu choisi</translation>
+        </message>
+        <message>
+            <source>Flop cards must be unique</source>
+            <translation>Les cartes du flop doivent être différentes</translation>
+        </message>
+        <message>
+            <source>Turn card not in the selected deck variant</source>
+            <translation>La carte du turn est absente du jeu choisi</translation>
+        </message>
+        <message>
+            <source>Turn conflicts with flop</source>
+            <translation>La carte du turn est déjà sur le flop</translation>
+        </message>
+        <message>
+            <source>River card not in the selected deck variant</source>
+            <translation>La carte de la river est absente du jeu choisi</translation>
+        </message>
+        <message>
+            <source>River conflicts with existing cards</source>
+            <translation>La carte de la river est déjà sur le board</translation>
+        </message>
+        <message>
+            <source>River cannot be dealt without a turn</source>
+            <translation>Pas de river sans turn</translation>
+        </message>
+        <message>
+            <source>Invalid rank character</source>
+            <translation>Caractère de rang non valide</translation>
+        </message>
+        <message>
+            <source>Invalid suit character</source>
+            <translation>Caractère de couleur non valide</translation>
+        </message>
+        <message>
+            <source>Card token must consist of two characters</source>
+            <translation>Une carte s’écrit avec deux caractères</translation>
+        </message>
+        <message>
+            <source>Flop string must contain exactly three cards</source>
+            <translation>Le flop doit contenir exactement trois cartes</translation>
+        </message>
+        <message>
+            <source>Pocket cannot contain duplicate cards</source>
+            <translation>Une main de départ ne peut pas contenir deux fois la même carte</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Erreur inconnue</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Les résultats du projet sont endommagés : "%1" manque.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>L’arbre des résultats du projet est endommagé : il n’a aucun nœud.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -1194,6 +1434,18 @@ Durée moy. : %4</translation>
         <message>
             <source>Iteration limit</source>
             <translation>Limite d’itérations</translation>
+        </message>
+        <message>
+            <source>The results' spot, re-solved with your node locks</source>
+            <translation>Le spot des résultats, résolu à nouveau avec vos verrouillages de nœuds</translation>
+        </message>
+        <message>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Vos modifications de la page Configuration n’en font pas partie. « Lancer la résolution » ou F5 résout le spot tel qu’il est configuré maintenant.</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sans rake</translation>
         </message>
         <message>
             <source>Flop</source>
@@ -2320,6 +2572,26 @@ Durée moy. : %4</translation>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Ouvert depuis %1 · nœuds enregistrés : %2</translation>
+        </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Non enregistré dans ce projet — relancez la résolution pour vous entraîner</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unités de gain</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV par main, en unités de gain</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP : %1 unités de gain</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP : %1 unités de gain</translation>
         </message>
     </context>
     <context>

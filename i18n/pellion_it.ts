@@ -222,6 +222,246 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>L'albero dei risultati del progetto è danneggiato: descrive %1 nodi ma elenca azioni per %2.</translation>
         </message>
+        <message>
+            <source>Stopping the previous solve…</source>
+            <translation>Arresto della risoluzione precedente…</translation>
+        </message>
+        <message>
+            <source>The previous solve has not stopped yet. Start again in a moment.</source>
+            <translation>La risoluzione precedente non si è ancora fermata. Riavvia tra un momento.</translation>
+        </message>
+        <message>
+            <source>Failed to parse integer from '%1'</source>
+            <translation>Impossibile leggere un numero intero da «%1»</translation>
+        </message>
+        <message>
+            <source>Failed to parse floating-point number from '%1'</source>
+            <translation>Impossibile leggere un numero da «%1»</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%1'</source>
+            <translation>Dimensioni: elemento non valido «%1»</translation>
+        </message>
+        <message>
+            <source>Invalid percent range '%1' (expected like '50%')</source>
+            <translation>Range percentuale non valido «%1» (previsto come «50%»)</translation>
+        </message>
+        <message>
+            <source>Betting tree too large: more than %1 nodes</source>
+            <translation>Albero delle puntate troppo grande: più di %1 nodi</translation>
+        </message>
+        <message>
+            <source>Betting tree too deep: more than %1 levels</source>
+            <translation>Albero delle puntate troppo profondo: più di %1 livelli</translation>
+        </message>
+        <message>
+            <source>A weight in a range is not a number</source>
+            <translation>Un peso in un range non è un numero</translation>
+        </message>
+        <message>
+            <source>Board must include at least a flop (6 chars, e.g. AhKsQd)</source>
+            <translation>Il board deve contenere almeno un flop (6 caratteri, ad es. AhKsQd)</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above zero</source>
+            <translation>Il piatto iniziale deve essere maggiore di zero</translation>
+        </message>
+        <message>
+            <source>Effective stack must not be negative</source>
+            <translation>Lo stack effettivo non può essere negativo</translation>
+        </message>
+        <message>
+            <source>Pot and stacks exceed the chip range</source>
+            <translation>Piatto e stack superano l'intervallo di fiche</translation>
+        </message>
+        <message>
+            <source>ICM mode requires oop_stack and ip_stack</source>
+            <translation>La modalità ICM richiede gli stack di OOP e IP</translation>
+        </message>
+        <message>
+            <source>ICM mode requires payouts (icm_payouts)</source>
+            <translation>La modalità ICM richiede dei premi</translation>
+        </message>
+        <message>
+            <source>ICM mode requires stack sizes for all payout places</source>
+            <translation>La modalità ICM richiede gli stack per tutti i posti premiati</translation>
+        </message>
+        <message>
+            <source>ICM stacks must not be negative</source>
+            <translation>Gli stack ICM non possono essere negativi</translation>
+        </message>
+        <message>
+            <source>ICM stacks exceed the chip range</source>
+            <translation>Gli stack ICM superano l'intervallo di fiche</translation>
+        </message>
+        <message>
+            <source>Unknown street</source>
+            <translation>Street sconosciuta</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'</source>
+            <translation>Dimensioni: elemento non valido «%». Usa numeri come «33, 75» o «33%, 75%»</translation>
+        </message>
+        <message>
+            <source>Integer value is out of range</source>
+            <translation>Il numero intero è fuori intervallo</translation>
+        </message>
+        <message>
+            <source>Geometric streets must be positive</source>
+            <translation>Il numero di street di una dimensione geometrica deve essere positivo</translation>
+        </message>
+        <message>
+            <source>Raise cap is only valid for raises</source>
+            <translation>Il limite di rilanci vale solo per i rilanci</translation>
+        </message>
+        <message>
+            <source>Raise cap must end with 'r'</source>
+            <translation>Il limite di rilanci deve terminare con «r»</translation>
+        </message>
+        <message>
+            <source>Raise cap must be positive</source>
+            <translation>Il limite di rilanci deve essere positivo</translation>
+        </message>
+        <message>
+            <source>Empty bet size token</source>
+            <translation>Dimensione di puntata vuota</translation>
+        </message>
+        <message>
+            <source>Relative raise (x) is not allowed in this context</source>
+            <translation>Un rilancio relativo (x) non è consentito qui</translation>
+        </message>
+        <message>
+            <source>Relative raise must exceed 1.0x</source>
+            <translation>Un rilancio relativo deve superare 1.0x</translation>
+        </message>
+        <message>
+            <source>Player range empty after filtering board cards</source>
+            <translation>Il range di un giocatore è vuoto dopo aver tolto le carte del board</translation>
+        </message>
+        <message>
+            <source>Invalid combo pattern length</source>
+            <translation>Lunghezza del modello di combo non valida</translation>
+        </message>
+        <message>
+            <source>First rank must be &gt;= second rank</source>
+            <translation>Il primo valore deve essere &gt;= al secondo</translation>
+        </message>
+        <message>
+            <source>Duplicate cards are not allowed</source>
+            <translation>Le carte duplicate non sono consentite</translation>
+        </message>
+        <message>
+            <source>Empty combo</source>
+            <translation>Combo vuota</translation>
+        </message>
+        <message>
+            <source>Invalid suitedness suffix</source>
+            <translation>Suffisso suited/offsuit non valido</translation>
+        </message>
+        <message>
+            <source>Pair cannot have suitedness suffix</source>
+            <translation>Una coppia non può avere il suffisso suited/offsuit</translation>
+        </message>
+        <message>
+            <source>Pair cannot be suited/offsuit</source>
+            <translation>Una coppia non può essere suited o offsuit</translation>
+        </message>
+        <message>
+            <source>Weight string is empty</source>
+            <translation>Il peso è vuoto</translation>
+        </message>
+        <message>
+            <source>Weight string contains invalid characters</source>
+            <translation>Il peso contiene caratteri non validi</translation>
+        </message>
+        <message>
+            <source>Weight must be within [0, 1]</source>
+            <translation>Il peso deve essere in [0, 1]</translation>
+        </message>
+        <message>
+            <source>Suitedness mismatch in range</source>
+            <translation>Suited e offsuit mescolati in un intervallo</translation>
+        </message>
+        <message>
+            <source>Unsupported range expression</source>
+            <translation>Espressione di range non supportata</translation>
+        </message>
+        <message>
+            <source>Expected trailing '+'</source>
+            <translation>Era atteso un «+» finale</translation>
+        </message>
+        <message>
+            <source>Missing range expression</source>
+            <translation>Espressione di range mancante</translation>
+        </message>
+        <message>
+            <source>Cards must differ</source>
+            <translation>Le carte devono essere diverse</translation>
+        </message>
+        <message>
+            <source>Flop cards must be defined</source>
+            <translation>Le carte del flop devono essere definite</translation>
+        </message>
+        <message>
+            <source>Flop contains a card not in the selected deck variant</source>
+            <translation>Il flop contiene una carta assente dal mazzo scelto</translation>
+        </message>
+        <message>
+            <source>Flop cards must be unique</source>
+            <translation>Le carte del flop devono essere diverse</translation>
+        </message>
+        <message>
+            <source>Turn card not in the selected deck variant</source>
+            <translation>La carta del turn non è nel mazzo scelto</translation>
+        </message>
+        <message>
+            <source>Turn conflicts with flop</source>
+            <translation>La carta del turn è già sul flop</translation>
+        </message>
+        <message>
+            <source>River card not in the selected deck variant</source>
+            <translation>La carta del river non è nel mazzo scelto</translation>
+        </message>
+        <message>
+            <source>River conflicts with existing cards</source>
+            <translation>La carta del river è già sul board</translation>
+        </message>
+        <message>
+            <source>River cannot be dealt without a turn</source>
+            <translation>Non può esserci river senza turn</translation>
+        </message>
+        <message>
+            <source>Invalid rank character</source>
+            <translation>Carattere di valore non valido</translation>
+        </message>
+        <message>
+            <source>Invalid suit character</source>
+            <translation>Carattere di seme non valido</translation>
+        </message>
+        <message>
+            <source>Card token must consist of two characters</source>
+            <translation>Una carta si scrive con due caratteri</translation>
+        </message>
+        <message>
+            <source>Flop string must contain exactly three cards</source>
+            <translation>Il flop deve contenere esattamente tre carte</translation>
+        </message>
+        <message>
+            <source>Pocket cannot contain duplicate cards</source>
+            <translation>Una mano iniziale non può contenere due volte la stessa carta</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Errore sconosciuto</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>I risultati del progetto sono danneggiati: manca "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>L'albero dei risultati del progetto è danneggiato: non ha nodi.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -1194,6 +1434,18 @@ Durata media: %4</translation>
         <message>
             <source>Iteration limit</source>
             <translation>Limite di iterazioni</translation>
+        </message>
+        <message>
+            <source>The results' spot, re-solved with your node locks</source>
+            <translation>Lo spot dei risultati, risolto di nuovo con i tuoi blocchi dei nodi</translation>
+        </message>
+        <message>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Le tue modifiche nella pagina Setup non ne fanno parte. «Avvia risoluzione» o F5 risolve lo spot com'è impostato ora.</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Senza rake</translation>
         </message>
         <message>
             <source>Flop</source>
@@ -2320,6 +2572,26 @@ Durata media: %4</translation>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Aperto da %1 · nodi salvati: %2</translation>
+        </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Non salvato in questo progetto — risolvi di nuovo per allenarti</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unità di premio</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV per mano, in unità di premio</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 unità di premio</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 unità di premio</translation>
         </message>
     </context>
     <context>

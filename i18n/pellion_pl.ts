@@ -222,6 +222,246 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>Drzewo wyników projektu jest uszkodzone: opisuje %1 węzłów, ale podaje akcje dla %2.</translation>
         </message>
+        <message>
+            <source>Stopping the previous solve…</source>
+            <translation>Zatrzymywanie poprzedniego rozwiązywania…</translation>
+        </message>
+        <message>
+            <source>The previous solve has not stopped yet. Start again in a moment.</source>
+            <translation>Poprzednie rozwiązywanie jeszcze się nie zatrzymało. Uruchom ponownie za chwilę.</translation>
+        </message>
+        <message>
+            <source>Failed to parse integer from '%1'</source>
+            <translation>Nie można odczytać liczby całkowitej z „%1”</translation>
+        </message>
+        <message>
+            <source>Failed to parse floating-point number from '%1'</source>
+            <translation>Nie można odczytać liczby z „%1”</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%1'</source>
+            <translation>Rozmiary: nieprawidłowy element „%1”</translation>
+        </message>
+        <message>
+            <source>Invalid percent range '%1' (expected like '50%')</source>
+            <translation>Nieprawidłowy zakres procentowy „%1” (oczekiwano np. „50%”)</translation>
+        </message>
+        <message>
+            <source>Betting tree too large: more than %1 nodes</source>
+            <translation>Drzewo zakładów jest zbyt duże: ponad %1 węzłów</translation>
+        </message>
+        <message>
+            <source>Betting tree too deep: more than %1 levels</source>
+            <translation>Drzewo zakładów jest zbyt głębokie: ponad %1 poziomów</translation>
+        </message>
+        <message>
+            <source>A weight in a range is not a number</source>
+            <translation>Waga w zakresie nie jest liczbą</translation>
+        </message>
+        <message>
+            <source>Board must include at least a flop (6 chars, e.g. AhKsQd)</source>
+            <translation>Board musi zawierać co najmniej flop (6 znaków, np. AhKsQd)</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above zero</source>
+            <translation>Pula początkowa musi być większa od zera</translation>
+        </message>
+        <message>
+            <source>Effective stack must not be negative</source>
+            <translation>Efektywny stos nie może być ujemny</translation>
+        </message>
+        <message>
+            <source>Pot and stacks exceed the chip range</source>
+            <translation>Pula i stosy przekraczają zakres żetonów</translation>
+        </message>
+        <message>
+            <source>ICM mode requires oop_stack and ip_stack</source>
+            <translation>Tryb ICM wymaga stosów OOP i IP</translation>
+        </message>
+        <message>
+            <source>ICM mode requires payouts (icm_payouts)</source>
+            <translation>Tryb ICM wymaga wypłat</translation>
+        </message>
+        <message>
+            <source>ICM mode requires stack sizes for all payout places</source>
+            <translation>Tryb ICM wymaga stosów dla wszystkich płatnych miejsc</translation>
+        </message>
+        <message>
+            <source>ICM stacks must not be negative</source>
+            <translation>Stosy ICM nie mogą być ujemne</translation>
+        </message>
+        <message>
+            <source>ICM stacks exceed the chip range</source>
+            <translation>Stosy ICM przekraczają zakres żetonów</translation>
+        </message>
+        <message>
+            <source>Unknown street</source>
+            <translation>Nieznana ulica</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'</source>
+            <translation>Rozmiary: nieprawidłowy element „%”. Użyj liczb, np. „33, 75” lub „33%, 75%”</translation>
+        </message>
+        <message>
+            <source>Integer value is out of range</source>
+            <translation>Liczba całkowita jest poza zakresem</translation>
+        </message>
+        <message>
+            <source>Geometric streets must be positive</source>
+            <translation>Liczba ulic rozmiaru geometrycznego musi być dodatnia</translation>
+        </message>
+        <message>
+            <source>Raise cap is only valid for raises</source>
+            <translation>Limit przebić dotyczy tylko przebić</translation>
+        </message>
+        <message>
+            <source>Raise cap must end with 'r'</source>
+            <translation>Limit przebić musi kończyć się na „r”</translation>
+        </message>
+        <message>
+            <source>Raise cap must be positive</source>
+            <translation>Limit przebić musi być dodatni</translation>
+        </message>
+        <message>
+            <source>Empty bet size token</source>
+            <translation>Pusty rozmiar zakładu</translation>
+        </message>
+        <message>
+            <source>Relative raise (x) is not allowed in this context</source>
+            <translation>Przebicie względne (x) jest tu niedozwolone</translation>
+        </message>
+        <message>
+            <source>Relative raise must exceed 1.0x</source>
+            <translation>Przebicie względne musi przekraczać 1.0x</translation>
+        </message>
+        <message>
+            <source>Player range empty after filtering board cards</source>
+            <translation>Zakres gracza jest pusty po usunięciu kart z boardu</translation>
+        </message>
+        <message>
+            <source>Invalid combo pattern length</source>
+            <translation>Nieprawidłowa długość wzorca kombinacji</translation>
+        </message>
+        <message>
+            <source>First rank must be &gt;= second rank</source>
+            <translation>Pierwsza figura musi być &gt;= drugiej</translation>
+        </message>
+        <message>
+            <source>Duplicate cards are not allowed</source>
+            <translation>Powtórzone karty są niedozwolone</translation>
+        </message>
+        <message>
+            <source>Empty combo</source>
+            <translation>Pusta kombinacja</translation>
+        </message>
+        <message>
+            <source>Invalid suitedness suffix</source>
+            <translation>Nieprawidłowy przyrostek suited/offsuit</translation>
+        </message>
+        <message>
+            <source>Pair cannot have suitedness suffix</source>
+            <translation>Para nie może mieć przyrostka suited/offsuit</translation>
+        </message>
+        <message>
+            <source>Pair cannot be suited/offsuit</source>
+            <translation>Para nie może być suited ani offsuit</translation>
+        </message>
+        <message>
+            <source>Weight string is empty</source>
+            <translation>Waga jest pusta</translation>
+        </message>
+        <message>
+            <source>Weight string contains invalid characters</source>
+            <translation>Waga zawiera nieprawidłowe znaki</translation>
+        </message>
+        <message>
+            <source>Weight must be within [0, 1]</source>
+            <translation>Waga musi mieścić się w [0, 1]</translation>
+        </message>
+        <message>
+            <source>Suitedness mismatch in range</source>
+            <translation>Suited i offsuit pomieszane w przedziale</translation>
+        </message>
+        <message>
+            <source>Unsupported range expression</source>
+            <translation>Nieobsługiwane wyrażenie zakresu</translation>
+        </message>
+        <message>
+            <source>Expected trailing '+'</source>
+            <translation>Oczekiwano „+” na końcu</translation>
+        </message>
+        <message>
+            <source>Missing range expression</source>
+            <translation>Brak wyrażenia zakresu</translation>
+        </message>
+        <message>
+            <source>Cards must differ</source>
+            <translation>Karty muszą się różnić</translation>
+        </message>
+        <message>
+            <source>Flop cards must be defined</source>
+            <translation>Karty flopa muszą być określone</translation>
+        </message>
+        <message>
+            <source>Flop contains a card not in the selected deck variant</source>
+            <translation>Flop zawiera kartę spoza wybranej talii</translation>
+        </message>
+        <message>
+            <source>Flop cards must be unique</source>
+            <translation>Karty flopa muszą być różne</translation>
+        </message>
+        <message>
+            <source>Turn card not in the selected deck variant</source>
+            <translation>Karty turna nie ma w wybranej talii</translation>
+        </message>
+        <message>
+            <source>Turn conflicts with flop</source>
+            <translation>Karta turna jest już na flopie</translation>
+        </message>
+        <message>
+            <source>River card not in the selected deck variant</source>
+            <translation>Karty rivera nie ma w wybranej talii</translation>
+        </message>
+        <message>
+            <source>River conflicts with existing cards</source>
+            <translation>Karta rivera jest już na boardzie</translation>
+        </message>
+        <message>
+            <source>River cannot be dealt without a turn</source>
+            <translation>Nie może być rivera bez turna</translation>
+        </message>
+        <message>
+            <source>Invalid rank character</source>
+            <translation>Nieprawidłowy znak figury</translation>
+        </message>
+        <message>
+            <source>Invalid suit character</source>
+            <translation>Nieprawidłowy znak koloru</translation>
+        </message>
+        <message>
+            <source>Card token must consist of two characters</source>
+            <translation>Karta musi składać się z dwóch znaków</translation>
+        </message>
+        <message>
+            <source>Flop string must contain exactly three cards</source>
+            <translation>Flop musi zawierać dokładnie trzy karty</translation>
+        </message>
+        <message>
+            <source>Pocket cannot contain duplicate cards</source>
+            <translation>Ręka startowa nie może zawierać dwóch takich samych kart</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Nieznany błąd</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Wyniki projektu są uszkodzone: brakuje "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>Drzewo wyników projektu jest uszkodzone: nie ma żadnych węzłów.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -1194,6 +1434,18 @@ Razem: %3
         <message>
             <source>Iteration limit</source>
             <translation>Limit iteracji</translation>
+        </message>
+        <message>
+            <source>The results' spot, re-solved with your node locks</source>
+            <translation>Spot z wyników, rozwiązany ponownie z twoimi blokadami węzłów</translation>
+        </message>
+        <message>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Twoje zmiany na stronie Konfiguracja nie są w nim uwzględnione. „Rozpocznij” lub F5 rozwiązuje spot w obecnej konfiguracji.</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Bez rake</translation>
         </message>
         <message>
             <source>Flop</source>
@@ -2321,6 +2573,26 @@ Razem: %3
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Otwarto z %1 · zapisane węzły: %2</translation>
+        </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Nie zapisano w tym projekcie — rozwiąż ponownie, aby ćwiczyć</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>jednostki wypłat</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV według rąk, w jednostkach wypłat</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 jednostek wypłat</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 jednostek wypłat</translation>
         </message>
     </context>
     <context>

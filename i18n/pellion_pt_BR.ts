@@ -222,6 +222,246 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>A árvore de resultados do projeto está danificada: ela descreve %1 nós, mas lista ações para %2.</translation>
         </message>
+        <message>
+            <source>Stopping the previous solve…</source>
+            <translation>Parando a resolução anterior…</translation>
+        </message>
+        <message>
+            <source>The previous solve has not stopped yet. Start again in a moment.</source>
+            <translation>A resolução anterior ainda não parou. Inicie de novo em instantes.</translation>
+        </message>
+        <message>
+            <source>Failed to parse integer from '%1'</source>
+            <translation>Não foi possível ler um número inteiro em “%1”</translation>
+        </message>
+        <message>
+            <source>Failed to parse floating-point number from '%1'</source>
+            <translation>Não foi possível ler um número em “%1”</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%1'</source>
+            <translation>Tamanhos: item inválido “%1”</translation>
+        </message>
+        <message>
+            <source>Invalid percent range '%1' (expected like '50%')</source>
+            <translation>Range percentual inválido “%1” (esperado algo como “50%”)</translation>
+        </message>
+        <message>
+            <source>Betting tree too large: more than %1 nodes</source>
+            <translation>Árvore de apostas grande demais: mais de %1 nós</translation>
+        </message>
+        <message>
+            <source>Betting tree too deep: more than %1 levels</source>
+            <translation>Árvore de apostas profunda demais: mais de %1 níveis</translation>
+        </message>
+        <message>
+            <source>A weight in a range is not a number</source>
+            <translation>Um peso em um range não é um número</translation>
+        </message>
+        <message>
+            <source>Board must include at least a flop (6 chars, e.g. AhKsQd)</source>
+            <translation>O board precisa ter pelo menos um flop (6 caracteres, p. ex. AhKsQd)</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above zero</source>
+            <translation>O pote inicial deve ser maior que zero</translation>
+        </message>
+        <message>
+            <source>Effective stack must not be negative</source>
+            <translation>O stack efetivo não pode ser negativo</translation>
+        </message>
+        <message>
+            <source>Pot and stacks exceed the chip range</source>
+            <translation>O pote e os stacks excedem o intervalo de fichas</translation>
+        </message>
+        <message>
+            <source>ICM mode requires oop_stack and ip_stack</source>
+            <translation>O modo ICM exige os stacks de OOP e IP</translation>
+        </message>
+        <message>
+            <source>ICM mode requires payouts (icm_payouts)</source>
+            <translation>O modo ICM exige prêmios</translation>
+        </message>
+        <message>
+            <source>ICM mode requires stack sizes for all payout places</source>
+            <translation>O modo ICM exige stacks para todas as posições premiadas</translation>
+        </message>
+        <message>
+            <source>ICM stacks must not be negative</source>
+            <translation>Os stacks ICM não podem ser negativos</translation>
+        </message>
+        <message>
+            <source>ICM stacks exceed the chip range</source>
+            <translation>Os stacks ICM excedem o intervalo de fichas</translation>
+        </message>
+        <message>
+            <source>Unknown street</source>
+            <translation>Street desconhecida</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'</source>
+            <translation>Tamanhos: item inválido “%”. Use números como “33, 75” ou “33%, 75%”</translation>
+        </message>
+        <message>
+            <source>Integer value is out of range</source>
+            <translation>O número inteiro está fora do intervalo</translation>
+        </message>
+        <message>
+            <source>Geometric streets must be positive</source>
+            <translation>O número de streets de um tamanho geométrico deve ser positivo</translation>
+        </message>
+        <message>
+            <source>Raise cap is only valid for raises</source>
+            <translation>O limite de raises só vale para raises</translation>
+        </message>
+        <message>
+            <source>Raise cap must end with 'r'</source>
+            <translation>O limite de raises deve terminar em “r”</translation>
+        </message>
+        <message>
+            <source>Raise cap must be positive</source>
+            <translation>O limite de raises deve ser positivo</translation>
+        </message>
+        <message>
+            <source>Empty bet size token</source>
+            <translation>Tamanho de aposta vazio</translation>
+        </message>
+        <message>
+            <source>Relative raise (x) is not allowed in this context</source>
+            <translation>Um raise relativo (x) não é permitido aqui</translation>
+        </message>
+        <message>
+            <source>Relative raise must exceed 1.0x</source>
+            <translation>Um raise relativo deve ser maior que 1.0x</translation>
+        </message>
+        <message>
+            <source>Player range empty after filtering board cards</source>
+            <translation>O range de um jogador fica vazio ao tirar as cartas do board</translation>
+        </message>
+        <message>
+            <source>Invalid combo pattern length</source>
+            <translation>Comprimento de padrão de combo inválido</translation>
+        </message>
+        <message>
+            <source>First rank must be &gt;= second rank</source>
+            <translation>O primeiro valor deve ser &gt;= ao segundo</translation>
+        </message>
+        <message>
+            <source>Duplicate cards are not allowed</source>
+            <translation>Cartas repetidas não são permitidas</translation>
+        </message>
+        <message>
+            <source>Empty combo</source>
+            <translation>Combo vazio</translation>
+        </message>
+        <message>
+            <source>Invalid suitedness suffix</source>
+            <translation>Sufixo suited/offsuit inválido</translation>
+        </message>
+        <message>
+            <source>Pair cannot have suitedness suffix</source>
+            <translation>Um par não pode ter sufixo suited/offsuit</translation>
+        </message>
+        <message>
+            <source>Pair cannot be suited/offsuit</source>
+            <translation>Um par não pode ser suited nem offsuit</translation>
+        </message>
+        <message>
+            <source>Weight string is empty</source>
+            <translation>O peso está vazio</translation>
+        </message>
+        <message>
+            <source>Weight string contains invalid characters</source>
+            <translation>O peso contém caracteres inválidos</translation>
+        </message>
+        <message>
+            <source>Weight must be within [0, 1]</source>
+            <translation>O peso deve estar em [0, 1]</translation>
+        </message>
+        <message>
+            <source>Suitedness mismatch in range</source>
+            <translation>Suited e offsuit misturados em um intervalo</translation>
+        </message>
+        <message>
+            <source>Unsupported range expression</source>
+            <translation>Expressão de range não suportada</translation>
+        </message>
+        <message>
+            <source>Expected trailing '+'</source>
+            <translation>Esperava-se um “+” no final</translation>
+        </message>
+        <message>
+            <source>Missing range expression</source>
+            <translation>Falta a expressão de range</translation>
+        </message>
+        <message>
+            <source>Cards must differ</source>
+            <translation>As cartas devem ser diferentes</translation>
+        </message>
+        <message>
+            <source>Flop cards must be defined</source>
+            <translation>As cartas do flop precisam estar definidas</translation>
+        </message>
+        <message>
+            <source>Flop contains a card not in the selected deck variant</source>
+            <translation>O flop contém uma carta que não está no baralho escolhido</translation>
+        </message>
+        <message>
+            <source>Flop cards must be unique</source>
+            <translation>As cartas do flop devem ser diferentes</translation>
+        </message>
+        <message>
+            <source>Turn card not in the selected deck variant</source>
+            <translation>A carta do turn não está no baralho escolhido</translation>
+        </message>
+        <message>
+            <source>Turn conflicts with flop</source>
+            <translation>A carta do turn já está no flop</translation>
+        </message>
+        <message>
+            <source>River card not in the selected deck variant</source>
+            <translation>A carta do river não está no baralho escolhido</translation>
+        </message>
+        <message>
+            <source>River conflicts with existing cards</source>
+            <translation>A carta do river já está no board</translation>
+        </message>
+        <message>
+            <source>River cannot be dealt without a turn</source>
+            <translation>Não pode haver river sem turn</translation>
+        </message>
+        <message>
+            <source>Invalid rank character</source>
+            <translation>Caractere de valor inválido</translation>
+        </message>
+        <message>
+            <source>Invalid suit character</source>
+            <translation>Caractere de naipe inválido</translation>
+        </message>
+        <message>
+            <source>Card token must consist of two characters</source>
+            <translation>Uma carta deve ter dois caracteres</translation>
+        </message>
+        <message>
+            <source>Flop string must contain exactly three cards</source>
+            <translation>O flop deve ter exatamente três cartas</translation>
+        </message>
+        <message>
+            <source>Pocket cannot contain duplicate cards</source>
+            <translation>Uma mão inicial não pode repetir uma carta</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Erro desconhecido</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Os resultados do projeto estão danificados: "%1" está ausente.</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>A árvore de resultados do projeto está danificada: ela não tem nós.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -1194,6 +1434,18 @@ Duração média: %4</translation>
         <message>
             <source>Iteration limit</source>
             <translation>Limite de iterações</translation>
+        </message>
+        <message>
+            <source>The results' spot, re-solved with your node locks</source>
+            <translation>O spot dos resultados, resolvido de novo com seus travamentos de nós</translation>
+        </message>
+        <message>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Suas alterações na página Preparação não fazem parte dele. “Iniciar resolução” ou F5 resolve o spot como está preparado agora.</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Sem rake</translation>
         </message>
         <message>
             <source>Flop</source>
@@ -2320,6 +2572,26 @@ Duração média: %4</translation>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Aberto de %1 · nós salvos: %2</translation>
+        </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Não salvo neste projeto — resolva de novo para praticar</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>unidades de prêmio</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV por mão, em unidades de prêmio</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 unidades de prêmio</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 unidades de prêmio</translation>
         </message>
     </context>
     <context>

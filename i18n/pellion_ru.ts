@@ -222,6 +222,246 @@
             <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
             <translation>Дерево результатов проекта повреждено: описано %1 узлов, но действия указаны для %2.</translation>
         </message>
+        <message>
+            <source>Stopping the previous solve…</source>
+            <translation>Остановка предыдущего расчёта…</translation>
+        </message>
+        <message>
+            <source>The previous solve has not stopped yet. Start again in a moment.</source>
+            <translation>Предыдущий расчёт ещё не остановлен. Запустите снова через мгновение.</translation>
+        </message>
+        <message>
+            <source>Failed to parse integer from '%1'</source>
+            <translation>Не удаётся прочитать целое число из «%1»</translation>
+        </message>
+        <message>
+            <source>Failed to parse floating-point number from '%1'</source>
+            <translation>Не удаётся прочитать число из «%1»</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%1'</source>
+            <translation>Размеры: недопустимый элемент «%1»</translation>
+        </message>
+        <message>
+            <source>Invalid percent range '%1' (expected like '50%')</source>
+            <translation>Недопустимый процентный диапазон «%1» (ожидается вида «50%»)</translation>
+        </message>
+        <message>
+            <source>Betting tree too large: more than %1 nodes</source>
+            <translation>Дерево ставок слишком велико: более %1 узлов</translation>
+        </message>
+        <message>
+            <source>Betting tree too deep: more than %1 levels</source>
+            <translation>Дерево ставок слишком глубокое: более %1 уровней</translation>
+        </message>
+        <message>
+            <source>A weight in a range is not a number</source>
+            <translation>Вес в диапазоне — не число</translation>
+        </message>
+        <message>
+            <source>Board must include at least a flop (6 chars, e.g. AhKsQd)</source>
+            <translation>На борде должен быть хотя бы флоп (6 символов, например AhKsQd)</translation>
+        </message>
+        <message>
+            <source>Starting pot must be above zero</source>
+            <translation>Начальный банк должен быть больше нуля</translation>
+        </message>
+        <message>
+            <source>Effective stack must not be negative</source>
+            <translation>Эффективный стек не может быть отрицательным</translation>
+        </message>
+        <message>
+            <source>Pot and stacks exceed the chip range</source>
+            <translation>Банк и стеки выходят за допустимый диапазон фишек</translation>
+        </message>
+        <message>
+            <source>ICM mode requires oop_stack and ip_stack</source>
+            <translation>Для режима ICM нужны стеки OOP и IP</translation>
+        </message>
+        <message>
+            <source>ICM mode requires payouts (icm_payouts)</source>
+            <translation>Для режима ICM нужны выплаты</translation>
+        </message>
+        <message>
+            <source>ICM mode requires stack sizes for all payout places</source>
+            <translation>Для режима ICM нужны стеки для всех призовых мест</translation>
+        </message>
+        <message>
+            <source>ICM stacks must not be negative</source>
+            <translation>Стеки ICM не могут быть отрицательными</translation>
+        </message>
+        <message>
+            <source>ICM stacks exceed the chip range</source>
+            <translation>Стеки ICM выходят за допустимый диапазон фишек</translation>
+        </message>
+        <message>
+            <source>Unknown street</source>
+            <translation>Неизвестная улица</translation>
+        </message>
+        <message>
+            <source>Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'</source>
+            <translation>Размеры: недопустимый элемент «%». Используйте числа вроде «33, 75» или «33%, 75%»</translation>
+        </message>
+        <message>
+            <source>Integer value is out of range</source>
+            <translation>Целое число вне допустимого диапазона</translation>
+        </message>
+        <message>
+            <source>Geometric streets must be positive</source>
+            <translation>Число улиц геометрического размера должно быть положительным</translation>
+        </message>
+        <message>
+            <source>Raise cap is only valid for raises</source>
+            <translation>Ограничение рейзов допустимо только для рейзов</translation>
+        </message>
+        <message>
+            <source>Raise cap must end with 'r'</source>
+            <translation>Ограничение рейзов должно заканчиваться на «r»</translation>
+        </message>
+        <message>
+            <source>Raise cap must be positive</source>
+            <translation>Ограничение рейзов должно быть положительным</translation>
+        </message>
+        <message>
+            <source>Empty bet size token</source>
+            <translation>Пустой размер ставки</translation>
+        </message>
+        <message>
+            <source>Relative raise (x) is not allowed in this context</source>
+            <translation>Относительный рейз (x) здесь недопустим</translation>
+        </message>
+        <message>
+            <source>Relative raise must exceed 1.0x</source>
+            <translation>Относительный рейз должен быть больше 1.0x</translation>
+        </message>
+        <message>
+            <source>Player range empty after filtering board cards</source>
+            <translation>Диапазон игрока пуст после исключения карт борда</translation>
+        </message>
+        <message>
+            <source>Invalid combo pattern length</source>
+            <translation>Недопустимая длина шаблона комбинации</translation>
+        </message>
+        <message>
+            <source>First rank must be &gt;= second rank</source>
+            <translation>Первый ранг должен быть &gt;= второго</translation>
+        </message>
+        <message>
+            <source>Duplicate cards are not allowed</source>
+            <translation>Повторяющиеся карты недопустимы</translation>
+        </message>
+        <message>
+            <source>Empty combo</source>
+            <translation>Пустая комбинация</translation>
+        </message>
+        <message>
+            <source>Invalid suitedness suffix</source>
+            <translation>Недопустимый суффикс одномастности</translation>
+        </message>
+        <message>
+            <source>Pair cannot have suitedness suffix</source>
+            <translation>У пары не может быть суффикса одномастности</translation>
+        </message>
+        <message>
+            <source>Pair cannot be suited/offsuit</source>
+            <translation>Пара не может быть одномастной или разномастной</translation>
+        </message>
+        <message>
+            <source>Weight string is empty</source>
+            <translation>Вес не указан</translation>
+        </message>
+        <message>
+            <source>Weight string contains invalid characters</source>
+            <translation>Вес содержит недопустимые символы</translation>
+        </message>
+        <message>
+            <source>Weight must be within [0, 1]</source>
+            <translation>Вес должен быть в пределах [0, 1]</translation>
+        </message>
+        <message>
+            <source>Suitedness mismatch in range</source>
+            <translation>В интервале смешаны одномастные и разномастные руки</translation>
+        </message>
+        <message>
+            <source>Unsupported range expression</source>
+            <translation>Неподдерживаемое выражение диапазона</translation>
+        </message>
+        <message>
+            <source>Expected trailing '+'</source>
+            <translation>Ожидался «+» в конце</translation>
+        </message>
+        <message>
+            <source>Missing range expression</source>
+            <translation>Отсутствует выражение диапазона</translation>
+        </message>
+        <message>
+            <source>Cards must differ</source>
+            <translation>Карты должны различаться</translation>
+        </message>
+        <message>
+            <source>Flop cards must be defined</source>
+            <translation>Карты флопа должны быть заданы</translation>
+        </message>
+        <message>
+            <source>Flop contains a card not in the selected deck variant</source>
+            <translation>На флопе есть карта, которой нет в выбранной колоде</translation>
+        </message>
+        <message>
+            <source>Flop cards must be unique</source>
+            <translation>Карты флопа не должны повторяться</translation>
+        </message>
+        <message>
+            <source>Turn card not in the selected deck variant</source>
+            <translation>Карты тёрна нет в выбранной колоде</translation>
+        </message>
+        <message>
+            <source>Turn conflicts with flop</source>
+            <translation>Карта тёрна уже лежит на флопе</translation>
+        </message>
+        <message>
+            <source>River card not in the selected deck variant</source>
+            <translation>Карты ривера нет в выбранной колоде</translation>
+        </message>
+        <message>
+            <source>River conflicts with existing cards</source>
+            <translation>Карта ривера уже лежит на борде</translation>
+        </message>
+        <message>
+            <source>River cannot be dealt without a turn</source>
+            <translation>Ривер невозможен без тёрна</translation>
+        </message>
+        <message>
+            <source>Invalid rank character</source>
+            <translation>Недопустимый символ ранга</translation>
+        </message>
+        <message>
+            <source>Invalid suit character</source>
+            <translation>Недопустимый символ масти</translation>
+        </message>
+        <message>
+            <source>Card token must consist of two characters</source>
+            <translation>Карта записывается двумя символами</translation>
+        </message>
+        <message>
+            <source>Flop string must contain exactly three cards</source>
+            <translation>Флоп должен состоять ровно из трёх карт</translation>
+        </message>
+        <message>
+            <source>Pocket cannot contain duplicate cards</source>
+            <translation>В стартовой руке не может быть двух одинаковых карт</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Неизвестная ошибка</translation>
+        </message>
+        <message>
+            <source>The project's results are damaged: "%1" is missing.</source>
+            <translation>Результаты проекта повреждены: отсутствует "%1".</translation>
+        </message>
+        <message>
+            <source>The project's result tree is damaged: it has no nodes.</source>
+            <translation>Дерево результатов проекта повреждено: в нём нет узлов.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -1194,6 +1434,18 @@ Avg runtime: %4</source>
         <message>
             <source>Iteration limit</source>
             <translation>Лимит итераций</translation>
+        </message>
+        <message>
+            <source>The results' spot, re-solved with your node locks</source>
+            <translation>Спот из результатов, пересчитанный с вашей фиксацией узлов</translation>
+        </message>
+        <message>
+            <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
+            <translation>Ваши изменения на странице «Подготовка» в него не входят. «Начать расчёт» или F5 решает спот в его нынешнем виде.</translation>
+        </message>
+        <message>
+            <source>No rake</source>
+            <translation>Без рейка</translation>
         </message>
         <message>
             <source>Flop</source>
@@ -2320,6 +2572,26 @@ Avg runtime: %4</source>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
             <translation>Открыто из %1 · сохранено узлов: %2</translation>
+        </message>
+        <message>
+            <source>Not stored in this project — re-solve to practise</source>
+            <translation>Не сохранено в этом проекте — решите заново, чтобы тренироваться</translation>
+        </message>
+        <message>
+            <source>payout units</source>
+            <translation>ед. выплат</translation>
+        </message>
+        <message>
+            <source>EV by hand, in payout units</source>
+            <translation>EV по рукам, в единицах выплат</translation>
+        </message>
+        <message>
+            <source>OOP EV: %1 payout units</source>
+            <translation>EV OOP: %1 ед. выплат</translation>
+        </message>
+        <message>
+            <source>IP EV: %1 payout units</source>
+            <translation>EV IP: %1 ед. выплат</translation>
         </message>
     </context>
     <context>

@@ -36,14 +36,19 @@ constexpr std::string_view kMissedOpenEnded = "missed OESD";
 constexpr std::string_view kMissedGutter = "missed gutter";
 constexpr std::string_view kAir = "air";
 
-constexpr std::uint32_t kWheelMask = 0x100F;  // A-2-3-4-5
+// The lowest straight plays the ace low, on the deck's lowest four ranks: A-2-3-4-5 in hold'em,
+// A-6-7-8-9 in the short deck (the showdown evaluator's rule, so a tag never contradicts the result).
+constexpr std::uint32_t kHoldemWheel = 0x100F;
+constexpr std::uint32_t kShortDeckWheel = 0x10F0;
+// The short deck's lowest rank is the six: ranks below it can be no straight's out.
+constexpr int kShortDeckLowestRank = 4;
 
-// Five consecutive rank bits, or the wheel. Nothing else: A-6-7-8-9 is no straight here even in
-// the short deck.
-constexpr bool contains_straight(std::uint32_t rank_mask) {
+// Five consecutive rank bits, or the deck's ace-low straight.
+constexpr bool contains_straight(std::uint32_t rank_mask, pellion::PokerVariant variant) {
   for (int low = 0; low + 5 <= pellion::kNumRanks; ++low)
     if (((rank_mask >> low) & 0x1F) == 0x1F) return true;
-  return (rank_mask & kWheelMask) == kWheelMask;
+  const std::uint32_t wheel = variant == pellion::PokerVariant::ShortDeck ? kShortDeckWheel : kHoldemWheel;
+  return (rank_mask & wheel) == wheel;
 }
 
 std::uint32_t rank_mask_of(std::span<const Card> cards) {
@@ -113,7 +118,7 @@ BoardRankCounts board_rank_counts(std::span<const Card> cards) {
   return counts;
 }
 
-int made_hand_category(std::span<const Card> cards) {
+int made_hand_category(std::span<const Card> cards, pellion::PokerVariant variant) {
   if (cards.size() < 5 || cards.size() > 7) return kHighCardMade;
   std::uint32_t present = 0;
   std::array<std::uint32_t, pellion::kNumSuits> suit_masks{};
@@ -132,7 +137,7 @@ int made_hand_category(std::span<const Card> cards) {
   }
   // A flush decides alone: the first suit (clubs, diamonds, hearts, spades) with five ranks.
   for (std::uint32_t suit_mask : suit_masks)
-    if (std::popcount(suit_mask) >= 5) return contains_straight(suit_mask) ? kStraightFlushMade : kFlushMade;
+    if (std::popcount(suit_mask) >= 5) return contains_straight(suit_mask, variant) ? kStraightFlushMade : kFlushMade;
 
   const int trips = std::popcount(by_multiplicity[3]);
   const int pairs = std::popcount(by_multiplicity[2]);
@@ -140,9 +145,9 @@ int made_hand_category(std::span<const Card> cards) {
   if (trips >= 2) return kFullHouseMade;
   if (trips == 1) {
     if (pairs > 0) return kFullHouseMade;
-    return contains_straight(present) ? kStraightMade : kTripsMade;
+    return contains_straight(present, variant) ? kStraightMade : kTripsMade;
   }
-  if (contains_straight(present)) return kStraightMade;
+  if (contains_straight(present, variant)) return kStraightMade;
   if (pairs >= 2) return kTwoPairMade;
   return pairs == 1 ? kPairMade : kHighCardMade;
 }
@@ -180,13 +185,14 @@ FlushDrawFlags flush_draw_flags(std::span<const Card> cards, Pocket pocket, bool
   return flags;
 }
 
-StraightDrawFlags straight_draw_flags(std::span<const Card> cards) {
+StraightDrawFlags straight_draw_flags(std::span<const Card> cards, pellion::PokerVariant variant) {
   StraightDrawFlags flags;
   const std::uint32_t mask = rank_mask_of(cards);
-  if (contains_straight(mask)) return flags;
+  if (contains_straight(mask, variant)) return flags;
+  const int lowest = variant == pellion::PokerVariant::ShortDeck ? kShortDeckLowestRank : 0;
   int outs = 0;
-  for (int r = 0; r < pellion::kNumRanks; ++r)
-    if (!(mask & (1u << r)) && contains_straight(mask | (1u << r))) ++outs;
+  for (int r = lowest; r < pellion::kNumRanks; ++r)
+    if (!(mask & (1u << r)) && contains_straight(mask | (1u << r), variant)) ++outs;
   flags.open_ended = outs >= 2;
   flags.gutter = outs == 1;
   return flags;
@@ -194,7 +200,8 @@ StraightDrawFlags straight_draw_flags(std::span<const Card> cards) {
 
 std::vector<std::string_view> hand_feature_tags_in_order(std::span<const Card> node_board,
                                                          std::span<const int> distinct_ranks,
-                                                         const BoardRankCounts& rank_counts, Pocket pocket) {
+                                                         const BoardRankCounts& rank_counts, Pocket pocket,
+                                                         pellion::PokerVariant variant) {
   std::vector<std::string_view> tags;
   const std::size_t board_size = node_board.size();
   if (board_size < 3 || board_size > 5) return tags;
@@ -204,12 +211,12 @@ std::vector<std::string_view> hand_feature_tags_in_order(std::span<const Card> n
   cards[1] = pocket.second;
   std::copy(node_board.begin(), node_board.end(), cards.begin() + 2);
   const std::span<const Card> with_pocket(cards.data(), board_size + 2);
-  const int category = made_hand_category(with_pocket);
+  const int category = made_hand_category(with_pocket, variant);
 
   const bool river = board_size == 5;
   // A pocket that only plays the board (or a board of two pair or better) has made nothing of
   // its own, so only such pockets can have missed a draw.
-  const bool nothing_made = river && category < kTwoPairMade && category == made_hand_category(node_board);
+  const bool nothing_made = river && category < kTwoPairMade && category == made_hand_category(node_board, variant);
 
   const auto add = [&](std::string_view tag) {
     if (!tag.empty()) tags.push_back(tag);
@@ -223,18 +230,18 @@ std::vector<std::string_view> hand_feature_tags_in_order(std::span<const Card> n
       if (fd.back_door) add(kBackDoorFlushDraw);
     }
     if (category != kStraightMade && category != kStraightFlushMade) {
-      const StraightDrawFlags sd = straight_draw_flags(with_pocket);
+      const StraightDrawFlags sd = straight_draw_flags(with_pocket, variant);
       if (sd.open_ended) add(kOpenEnded);
       if (sd.gutter) add(kGutter);
     }
   } else if (nothing_made) {
     const std::span<const Card> turn_cards(cards.data(), 6);
-    const int turn_category = made_hand_category(turn_cards);
+    const int turn_category = made_hand_category(turn_cards, variant);
     if (turn_category != kFlushMade && turn_category != kStraightFlushMade &&
         flush_draw_flags(turn_cards, pocket, false, false).flush_draw)
       add(kMissedFlushDraw);
     if (turn_category != kStraightMade && turn_category != kStraightFlushMade) {
-      const StraightDrawFlags sd = straight_draw_flags(turn_cards);
+      const StraightDrawFlags sd = straight_draw_flags(turn_cards, variant);
       if (sd.open_ended) add(kMissedOpenEnded);
       if (sd.gutter) add(kMissedGutter);
     }
@@ -244,12 +251,12 @@ std::vector<std::string_view> hand_feature_tags_in_order(std::span<const Card> n
 }
 
 std::vector<std::string> hand_feature_tags(std::span<const Card> base_board, Card node_turn, Card node_river,
-                                           Pocket pocket) {
+                                           Pocket pocket, pellion::PokerVariant variant) {
   const std::vector<Card> board = node_board_cards(base_board, node_turn, node_river);
   if (board.size() < 3 || board.size() > 5) return {};
   const std::vector<int> ranks = distinct_board_ranks(board);
   const BoardRankCounts counts = board_rank_counts(board);
-  const std::vector<std::string_view> found = hand_feature_tags_in_order(board, ranks, counts, pocket);
+  const std::vector<std::string_view> found = hand_feature_tags_in_order(board, ranks, counts, pocket, variant);
   std::vector<std::string> tags(found.begin(), found.end());
   std::sort(tags.begin(), tags.end());
   tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
@@ -261,8 +268,8 @@ std::vector<Card> node_board_cards(std::span<const Card> base_board, const pelli
 }
 
 std::vector<std::string> hand_feature_tags(std::span<const Card> base_board, const pellion::PlanNode& node,
-                                           Pocket pocket) {
-  return hand_feature_tags(base_board, node.turn, node.river, pocket);
+                                           Pocket pocket, pellion::PokerVariant variant) {
+  return hand_feature_tags(base_board, node.turn, node.river, pocket, variant);
 }
 
 }  // namespace pellion_app

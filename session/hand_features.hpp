@@ -4,9 +4,10 @@
 // which filters combos by them and translates them as bucket names, so they are fixed byte for
 // byte.
 //
-// This is a small rule set of its own, deliberately not the showdown evaluator: it knows no deck
-// variant (A-2-3-4-5 and five consecutive ranks are the only straights, also in the short deck)
-// and it ranks nothing, it only names.
+// This is a small rule set of its own, deliberately not the showdown evaluator: it ranks nothing,
+// it only names. It shares the evaluator's straights: five consecutive ranks, and the deck's
+// ace-low straight (A-2-3-4-5 in hold'em, A-6-7-8-9 in the short deck), whose draws count only
+// the ranks the deck holds.
 
 #include <array>
 #include <cstdint>
@@ -63,14 +64,14 @@ BoardRankCounts board_rank_counts(std::span<const pellion::Card> cards);
 
 // 0..8 for five to seven cards, 0 for any other count. Throws the card-range error of
 // ensure_valid_card for a code of 52 or more.
-int made_hand_category(std::span<const pellion::Card> cards);
+int made_hand_category(std::span<const pellion::Card> cards, pellion::PokerVariant variant);
 
 // Pair tag of a one-pair hand ("overpair", "top pair", …), or empty when the pair is the board's.
 std::string_view pair_class(pellion::Pocket pocket, std::span<const int> distinct_ranks,
                             const BoardRankCounts& rank_counts);
 FlushDrawFlags flush_draw_flags(std::span<const pellion::Card> cards, pellion::Pocket pocket, bool on_flop,
                                 bool has_flush);
-StraightDrawFlags straight_draw_flags(std::span<const pellion::Card> cards);
+StraightDrawFlags straight_draw_flags(std::span<const pellion::Card> cards, pellion::PokerVariant variant);
 
 // Tags of one pocket on an already assembled node board, in the order they are found: the
 // made-hand tag, then flush draws, then straight draws (or the missed draws on the river), then
@@ -79,12 +80,14 @@ StraightDrawFlags straight_draw_flags(std::span<const pellion::Card> cards);
 std::vector<std::string_view> hand_feature_tags_in_order(std::span<const pellion::Card> node_board,
                                                          std::span<const int> distinct_ranks,
                                                          const BoardRankCounts& rank_counts,
-                                                         pellion::Pocket pocket);
+                                                         pellion::Pocket pocket, pellion::PokerVariant variant);
 
 // The pocket's tags at a node, sorted by byte and without duplicates.
 std::vector<std::string> hand_feature_tags(std::span<const pellion::Card> base_board, pellion::Card node_turn,
-                                           pellion::Card node_river, pellion::Pocket pocket);
+                                           pellion::Card node_river, pellion::Pocket pocket,
+                                           pellion::PokerVariant variant);
 std::vector<std::string> hand_feature_tags(std::span<const pellion::Card> base_board,
-                                           const pellion::PlanNode& node, pellion::Pocket pocket);
+                                           const pellion::PlanNode& node, pellion::Pocket pocket,
+                                           pellion::PokerVariant variant);
 
 }  // namespace pellion_app

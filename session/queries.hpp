@@ -8,8 +8,9 @@
 // hand lists or solver vectors, a broken node path) gives an empty optional, never a partial
 // record. Queries only read the Game and the solver, so any number may run at once on any thread.
 //
-// Units: EVs are hundredths of a chip (in tournament mode their counterfactual part is in the
-// prize unit); probabilities, frequencies and equities are fractions in [0, 1].
+// Units: EVs are hundredths of a chip; in tournament mode they are hundredths of the payouts'
+// unit (the change in prize equity), with no chip amount in them. Probabilities, frequencies and
+// equities are fractions in [0, 1].
 //
 // A pocket holding a card dealt on the path to the node (its turn or river) cannot exist there:
 // every query leaves it out, also from the matrix cells, whose weights are otherwise the
@@ -47,6 +48,12 @@ struct HandMatrixStrategy {
   std::vector<float> action_probs;                 // 169 x A, cell-major: entry c*A + a
 };
 
+// An action taken by at most this many weighted combos is taken by no hand: what the average
+// strategy keeps of it is the residue of early iterations (a probability of 1e-9 here and there),
+// and an EV or equity of that residue describes no range anyone plays. The action bar writes such
+// combos as 0.
+inline constexpr double kNoHandCombos = 1e-6;
+
 // One entry per action of the node, in action order.
 struct ActionStats {
   std::vector<std::string> names;
@@ -55,8 +62,10 @@ struct ActionStats {
   // never gets here counts for nothing.
   std::vector<float> frequency;  // share of the reach that takes the action
   std::vector<double> combos;    // sum of reach x probability of the action
-  std::vector<double> equity;    // of those weighted pockets against the opponent's reach; NaN when unknown
-  std::vector<double> ev;        // of those weighted pockets against the opponent's reach
+  // Of those weighted pockets against the opponent's reach. NaN for an action no hand takes (at
+  // most kNoHandCombos) and for an equity that cannot be measured.
+  std::vector<double> equity;
+  std::vector<double> ev;
 };
 
 struct HandComboRow {
@@ -164,9 +173,12 @@ std::vector<double> unblocked_weights(const pellion::CardContext& cards, int sea
                                       std::span<const float> opponent_weights);
 
 // A pocket's EV in hundredths of a chip from its counterfactual value (per dealt pair):
-// rescaled to the pocket's unblocked opponent weight, plus half the pot the node's matched
-// amount makes.
+// rescaled to the pocket's unblocked opponent weight, plus half_pot.
 double hand_ev(double cfvalue, double num_combinations, double unblocked, double half_pot);
+// Half the pot the node's matched amount makes, which turns a chip value measured against each
+// seat owning half the pot into the chips the seat ends with beyond its stack at the node. 0 in
+// tournament mode, whose values are the change in prize equity since the spot's start (payout
+// units), with no chip amount added.
 double half_pot_of(const pellion::Game& game, const pellion::PlanNode& node);
 
 // Per pocket of `seat`: hand_ev of its counterfactual value at the node against

@@ -74,7 +74,8 @@ std::optional<std::vector<HandBucketRow>> hand_bucket_strategy(const PublishedSo
     const double w = reach[h];
     if (!is_positive_finite(w)) continue;
     bool credited = false;
-    for (std::string_view tag : hand_feature_tags_in_order(board, board_ranks, rank_counts, hands[h])) {
+    for (std::string_view tag :
+         hand_feature_tags_in_order(board, board_ranks, rank_counts, hands[h], cards.variant_)) {
       const int bucket = bucket_position(tag);
       if (bucket < 0) continue;  // "pair" has no bucket: such a pocket counts as air
       credit(bucket, h, w);

@@ -128,7 +128,8 @@ std::optional<std::vector<HandComboRow>> hand_combo_strategy(const PublishedSolv
     for (std::size_t a = 0; a < A; ++a)
       row.action_evs[a] = action_ev(child_values[a]->values[h], N, unblocked[h], half);
 
-    std::vector<std::string_view> tags = hand_feature_tags_in_order(board, board_ranks, rank_counts, hands[h]);
+    std::vector<std::string_view> tags =
+        hand_feature_tags_in_order(board, board_ranks, rank_counts, hands[h], cards.variant_);
     std::sort(tags.begin(), tags.end());
     tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
     row.buckets.assign(tags.begin(), tags.end());

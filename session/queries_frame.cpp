@@ -251,6 +251,9 @@ double hand_ev(double cfvalue, double num_combinations, double unblocked, double
 }
 
 double half_pot_of(const Game& game, const PlanNode& node) {
+  // Tournament values are prize-equity changes in the payouts' unit: a chip amount added to them
+  // would mix two units.
+  if (pellion::tournament_mode(game.rules())) return 0.0;
   // 64-bit: starting pot plus twice the matched amount can pass the 32-bit range at the clamps.
   const std::int64_t sum = std::int64_t{game.rules().starting_pot} + 2 * std::int64_t{node.amount};
   return static_cast<double>(sum) * 0.5;

@@ -182,7 +182,7 @@ std::optional<ActionStats> action_stats(const PublishedSolve& solve, std::uint64
       if (N > 0.0 && unblocked[h] > 0.0) v *= N / unblocked[h];
       if (std::isfinite(v)) ev_sum += m * v;
     }
-    stats.ev.push_back(stats.combos[a] > 0.0 ? ev_sum / stats.combos[a] : 0.0);
+    stats.ev.push_back(stats.combos[a] > kNoHandCombos ? ev_sum / stats.combos[a] : kNaN);
   }
   const double half = half_pot_of(game, n);
   if (is_positive_finite(half))
@@ -199,10 +199,13 @@ std::optional<ActionStats> action_stats(const PublishedSolve& solve, std::uint64
       const double m = taken(a, h);
       hero_weights[h] = m > 0.0 && std::isfinite(m) ? m : 0.0;
     }
+    // Estimated even for an action no hand takes: the engine's draws stay those of every other
+    // action's estimate.
     const double e = complete ? river_equity(cards, n.turn, n.river, seat, hero_weights, opponent_reach)
                               : estimate_equity(engine, flop, n.turn, n.river, cards.deck_mask_, cards.variant_, hands,
                                                 hero_weights, cards.hands_[1 - s], opponent_reach, samples);
-    stats.equity.push_back(std::isfinite(e) ? std::clamp(e, 0.0, 1.0) : kNaN);
+    const bool taken = stats.combos[a] > kNoHandCombos;
+    stats.equity.push_back(taken && std::isfinite(e) ? std::clamp(e, 0.0, 1.0) : kNaN);
   }
   return stats;
 }

@@ -58,10 +58,12 @@ void read_money(const SolveConfig& config, SolveInputs& inputs, InputMode mode) 
   pellion::TreeRules& rules = inputs.rules;
   rules.starting_pot = config.starting_pot;
   rules.effective_stack = config.effective_stack;
-  rules.rake_rate = config.rake_percent / 100.0;
-  rules.rake_cap = config.rake_cap;
-
   const bool icm = is_icm(config.utility_model);
+  // A tournament hand pays prizes, not a raked pot: the cash fields a request may still carry
+  // (hidden by the tournament form) take nothing.
+  rules.rake_rate = icm ? 0.0 : config.rake_percent / 100.0;
+  rules.rake_cap = icm ? 0.0 : config.rake_cap;
+
   if (icm && mode == InputMode::Solve) {
     if (config.oop_stack < 1 || config.ip_stack < 1) {
       throw std::invalid_argument("ICM mode requires oop_stack and ip_stack");

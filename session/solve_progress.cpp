@@ -1,5 +1,8 @@
 #include "session/solve_progress.hpp"
 
+#include <locale>
+#include <sstream>
+
 namespace pellion_app {
 
 std::string_view snapshot_text(SnapshotNodeType type) {
@@ -41,6 +44,17 @@ void SolveSnapshot::append_node(SnapshotNodeMeta node, std::span<const SnapshotN
   node.action_count = static_cast<std::uint32_t>(actions.size());
   tree_actions.insert(tree_actions.end(), actions.begin(), actions.end());
   tree_nodes.push_back(node);
+}
+
+std::string iteration_status(std::uint32_t iterations, float exploitability) {
+  std::ostringstream figure;
+  figure.imbue(std::locale::classic());
+  figure << std::fixed;
+  figure.precision(4);
+  figure << exploitability;
+  std::string text = figure.str();
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return "Iter " + std::to_string(iterations) + " | exploitability\u2248" + text;
 }
 
 }  // namespace pellion_app

@@ -80,6 +80,12 @@ struct SolveSnapshot {
   void append_node(SnapshotNodeMeta node, std::span<const SnapshotNodeAction> actions);
 };
 
+// The status of a finished iteration: "Iter " + n + " | exploitability≈" + the last measured
+// exploitability (hundredths of a chip) in fixed notation with four decimals. A value that
+// rounds to zero reads "0.0000": a re-solve can end a hair below zero, and "-0.0000" claims a
+// sign the figure does not have.
+std::string iteration_status(std::uint32_t iterations, float exploitability);
+
 struct SolveProgress {
   // 0 in "Init:", "Cancelled" and "Error: " reports; at most 0.999 while iterating; 1.0 only
   // with "Done".

@@ -4,9 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
-#include <locale>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <tuple>
@@ -56,15 +54,6 @@ double iteration_fraction(std::uint32_t iterations, std::uint32_t max_iterations
   if (max_iterations == 0) return 0.0;
   return std::clamp(static_cast<double>(iterations) / static_cast<double>(max_iterations), 0.0,
                     0.999);
-}
-
-std::string iteration_status(std::uint32_t iterations, float exploitability) {
-  std::ostringstream out;
-  out.imbue(std::locale::classic());
-  out << "Iter " << iterations << " | exploitability\u2248" << std::fixed;
-  out.precision(4);
-  out << exploitability;
-  return out.str();
 }
 
 struct LockSpec {
@@ -234,8 +223,10 @@ bool SolveSession::start(const SolveConfig& config, ProgressCallback callback) {
   finishing_.store(false);
   cancel_requested_.store(false);
   {
-    // Destroyed after the session mutex is released: a large game takes a while to free.
+    // Freed after the session mutex is released, by the disposer when there is one: a large game
+    // takes a while to free, and the caller may be the GUI thread.
     PublishedSolve previous = take_published();
+    if (dispose_ && previous.game) dispose_(std::move(previous));
   }
 
   auto job = std::make_unique<SolveJob>(SolveJob{config, std::move(callback)});

@@ -71,7 +71,8 @@ class SolveSession {
   PublishedSolve release_solved_state();
 
   // Where the game and solver of a solve that publishes nothing go (a cancelled flop solve holds
-  // gigabytes): by default they are freed on the solve thread. Set before the first start.
+  // gigabytes), and the published pair a new start replaces: by default they are freed on the
+  // solve thread and on the thread that starts. Set before the first start.
   void set_disposer(std::function<void(PublishedSolve)> dispose) { dispose_ = std::move(dispose); }
 
   // The published pair, copied under the session mutex.

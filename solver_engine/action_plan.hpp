@@ -58,6 +58,10 @@ struct TreeRules {
   std::vector<std::int32_t> icm_other_stacks;
 };
 
+// Payoffs are prize-equity changes in the payouts' unit, not chips: the tournament model with
+// payouts to share.
+inline bool tournament_mode(const TreeRules& rules) { return rules.icm && !rules.icm_payouts.empty(); }
+
 // The rules with root_street set to the street after the board's last dealt card.
 TreeRules normalized_tree_rules(TreeRules rules, const BoardConfig& board);
 

@@ -156,7 +156,7 @@ CardContext::CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, 
   rebuild_private();
   build_num_combinations();
   build_same_hand_index();
-  strength_tables_ = build_strength_tables(hands_, board_, deck_mask_, variant_, cardctx_max_workers(), cancel);
+  build_strength_tables(strength_tables_, hands_, board_, deck_mask_, variant_, cardctx_max_workers(), cancel);
   BlockerLists blockers = build_blocker_lists(hands_, board_, deck_mask_);
   all_hands_ = std::move(blockers.all_hands);
   valid_by_card_ = std::move(blockers.valid_by_card);

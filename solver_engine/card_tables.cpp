@@ -21,10 +21,9 @@ std::uint64_t pocket_mask(const Pocket& pocket) { return card_bit(pocket.first) 
 
 }  // namespace
 
-std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const BoardConfig& board,
-                                                std::uint64_t deck_mask, PokerVariant variant, int max_workers,
-                                                const CancelFlag* cancel) {
-  std::vector<StrengthTable> strength_tables(kNumPockets);
+void build_strength_tables(std::vector<StrengthTable>& strength_tables, const SeatHands& hands, const BoardConfig& board,
+                           std::uint64_t deck_mask, PokerVariant variant, int max_workers, const CancelFlag* cancel) {
+  strength_tables.assign(kNumPockets, StrengthTable{});
   const auto& flop = board.flop;
   const std::uint64_t flop_mask = card_bit(flop[0]) | card_bit(flop[1]) | card_bit(flop[2]);
   const auto usable = [&](int c) { return in_deck(deck_mask, c) && ((flop_mask >> c) & 1u) == 0; };
@@ -129,7 +128,7 @@ std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const B
   if (workers < 2) {
     work(0, count);
     throw_if_cancelled(cancel);
-    return strength_tables;
+    return;
   }
   const std::size_t chunk = (count + workers - 1) / workers;
   std::vector<std::thread> threads;
@@ -157,7 +156,6 @@ std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const B
   for (const auto& error : errors)
     if (error) std::rethrow_exception(error);
   throw_if_cancelled(cancel);
-  return strength_tables;
 }
 
 BlockerLists build_blocker_lists(const SeatHands& hands, const BoardConfig& board, std::uint64_t deck_mask) {

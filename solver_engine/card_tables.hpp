@@ -39,13 +39,14 @@ using SeatHands = std::array<std::vector<Pocket>, 2>;
 using SeatFloats = std::array<std::vector<float>, 2>;
 using SeatHandIndices = std::array<std::vector<std::uint16_t>, 2>;
 
-// The strength tables of every run-out still possible on the board: kNumPockets slots by pocket
-// index of the run-out pair {turn, river}, the others empty. The run-outs are split over at most
-// `max_workers` threads; each writes only its own slots. A raised `cancel` ends the work at the
-// next run-out and throws Cancelled.
-std::vector<StrengthTable> build_strength_tables(const SeatHands& hands, const BoardConfig& board,
-                                                std::uint64_t deck_mask, PokerVariant variant, int max_workers,
-                                                const CancelFlag* cancel = nullptr);
+// Fills `tables` with the strength tables of every run-out still possible on the board:
+// kNumPockets slots by pocket index of the run-out pair {turn, river}, the others empty. The
+// run-outs are split over at most `max_workers` threads; each writes only its own slots. A raised
+// `cancel` stops every worker before its next run-out (the slots none reached stay empty) and
+// throws Cancelled.
+void build_strength_tables(std::vector<StrengthTable>& tables, const SeatHands& hands, const BoardConfig& board,
+                           std::uint64_t deck_mask, PokerVariant variant, int max_workers,
+                           const CancelFlag* cancel = nullptr);
 
 // Which hands a dealt card or run-out blocks. By card (kNumCards slots): valid = hands without the
 // card, blocked = hands holding it; filled for every off-flop deck card, or only for the turn once

@@ -23,7 +23,7 @@ float DiscountedCfr::exploitability(Game& game) {
   ProfileScope profile(ProfileSlot::Exploitability);
   std::array<float, 2> br = mes_ev(game);
   const TreeRules& rules = game.rules();
-  const bool icm = rules.icm && !rules.icm_payouts.empty();
+  const bool icm = tournament_mode(rules);
   if (!icm) {
     // Rake makes the game non-zero-sum: measure each seat's gain over its current EV.
     if (rules.rake_rate > 0.0) {

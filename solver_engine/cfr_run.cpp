@@ -115,7 +115,7 @@ void DiscountedCfr::run(Game& game) {
   game.set_compress(compress_);
   const TreeRules& rules = game.rules();
   icm_cache_.reset();
-  if (rules.icm && !rules.icm_payouts.empty()) icm_cache_ = std::make_unique<IcmUtilityCache>(game);
+  if (tournament_mode(rules)) icm_cache_ = std::make_unique<IcmUtilityCache>(game);
   prepare_states(game);
   // The old tables go before the new ones are built, within the memory estimate's margin.
   runouts_.reset();
@@ -131,9 +131,10 @@ void DiscountedCfr::run(Game& game) {
   for (std::uint32_t t = 0; t < max_iterations; ++t) {
     if (config_.stop && config_.stop()) break;
     const auto iteration_start = Clock::now();
-    iterations_completed_ = t + 1;
     solve_iteration(game, t);
+    // An iteration the flag cut short is not counted: its updates are partial.
     if (cancelled()) break;
+    iterations_completed_ = t + 1;
 
     const bool measure = t + 1 == max_iterations || (interval != 0 && (t + 1) % interval == 0);
     if (measure) last_exploitability_ = exploitability(game);
@@ -189,8 +190,9 @@ void DiscountedCfr::prepare_states(Game& game) {
                                                game.hands(Seat::IP).first.size()};
   parallel_for(n, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) {
-      // A flop tree's states are gigabytes: an abandoned run stops allocating them.
-      if (i % 1024 == 0 && cancelled()) return;
+      // A flop tree's states are gigabytes: an abandoned run stops allocating them, from the
+      // first node of every chunk on.
+      if ((i == begin || i % 1024 == 0) && cancelled()) return;
       if (state_slot_[i] == kNoState) continue;
       const PlanNode& node = game.node(i);
       init_node_state(states_[state_slot_[i]], node.seat, node.actions.size(), hand_counts[seat_index(node.seat)],

@@ -182,6 +182,8 @@ void DiscountedCfr::all_action_reach_sums(const Game& game, const ActionReachSin
   const auto run_tasks = [&](std::size_t, std::size_t) {
     std::deque<ReachLevel> levels(1);
     for (std::size_t t = next.fetch_add(1); t < tasks.size(); t = next.fetch_add(1)) {
+      // An abandoned solve builds no results: each worker leaves at its next subtree.
+      if (cancelled()) return;
       const DeferredChance& chance = chances[tasks[t].chance];
       const std::uint64_t child = game.node(chance.node).children[tasks[t].child];
       reach_walk(game, child, reach_at_dealt(game, child, {chance.reach[0], chance.reach[1]}, levels[0].dealt), 1,

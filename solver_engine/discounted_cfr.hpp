@@ -64,8 +64,8 @@ struct SolverConfig {
   std::function<bool()> stop;
   // Raised by another thread to abandon the run at once: looked at while the node states and
   // run-out tables are built, after each iteration and inside one at every chance node (a
-  // relaxed load per subtree, never per hand), and in the value walks. What an abandoned run
-  // leaves is half-updated and must not be read.
+  // relaxed load per subtree, never per hand), in the value walks and in the reach walk of the
+  // results. What an abandoned run leaves is half-updated and must not be read.
   const CancelFlag* cancel = nullptr;
 };
 
@@ -169,7 +169,8 @@ class DiscountedCfr {
   // action_reach_sums gives). A hand's reach is its range weight times its seat's own
   // average-strategy probabilities on the path, 0 once a card it holds is dealt. One walk from
   // the root; the subtrees below the first chance nodes run on the pool, so the sink is called
-  // once per decision node, from any thread, in no set order.
+  // once per decision node, from any thread, in no set order. A raised cancel flag ends each
+  // worker before its next subtree: the sink has then seen only some of the nodes.
   using ActionReachSink = std::function<void(std::uint64_t node, std::span<const double> sums)>;
   void all_action_reach_sums(const Game& game, const ActionReachSink& sink) const;
 
@@ -205,6 +206,7 @@ class DiscountedCfr {
   bool cancelled() const { return cancel_requested(cancel_); }
 
   const SolverConfig& config() const { return config_; }
+  // Iterations the last run finished; one the cancel flag cut short does not count.
   std::uint32_t iterations_completed() const { return iterations_completed_; }
   std::uint32_t current_iteration() const { return current_iteration_; }
   float last_exploitability() const { return last_exploitability_; }

@@ -182,7 +182,7 @@ IcmModel make_icm_model(const TreeRules& rules) {
 
 IcmOutcome icm_terminal_utility(const Game& game, const PlanNode& node, Seat seat, double pot, double scale) {
   const TreeRules& rules = game.rules();
-  if (!(scale > 0.0) || !rules.icm || rules.icm_payouts.empty()) return {};
+  if (!(scale > 0.0) || !tournament_mode(rules)) return {};
   return icm_outcome(make_icm_model(rules), node.invested[0], node.invested[1], pot, seat, scale);
 }
 

@@ -18,7 +18,7 @@ bool unraked_allin(const Game& game, const PlanNode& node) {
   const TreeRules& rules = game.rules();
   if (node.kind != PlanNodeKind::Terminal || node.last_action == ActionKind::Fold) return false;
   if (node.turn != kNoCard && node.river != kNoCard) return false;
-  if (rules.icm && !rules.icm_payouts.empty()) return false;
+  if (tournament_mode(rules)) return false;
   return showdown_unraked(rules, node.pot);
 }
 

@@ -20,8 +20,6 @@ namespace {
 // Opponent reach summed per card code: the weight of the opponent hands holding that card.
 using CardSums = std::array<double, kNumCards>;
 
-bool tournament_mode(const TreeRules& rules) { return rules.icm && !rules.icm_payouts.empty(); }
-
 // The spans a terminal is valued with: one weight per opponent hand, one value per own hand.
 template <class Value>
 bool spans_fit(const CardContext& cards, int own, std::span<const float> opp_reach, std::span<Value> out) {

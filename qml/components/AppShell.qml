@@ -356,6 +356,7 @@ Item {
     }
 
     function _clearControllerResults() {
+        solvePage.reSolvedConfig = null
         if (shell.controller && typeof shell.controller.clearResults === "function")
             shell.controller.clearResults()
     }
@@ -458,9 +459,22 @@ Item {
             return ""
         if (Number(shell.controller.solveRequiredMemoryBytes) > 0)
             return qsTr("Not enough free memory for this spot")
-        const problem = String(shell.controller.solveRequiredMemoryProblem || "")
+        const problem = shell.reasonText(shell.controller.solveRequiredMemoryProblem)
         return problem !== "" ? qsTr("The memory this spot needs cannot be estimated: %1").arg(problem)
                               : qsTr("Estimating the memory this spot needs…")
+    }
+
+    // A reason the controller gives as {text, args}, in the language shown now: the text is one of
+    // its translated messages (an unknown one stays as the engine wrote it), the arguments are
+    // pieces of the user's input and stay as they are.
+    function reasonText(reason) {
+        if (!reason || !reason.text)
+            return ""
+        let text = qsTranslate("AppController", String(reason.text))
+        const args = reason.args || []
+        for (let i = 0; i < args.length; ++i)
+            text = text.arg(String(args[i]))
+        return text
     }
 
     function _hasSizingFilled() {
@@ -492,12 +506,15 @@ Item {
     }
 
     // F5: shows the Solve page and starts; the controller reports a refusal in its status text. A
-    // spot the gate refuses says why in the top bar instead.
+    // spot the gate refuses says why in the top bar instead, for as long as the reason holds.
     function startSolve() {
         if (!shell.controller || shell._running)
             return
         if (!shell.canSolve) {
-            topBar.showNotice(shell.hasProject ? shell.solveRefusalReason : qsTr("Start a project first"))
+            if (shell.hasProject)
+                topBar.showRefusal()
+            else
+                topBar.showNotice(qsTr("Start a project first"))
             return
         }
         shell.navIndex = 2
@@ -646,6 +663,7 @@ Item {
                 }
                 // The controller has just restored the project's results: no reset, no clearing.
                 onProjectLoaded: (projectState, hasResults) => {
+                    solvePage.reSolvedConfig = null
                     shell.applyLoadedProjectState(projectState)
                     shell.syncPagesFromRoot()
                     shell.hasProject = true
@@ -706,6 +724,8 @@ Item {
                 rakeCap: shell.rakeCap
                 onGoToSolve: shell.navIndex = 2
                 onGoToResults: shell.navIndex = 3
+                // The Solve page shows what the re-solve solves, not the set-up.
+                onReSolveStarted: config => solvePage.reSolvedConfig = config
             }
 
             SettingsPage {
@@ -806,8 +826,11 @@ Item {
         // A finished solve (or re-solve) leaves results nobody has saved yet; a solve the user
         // stopped lets what waited for it go on.
         function onRunningChanged() {
-            if (shell.controller.running)
+            // Every start shows the set-up on the Solve page; a re-solve then shows its own spot.
+            if (shell.controller.running) {
+                solvePage.reSolvedConfig = null
                 return
+            }
             if (Number(shell.controller.resultIterations) > 0)
                 shell._resultsUnsaved = true
             if (shell._stopRequested)

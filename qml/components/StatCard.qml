@@ -18,6 +18,11 @@ Rectangle {
     property color accentColor: root.theme ? root.theme.accent : "#3FB950"
     property bool compact: false
 
+    // The width that shows the value and its unit at full size; the tile's own width may be less,
+    // and the value is then set smaller.
+    readonly property real valueFitWidth: Math.ceil(valueMetrics.advanceWidth
+                                                    + (root.unit !== "" ? valueRow.spacing + unitText.implicitWidth : 0)
+                                                    + 2 * root._margin) + 1
     readonly property color _muted: root.theme ? root.theme.textMuted : "#8B949E"
     readonly property int _margin: root.compact ? 10 : 14
 

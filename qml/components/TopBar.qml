@@ -21,15 +21,23 @@ ToolBar {
     property real targetExploitability: 0.0
     // Why Solve is refused ("" when it is not): the Solve tab's tip names it.
     property string solveRefusalReason: ""
-    // A short message in place of the chip's state, for a few seconds (F5 on a refused spot).
+    // A short message in place of the chip's state, for a few seconds (a file saved, F5 before
+    // any project).
     property string notice: ""
+    // F5 on a refused spot: for a few seconds the chip names the gate's reason as it stands now,
+    // and gives it up as soon as the gate opens, so the chip never tells another state than the
+    // pages do.
+    property bool _refusalShown: false
+    readonly property bool showsRefusal: root._refusalShown && root.solveRefusalReason !== "" && !root._running
 
     readonly property bool _running: !!(root.controller && root.controller.running)
     readonly property string _statusText: root.controller ? String(root.controller.statusText || "") : ""
     readonly property int _resultIterations: root.controller ? Number(root.controller.resultIterations) || 0 : 0
-    // The controller words "Starting..." in the interface language.
+    // The controller words "Starting..." and its wait for the previous solve in the interface language.
+    readonly property string _stoppingText: qsTranslate("AppController", "Stopping the previous solve…")
     readonly property string _phase: SolveStatus.solvePhase(root._running, root._statusText,
-                                                            qsTranslate("AppController", "Starting..."))
+                                                            qsTranslate("AppController", "Starting..."),
+                                                            root._stoppingText)
 
     // A finished run that stopped at its iteration limit above its target says so instead of "Ready".
     readonly property var iterationLimitShortfall: root.controller
@@ -40,6 +48,7 @@ ToolBar {
 
     readonly property bool lockOnSolve: root.currentPage === 2 && root._running
     readonly property bool isStarting: root._phase === "starting"
+    readonly property bool isStopping: root._phase === "stopping"
     readonly property bool isInitializing: root._phase === "initializing"
     readonly property bool isFinalizing: root._phase === "finalizing"
     readonly property int currentIteration: SolveStatus.currentIteration(
@@ -63,8 +72,20 @@ ToolBar {
     signal navigate(int index)
 
     function showNotice(text) {
+        root._refusalShown = false
         root.notice = String(text || "")
         noticeTimer.restart()
+    }
+
+    function showRefusal() {
+        root.notice = ""
+        root._refusalShown = true
+        noticeTimer.restart()
+    }
+
+    onSolveRefusalReasonChanged: {
+        if (root.solveRefusalReason === "")
+            root._refusalShown = false
     }
 
     function _parseIterationFromStatusText(t) {
@@ -101,7 +122,10 @@ ToolBar {
         id: noticeTimer
 
         interval: 6000
-        onTriggered: root.notice = ""
+        onTriggered: {
+            root.notice = ""
+            root._refusalShown = false
+        }
     }
 
     background: Rectangle {
@@ -267,9 +291,13 @@ ToolBar {
 
                 objectName: "statusChip"
                 readonly property bool lit: root._running || root.canSolve
-                readonly property string label: root.notice !== "" && !root._running ? root.notice
+                readonly property bool warns: root.showsRefusal || (root.notice !== "" && !root._running)
+                                              || !!root.iterationLimitShortfall
+                readonly property string label: root.showsRefusal ? root.solveRefusalReason
+                                              : root.notice !== "" && !root._running ? root.notice
                                               : root.isFinalizing ? qsTr("Finalizing")
                                               : root.isStarting ? qsTr("Starting")
+                                              : root.isStopping ? root._stoppingText
                                               : root.isInitializing ? qsTr("Initializing")
                                               : root._running ? qsTr("Solving")
                                               : root.iterationLimitShortfall
@@ -325,15 +353,14 @@ ToolBar {
                         font.family: root._font
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
-                        color: (root.notice !== "" && !root._running) || root.iterationLimitShortfall
-                               ? (root.theme ? root.theme.warn : "#F0883E")
+                        color: statusChip.warns ? (root.theme ? root.theme.warn : "#F0883E")
                              : statusChip.lit ? root._success : (root.theme ? root.theme.textMuted : "#8B949E")
                     }
 
                     Text {
                         objectName: "statusPercent"
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: root._running
+                        visible: root._running && !root.isStopping
                         text: SolveStatus.percentText(root.progressWheelValue)
                         font.family: root._font
                         font.pixelSize: 12

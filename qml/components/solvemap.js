@@ -331,8 +331,9 @@ function buildSolveConfigMap(state) {
     m.target_exploitability = targetExploitabilityAmount(s.startingPot, s.targetExploitability)
     m.starting_pot = s.startingPot
     m.effective_stack = util === "icm" ? Math.max(0, Math.min(oopS, ipS)) : _number(s.effectiveStack)
-    m.rake_percent = s.rakePercent
-    m.rake_cap = s.rakeCap
+    // A tournament hand pays prizes, not a raked pot: the cash fields, hidden then, send no rake.
+    m.rake_percent = util === "icm" ? 0 : s.rakePercent
+    m.rake_cap = util === "icm" ? 0 : s.rakeCap
     m.starting_street = s.startingStreet
     m.thread_count = s.threadCount
     m.utility_model = util
@@ -400,4 +401,93 @@ function coerceValue(key, value) {
         return kind === "int" ? Math.max(-2147483647, Math.min(2147483647, Math.trunc(n))) : n
     }
     return undefined
+}
+
+// ---- a solve configuration map read back -----------------------------------------------------------
+
+// What the controller takes for a key a map lacks (the keys of buildSolveConfigMap not listed
+// default to "", false or 0).
+var solveMapDefaults = { variant: "holdem", utility_model: "cash", starting_street: "flop", max_iterations: 2000,
+                         target_exploitability: 0.1, starting_pot: 100, effective_stack: 100, thread_count: 1 }
+
+function _mapValue(map, key) {
+    const v = map[key]
+    return v === undefined || v === null ? solveMapDefaults[key] : v
+}
+
+// The state a solve configuration map was built from, as far as the map holds it (the solve page
+// shows a re-solved spot with it): the target goes back from chips to percent of the pot, and
+// what the map does not carry (the legacy sizing text, IP's no-donk choices) is empty.
+function stateFromSolveConfigMap(map) {
+    const m = map || {}
+    const num = function (key) { return _number(_mapValue(m, key)) }
+    const pot = num("starting_pot")
+    const target = num("target_exploitability")
+    const s = {
+        gameVariant: normVariant(_mapValue(m, "variant")),
+        boardText: _text(m.board),
+        oopRangeText: _text(m.oop_range),
+        ipRangeText: _text(m.ip_range),
+        betSizesText: "",
+        maxIterations: num("max_iterations"),
+        startingPot: pot,
+        effectiveStack: num("effective_stack"),
+        utilityModel: utilityOf(_mapValue(m, "utility_model")),
+        oopStack: num("oop_stack"),
+        ipStack: num("ip_stack"),
+        icmPayoutsText: _text(m.icm_payouts),
+        icmOtherStacksText: _text(m.icm_other_stacks),
+        threadCount: num("thread_count"),
+        startingStreet: _text(_mapValue(m, "starting_street")),
+        // Twelve significant digits undo the rounding of percent → chips → percent.
+        targetExploitability: pot > 0 ? Number((target / pot * 100).toPrecision(12)) : 0,
+        rakePercent: num("rake_percent"),
+        rakeCap: num("rake_cap"),
+        oopAddAllInIfJamLtEnabled: !!m.oop_add_all_in_jam_threshold_enabled,
+        oopAddAllInIfJamLtPct: num("oop_add_all_in_jam_threshold_pct"),
+        ipAddAllInIfJamLtEnabled: !!m.ip_add_all_in_jam_threshold_enabled,
+        ipAddAllInIfJamLtPct: num("ip_add_all_in_jam_threshold_pct")
+    }
+    for (const seat of ["oop", "ip"]) {
+        for (const st of ["Flop", "Turn", "River"]) {
+            const key = seat + "_" + st.toLowerCase()
+            s[seat + st + "BetSizesText"] = _text(m[key + "_bet_sizes"])
+            s[seat + st + "RaiseSizesText"] = _text(m[key + "_raise_sizes"])
+            s[seat + st + "AddAllIn"] = !!m[key + "_add_all_in"]
+            if (seat === "oop")
+                s[seat + st + "DontDonk"] = !!m[key + "_dont_donk"]
+        }
+    }
+    return s
+}
+
+function _sameSolveValue(key, a, b) {
+    if (key === "board")
+        return normalizeBoardText(a, holdemRanks.join("")) === normalizeBoardText(b, holdemRanks.join(""))
+    if (key === "variant")
+        return normVariant(a) === normVariant(b)
+    if (key === "utility_model")
+        return utilityOf(a) === utilityOf(b)
+    if (typeof a === "boolean" || typeof b === "boolean")
+        return !!a === !!b
+    if (typeof a === "number" || typeof b === "number") {
+        const x = _number(a)
+        const y = _number(b)
+        return Math.abs(x - y) <= 1e-9 * Math.max(1, Math.abs(x), Math.abs(y))
+    }
+    return _text(a).trim() === _text(b).trim()
+}
+
+// The keys in which two solve configuration maps ask for different spots, first a's keys, then
+// b's; a key one map lacks counts with the controller's default. The thread count and the
+// node-lock flag change how a spot is solved, not which spot.
+function solveMapDifferences(a, b) {
+    const x = a || {}
+    const y = b || {}
+    const keys = []
+    for (const key of Object.keys(x).concat(Object.keys(y))) {
+        if (keys.indexOf(key) < 0 && key !== "thread_count" && key !== "apply_node_locks")
+            keys.push(key)
+    }
+    return keys.filter(function (key) { return !_sameSolveValue(key, _mapValue(x, key), _mapValue(y, key)) })
 }

@@ -65,15 +65,25 @@ function isStartingText(statusText, translatedStarting) {
            || (!!translatedStarting && _startsWith(statusText, translatedStarting))
 }
 
-// The chip's phase while running, tested in this order: "finalizing", "starting", "initializing",
-// else "solving"; "idle" when not running.
-function solvePhase(running, statusText, translatedStarting) {
+// A start the controller took while the previous solve is still stopping: its words, in English
+// or (`translatedStopping`, when known) in the interface language.
+function isStoppingText(statusText, translatedStopping) {
+    return _startsWith(statusText, "Stopping the previous solve")
+           || (!!translatedStopping && _startsWith(statusText, translatedStopping))
+}
+
+// The chip's phase while running, tested in this order: "finalizing", "starting", "stopping" (the
+// start waits for the previous solve to stop), "initializing", else "solving"; "idle" when not
+// running.
+function solvePhase(running, statusText, translatedStarting, translatedStopping) {
     if (!running)
         return "idle"
     if (_startsWith(statusText, "Finalizing:"))
         return "finalizing"
     if (isStartingText(statusText, translatedStarting))
         return "starting"
+    if (isStoppingText(statusText, translatedStopping))
+        return "stopping"
     if (_startsWith(statusText, "Init:"))
         return "initializing"
     return "solving"
@@ -102,6 +112,13 @@ function progressWheelValue(iteration, totalIterations) {
 // Whole percent, halves upward.
 function percentText(value) {
     return Math.floor(Number(value) * 100 + 0.5) + "%"
+}
+
+// `value` with `decimals` decimals; a figure that rounds to zero reads without a sign. A
+// re-solve's exploitability can end a hair below zero, and "-0.0000" claims a sign it does not have.
+function fixedText(value, decimals) {
+    const text = Number(value).toFixed(decimals)
+    return Number(text) === 0 ? (0).toFixed(decimals) : text
 }
 
 // A figure of the end-of-run line: two decimals, or two significant digits where two decimals

@@ -265,6 +265,29 @@ class AppControllerTest : public QObject {
     QCOMPARE(c.treeNodeCount(), 0);
   }
 
+  // The summary gives the exploitability in chips with four decimals; one that rounds to zero
+  // from below (a re-solve can end there) reads without a sign.
+  void summaryExploitability_data() {
+    QTest::addColumn<float>("hundredths");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a hair below zero") << -0.001f << "0.0000";
+    QTest::newRow("negative zero") << -0.0f << "0.0000";
+    QTest::newRow("below zero") << -1.0f << "-0.0100";
+    QTest::newRow("above zero") << 12.5f << "0.1250";
+  }
+  void summaryExploitability() {
+    QFETCH(float, hundredths);
+    QFETCH(QString, shown);
+    AppController c;
+    pellion_app::SolveSnapshot snap;
+    snap.ok = true;
+    snap.board = "Ks9h4c7d2s";
+    snap.iterations = 3;
+    snap.exploitability = hundredths;
+    c.applySolveProgress(0, 1.0, "Done", std::make_shared<const pellion_app::SolveSnapshot>(snap));
+    QCOMPARE(c.resultsSummary(), QStringLiteral("Board Ks9h4c7d2s | iters 3 | expl\u2248%1 | EV(oop)=0.000 EV(ip)=0.000").arg(shown));
+  }
+
   void onlyTheNewestEstimateIsApplied() {
     AppController c;
     QSignalSpy spy(&c, &AppController::solveRequiredMemoryChanged);

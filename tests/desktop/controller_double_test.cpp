@@ -223,6 +223,20 @@ class ControllerDoubleTest : public QObject {
     }
   }
 
+  // Why an estimate failed, as the interface reads it: a text it translates and the input's pieces.
+  void answersAFailedEstimateInTheRealShape() {
+    AppController c;
+    QSignalSpy answered(&c, &AppController::solveRequiredMemoryChanged);
+    QVariantMap unreadable = fixtures::riverSpot();
+    unreadable.insert("oop_river_bet_sizes", "abc");
+    c.requestSolveMemoryEstimate(unreadable);
+    QVERIFY(answered.wait(20000));
+    const QVariantMap reason{{"text", "Failed to parse integer from '%1'"}, {"args", QStringList{"a"}}};
+    QVERIFY(QMetaObject::invokeMethod(fake_, "answerEstimate", Q_ARG(QVariant, 0), Q_ARG(QVariant, reason)));
+    QCOMPARE(shape(fake_->property("solveRequiredMemoryProblem")), shape(c.property("solveRequiredMemoryProblem")));
+    QCOMPARE(fake_->property("solveRequiredMemoryProblem").toMap(), c.solveRequiredMemoryProblem());
+  }
+
   void playsASolveInTheRealOrder() {
     AppController controller;
     SignalTrace real(&controller);

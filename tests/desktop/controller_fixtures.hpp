@@ -32,6 +32,21 @@ inline QVariantMap riverSpot() {
   return m;
 }
 
+// A small turn spot: a real tree with river deals, solved in a moment.
+inline QVariantMap turnSpot() {
+  QVariantMap m = riverSpot();
+  m.insert("board", "Ks9h4c7d");
+  m.insert("starting_street", "turn");
+  m.insert("effective_stack", 50);
+  m.insert("oop_range", "KK,AKs,65s");
+  m.insert("ip_range", "QQ,T8s");
+  m.insert("max_iterations", 40);
+  for (const char* seat : {"oop", "ip"}) {
+    for (const char* street : {"flop", "turn", "river"}) m.insert(QStringLiteral("%1_%2_bet_sizes").arg(seat, street), "66");
+  }
+  return m;
+}
+
 // A flop spot that runs long enough to be interrupted.
 inline QVariantMap longFlopSpot() {
   QVariantMap m = riverSpot();
@@ -50,6 +65,27 @@ inline QVariantMap endlessFlopSpot() {
   m.insert("oop_range", "AA,KK,AKs");
   m.insert("ip_range", "QQ,JJ,AQs");
   m.insert("thread_count", 1);
+  return m;
+}
+
+// The benchmark's turn spot with narrower ranges on four threads: card tables, tree and pool
+// all at work, and iterations that go on until cancelled.
+inline QVariantMap turnSpotOnFourThreads() {
+  QVariantMap m = riverSpot();
+  m.insert("board", "Ks9h4c7d");
+  m.insert("starting_street", "turn");
+  m.insert("starting_pot", 20);
+  m.insert("effective_stack", 100);
+  m.insert("oop_range", "22+,A2s+,K9s+,Q9s+,J9s+,T9s,98s,ATo+,KJo+");
+  m.insert("ip_range", "22+,A2s+,K5s+,Q8s+,J8s+,T8s+,A8o+,KTo+");
+  for (const char* seat : {"oop", "ip"}) {
+    for (const char* street : {"turn", "river"}) {
+      m.insert(QStringLiteral("%1_%2_bet_sizes").arg(seat, street), "50");
+      m.insert(QStringLiteral("%1_%2_add_all_in").arg(seat, street), true);
+    }
+  }
+  m.insert("max_iterations", 100000);
+  m.insert("thread_count", 4);
   return m;
 }
 

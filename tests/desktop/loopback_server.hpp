@@ -4,10 +4,13 @@
 
 #include <QHash>
 #include <QHostAddress>
+#include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace fixtures {
 
@@ -19,10 +22,21 @@ class LoopbackServer : public QTcpServer {
     bool send_length = true;   // false: no Content-Length, the close ends the body
     bool stall = false;        // accept and never answer
     bool drop_midway = false;  // announce the full length, send half, then cut the connection
-    int pause_midway_ms = 0;   // send half (after 150 ms), wait this long, then send the rest
+    bool hold_midway = false;  // send half (after 150 ms), then the rest only on releaseHeld()
   };
   QHash<QString, Route> routes;
   int requests = 0;
+
+  // Sends the rest of every held answer. A test holds a download at half so that it can look at
+  // the half-way state however slowly the machine runs, rather than race a timer.
+  void releaseHeld() {
+    for (auto& [socket, rest] : held_) {
+      if (!socket) continue;
+      socket->write(rest);
+      socket->disconnectFromHost();
+    }
+    held_.clear();
+  }
 
   LoopbackServer() { listen(QHostAddress::LocalHost, 0); }
   QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
@@ -49,23 +63,23 @@ class LoopbackServer : public QTcpServer {
         QTimer::singleShot(100, socket, [socket] { socket->abort(); });
         return;
       }
-      if (route.pause_midway_ms > 0) {
+      if (route.hold_midway) {
         // Qt reports download progress at most every 100 ms from the request on: a first half
         // that came sooner would only be reported with the end.
         QTimer::singleShot(150, socket, [socket, first = route.body.left(half)] {
           socket->write(first);
           socket->flush();
         });
-        QTimer::singleShot(150 + route.pause_midway_ms, socket, [socket, rest = route.body.mid(half)] {
-          socket->write(rest);
-          socket->disconnectFromHost();
-        });
+        held_.push_back({QPointer<QTcpSocket>(socket), route.body.mid(half)});
         return;
       }
       socket->write(route.body);
       socket->disconnectFromHost();
     });
   }
+
+ private:
+  std::vector<std::pair<QPointer<QTcpSocket>, QByteArray>> held_;
 };
 
 }  // namespace fixtures

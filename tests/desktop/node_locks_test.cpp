@@ -65,6 +65,11 @@ class NodeLocksTest : public QObject {
     QTest::newRow("numbers as text") << 0 << QVariantList{"1", "x", "3"} << QList<double>{0.25, 0, 0.75};
     QTest::newRow("one-action node") << 1 << QVariantList{0.2, 0.8} << QList<double>{1};
     QTest::newRow("two-action node") << 3 << QVariantList{1, 3} << QList<double>{0.25, 0.75};
+    // Their sum is past the double's range: the shares still come out.
+    QTest::newRow("two at 1e308") << 3 << QVariantList{1e308, 1e308} << QList<double>{0.5, 0.5};
+    const double most = std::numeric_limits<double>::max();
+    QTest::newRow("the largest doubles") << 0 << QVariantList{most, most / 2, most / 2} << QList<double>{0.5, 0.25, 0.25};
+    QTest::newRow("the smallest and a huge one") << 3 << QVariantList{5e-324, 1e308} << QList<double>{0, 1};
   }
   void lockFromAList() {
     QFETCH(int, node);

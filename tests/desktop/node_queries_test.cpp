@@ -350,6 +350,130 @@ class NodeQueriesTest : public QObject {
     QCOMPARE(d.value("error").toString(), QStringLiteral("Distributions unavailable (no live solve state)."));
   }
 
+  // A tournament's figures are in the payouts' unit with no chips added (winner takes all, 1000
+  // chips each behind the 100-chip pot: the seats' EVs share nothing the pot adds, so they sum to
+  // 0), and are saved as shown. A file saved before tournament figures left chips out holds its
+  // EVs with half the node's pot added: the starting pot's half, and at OOP's answer to a raise
+  // the 100 both have matched. Opened, it reads as today's file does.
+  void tournamentFiguresSavedAndReopened() {
+    QVariantMap spot = fixtures::riverSpot();
+    spot.insert("utility_model", "icm");
+    spot.insert("oop_stack", 1000);
+    spot.insert("ip_stack", 1000);
+    spot.insert("icm_payouts", "100");
+    AppController live;
+    QVERIFY(fixtures::solve(live, spot));
+    QVERIFY(std::abs(live.nodeEv(0, "OOP") + live.nodeEv(0, "IP")) < 1e-3);
+    QVERIFY(std::abs(live.resultEvOop() + live.resultEvIp()) < 1e-3);
+    const auto childOf = [&live](int node, const char* type) {
+      for (const QVariant& a : live.nodeActions(node))
+        if (a.toMap().value("actionType").toString().startsWith(type)) return a.toMap().value("childIndex").toInt();
+      return -1;
+    };
+    const int facingRaise = childOf(childOf(0, "bet"), "raise");
+    QVERIFY(facingRaise > 0);
+    QCOMPARE(live.nodeMeta(facingRaise).value("investedOop").toDouble(), 100.0);
+    const QMap<int, double> halfPot{{0, 50.0}, {facingRaise, 150.0}};
+    for (const int node : halfPot.keys()) {
+      QVERIFY(!live.nodeActionStats(node).isEmpty());
+      QVERIFY(!live.nodeHandCombos(node).isEmpty());
+    }
+    const QString file = dir_.filePath("tournament.json");
+    QVERIFY(live.saveProject(QUrl::fromLocalFile(file), {}));
+    QJsonObject saved = fixtures::readJson(file);
+    QJsonObject results = saved.value("results").toObject();
+    QCOMPARE(results.value("resultEvUnit").toString(), QStringLiteral("payout"));
+
+    AppController reopened;
+    QVERIFY(reopened.loadProject(QUrl::fromLocalFile(file)).value("ok").toBool());
+    for (const int node : halfPot.keys()) {
+      QVERIFY_SAME(reopened.nodeActionStats(node), live.nodeActionStats(node));
+      QVERIFY_SAME(reopened.nodeHandCombos(node), live.nodeHandCombos(node));
+    }
+
+    // The same results as an older file wrote them.
+    results.remove("resultEvUnit");
+    saved.insert("results", results);
+    QJsonObject caches = saved.value("nodeCaches").toObject();
+    const auto addHalfPot = [&halfPot](const QJsonValue& value, int node) {
+      return value.isDouble() ? QJsonValue(value.toDouble() + halfPot.value(node)) : value;
+    };
+    for (const char* key : {"actionStatsByNode", "handCombosByNode"}) {
+      QJsonArray entries = caches.value(key).toArray();
+      for (QJsonValueRef entry : entries) {
+        QJsonObject e = entry.toObject();
+        const int node = e.value("nodeIndex").toInt();
+        QJsonArray rows = e.value("data").toArray();
+        for (QJsonValueRef row : rows) {
+          QJsonObject r = row.toObject();
+          r.insert("ev", addHalfPot(r.value("ev"), node));
+          QJsonArray evs = r.value("actionEvs").toArray();
+          for (QJsonValueRef ev : evs) ev = addHalfPot(ev, node);
+          if (r.contains("actionEvs")) r.insert("actionEvs", evs);
+          row = r;
+        }
+        e.insert("data", rows);
+        entry = e;
+      }
+      caches.insert(key, entries);
+    }
+    saved.insert("nodeCaches", caches);
+    const QString older = dir_.filePath("tournament-older.json");
+    fixtures::writeFile(older, QJsonDocument(saved).toJson());
+    AppController opened;
+    QVERIFY(opened.loadProject(QUrl::fromLocalFile(older)).value("ok").toBool());
+    const auto evs = [](const QVariantList& rows) {
+      QList<double> out;
+      for (const QVariant& row : rows) {
+        out << row.toMap().value("ev").toDouble();
+        for (const QVariant& ev : row.toMap().value("actionEvs").toList()) out << ev.toDouble();
+      }
+      return out;
+    };
+    for (const int node : halfPot.keys()) {
+      for (const auto& [got, want] : {std::pair{evs(opened.nodeActionStats(node)), evs(live.nodeActionStats(node))},
+                                      std::pair{evs(opened.nodeHandCombos(node)), evs(live.nodeHandCombos(node))}}) {
+        QCOMPARE(got.size(), want.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+          QVERIFY2(std::isnan(want[i]) ? std::isnan(got[i]) : std::abs(got[i] - want[i]) < 1e-9,
+                   qPrintable(QStringLiteral("node %1, figure %2: %3 vs %4").arg(node).arg(i).arg(got[i]).arg(
+                       want[i])));
+        }
+      }
+    }
+  }
+
+  // An action no hand takes has no EV and no equity, also in a file written when it showed half
+  // the pot and some equity: at most 1e-6 combos is no hand, a thousandth of one is.
+  void noHandFiguresFromAnOlderFile() {
+    QVariantMap project = fixtures::treeProject();
+    const QVariantList stats{QVariantMap{{"name", "Check"}, {"actionType", "check"}, {"frequency", 0.0},
+                                         {"combos", 0.0}, {"equity", 0.0}, {"ev", 50.0}},
+                             QVariantMap{{"name", "Bet 100%"}, {"actionType", "bet"}, {"frequency", 0.999},
+                                         {"combos", 7.0}, {"equity", 0.4}, {"ev", 12.5}},
+                             QVariantMap{{"name", "All-in"}, {"actionType", "allin"}, {"frequency", 1e-10},
+                                         {"combos", 1e-9}, {"equity", 1.0}, {"ev", 50.0}}};
+    QVariantList thousandth = stats;
+    QVariantMap taken = thousandth[2].toMap();
+    taken.insert("combos", 1e-3);
+    thousandth[2] = taken;
+    const QVariantList entries{QVariantMap{{"nodeIndex", 0}, {"data", stats}},
+                               QVariantMap{{"nodeIndex", 3}, {"data", thousandth}}};
+    project.insert("nodeCaches", QVariantMap{{"actionStatsByNode", entries}});
+    AppController c;
+    QVERIFY(fixtures::load(c, dir_.filePath("no-hand.json"), project).value("ok").toBool());
+    const QVariantList root = c.nodeActionStats(0);
+    QCOMPARE(root.size(), 3);
+    for (const int a : {0, 2}) {
+      QVERIFY(std::isnan(root[a].toMap().value("ev").toDouble()));
+      QVERIFY(std::isnan(root[a].toMap().value("equity").toDouble()));
+    }
+    QCOMPARE(root[1].toMap().value("ev").toDouble(), 12.5);
+    QCOMPARE(root[1].toMap().value("equity").toDouble(), 0.4);
+    QCOMPARE(c.nodeActionStats(3)[2].toMap().value("ev").toDouble(), 50.0);
+    QCOMPARE(c.nodeActionStats(3)[2].toMap().value("equity").toDouble(), 1.0);
+  }
+
   void distributionsPendingThenReady() {
     AppController c;
     QVERIFY(fixtures::solve(c, fixtures::riverSpot()));

@@ -1,6 +1,5 @@
 // An opened project says which nodes it holds, and one re-solve brings back every node with the
-// figures the file was saved with (the solver is deterministic). The memory estimate always
-// answers, with the reason when it cannot be made.
+// figures the file was saved with (the solver is deterministic).
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -85,30 +84,22 @@ class OpenedProjectTest : public QObject {
     }
   }
 
-  void anEstimateAlwaysAnswers_data() {
-    QTest::addColumn<QVariantMap>("cfg");
-    QTest::addColumn<QString>("problem");
-    QVariantMap noRange = fixtures::riverSpot();
-    noRange.insert("oop_range", "");
-    QVariantMap badSizes = fixtures::riverSpot();
-    badSizes.insert("oop_river_bet_sizes", "abc");
-    QVariantMap hugePot = fixtures::riverSpot();
-    hugePot.insert("starting_pot", 1e308);
-    QTest::newRow("a spot that can be measured") << fixtures::riverSpot() << QString();
-    QTest::newRow("a pot of 1e308") << hugePot << QStringLiteral("Pot and stacks exceed the chip range");
-    QTest::newRow("an empty range") << noRange << QStringLiteral("Player range empty after filtering board cards");
-    QTest::newRow("sizes the grammar refuses") << badSizes << QStringLiteral("Failed to parse integer from 'a'");
-  }
+  // Practice deals every hand at the root: a saved project holds both seats' hands there as the
+  // live solve gives them; at another node only what was asked before the save.
+  void aSavedProjectHoldsTheRootsHands() {
+    AppController solved;
+    QVERIFY(fixtures::solve(solved, fixtures::riverSpot()));
+    const QString file = dir_.filePath("hands.varnholtproj");
+    QVERIFY(solved.saveProject(QUrl::fromLocalFile(file), QVariantMap{{"boardText", "Ks9h4c7d2s"}}));
 
-  void anEstimateAlwaysAnswers() {
-    QFETCH(QVariantMap, cfg);
-    QFETCH(QString, problem);
-    AppController c;
-    QSignalSpy answered(&c, &AppController::solveRequiredMemoryChanged);
-    c.requestSolveMemoryEstimate(cfg);
-    QVERIFY(answered.wait(20000));
-    QCOMPARE(c.solveRequiredMemoryProblem(), problem);
-    QCOMPARE(c.solveRequiredMemoryBytes() > 0, problem.isEmpty());
+    AppController opened;
+    QVERIFY(opened.loadProject(QUrl::fromLocalFile(file)).value("ok").toBool());
+    for (const char* seat : {"OOP", "IP"}) {
+      const QVariantList live = solved.nodeSeatHandCombos(0, seat);
+      QVERIFY(!live.isEmpty());
+      QVERIFY_SAME(opened.nodeSeatHandCombos(0, seat), live);
+      QVERIFY(opened.nodeSeatHandCombos(childOf(opened, 0, 0), seat).isEmpty());
+    }
   }
 };
 

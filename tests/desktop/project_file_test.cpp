@@ -98,21 +98,6 @@ QVariantMap bigProject(int nodes, int generation) {
   return project;
 }
 
-// A small turn spot: a real tree with river deals, solved in a moment.
-QVariantMap turnSpot() {
-  QVariantMap m = fixtures::riverSpot();
-  m.insert("board", "Ks9h4c7d");
-  m.insert("starting_street", "turn");
-  m.insert("effective_stack", 50);
-  m.insert("oop_range", "KK,AKs,65s");
-  m.insert("ip_range", "QQ,T8s");
-  m.insert("max_iterations", 40);
-  for (const char* seat : {"oop", "ip"}) {
-    for (const char* street : {"flop", "turn", "river"}) m.insert(QStringLiteral("%1_%2_bet_sizes").arg(seat, street), "66");
-  }
-  return m;
-}
-
 // Cache entry lists and lock records in a fixed order: the writer lists them in hash order.
 QVariant normalised(const QVariant& document) {
   QVariantMap root = document.toMap();
@@ -306,10 +291,11 @@ class ProjectFileTest : public QObject {
         QVERIFY2(data.isArray() || data.isObject(), qPrintable(key));
       }
     }
-    const QJsonArray seats = caches.value("seatHandCombosByNode").toArray();
-    QCOMPARE(seats.size(), 2);
-    QCOMPARE(seats.at(0).toObject().value("seat").toString(), QStringLiteral("OOP"));
-    QCOMPARE(seats.at(1).toObject().value("seat").toString(), QStringLiteral("IP"));
+    // Both seats' hands at the root, which every saved project holds, and IP's where they were asked.
+    QSet<QString> seats;
+    for (const QJsonValue& v : caches.value("seatHandCombosByNode").toArray())
+      seats << QStringLiteral("%1 %2").arg(v.toObject().value("seat").toString()).arg(v.toObject().value("nodeIndex").toInt());
+    QCOMPARE(seats, (QSet<QString>{"OOP 0", "IP 0", QStringLiteral("IP %1").arg(after_check)}));
     QCOMPARE(root.value("nodeLocks").toArray().size(), 169 + 169);  // both nodes seeded
     QVERIFY(root.value("nodeLocks").toArray().first().toObject().contains("actionProbs"));
     QCOMPARE(root.value("nodeLocks").toArray().first().toObject().value("nodeIndex").toInt(), 0);
@@ -604,6 +590,49 @@ class ProjectFileTest : public QObject {
          tree + "it describes 6 nodes but lists actions for 5.");
     file("a repeated treeNodeMeta: the last counts", withTrailingResults(R"("treeNodeMeta":"x")"),
          results + "\"treeNodeMeta\" has the wrong type.");
+
+    // Results said to be there that are not: nothing to show, yet the header would show figures.
+    QVariantMap noResults = fixtures::treeProject();
+    noResults.remove("results");
+    file("hasResults without results", fixtures::json(noResults), results + "\"results\" is missing.");
+    file("both tree lists empty", damaged([](QVariantMap& r) {
+           r.insert("treeNodeMeta", QVariantList{});
+           r.insert("treeNodeActions", QVariantList{});
+         }),
+         tree + "it has no nodes.");
+    file("both tree lists missing", damaged([](QVariantMap& r) {
+           r.remove("treeNodeMeta");
+           r.remove("treeNodeActions");
+         }),
+         results + "\"treeNodeMeta\" is missing.");
+    file("no treeNodeActions", damaged([](QVariantMap& r) { r.remove("treeNodeActions"); }),
+         results + "\"treeNodeActions\" is missing.");
+    // Figures no solve makes: the page would show them as they stand.
+    file("resultStartingPot 1e308", damaged([](QVariantMap& r) { r.insert("resultStartingPot", 1e308); }),
+         results + "\"resultStartingPot\" cannot be 1e+308.");
+    file("resultStartingPot past the chip range", damaged([](QVariantMap& r) { r.insert("resultStartingPot", 21474836.48); }),
+         results + "\"resultStartingPot\" cannot be 21474836.48.");
+    file("resultEvOop 1e308", damaged([](QVariantMap& r) { r.insert("resultEvOop", 1e308); }),
+         results + "\"resultEvOop\" cannot be 1e+308.");
+    file("resultEvIp -1e12", damaged([](QVariantMap& r) { r.insert("resultEvIp", -1e12); }),
+         results + "\"resultEvIp\" cannot be -1000000000000.");
+    file("resultExploitability 1e300", damaged([](QVariantMap& r) { r.insert("resultExploitability", 1e300); }),
+         results + "\"resultExploitability\" cannot be 1e+300.");
+    file("pot 1e308", withMeta(3, "pot", 1e308), tree + "node 3 cannot have \"pot\" 1e+308.");
+    file("effectiveStack 1e10", withMeta(0, "effectiveStack", 1e10), tree + "node 0 cannot have \"effectiveStack\" 10000000000.");
+    file("frequency 1.5", withAction(0, 1, "frequency", 1.5), tree + "node 0 cannot have \"frequency\" 1.5.");
+    file("frequency -0.25", withAction(3, 0, "frequency", -0.25), tree + "node 3 cannot have \"frequency\" -0.25.");
+    QVariantMap annotated = fixtures::action("Fold", "fold", 4);
+    annotated.insert("frequency", 2);
+    annotated.insert("note", "x");  // another key: read as the map it is
+    file("frequency 2 in an annotated action",
+         withEntry("treeNodeActions", 3, QVariantList{annotated, fixtures::action("Call", "call", 4)}),
+         tree + "node 3 cannot have \"frequency\" 2.");
+    QVariantMap solvedShape = fixtures::meta("decision", "OOP");
+    solvedShape.insert("hasChildren", true);
+    solvedShape.insert("effectiveStack", 3e9);
+    file("effectiveStack 3e9 in a solve's own shape", withEntry("treeNodeMeta", 0, solvedShape),
+         tree + "node 0 cannot have \"effectiveStack\" 3000000000.");
   }
   void loaderRefusals() {
     QFETCH(QString, kind);
@@ -892,6 +921,7 @@ class ProjectFileTest : public QObject {
                                 lock(0, "A5s", {{"actionProbs", "1,2"}}),
                                 lock(0, "A4s", {{"actionIndex", -1}, {"actionProb", 1}}),
                                 lock(0, "A3s", {{"actionIndex", 2}, {"actionProb", kNaN}}),
+                                lock(3, "KQo", {{"actionProbs", QVariantList{1e308, 1e308}}}),
                                 QVariant("junk")});
     AppController c;
     QVERIFY(fixtures::load(c, path("locks.json"), project).value("ok").toBool());
@@ -906,19 +936,25 @@ class ProjectFileTest : public QObject {
     QVERIFY(std::abs(tt_probs[0].toDouble() - 0.3) < 1e-6 && std::abs(tt_probs[1].toDouble() - 0.4) < 1e-6);
     // A null probability in the file reads as 0.
     QCOMPARE(at0.value("A3s").toMap().value("actionProb").toDouble(), 0.0);
-    QCOMPARE(locksByHand(c, 3).keys(), QStringList{"88"});
+    QCOMPARE(locksByHand(c, 3).keys(), (QStringList{"88", "KQo"}));
+    // Probabilities whose sum overflows a double are an even split, not zeros.
+    const QVariant even = QVariantList{0.5, 0.5};
+    QVERIFY_SAME(locksByHand(c, 3).value("KQo").toMap().value("actionProbs"), even);
     QVERIFY(c.nodeLocks(2).isEmpty());
     QVERIFY(c.nodeLocks(7).isEmpty());
 
     // Saved back in node order, each with its list.
     QVERIFY(c.saveProject(QUrl::fromLocalFile(path("locks-again.json")), {}));
     const QJsonArray saved = fixtures::readJson(path("locks-again.json")).value("nodeLocks").toArray();
-    QCOMPARE(saved.size(), 4);
+    QCOMPARE(saved.size(), 5);
     for (int i = 0; i < 3; ++i) QCOMPARE(saved.at(i).toObject().value("nodeIndex").toInt(), 0);
-    QCOMPARE(saved.at(3).toObject().value("nodeIndex").toInt(), 3);
+    for (int i = 3; i < 5; ++i) QCOMPARE(saved.at(i).toObject().value("nodeIndex").toInt(), 3);
     for (const QJsonValue& v : saved) {
       QCOMPARE(v.toObject().keys(), (QStringList{"actionProbs", "hand", "nodeIndex"}));
     }
+    AppController reopened;
+    QVERIFY(reopened.loadProject(QUrl::fromLocalFile(path("locks-again.json"))).value("ok").toBool());
+    QVERIFY_SAME(locksByHand(reopened, 3).value("KQo").toMap().value("actionProbs"), even);
   }
 
   // Non-finite figures are written as null and come back as 0.
@@ -985,12 +1021,13 @@ class ProjectFileTest : public QObject {
     if (kind == "none") {
       c.startSolveWithConfig(QVariantMap{{"board", "Ks9h"}, {"variant", "holdem"}});
     } else if (kind == "results") {
-      QVERIFY(fixtures::solve(c, turnSpot()));
+      QVERIFY(fixtures::solve(c, fixtures::turnSpot()));
       const int child = c.nodeActions(0).first().toMap().value("childIndex").toInt();
       cached = {0, child};
       for (int node : cached) c.nodeHandStrategy(node), c.nodeHandCombos(node), c.nodeHandBuckets(node), c.nodeActionStats(node);
       seats = {{0, "OOP"}, {child, "IP"}};
       for (const auto& [node, seat] : seats) c.nodeSeatHandCombos(node, seat);
+      seats.append({0, "IP"});  // the save adds the root's other seat
       c.setNodeLockProbs(0, "KK", {0.25, 0.75});
       c.setNodeLock(child, "QQ", 1, 0.6);
       QVERIFY(c.nodeLocks(child).size() > 1);

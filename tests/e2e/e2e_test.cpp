@@ -121,11 +121,14 @@ class EndToEnd : public QObject {
   void settingsThemeAccentLanguageAndRestart();
   void escapeCancelsThenSolveAgain();
   void gateRefusesAndF5DoesNothing();
+  void f5WhileTheEstimateIsPending();
   void everyLanguageThenAProjectAndEveryPage();
   void keysOnHomeLeaveTheLanguageAlone();
   void closingDuringASolveAsksFirst();
   void textsTranslatedAndWhole_data();
   void textsTranslatedAndWhole();
+  void practiceEndsWhenTheResultsGo();
+  void practiceOnAnOpenedProject();
 
  private:
   // ---- the application -------------------------------------------------------------------------
@@ -160,6 +163,8 @@ class EndToEnd : public QObject {
   QQuickItem* solveRiverSpotToResults();
   void walkToRiver(QQuickItem* results, const QString& river);
   void clickHand(QQuickItem* matrix, const QString& hand);
+  // Node-lock mode at the results page's current node, its first action chosen, one hand painted.
+  void lockHandToFirstAction(QQuickItem* results, const QString& hand);
   // Home's Save, a name typed into the save dialog; waits for the file (in the home folder).
   void saveAs(const QString& name);
   // Home's Open, the file picked from the dialog's list; gives the results page it lands on.
@@ -195,6 +200,19 @@ class EndToEnd : public QObject {
   QMap<QString, QSet<QString>> englishTexts_;
   QStringList textProblems_;
   QStringList barProblems_;
+
+  // ---- practice across flows -------------------------------------------------------------------
+  // One of Home's buttons; where the current work is not saved, the prompt's "Discard"; waits for
+  // the item named `next` (a dialog's field, a page).
+  void fromHome(const QString& button, const QString& next);
+  // Practice mode from the header's button, as OOP: a hand dealt, OOP to act at the root (which
+  // every saved project holds).
+  void dealAHand(QQuickItem* results);
+  // The results page out of practice, nothing of the hand in the log or the statistics, also a
+  // good while after a practice step would have come.
+  void requirePracticeEnded(const QString& row, int logged, int counted);
+  int handsLogged();
+  int handsCounted();
 
   // ---- the language walk -----------------------------------------------------------------------
   // Clicks the opener, waits for the popup to open, runs `whileOpen` with its item, closes it
@@ -503,6 +521,16 @@ void EndToEnd::clickHand(QQuickItem* matrix, const QString& hand) {
   QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+void EndToEnd::lockHandToFirstAction(QQuickItem* results, const QString& hand) {
+  QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+  wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
+  click(item(QStringLiteral("nodeLockModeButton"), results));
+  click(item(QStringLiteral("nodeLockAction0"), results));
+  clickHand(matrix, hand);
+  const int node = results->property("currentNodeIndex").toInt();
+  wait([this, node] { return !controller()->nodeLocks(node).isEmpty(); }, QStringLiteral("the controller holds the lock"));
+}
+
 void EndToEnd::saveAs(const QString& name) {
   openTab(0, QStringLiteral("homePage"));
   click(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))));
@@ -734,10 +762,20 @@ void EndToEnd::lockHoldsAfterReSolve() {
          QStringLiteral("the matrix shows %1 locked to the bet").arg(hand));
     shot(QStringLiteral("locked"));
 
+    // The set-up gets a river meanwhile. The re-solve solves the results' turn spot all the same
+    // (the lock belongs to its tree); the Solve page shows that spot and says the river is not in it.
+    openTab(1, QStringLiteral("projectPage"));
+    pickBoardCard(4, QStringLiteral("7c"));
+    openTab(3, QStringLiteral("resultsPage"));
     solveBy([&] { click(item(QStringLiteral("nodeLockReSolve"), results)); }, QStringLiteral("the re-solve"));
     QQuickItem* solve = page(QStringLiteral("solvePage"));
     require(controller()->statusText() == QLatin1String("Done"),
             QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+    QQuickItem* card = item(QStringLiteral("configurationCard"), solve);
+    require(propText(item(QStringLiteral("boardDisplay"), card), "boardText") == QLatin1String("AdJd8sKc"),
+            QStringLiteral("the Solve page shows the spot solved: ") +
+                propText(item(QStringLiteral("boardDisplay"), card), "boardText"));
+    require(isShown(QStringLiteral("reSolveNotice"), card), QStringLiteral("the Solve page says the set-up is not solved"));
     shot(QStringLiteral("resolved"));
     click(item(QStringLiteral("viewResultsButton"), solve));
     results = page(QStringLiteral("resultsPage"));
@@ -826,17 +864,12 @@ void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
     QQuickItem* results = solveRiverSpotToResults();
 
     // One hand locked to OOP's first action, and solved again with the lock.
-    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
-    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
-    click(item(QStringLiteral("nodeLockModeButton"), results));
-    click(item(QStringLiteral("nodeLockAction0"), results));
-    clickHand(matrix, QStringLiteral("AKs"));
-    wait([this] { return !controller()->nodeLocks(0).isEmpty(); }, QStringLiteral("the controller holds the lock"));
+    lockHandToFirstAction(results, QStringLiteral("AKs"));
     solveBy([&] { click(item(QStringLiteral("nodeLockReSolve"), results)); }, QStringLiteral("the re-solve"));
     QQuickItem* solve = page(QStringLiteral("solvePage"));
     click(item(QStringLiteral("viewResultsButton"), solve));
     results = page(QStringLiteral("resultsPage"));
-    matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
     wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the new matrix"));
     const int iterations = controller()->resultIterations();
     const QVariantMap savedProbs = matrix->property("actionProbs").toMap();
@@ -1124,6 +1157,37 @@ void EndToEnd::gateRefusesAndF5DoesNothing() {
             QStringLiteral("the page names the sizing field: ") + propText(reason, "text"));
     shot(QStringLiteral("abc_sizing"));
     f5DoesNothing(QStringLiteral("sizing abc"));
+  });
+}
+
+// F5 right after Quick Solve, while the memory estimate is still being made: nothing starts and
+// the chip says why; once the estimate is in, the chip reads what the set-up page reads and F5
+// starts the solve.
+void EndToEnd::f5WhileTheEstimateIsPending() {
+  flow(QStringLiteral("flow11_f5_estimating"), [this] {
+    start();
+    QObject* bar = object(QStringLiteral("topBar"));
+    QQuickItem* label = item(QStringLiteral("statusLabel"), bar);
+    const int starts = app_->solveStarts();
+    click(item(QStringLiteral("quickSolve"), page(QStringLiteral("homePage"))));
+    QQuickItem* setup = page(QStringLiteral("projectPage"));
+    require(!bar->property("canSolve").toBool(), QStringLiteral("the estimate is still being made"));
+    key(Qt::Key_F5);
+    require(app_->solveStarts() == starts && isShown(QStringLiteral("projectPage")), QStringLiteral("F5 starts nothing yet"));
+    require(propText(label, "text") == QStringLiteral("Estimating the memory this spot needs\u2026"),
+            QStringLiteral("the chip says why: ") + propText(label, "text"));
+    shot(QStringLiteral("estimating"));
+
+    QQuickItem* badge = item(QStringLiteral("badgeLabel"), item(QStringLiteral("pageHeader"), setup));
+    wait([badge] { return propText(badge, "text") == QLatin1String("Ready"); }, QStringLiteral("the estimate is in"));
+    require(propText(label, "text") == QLatin1String("Ready"),
+            QStringLiteral("the chip reads as the page does: ") + propText(label, "text"));
+    shot(QStringLiteral("estimate_in"));
+    key(Qt::Key_F5);
+    page(QStringLiteral("solvePage"));
+    wait([this, starts] { return app_->solveStarts() > starts; }, QStringLiteral("F5 starts the solve"));
+    key(Qt::Key_Escape);
+    wait([this] { return !controller()->running(); }, QStringLiteral("the solve stops"), kSolve);
   });
 }
 
@@ -1923,6 +1987,166 @@ void EndToEnd::textsTranslatedAndWhole() {
     barProblems_.removeDuplicates();
     require(barProblems_.isEmpty(), QStringLiteral("%1 bars:\n").arg(barProblems_.size()) +
                                         barProblems_.join(QLatin1Char('\n')));
+  });
+}
+
+// ==== practice across flows ========================================================================
+
+int EndToEnd::handsLogged() {
+  QObject* log = e2e::anyObject(window(), QStringLiteral("resultsPage"))->property("playHandLog").value<QObject*>();
+  require(log != nullptr, QStringLiteral("the results page's hand log"));
+  return log->property("count").toInt();
+}
+
+int EndToEnd::handsCounted() { return controller()->playVsSolutionStats().value(QStringLiteral("totalHands")).toInt(); }
+
+void EndToEnd::fromHome(const QString& button, const QString& next) {
+  openTab(0, QStringLiteral("homePage"));
+  click(item(button, page(QStringLiteral("homePage"))));
+  wait([this, next] { return isShown(next) || isShown(QStringLiteral("unsavedDiscard")); },
+       next + QStringLiteral(" or the unsaved-work prompt"));
+  if (isShown(QStringLiteral("unsavedDiscard"))) click(item(QStringLiteral("unsavedDiscard")));
+  item(next);
+}
+
+void EndToEnd::dealAHand(QQuickItem* results) {
+  click(item(QStringLiteral("viewModeButton"), results));
+  QQuickItem* table = item(QStringLiteral("practiceView"), results);
+  click(item(QStringLiteral("playAsOopButton"), table));
+  wait([results] { return results->property("playAwaitingUserAction").toBool(); }, QStringLiteral("OOP to act"));
+  item(QStringLiteral("practiceAction_0"), table);
+}
+
+void EndToEnd::requirePracticeEnded(const QString& row, int logged, int counted) {
+  QObject* results = e2e::anyObject(window(), QStringLiteral("resultsPage"));
+  e2e::waitFor([results] { return !results->property("playMode").toBool(); }, 3000);
+  require(!results->property("playMode").toBool(), row + QStringLiteral(": the results page leaves practice"));
+  QStringList held;
+  for (const char* key : {"playRole", "oopCard1", "oopCard2", "ipCard1", "ipCard2", "playActionLine"}) {
+    if (!propText(results, key).isEmpty()) held << QStringLiteral("%1 %2").arg(key, propText(results, key));
+  }
+  require(held.isEmpty(), row + QStringLiteral(": nothing of the old hand stays: ") + held.join(u','));
+  if (isShown(QStringLiteral("resultsPage")))
+    require(!isShown(QStringLiteral("practiceView")), row + QStringLiteral(": no practice table"));
+  // Well past a practice step (1 s): a hand still running would have moved on and ended by now.
+  QTest::qWait(1500);
+  require(handsLogged() == logged, row + QStringLiteral(": the hand log holds %1 hands, not %2").arg(handsLogged()).arg(logged));
+  require(handsCounted() == counted,
+          row + QStringLiteral(": the statistics count %1 hands, not %2").arg(handsCounted()).arg(counted));
+}
+
+// A practice hand under way (dealt, OOP to act) when the results on screen are replaced or
+// cleared, each the user's way: a solve's start (F5), Open, New, Quick Solve. The page no longer
+// plays the old hand, and neither the hand log nor the statistics ever hold it. Last, the
+// node-lock editor open with a lock painted when a project is opened: it closes, and the lock goes
+// with the tree it was painted on.
+void EndToEnd::practiceEndsWhenTheResultsGo() {
+  flow(QStringLiteral("practice_ends_with_results"), [this] {
+    start();
+    require(app_->seedRandom(20260411), QStringLiteral("the random source takes a seed"));
+    solveRiverSpotToResults();
+    saveAs(QStringLiteral("river-spot"));
+    const QString file = QStringLiteral("river-spot.varnholtproj");
+    // Home's Open; after a solve the unsaved-work prompt comes first and is answered "Discard".
+    const auto open = [this, file] {
+      fromHome(QStringLiteral("heroOpen"), QStringLiteral("nameField"));
+      click(entryWithText(file));
+      click(item(QStringLiteral("acceptButton")));
+      return page(QStringLiteral("resultsPage"));
+    };
+
+    struct Row {
+      QString name;
+      std::function<void()> replace;
+    };
+    const QList<Row> rows = {
+        {QStringLiteral("a solve's start"),
+         [this] { solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve")); }},
+        {QStringLiteral("Open"), open},
+        {QStringLiteral("New"), [this] { fromHome(QStringLiteral("quickNew"), QStringLiteral("projectPage")); }},
+        {QStringLiteral("Quick Solve"), [this] { fromHome(QStringLiteral("quickSolve"), QStringLiteral("projectPage")); }},
+    };
+    for (const Row& row : rows) {
+      if (controller()->resultIterations() == 0) open();
+      if (!isShown(QStringLiteral("resultsPage"))) openTab(3, QStringLiteral("resultsPage"));
+      QQuickItem* results = page(QStringLiteral("resultsPage"));
+      dealAHand(results);
+      const int logged = handsLogged();
+      const int counted = handsCounted();
+      shot(QStringLiteral("hand_under_way_before_") + QString(row.name).replace(u' ', u'_'));
+      row.replace();
+      shot(QStringLiteral("after_") + QString(row.name).replace(u' ', u'_'));
+      requirePracticeEnded(row.name, logged, counted);
+    }
+
+    // The lock editor at the root of an opened project, a lock painted; the project opened again.
+    QQuickItem* results = open();
+    lockHandToFirstAction(results, QStringLiteral("AKs"));
+    shot(QStringLiteral("lock_editor_open"));
+    results = open();
+    shot(QStringLiteral("after_open_with_lock_editor"));
+    wait([results] { return !results->property("nodeLockMode").toBool(); }, QStringLiteral("the lock editor closes"), 3000);
+    require(results->property("nodeLocksByNode").toMap().isEmpty(), QStringLiteral("the page's locks are gone"));
+    require(controller()->nodeLocks(0).isEmpty(), QStringLiteral("the opened project's own locks only"));
+    require(!isShown(QStringLiteral("nodeLockPanel"), results), QStringLiteral("no lock panel"));
+  });
+}
+
+// A saved project opened again: practice deals both seats from the file and plays where the file
+// holds the node (the root, IP's node after OOP's check); a hand that reaches another node stops
+// with the notice and its Re-solve, and no hand without cards reaches the log or the statistics.
+void EndToEnd::practiceOnAnOpenedProject() {
+  flow(QStringLiteral("practice_on_opened_project"), [this] {
+    start();
+    require(app_->seedRandom(20260412), QStringLiteral("the random source takes a seed"));
+    QQuickItem* results = solveRiverSpotToResults();
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the root's matrix"));
+    click(item(QStringLiteral("treeRow_0_0"), results));
+    const int afterCheck = controller()->nodeActions(0).value(0).toMap().value(QStringLiteral("childIndex")).toInt();
+    wait([&] { return results->property("currentNodeIndex").toInt() == afterCheck; }, QStringLiteral("IP's node"));
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("IP's matrix"));
+    saveAs(QStringLiteral("practised"));
+    click(item(QStringLiteral("quickNew"), page(QStringLiteral("homePage"))));
+    page(QStringLiteral("projectPage"));
+    results = openFromList(QStringLiteral("practised.varnholtproj"));
+
+    click(item(QStringLiteral("viewModeButton"), results));
+    QQuickItem* table = item(QStringLiteral("practiceView"), results);
+    click(item(QStringLiteral("playAsIpButton"), table));
+    int played = 0;
+    int stopped = 0;
+    for (int hand = 1; hand <= 12 && (played == 0 || stopped == 0); ++hand) {
+      if (hand > 1) click(item(QStringLiteral("anotherHandButton"), table));
+      wait([results] { return results->property("playAwaitingUserAction").toBool() ||
+                              results->property("playHandComplete").toBool(); },
+           QStringLiteral("hand %1: IP to act, or the hand stopped").arg(hand));
+      for (const char* key : {"oopCard1", "oopCard2", "ipCard1", "ipCard2"})
+        require(propText(results, key).size() == 2, QStringLiteral("hand %1: %2 is dealt").arg(hand).arg(key));
+      const int logged = handsLogged();
+      const int counted = handsCounted();
+      if (results->property("playHandComplete").toBool()) {
+        QQuickItem* notice = item(QStringLiteral("practiceNotStored"), table);
+        require(propText(item(QStringLiteral("notStoredText"), notice), "text") ==
+                    QStringLiteral("Not stored in this project \u2014 re-solve to practise"),
+                QStringLiteral("the notice's words"));
+        require(isShown(QStringLiteral("notStoredReSolve"), notice), QStringLiteral("the notice's Re-solve"));
+        if (stopped++ == 0) shot(QStringLiteral("not_stored_notice"));
+        QTest::qWait(1500);
+        require(handsLogged() == logged && handsCounted() == counted,
+                QStringLiteral("hand %1: a hand stopped at the notice is neither logged nor counted").arg(hand));
+        continue;
+      }
+      click(item(QStringLiteral("practiceAction_0"), table));
+      wait([results] { return results->property("playHandComplete").toBool(); }, QStringLiteral("hand %1 ends").arg(hand));
+      wait([&] { return handsLogged() == logged + 1; }, QStringLiteral("hand %1 is logged").arg(hand));
+      require(handsCounted() == counted + 1, QStringLiteral("hand %1 is counted").arg(hand));
+      if (played++ == 0) shot(QStringLiteral("played_on_stored_nodes"));
+    }
+    require(played > 0 && stopped > 0,
+            QStringLiteral("hands played where the file holds the nodes (%1) and stopped where it does not (%2)")
+                .arg(played)
+                .arg(stopped));
   });
 }
 

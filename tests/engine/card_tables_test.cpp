@@ -56,6 +56,23 @@ TEST(StrengthTables, OneFilledSlotPerRunout) {
   }
 }
 
+// A raised flag stops every worker before its next run-out, alone or beside others: raised
+// before the build, no slot gets a single entry, and the build ends as Cancelled.
+TEST(StrengthTables, ARaisedFlagStopsEveryWorkerBeforeItsNextRunout) {
+  const CardContext flop = full_context("Ah7d2c");
+  CancelFlag raised{true};
+  for (const int workers : {1, 4}) {
+    SCOPED_TRACE(workers);
+    std::vector<StrengthTable> tables;
+    EXPECT_THROW(build_strength_tables(tables, flop.hands_, flop.board_, flop.deck_mask_, flop.variant_, workers, &raised),
+                 Cancelled);
+    ASSERT_EQ(tables.size(), kNumPockets);
+    std::size_t entries = 0;
+    for (const StrengthTable& table : tables) entries += table[0].size() + table[1].size();
+    EXPECT_EQ(entries, 0u);
+  }
+}
+
 TEST(StrengthTables, LookupIgnoresCardOrderAndRejectsBadPairs) {
   const CardContext river = full_context("Ah7d2cKsTh");
   const Card turn = river.board_.turn, last = river.board_.river;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "solver_engine/cfr_kernels.hpp"
@@ -186,6 +187,61 @@ TEST(CfrCancel, ARaisedFlagAbandonsTheSetUp) {
   EXPECT_EQ(progress_calls, 0);
 }
 
+// Raised before the run, the flag leaves the node states unallocated, on one thread or split
+// over the pool: every chunk looks at it before its first node.
+TEST(CfrCancel, ARaisedFlagAllocatesNoNodeState) {
+  auto game = make_game(wide_turn());
+  CancelFlag raised{true};
+  for (const std::uint64_t threads : {1u, 4u}) {
+    SCOPED_TRACE(threads);
+    SolverConfig c = config(10, threads);
+    c.cancel = &raised;
+    DiscountedCfr solver(c);
+    solver.run(*game);
+    EXPECT_FALSE(solver.states().empty());
+    EXPECT_EQ(solver.state_bytes(), 0u);
+    EXPECT_EQ(solver.iterations_completed(), 0u);
+  }
+}
+
+// A flag raised while the results' reach walk runs ends it at the next subtree: on one thread,
+// once raised in a subtree below the river deal, the sink hears only of that subtree's nodes.
+TEST(CfrCancel, RaisedDuringTheReachWalkEndsItAtTheNextSubtree) {
+  auto game = make_game(wide_turn());
+  CancelFlag cancel{false};
+  SolverConfig c = config(3);
+  c.cancel = &cancel;
+  DiscountedCfr solver(c);
+  solver.run(*game);
+  std::size_t whole_walk = 0;
+  solver.all_action_reach_sums(*game, [&](std::uint64_t, std::span<const double>) { ++whole_walk; });
+
+  std::uint64_t raised_at = ~0ull;
+  std::vector<std::uint64_t> after;
+  solver.all_action_reach_sums(*game, [&](std::uint64_t node, std::span<const double>) {
+    if (cancel.load()) {
+      after.push_back(node);
+    } else if (game->node(node).river != kNoCard) {
+      raised_at = node;  // the first node of the first subtree below a river deal
+      cancel.store(true);
+    }
+  });
+  ASSERT_NE(raised_at, ~0ull);
+  std::vector<bool> in_subtree(game->node_count(), false);
+  std::vector<std::uint64_t> open{raised_at};
+  std::size_t subtree_decisions = 0;
+  while (!open.empty()) {
+    const std::uint64_t n = open.back();
+    open.pop_back();
+    in_subtree[n] = true;
+    subtree_decisions += solver.state_at(n) != nullptr;
+    for (const std::uint64_t child : game->node(n).children) open.push_back(child);
+  }
+  for (const std::uint64_t n : after) EXPECT_TRUE(in_subtree[n]) << "node " << n << " outside the subtree";
+  EXPECT_EQ(after.size() + 1, subtree_decisions);
+  EXPECT_GT(whole_walk, 4 * subtree_decisions);  // the other subtrees are the bulk of the walk
+}
+
 // Raised during an iteration, the flag ends it at the next chance node: the states below the
 // river deal keep what the earlier iterations made of them, and no progress is reported.
 TEST(CfrCancel, RaisedDuringAnIterationEndsItAtTheNextChanceNode) {
@@ -205,7 +261,7 @@ TEST(CfrCancel, RaisedDuringAnIterationEndsItAtTheNextChanceNode) {
   DiscountedCfr cancelled(c);
   cancelled.run(*game);
   EXPECT_EQ(reported, (std::vector<std::uint32_t>{1, 2, 3}));
-  EXPECT_EQ(cancelled.iterations_completed(), 4u);
+  EXPECT_EQ(cancelled.iterations_completed(), 3u);  // the fourth was abandoned
   std::size_t below_deal = 0;
   for (std::size_t n = 0; n < game->node_count(); ++n) {
     if (game->node(n).river == kNoCard || cancelled.state_at(n) == nullptr) continue;

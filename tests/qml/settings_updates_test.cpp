@@ -140,7 +140,7 @@ class SettingsUpdatesTest : public QObject {
   void downloadAndInstall() {
     QByteArray payload(200000, 'v');
     server_.routes["/latest.json"] = {200, manifest("1.0.4", server_.url("/Varnholt-1.0.4.AppImage"))};
-    server_.routes["/Varnholt-1.0.4.AppImage"] = {200, payload, true, false, false, 1500};
+    server_.routes["/Varnholt-1.0.4.AppImage"] = {200, payload, true, false, false, true};
     openPage();
     check();
     QCOMPARE(text("availableLine"), QStringLiteral("Update available: 1.0.4"));
@@ -161,6 +161,7 @@ class SettingsUpdatesTest : public QObject {
     QVERIFY(!enabled("updateButton"));
     QVERIFY(enabled("checkButton"));
 
+    server_.releaseHeld();
     QTRY_VERIFY_WITH_TIMEOUT(updates_->downloaded(), 10000);
     QCOMPARE(text("downloadLine"), QStringLiteral("Downloaded"));
     QCOMPARE(text("updateButton"), QStringLiteral("Install update"));
@@ -180,12 +181,13 @@ class SettingsUpdatesTest : public QObject {
 
   void downloadWithoutSize() {
     server_.routes["/latest.json"] = {200, manifest("1.0.4", server_.url("/plain.bin"))};
-    server_.routes["/plain.bin"] = {200, QByteArray(100000, 'p'), false, false, false, 1000};
+    server_.routes["/plain.bin"] = {200, QByteArray(100000, 'p'), false, false, false, true};
     openPage();
     check();
     confirmUpdate();
     QTRY_VERIFY_WITH_TIMEOUT(updates_->downloadBytesReceived() > 0, 5000);
     QCOMPARE(text("downloadLine"), QStringLiteral("Downloading…"));
+    server_.releaseHeld();
     QTRY_VERIFY_WITH_TIMEOUT(updates_->downloaded(), 10000);
   }
 

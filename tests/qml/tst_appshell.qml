@@ -386,6 +386,87 @@ Item {
             compare(shell.canSolve, data.reason === "")
         }
 
+        // F5 before the memory estimate has answered: the chip says why, and reads what the set-up
+        // page reads as soon as the estimate is in (it kept "Estimating…" for six seconds).
+        function test_f5WhileTheEstimateIsPending() {
+            fake.answerEstimates = false
+            shell.resetToDefaults()
+            shell.navIndex = 1
+            const label = findChild(shell, "statusLabel")
+            const badge = findChild(findChild(projectPage(), "pageHeader"), "badgeLabel")
+            verify(!shell.canSolve)
+            keyClick(Qt.Key_F5)
+            compare(fake.callsTo("startSolveWithConfig").length, 0)
+            compare(shell.navIndex, 1)
+            compare(label.text, "Estimating the memory this spot needs…")
+            compare(label.text, shell.solveRefusalReason, "the chip and the set-up page give one reason")
+            compare(badge.text, "Setup Required")
+
+            fake.answerEstimate(2 * 1073741824)
+            compare(badge.text, "Ready")
+            compare(label.text, "Ready")
+            compare(String(label.color), String(shell.theme.success))
+            keyClick(Qt.Key_F5)
+            compare(fake.callsTo("startSolveWithConfig").length, 1)
+            compare(shell.navIndex, 2)
+        }
+
+        // A refusal's reason that changes while it is shown is shown as it now stands.
+        function test_f5RefusalFollowsTheEstimate() {
+            fake.answerEstimates = false
+            shell.resetToDefaults()
+            keyClick(Qt.Key_F5)
+            const label = findChild(shell, "statusLabel")
+            compare(label.text, "Estimating the memory this spot needs…")
+            fake.answerEstimate(0, { text: "Betting tree too large: more than %1 nodes", args: ["5000000"] })
+            compare(label.text, "The memory this spot needs cannot be estimated: Betting tree too large: more than 5000000 nodes")
+            fake.answerEstimate(64 * 1073741824)
+            compare(label.text, "Not enough free memory for this spot")
+        }
+
+        // After a re-solve the Solve page shows the spot that was solved, the results' own, and says
+        // when the set-up has changed since (it showed the set-up's river beside the results').
+        function test_reSolveShowsTheSpotItSolves_data() {
+            return [
+                { tag: "set-up changed since", river: "7c", notice: true },
+                { tag: "set-up as solved", river: "6c", notice: false },
+            ]
+        }
+
+        function test_reSolveShowsTheSpotItSolves(data) {
+            makeReady()
+            shell.applyProjectState({ boardText: "KhKd9h8h6c", startingStreet: "river", startingPot: 30 })
+            fake.answerEstimate(1073741824)
+            const solved = shell._solveMemCfg()
+            fake.startSolveWithConfig(solved)
+            fake.playSolve(20)
+            compare(fake.solvedConfig.board, "KhKd9h8h6c")
+            shell.boardText = "KhKd9h8h" + data.river
+            if (data.notice)
+                shell.startingPot = 45
+
+            findPage("ResultsPage").reSolveWithNodeLocks()
+            compare(shell.navIndex, 2)
+            const sent = fake.callsTo("startSolveWithConfig")
+            compare(sent[sent.length - 1][0].board, "KhKd9h8h6c", "the controller solves the results' spot")
+            const card = findChild(solvePage(), "configurationCard")
+            const notice = findChild(card, "reSolveNotice")
+            const shown = function () {
+                return [findChild(card, "boardDisplay").boardText, findChild(card, "potStackValue").text, notice.visible]
+            }
+            const setUpPot = data.notice ? "45" : "30"
+            compare(shown(), ["KhKd9h8h6c", "30 / " + shell.effectiveStack, data.notice])
+            fake.playSolve(20)
+            compare(shown(), ["KhKd9h8h6c", "30 / " + shell.effectiveStack, data.notice], "after the re-solve")
+
+            // F5 solves the set-up as before, and the page shows it again.
+            keyClick(Qt.Key_F5)
+            const f5 = fake.callsTo("startSolveWithConfig")
+            compare(f5[f5.length - 1][0].board, "KhKd9h8h" + data.river)
+            compare(shown(), ["KhKd9h8h" + data.river, setUpPot + " / " + shell.effectiveStack, false])
+            fake.finishCancelled()
+        }
+
         // F5 on a refused spot used to do nothing; it now says why in the top bar.
         function test_f5OnARefusedSpotSaysWhy() {
             makeReady()
@@ -766,6 +847,51 @@ Item {
             compare(shell.navIndex, 4)
             keyClick(Qt.Key_Escape)
             compare(fake.callsTo("cancelSolve").length, 1)
+        }
+
+        // Save offers the opened project's name and folder; once the home page's New or Quick
+        // Solve has replaced that project, it offers no name, and a name typed goes to a new file.
+        function test_saveOffersTheOpenedName_data() {
+            return [
+                { tag: "the opened project", then: "", name: "river lock.varnholtproj" },
+                { tag: "New after Open", then: "quickNew", name: "" },
+                { tag: "Quick Solve after Open", then: "quickSolve", name: "" }
+            ]
+        }
+
+        function test_saveOffersTheOpenedName(data) {
+            const folder = testHarness.makeTempFolder()
+            const url = String(folder) + "/river%20lock.varnholtproj"
+            verify(testHarness.writeFile(url, "{}"))
+            fake.projectHasResults = true
+            const home = findPage("HomePage")
+            verify(home.openProjectFrom(url))
+            compare(shell.navIndex, 3)
+            shell.navIndex = 0
+            if (data.then !== "") {
+                mouseClick(findChild(home, data.then))
+                compare(shell.navIndex, 1, "nothing unsaved: no prompt")
+                shell.navIndex = 0
+            }
+            const saveDialog = findChild(home, "saveDialog")
+            mouseClick(findChild(home, "heroSave"))
+            tryCompare(saveDialog, "opened", true)
+            const field = findChild(saveDialog.contentItem, "nameField")
+            compare(field.text, data.name)
+            if (data.name !== "") {
+                compare(String(saveDialog.currentFolder), String(folder))
+                saveDialog.reject()
+                tryCompare(saveDialog, "visible", false)
+                return
+            }
+            tryCompare(field, "activeFocus", true)
+            for (const c of "fresh")
+                keyClick(c)
+            keyClick(Qt.Key_Return)
+            tryCompare(saveDialog, "visible", false)
+            const calls = fake.callsTo("saveProject")
+            compare(calls.length, 1)
+            verify(/\/fresh\.varnholtproj$/.test(String(calls[0][0])), String(calls[0][0]))
         }
 
         function test_homeRequests() {

@@ -122,7 +122,10 @@ Item {
             })
             compare(child("streetValue").text, "TURN")
             compare(child("potStackValue").text, "12.25 / 100", "the project's stack, also under ICM")
+            compare(child("rakeValue").text, "No rake", "a tournament takes none, whatever the cash fields hold")
+            page.utilityModel = "cash"
             compare(child("rakeValue").text, "2.5% (cap 4)")
+            page.utilityModel = "icm"
             compare(child("betSizesValue").text, "F —/— • T —/— • R —/—")
             compare(page._enabledOptionLines(), [])
 

@@ -200,6 +200,9 @@ TestCase {
         compare(Home.cellTooltip({ isPadding: false, date: "2026-03-02", solves: 2, avgIterations: 150.5,
                                    avgExploitability: 0.123456 }, texts),
                 "2026-03-02\nSolves: 2\nAvg iters: 151\nAvg expl: 0.1235")
+        compare(Home.cellTooltip({ isPadding: false, date: "2026-03-04", solves: 1, avgIterations: 40,
+                                   avgExploitability: -0.00001 }, texts),
+                "2026-03-04\nSolves: 1\nAvg iters: 40\nAvg expl: 0.0000")
         compare(Home.cellTooltip({ isPadding: true }, texts), "")
     }
 

@@ -236,6 +236,85 @@ Item {
             verify(pill.visible)
         }
 
+        // A solve request the controller takes: the river spot of the canned results.
+        function solveMap() {
+            const m = { variant: "holdem", board: "Ks9h4c7d2s", oop_range: "KK,65s", ip_range: "QQ" }
+            for (const seat of ["oop", "ip"])
+                for (const street of ["flop", "turn", "river"]) {
+                    m[seat + "_" + street + "_bet_sizes"] = "100"
+                    m[seat + "_" + street + "_raise_sizes"] = "60"
+                }
+            return m
+        }
+
+        // Whatever replaces or clears the results on screen ends a hand half played (IP to act
+        // after OOP's bet): the page leaves practice mode, the hand is neither graded nor logged
+        // nor counted, and entering practice again starts without a role.
+        function test_practiceEndsWithTheResults_data() {
+            return [
+                { tag: "a project opened", replace: function () {
+                    fake.projectHasResults = true
+                    fake.loadProject("file:///tmp/other.varnholtproj")
+                } },
+                { tag: "results cleared (New, Quick Solve)", replace: function () { fake.clearResults() } },
+                { tag: "a solve's start", replace: function () { fake.startSolveWithConfig(solveMap()) } },
+                { tag: "a re-solve", replace: function () {
+                    fake.solvedConfig = solveMap()
+                    fake.reSolveWithNodeLocks()
+                } }
+            ]
+        }
+
+        function test_practiceEndsWithTheResults(data) {
+            const table = enterPractice()
+            mouseClick(findChild(table, "playAsIpButton"))
+            tryCompare(page, "playAwaitingUserAction", true)
+            compare(page.playActionLine, "OOP: Bet 100%")
+            fake.clearCalls()
+            data.replace()
+            compare(page.playMode, false)
+            verify(!table.visible)
+            compare([page.playSessionStarted, page.playAwaitingUserAction, page.playActionLine], [false, false, ""])
+            compare([page.oopCard1, page.oopCard2, page.ipCard1, page.ipCard2], ["", "", "", ""])
+            compare(page.currentNodeIndex, 0)
+            wait(50)
+            compare(page.playHandLog.count, 0)
+            compare(fake.callsTo("recordPlayVsSolutionHand").length + fake.callsTo("recordPlayVsSolutionHandDetailed").length, 0)
+            if (fake.resultIterations === 0)
+                fake.loadCannedResults(200)
+            enterPractice()
+            compare(page.playRole, "")
+            verify(findChild(table, "playAsOopButton").visible)
+        }
+
+        // A start the controller refuses leaves the results on screen, and with them the hand.
+        function test_aRefusedStartLeavesTheHand() {
+            const table = enterPractice()
+            mouseClick(findChild(table, "playAsIpButton"))
+            tryCompare(page, "playAwaitingUserAction", true)
+            const cards = [page.oopCard1, page.oopCard2, page.ipCard1, page.ipCard2]
+            fake.solveRequiredMemoryBytes = 2 * fake.effectiveAvailableMemoryBytes
+            fake.startSolveWithConfig(solveMap())
+            compare(fake.statusText, "Not enough RAM to solve (after clearing previous results)")
+            verify(fake.resultIterations > 0)
+            compare([page.playMode, page.playAwaitingUserAction, page.playActionLine], [true, true, "OOP: Bet 100%"])
+            compare([page.oopCard1, page.oopCard2, page.ipCard1, page.ipCard2], cards)
+            verify(table.visible)
+        }
+
+        // A turn or river card being chosen belongs to the tree it was offered in.
+        function test_aChanceChoiceEndsWithTheResults() {
+            const picker = findChild(page, "chancePicker")
+            page.openChancePicker(0, 0)
+            tryCompare(picker, "opened", true)
+            compare(page.chancePickerLevelIndex, 0)
+            fake.projectHasResults = true
+            fake.loadProject("file:///tmp/other.varnholtproj")
+            tryCompare(picker, "visible", false)
+            compare(page.chancePickerLevelIndex, -1)
+            compare(page.chancePickerActions, [])
+        }
+
         function test_statisticsDialog() {
             const table = enterPractice()
             mouseClick(findChild(table, "playAsOopButton"))

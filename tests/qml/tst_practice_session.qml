@@ -279,6 +279,50 @@ Item {
             compare(t.session.playOutcomeText, "")
         }
 
+        // With stop-on-mistake off the hand goes on past each mistake, and the hand's actual EV is
+        // the optimal one less every loss: a Check losing 10 at the root, a Call losing 1.969
+        // facing IP's bet, then the showdown.
+        function test_twoMistakesWithoutStopping() {
+            Random.setSource(Random.sequence([0]))
+            const t = makeSession()
+            const A = function (name, type, f, child) { return { name: name, actionType: type, frequency: f, childIndex: child } }
+            t.fake.answers.nodeActions = function (i) {
+                switch (i) {
+                case 0: return [A("Check", "check", 0, 1), A("Bet 100%", "bet 100%", 1, 2)]
+                case 1: return [A("Check", "check", 0, 3), A("Bet 100%", "bet 100%", 1, 4)]
+                case 4: return [A("Fold", "fold", 1, 7), A("Call", "call", 0, 8)]
+                default: return []
+                }
+            }
+            t.fake.answers.nodeHandCombos = function (i) {
+                if (i === 0)
+                    return [{ c1: "Kc", c2: "Kd", actionEvs: [140, 150], actionProbs: [0, 1] }]
+                if (i === 1)
+                    return [{ c1: "Qc", c2: "Qd", actionEvs: [0, 0], actionProbs: [0, 1] }]
+                if (i === 4)
+                    return [{ c1: "Kc", c2: "Kd", actionEvs: [100, 98.031], actionProbs: [1, 0] }]
+                return []
+            }
+            t.session.playStopOnSuboptimalAction = false
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.session._handlePlayChoice(0)   // Check: 10 lost
+            tryCompare(t.session, "practiceNodeIndex", 4)
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            t.fake.clearCalls()
+            t.session._handlePlayChoice(1)   // Call: 1.969 lost
+            tryCompare(t.session, "playHandComplete", true)
+            compare(t.session.playActionLine, "OOP: Check \u2192 IP: Bet 100% \u2192 OOP: Call")
+            const row = t.session.playHandLog.get(0)
+            compare(row.endedReason, "terminal")
+            compare(row.handOptimalEv, 150)
+            fuzzyCompare(row.handActualEv, 150 - (10 + 1.969), 1e-9)
+            const call = t.fake.callsTo("recordPlayVsSolutionHandDetailed")
+            compare(call.length, 1)
+            fuzzyCompare(call[0][2], 138.031, 1e-9)
+            compare(call[0][3], 150)
+        }
+
         function test_mistakeEndsTheHand() {
             Random.setSource(Random.sequence([0]))
             const t = makeSession()

@@ -163,8 +163,29 @@ TestCase {
 
     function test_seatEv() {
         compare(Figures.seatEvText(64.306, 100), "114.306")
+        compare(Figures.seatEvText(64.306, 100, false), "114.306")
         compare(Figures.seatEvText(NaN, 100), "\u2014")
+        // A tournament's EV is a change in prize equity: no chips are added to it.
+        compare(Figures.seatEvText(-5.838, 100, true), "-5.838")
+        compare(Figures.seatEvText(NaN, 100, true), "\u2014")
+        compare([Figures.isTournament("icm"), Figures.isTournament("ICM"), Figures.isTournament(""),
+                 Figures.isTournament(undefined), Figures.isTournament("cash")], [true, true, false, false, false])
         compare(Figures.fmt(0.01234, 4), "0.0123")
+    }
+
+    // A figure that rounds to zero reads without a sign, at any number of decimals.
+    function test_fmtHasNoNegativeZero_data() {
+        return [
+            { tag: "a hair below zero", value: -0.00001, decimals: 4, want: "0.0000" },
+            { tag: "negative zero", value: -0, decimals: 4, want: "0.0000" },
+            { tag: "two decimals", value: -0.004, decimals: 2, want: "0.00" },
+            { tag: "rounds away from zero", value: -0.00006, decimals: 4, want: "-0.0001" },
+            { tag: "below zero", value: -1.5, decimals: 2, want: "-1.50" }
+        ]
+    }
+
+    function test_fmtHasNoNegativeZero(row) {
+        compare(Figures.fmt(row.value, row.decimals), row.want)
     }
 
     function test_evsAroundFold_data() {

@@ -282,6 +282,25 @@ Item {
             fuzzyCompare(bar[1].ev, 35.75, 1e-9)
         }
 
+        // A tournament's EVs are changes in prize equity in the payouts' unit: the header adds no
+        // chips to them and names the unit, for its exploitability too; a cash spot's cards add half
+        // the pot and name none.
+        function test_tournamentHeaderNamesTheUnit() {
+            const card = findChild(page, "evOopCard")
+            compare(findChild(card, "unit").visible, false)
+            fake.lastUiCfg = Object.assign({}, stage.solvedMap, { utility_model: "icm", rake_percent: 0, rake_cap: 0 })
+            fake.loadCannedResults(200)
+            compare(card.value, "64.306")
+            compare(findChild(page, "evIpCard").value, "35.694")
+            for (const name of ["evOopCard", "evIpCard", "exploitabilityCard"]) {
+                const unit = findChild(findChild(page, name), "unit")
+                compare(unit.text, "payout units")
+                verify(unit.visible)
+                const value = findChild(findChild(page, name), "value")
+                tryVerify(() => value.font.pixelSize === 18, 5000, name + ": the value keeps its size beside the unit")
+            }
+        }
+
         function test_actionNamesTranslatedWithTreeNodeContext_data() {
             return [
                 { tag: "All-In", raw: "All-In", want: "All-in" },

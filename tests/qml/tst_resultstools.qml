@@ -193,6 +193,14 @@ Item {
             dialog.metricEquity = false
             compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP EV: 5.00")
             tryCompare(canvas, "paintedState", "chart 3/1 ev")
+            // A tournament's EVs are in the payouts' unit, and the texts say so.
+            dialog.tournament = true
+            compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP EV: 5.00 payout units")
+            compare(findChild(dialog.contentItem, "distReadOutIp").text, "IP EV: 5.00 payout units")
+            compare(findChild(dialog.contentItem, "distTitle").text, "EV by hand, in payout units")
+            dialog.metricEquity = true
+            compare(findChild(dialog.contentItem, "distReadOutOop").text, "OOP equity: 50.0%")
+            dialog.tournament = false
 
             dialog.payload = { ok: false, pending: false, error: "Invalid node index." }
             tryCompare(canvas, "paintedState", "empty")

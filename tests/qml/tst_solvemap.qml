@@ -73,6 +73,8 @@ TestCase {
                                                              effectiveStack: 5000, icmPayoutsText: " 50, 30" }))
         compare([icm.utility_model, icm.oop_stack, icm.ip_stack, icm.effective_stack], ["icm", 1500, 900, 900])
         compare(icm.icm_payouts, " 50, 30")
+        compare([icm.rake_percent, icm.rake_cap], [0, 0], "the hidden cash rake stays out of a tournament")
+        compare([cash.rake_percent, cash.rake_cap], [5, 3])
         compare(SolveMap.buildSolveConfigMap(readyState({ utilityModel: "" })).utility_model, "cash")
         // The deck goes out as the shell shows it.
         compare(SolveMap.buildSolveConfigMap(readyState({ gameVariant: " 6+ " })).variant, "shortdeck")
@@ -274,5 +276,66 @@ TestCase {
         compare(SolveMap.parseChipList("50.5, 30"), null)
         compare(SolveMap.parseChipList("0"), null)
         compare(SolveMap.parseChipList(""), [])
+    }
+
+    // A map read back gives the state it was built from, as far as the map holds it; the target
+    // comes back in percent of the pot although the map carries chips (18 × 0.1 % is
+    // 0.018000000000000002 chips).
+    function test_stateFromSolveConfigMap_data() {
+        return [
+            { tag: "quick solve", state: readyState({}) },
+            { tag: "a target that does not divide evenly", state: readyState({ targetExploitability: 0.1 }) },
+            { tag: "options and a river", state: readyState({ boardText: "KhKd9h8h6c", startingStreet: "river",
+                                                               oopRiverDontDonk: true, oopTurnAddAllIn: true,
+                                                               oopAddAllInIfJamLtEnabled: true,
+                                                               oopAddAllInIfJamLtPct: 7.5 }) },
+        ]
+    }
+
+    function test_stateFromSolveConfigMap(data) {
+        const back = SolveMap.stateFromSolveConfigMap(SolveMap.buildSolveConfigMap(data.state))
+        for (const key of SolveMap.projectStateKeys) {
+            if (key === "betSizesText" || key.indexOf("ip") === 0 && key.indexOf("DontDonk") > 0)
+                continue
+            const want = data.state[key] === undefined ? (SolveMap.fieldType(key) === "bool" ? false : "") : data.state[key]
+            compare(back[key], want, key)
+        }
+        compare(SolveMap.solveMapDifferences(SolveMap.buildSolveConfigMap(back),
+                                             SolveMap.buildSolveConfigMap(data.state)), [])
+    }
+
+    // A map of an older project lacks keys: each reads as the controller's default.
+    function test_stateFromAnOldMap() {
+        const back = SolveMap.stateFromSolveConfigMap({ board: "Ks9h4c", oop_range: "AA", ip_range: "KK" })
+        compare([back.gameVariant, back.startingStreet, back.startingPot, back.effectiveStack, back.maxIterations,
+                 back.utilityModel, back.oopFlopBetSizesText, back.ipAddAllInIfJamLtEnabled],
+                ["holdem", "flop", 100, 100, 2000, "cash", "", false])
+        compare(back.targetExploitability, 0.1)
+    }
+
+    // What makes the set-up another spot than the one solved; how it is solved does not.
+    function test_solveMapDifferences_data() {
+        return [
+            { tag: "the same", edits: {}, keys: [] },
+            { tag: "another river", edits: { board: "KhKd9h8h7c" }, keys: ["board"] },
+            { tag: "the same board written otherwise", edits: { board: "kh kd 9H 8h 6C" }, keys: [] },
+            { tag: "threads and the lock flag", edits: { thread_count: 2, apply_node_locks: true }, keys: [] },
+            { tag: "a range and the pot", edits: { oop_range: "AA", starting_pot: 45 }, keys: ["oop_range", "starting_pot"] },
+            { tag: "an option", edits: { ip_river_add_all_in: true }, keys: ["ip_river_add_all_in"] },
+            { tag: "integers as JSON reads them", edits: { starting_pot: 30.0, max_iterations: "400" }, keys: [] },
+            { tag: "sizes with blanks around", edits: { oop_river_bet_sizes: " 50 " }, keys: [] },
+        ]
+    }
+
+    function test_solveMapDifferences(data) {
+        const solved = SolveMap.buildSolveConfigMap(readyState({ boardText: "KhKd9h8h6c", startingPot: 30 }))
+        const setUp = Object.assign({}, solved, data.edits)
+        compare(SolveMap.solveMapDifferences(solved, setUp), data.keys)
+        // A key the older map lacks counts as its default.
+        const older = Object.assign({}, solved)
+        delete older.ip_add_all_in_jam_threshold_enabled
+        delete older.ip_add_all_in_jam_threshold_pct
+        compare(SolveMap.solveMapDifferences(older, Object.assign({}, solved, { ip_add_all_in_jam_threshold_enabled: false,
+                                                                                 ip_add_all_in_jam_threshold_pct: 0 })), [])
     }
 }

@@ -38,6 +38,22 @@ Item {
         }
     }
 
+    // The previous solve still stopping after a project was opened: the controller takes the start
+    // and runs it once that solve has stopped.
+    Component {
+        id: waitingFakeComponent
+
+        FakeController {
+            function startSolveWithConfig(cfg) {
+                calls = calls.concat([{ name: "startSolveWithConfig", args: [cfg] }])
+                lastUiCfg = cfg
+                statusText = "Starting..."
+                statusText = "Stopping the previous solve…"
+                running = true
+            }
+        }
+    }
+
     Component {
         id: pageComponent
 
@@ -139,7 +155,7 @@ Item {
             compare(map.ip_stack, 120)
             compare(map.effective_stack, 87, "tournament: the smaller floored stack")
             fuzzyCompare(map.target_exploitability, 0.018, 1e-12)
-            compare(map.rake_cap, 3)
+            compare([map.rake_percent, map.rake_cap], [0, 0], "tournament: no rake, whatever the cash fields hold")
             compare(map.thread_count, 4)
             compare(map.oop_river_dont_donk, true)
             compare(map.ip_add_all_in_jam_threshold_pct, 12.5)
@@ -320,14 +336,30 @@ Item {
             compare(page.runHistoryModel.count, 0)
         }
 
+        // A start that waits for the previous solve is a run: the page follows it from the wait on.
+        function test_startWaitingForThePreviousSolve() {
+            makePage(waitingFakeComponent)
+            clickStart()
+            compare(page.runHistoryModel.count, 1)
+            compare(pillTexts(), ["Running"])
+            const waiting = read()
+            compare([waiting.line, waiting.badge, waiting.spinning, waiting.ring],
+                    ["Stopping the previous solve…", "Running", true, 0])
+            fake.statusText = "Starting..."
+            compare(read().line, "Starting solver…")
+            fake.playSolve(50)
+            compare(pillTexts(), ["Completed"])
+            compare(read().line, "Done")
+        }
+
         function test_notEnoughMemory() {
             makePage()
             fake.loadCannedResults(200)
             fake.solveRequiredMemoryBytes = fake.systemAvailableMemoryBytes * 2
             clickStart()
             compare(read().line, "Not enough RAM to solve (after clearing previous results)")
-            compare(read().ring, 0, "the earlier result was cleared before the memory check")
-            verify(!child("viewResultsButton").enabled)
+            compare(read().ring, 1, "a refused start leaves the earlier result")
+            verify(child("viewResultsButton").enabled)
             compare(page.runHistoryModel.count, 0)
         }
 

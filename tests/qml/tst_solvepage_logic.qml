@@ -77,12 +77,17 @@ TestCase {
               phase: "initializing" },
             { tag: "prefix is case-sensitive", text: "starting", translated: "", phase: "solving" },
             { tag: "finalizing", text: "Finalizing: computing results...", translated: "", phase: "finalizing" },
+            { tag: "waiting, English", text: "Stopping the previous solve…", translated: "", phase: "stopping" },
+            { tag: "waiting, Russian", text: "Остановка предыдущего расчёта…", translated: "Wird gestartet...",
+              stopping: "Остановка предыдущего расчёта…", phase: "stopping" },
+            { tag: "waiting, Russian text, no translation known", text: "Остановка предыдущего расчёта…",
+              translated: "", phase: "solving" },
         ]
     }
 
     function test_startingInEveryLanguage(data) {
-        compare(Status.solvePhase(true, data.text, data.translated), data.phase)
-        compare(Status.solvePhase(false, data.text, data.translated), "idle")
+        compare(Status.solvePhase(true, data.text, data.translated, data.stopping), data.phase)
+        compare(Status.solvePhase(false, data.text, data.translated, data.stopping), "idle")
     }
 
     function test_endStatus_data() {

@@ -50,6 +50,8 @@ TestCase {
             { tag: "initializing", running: true, text: "Init: building game object...", phase: "initializing" },
             { tag: "solving", running: true, text: "Iter 3 | exploitability\u22481.0", phase: "solving" },
             { tag: "cancelling", running: true, text: "Cancelling...", phase: "solving" },
+            { tag: "waiting for the previous solve", running: true, text: "Stopping the previous solve…",
+              phase: "stopping" },
         ]
     }
 

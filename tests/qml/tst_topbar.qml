@@ -92,6 +92,18 @@ Item {
             compare(chip(), ["Ready", ""], "a run that met its target is plainly ready")
         }
 
+        // A start the controller took while the previous solve still stops: the chip says so, in
+        // the page's words, with no percentage yet.
+        function test_startWaitingForThePreviousSolve() {
+            bar.maxIterations = 400
+            fake.running = true
+            fake.statusText = "Stopping the previous solve…"
+            compare(chip(), ["Stopping the previous solve…", ""])
+            compare(String(findChild(bar, "statusLabel").color), String(appTheme.success))
+            fake.statusText = "Starting..."
+            compare(chip(), ["Starting", "0%"])
+        }
+
         function test_heldIterationAcrossFinalizing() {
             bar.maxIterations = 400
             bar.targetExploitability = 0

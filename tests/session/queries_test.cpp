@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <future>
 #include <map>
 #include <memory>
@@ -604,9 +606,13 @@ TEST(Queries, ActionStatsMatchFreshWalks) {
           if (unblocked[h] > 0.0) v *= N / unblocked[h];
           if (std::isfinite(v)) ev_sum += m * v;
         }
-        const double ev = (combos > 0.0 ? ev_sum / combos : 0.0) + (half > 0.0 ? half : 0.0);
         EXPECT_NEAR(stats->combos[a], combos, 1e-6) << "node " << node << " action " << a;
-        EXPECT_NEAR(stats->ev[a] / 100.0, ev / 100.0, 1e-6) << "node " << node << " action " << a;
+        if (combos > kNoHandCombos) {
+          EXPECT_NEAR(stats->ev[a] / 100.0, (ev_sum / combos + (half > 0.0 ? half : 0.0)) / 100.0, 1e-6)
+              << "node " << node << " action " << a;
+        } else {
+          EXPECT_TRUE(std::isnan(stats->ev[a])) << "taken by no hand: node " << node << " action " << a;
+        }
       }
     }
     const std::size_t f = static_cast<std::size_t>(first);
@@ -792,28 +798,86 @@ TEST(Queries, ReachWeightedFiguresConserveTheFlow) {
       EXPECT_EQ(shown[a].frequency, stats->frequency[a]) << "the tree row and the action stats, action " << a;
     }
 
-    // Every decision of the tree, against its reach worked out along its own path.
-    const auto parents = parent_table_of(solve.game);
+    // Every decision of the tree, against both seats' reach carried down from the root here, path
+    // by path: each seat's range weight, times its probability of every action it takes on the
+    // way, and nothing for a pocket holding a card dealt on the way. A decision's frequency is its
+    // reach-weighted share; a decision no hand reaches splits evenly.
+    const auto& cards = game.cards();
     std::size_t decisions = 0;
-    for (std::uint64_t i = 0; i < game.node_count(); ++i) {
-      const auto& n = game.node(i);
-      if (n.kind != PlanNodeKind::Player || n.actions.empty()) continue;
-      const auto path = parents->path_to(i);
-      ASSERT_TRUE(path);
-      const std::vector<float> own =
-          seat_reach(game, *solve.solver, *path, pellion::seat_index(n.seat), node_dead_mask(game.cards(), n));
-      std::vector<double> sums(n.actions.size());
-      pellion::action_reach_sums(solve.solver->average_strategy_flat_at(i), own, sums);
-      const std::vector<float> want = frequencies_from_reach_sums(sums);
-      const auto got = snapshot->actions_of(snapshot->tree_nodes.at(i));
-      ASSERT_EQ(got.size(), want.size());
-      for (std::size_t a = 0; a < want.size(); ++a) ASSERT_EQ(got[a].frequency, want[a]) << "node " << i;
-      ++decisions;
-    }
+    const std::function<void(std::uint64_t, const std::array<std::vector<double>, 2>&)> walk =
+        [&](std::uint64_t i, const std::array<std::vector<double>, 2>& reach) {
+          const auto& n = game.node(i);
+          if (n.kind == PlanNodeKind::Chance) {
+            for (const std::uint64_t child : n.children) {
+              const pellion::Card dealt = game.node(child).river != pellion::kNoCard ? game.node(child).river
+                                                                                     : game.node(child).turn;
+              std::array<std::vector<double>, 2> after = reach;
+              for (std::size_t s = 0; s < 2; ++s)
+                for (std::size_t h = 0; h < after[s].size(); ++h)
+                  if (cards.hands_[s][h].first == dealt || cards.hands_[s][h].second == dealt) after[s][h] = 0.0;
+              walk(child, after);
+            }
+            return;
+          }
+          if (n.kind != PlanNodeKind::Player || n.actions.empty()) return;
+          const auto s = static_cast<std::size_t>(pellion::seat_index(n.seat));
+          const std::size_t H = reach[s].size();
+          const std::vector<float> strategy = solve.solver->average_strategy_flat_at(i);
+          ASSERT_EQ(strategy.size(), n.actions.size() * H);
+          double total = 0.0;
+          std::vector<double> taken(n.actions.size(), 0.0);
+          for (std::size_t a = 0; a < n.actions.size(); ++a)
+            for (std::size_t h = 0; h < H; ++h) taken[a] += reach[s][h] * strategy[a * H + h];
+          for (const double t : taken) total += t;
+          const auto got = snapshot->actions_of(snapshot->tree_nodes.at(i));
+          ASSERT_EQ(got.size(), n.actions.size());
+          for (std::size_t a = 0; a < n.actions.size(); ++a) {
+            if (total > 0.0) {
+              ASSERT_NEAR(got[a].frequency, taken[a] / total, 1e-6) << "node " << i << " action " << a;
+            } else {
+              ASSERT_EQ(got[a].frequency, 1.0f / static_cast<float>(n.actions.size())) << "node " << i;
+            }
+          }
+          ++decisions;
+          for (std::size_t a = 0; a < n.actions.size(); ++a) {
+            std::array<std::vector<double>, 2> after = reach;
+            for (std::size_t h = 0; h < H; ++h) after[s][h] *= strategy[a * H + h];
+            walk(n.children[a], after);
+          }
+        };
+    std::array<std::vector<double>, 2> range;
+    for (std::size_t s = 0; s < 2; ++s)
+      for (std::size_t h = 0; h < cards.hands_[s].size(); ++h) {
+        const pellion::Pocket pocket = cards.hands_[s][h];
+        const bool on_board = (cards.board_mask_ >> pocket.first & 1) || (cards.board_mask_ >> pocket.second & 1);
+        range[s].push_back(cards.weights_[s][h] > 0.0f && !on_board ? cards.weights_[s][h] : 0.0);
+      }
+    walk(0, range);
     EXPECT_GT(decisions, 10u);
     const auto root = snapshot->actions_of(snapshot->tree_nodes[0]);
     for (std::size_t a = 0; a < root.size(); ++a) EXPECT_EQ(snapshot->root_action_frequencies[a], root[a].frequency);
   }
+}
+
+// The toy river with IP free to bet the pot after a check, run to its iteration limit: for OOP's
+// root decision locked.
+SolveConfig toy_river_with_ip_bet(std::uint32_t iterations) {
+  SolveConfig config = test_support::toy_river_spot();
+  config.ip_streets[kRiverSizing].bet_sizes = "100";
+  config.max_iterations = iterations;
+  config.target_exploitability = -1.0f;
+  return config;
+}
+
+// OOP's answer to IP's bet after checking at the root.
+std::uint64_t oop_facing_ip_bet(const pellion::Game& game) {
+  const std::uint64_t ip_after_check = game.node(0).children[0];
+  const auto& n = game.node(ip_after_check);
+  if (n.actions.size() < 2 || n.actions[1].kind != ActionKind::Bet || game.node(n.children[1]).seat != Seat::OOP) {
+    ADD_FAILURE() << "no bet of IP after OOP's check";
+    return 0;
+  }
+  return n.children[1];
 }
 
 // OOP reaches its answer to IP's bet only through checking at the root, locked here: KK checks
@@ -821,20 +885,14 @@ TEST(Queries, ReachWeightedFiguresConserveTheFlow) {
 // cannot and folds. So OOP calls 3 x 0.5 = 1.5 combos and folds 4 x 0.5 x 5/8 = 1.25: a call
 // frequency of 6/11, where counting each pocket once would say 3/7.
 TEST(Queries, ReachWeightedFrequencyOfAToyGameBelowTheRoot) {
-  SolveConfig config = test_support::toy_river_spot();
+  SolveConfig config = toy_river_with_ip_bet(1000);
   config.oop_range = "KK,65s:0.5";
-  config.ip_streets[kRiverSizing].bet_sizes = "100";
   config.node_locks = {{0, "KK", 0, 1.0f, {0.5f, 0.5f}}, {0, "65s", 0, 1.0f, {0.625f, 0.375f}}};
-  config.max_iterations = 1000;
-  config.target_exploitability = -1.0f;
   std::shared_ptr<const SolveSnapshot> snapshot;
   const auto session = solved(config, &snapshot);
   ASSERT_TRUE(snapshot);
-  const pellion::Game& game = *session->published().game;
-  const std::uint64_t ip_after_check = game.node(0).children[0];
-  ASSERT_EQ(game.node(ip_after_check).actions[1].kind, ActionKind::Bet);
-  const std::uint64_t node = game.node(ip_after_check).children[1];
-  ASSERT_EQ(game.node(node).seat, Seat::OOP);
+  const std::uint64_t node = oop_facing_ip_bet(*session->published().game);
+  ASSERT_NE(node, 0u);
 
   const auto stats = session->action_stats_at(node);
   ASSERT_TRUE(stats);
@@ -853,6 +911,185 @@ TEST(Queries, ReachWeightedFrequencyOfAToyGameBelowTheRoot) {
   ASSERT_EQ(buckets->size(), 2u);
   EXPECT_NEAR((*buckets)[1].combos, 1.25, 1e-6) << "the draws that check";
   EXPECT_NEAR((*buckets)[1].action_probs[0], 1.0f, 1e-3f);
+}
+
+// An action no hand takes has no EV and no equity (NaN), however the node is reached; the toy
+// river with OOP's root decision locked, IP free to bet the pot after a check. Figures by hand:
+// QQ calls a pot bet from 3 KK and 4 65s at once (4/7 to win for 1:2 odds), so a bet wins the pot
+// and the call with KK (+20000) and loses itself with 65s (-10000), and its equity is KK's 18 wins
+// in the 42 pairs. Against the kings alone QQ checks behind: a check of KK wins the pot (+10000)
+// at equity 1. With no check at all, IP's bet after one meets no hand of OOP: that node splits
+// its frequencies evenly and has neither EV nor equity.
+TEST(Queries, AnActionNoHandTakesHasNoEvAndNoEquity) {
+  const double none = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    float kings_check;  // KK's locked probability of checking at the root; 65s always bets
+    bool facing_ip_bet;  // the node: OOP's answer to IP's bet after checking, else the root
+    std::vector<double> combos;
+    std::vector<float> frequency;
+    std::vector<double> ev;      // NaN: none
+    std::vector<double> equity;  // NaN: none
+  };
+  const double kings_bet = 3 * 0.999;
+  const Case cases[] = {
+      {"check taken by no hand", 0.0f, false, {0.0, 7.0}, {0.0f, 1.0f}, {none, (3 * 20000.0 - 4 * 10000.0) / 7},
+       {none, 3.0 / 7}},
+      {"a trace of kings checking is no hand either", 1e-9f, false, {3e-9, 7.0}, {0.0f, 1.0f},
+       {none, (3 * 20000.0 - 4 * 10000.0) / 7}, {none, 3.0 / 7}},
+      {"a thousandth of the kings checking", 1e-3f, false, {0.003, kings_bet + 4},
+       {0.003f / 7, (kings_bet + 4) / 7}, {10000.0, (kings_bet * 20000 - 4 * 10000.0) / (kings_bet + 4)},
+       {1.0, kings_bet / (kings_bet + 4)}},
+      {"a node no hand reaches", 0.0f, true, {0.0, 0.0}, {0.5f, 0.5f}, {none, none}, {none, none}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolveConfig config = toy_river_with_ip_bet(2000);
+    config.node_locks = {{0, "KK", 0, 1.0f, {c.kings_check, 1.0f - c.kings_check}},
+                         {0, "65s", 0, 1.0f, {0.0f, 1.0f}}};
+    std::shared_ptr<const SolveSnapshot> snapshot;
+    const auto session = solved(config, &snapshot);
+    ASSERT_TRUE(snapshot);
+    const std::uint64_t node = c.facing_ip_bet ? oop_facing_ip_bet(*session->published().game) : 0;
+    ASSERT_EQ(node != 0, c.facing_ip_bet);
+
+    const auto stats = session->action_stats_at(node);
+    ASSERT_TRUE(stats);
+    ASSERT_EQ(stats->ev.size(), 2u);
+    const auto shown = snapshot->actions_of(snapshot->tree_nodes.at(node));
+    for (std::size_t a = 0; a < 2; ++a) {
+      SCOPED_TRACE(stats->names[a]);
+      EXPECT_NEAR(stats->combos[a], c.combos[a], 1e-5 * c.combos[a] + 1e-12);
+      EXPECT_NEAR(stats->frequency[a], c.frequency[a], 1e-6);
+      EXPECT_EQ(shown[a].frequency, stats->frequency[a]) << "the tree row";
+      if (std::isnan(c.ev[a])) {
+        EXPECT_TRUE(std::isnan(stats->ev[a])) << stats->ev[a];
+        EXPECT_TRUE(std::isnan(stats->equity[a])) << stats->equity[a];
+      } else {
+        EXPECT_NEAR(stats->ev[a], c.ev[a], 150);
+        EXPECT_NEAR(stats->equity[a], c.equity[a], 1e-6);
+      }
+    }
+  }
+}
+
+// Every EV the results show for a solve: the snapshot's, the action stats', the combo rows', one
+// pocket's, the node EVs and both distributions', in a fixed order.
+std::vector<double> shown_evs(const SolveSession& session, const SolveSnapshot& snapshot, std::uint64_t facing_bet) {
+  std::vector<double> out{snapshot.ev_oop, snapshot.ev_ip};
+  for (const std::uint64_t node : {std::uint64_t{0}, facing_bet}) {
+    const auto stats = session.action_stats_at(node);
+    const auto rows = session.hand_combo_strategy_at(node);
+    const auto oop = session.node_ev_at(node, Seat::OOP);
+    const auto ip = session.node_ev_at(node, Seat::IP);
+    const auto classes = session.hand_distributions_169_at(node);
+    const auto combos = session.combo_distributions_at(node);
+    if (!stats || !rows || !oop || !ip || !classes || !combos) {
+      ADD_FAILURE() << "node " << node << " unanswered";
+      return out;
+    }
+    out.insert(out.end(), stats->ev.begin(), stats->ev.end());
+    std::map<std::string, const HandComboRow*> by_pocket;  // the rows' order follows their EVs
+    for (const auto& row : *rows) by_pocket[row.c1 + row.c2] = &row;
+    for (const auto& [pocket, row] : by_pocket) {
+      out.push_back(row->ev);
+      out.insert(out.end(), row->action_evs.begin(), row->action_evs.end());
+    }
+    out.push_back(*oop);
+    out.push_back(*ip);
+    for (const auto* evs : {&classes->ev_oop, &classes->ev_ip, &combos->oop.evs, &combos->ip.evs})
+      out.insert(out.end(), evs->begin(), evs->end());
+  }
+  const auto kings = session.pocket_action_evs_at(0, Seat::OOP, "Kd", "Kh");
+  if (kings) out.insert(out.end(), kings->begin(), kings->end());
+  return out;
+}
+
+// Tournament figures are the change in prize equity in the payouts' unit: no chip amount is added
+// to them and no rake is taken. The toy river as a winner-takes-all final two with 1000 chips each
+// behind a 100-chip pot: with one prize a stack's equity is its share of all chips, an affine
+// function of chips, so the spot plays as the chip game and the figures follow by hand. A check of
+// KK is checked behind and ends with 1100 of the 2100 chips: P x 1100/2100 - P/2 against the
+// start; its bet, called half the time, ends with 1200 or 1100. Cash rake fields left in a request
+// change nothing, and ten times the prize scales every figure by ten.
+TEST(Queries, TournamentFiguresAreInThePayoutsUnitWithoutRake) {
+  struct Case {
+    const char* name;
+    std::int32_t payout;  // hundredths
+    double rake_percent;
+    double rake_cap;  // hundredths
+  };
+  const Case cases[] = {
+      {"payout 100", 10000, 0.0, 0.0},
+      {"payout 100, cash rake fields set", 10000, 5.0, 300.0},
+      {"payout 1000", 100000, 0.0, 0.0},
+      {"payout 1000, cash rake fields set", 100000, 5.0, 300.0},
+  };
+  std::vector<std::vector<double>> figures;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolveConfig config = toy_river_config();
+    config.utility_model = "icm";
+    config.oop_stack = config.ip_stack = config.effective_stack;
+    config.icm_payouts = {c.payout};
+    config.rake_percent = c.rake_percent;
+    config.rake_cap = c.rake_cap;
+    config.target_exploitability = -1.0f;
+    std::shared_ptr<const SolveSnapshot> snapshot;
+    const auto session = solved(config, &snapshot);
+    ASSERT_TRUE(snapshot);
+    const pellion::Game& game = *session->published().game;
+    std::uint64_t facing_bet = 0;
+    for (std::size_t a = 0; a < game.node(0).actions.size(); ++a)
+      if (game.node(0).actions[a].kind == ActionKind::Bet) facing_bet = game.node(0).children[a];
+    figures.push_back(shown_evs(*session, *snapshot, facing_bet));
+
+    const double prize = c.payout;
+    const auto kings = session->pocket_action_evs_at(0, Seat::OOP, "Kd", "Kh");
+    ASSERT_TRUE(kings);
+    EXPECT_NEAR((*kings)[0], prize * (1100.0 / 2100 - 0.5), 1e-4 * prize) << "check";
+    EXPECT_NEAR((*kings)[1], prize * (1150.0 / 2100 - 0.5), 2e-3 * prize) << "bet";
+    const auto oop = session->node_ev_at(0, Seat::OOP);
+    const auto ip = session->node_ev_at(0, Seat::IP);
+    ASSERT_TRUE(oop && ip);
+    EXPECT_NEAR(*oop + *ip, 0.0, 1e-4 * prize) << "the two seats share the prize the pot adds nothing to";
+  }
+  ASSERT_EQ(figures.size(), 4u);
+  for (const std::size_t raked : {1u, 3u}) {
+    ASSERT_EQ(figures[raked].size(), figures[raked - 1].size());
+    for (std::size_t i = 0; i < figures[raked].size(); ++i) {
+      const double a = figures[raked][i], b = figures[raked - 1][i];
+      EXPECT_TRUE(a == b || (std::isnan(a) && std::isnan(b))) << cases[raked].name << ", figure " << i;
+    }
+  }
+  ASSERT_EQ(figures[2].size(), figures[0].size());
+  for (std::size_t i = 0; i < figures[0].size(); ++i) {
+    const double small = figures[0][i], large = figures[2][i];
+    if (std::isnan(small)) {
+      EXPECT_TRUE(std::isnan(large)) << "figure " << i;
+      continue;
+    }
+    EXPECT_NEAR(large, 10.0 * small, 1e-4 * std::abs(large) + 1e-3) << "figure " << i;
+  }
+}
+
+// Short-deck features know the short deck's lowest straight: on Kh Kd 9h 8h 6c an ace and a seven
+// make A-6-7-8-9, which is what the combo rows and the buckets call them.
+TEST(Queries, ShortDeckFeaturesSeeTheAceLowStraight) {
+  SolveConfig config = spot_config("KhKd9h8h6c", "river", "A7o", "QQ");
+  config.variant = "shortdeck";
+  config.oop_streets[kRiverSizing].bet_sizes = "100";
+  config.max_iterations = 50;
+  const auto session = solved(config);
+  const auto rows = session->hand_combo_strategy_at(0);
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 12u);
+  for (const auto& row : *rows) EXPECT_EQ(row.buckets, (std::vector<std::string>{"straight"})) << row.c1 << row.c2;
+  const auto buckets = session->hand_bucket_strategy_at(0);
+  ASSERT_TRUE(buckets);
+  ASSERT_EQ(buckets->size(), 1u);
+  EXPECT_EQ(buckets->front().name, "straight");
+  EXPECT_EQ(buckets->front().combos, 12.0);
 }
 
 }  // namespace

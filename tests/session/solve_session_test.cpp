@@ -19,6 +19,7 @@
 
 namespace {
 
+using pellion_app::PublishedSolve;
 using pellion_app::SolveConfig;
 using pellion_app::SolveProgress;
 using pellion_app::SolveSession;
@@ -224,6 +225,21 @@ TEST(SolveSession, ExploitabilityRepeatsBetweenMeasurements) {
   EXPECT_EQ(reports.back().snapshot->iterations, 60u);
 }
 
+// The iteration line's figure: four decimals, and no sign on one that rounds to zero (a
+// re-solve's exploitability can end a hair below it).
+TEST(SolveSession, IterationStatusFigures) {
+  const struct {
+    float exploitability;
+    const char* shown;
+  } rows[] = {{12.34567f, "12.3457"}, {0.0f, "0.0000"}, {-0.0f, "0.0000"}, {-0.00004f, "0.0000"},
+              {-0.00007f, "-0.0001"}, {-1.5f, "-1.5000"}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(pellion_app::iteration_status(150, row.exploitability),
+              std::string("Iter 150 | exploitability\u2248") + row.shown)
+        << row.exploitability;
+  }
+}
+
 void icm_with(SolveConfig& c, std::int32_t oop, std::int32_t ip, std::vector<std::int32_t> payouts,
               std::vector<std::int32_t> others) {
   c.utility_model = "icm";
@@ -374,7 +390,7 @@ TEST(SolveSession, CancelWhileIterating) {
 }
 
 // A cancel or clear that comes in while the result is being summarised ends the solve as
-// cancelled, and nothing is published.
+// cancelled, and nothing is published: the game and solver it built go to the disposer.
 TEST(SolveSession, CancelOrClearWhileFinalising) {
   struct Case {
     const char* name;
@@ -390,6 +406,8 @@ TEST(SolveSession, CancelOrClearWhileFinalising) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SolveSession session;
+    std::vector<pellion_app::PublishedSolve> disposed;  // written on the solve thread before its last report
+    session.set_disposer([&disposed](pellion_app::PublishedSolve pair) { disposed.push_back(std::move(pair)); });
     Recorder recorder;
     ASSERT_TRUE(session.start(toy_river(), recorder.callback([&](const SolveProgress& p) {
       if (p.status != c.trigger) return;
@@ -405,9 +423,13 @@ TEST(SolveSession, CancelOrClearWhileFinalising) {
     EXPECT_TRUE(reports.back().snapshot->tree_nodes.empty());
     EXPECT_FALSE(session.published().game);
     EXPECT_FALSE(session.published().solver);
+    ASSERT_EQ(disposed.size(), 1u);
     if (std::string(c.trigger).rfind("Init", 0) == 0) {
       // The run stops at its first stop check: no iteration.
       for (const auto& r : reports) EXPECT_NE(r.status.rfind("Iter", 0), 0u) << r.status;
+    } else {
+      EXPECT_TRUE(disposed[0].game);
+      EXPECT_TRUE(disposed[0].solver);
     }
   }
 }
@@ -460,6 +482,35 @@ TEST(SolveSession, StartRightAfterTheLastReportSucceeds) {
   Recorder recorder;
   ASSERT_TRUE(session.start(config, recorder.callback()));
   EXPECT_EQ(recorder.wait(session).back().status, "Done");
+}
+
+// A new start lets go of the published pair through the disposer, on the thread that starts (the
+// interface's, for which freeing a large game took seconds), before it returns.
+TEST(SolveSession, StartHandsThePublishedPairToTheDisposer) {
+  SolveSession session;
+  std::mutex mutex;
+  std::vector<std::pair<std::thread::id, PublishedSolve>> disposed;
+  session.set_disposer([&](PublishedSolve state) {
+    std::lock_guard lock(mutex);
+    disposed.emplace_back(std::this_thread::get_id(), std::move(state));
+  });
+  SolveConfig config = toy_river();
+  config.max_iterations = 20;
+  ASSERT_EQ(solve(session, config).back().status, "Done");
+  const PublishedSolve first = session.published();
+  ASSERT_TRUE(first.game && first.solver);
+
+  Recorder recorder;
+  ASSERT_TRUE(session.start(config, recorder.callback()));
+  {
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(disposed.size(), 1u);
+    EXPECT_EQ(disposed[0].first, std::this_thread::get_id());
+    EXPECT_EQ(disposed[0].second.game, first.game);
+    EXPECT_EQ(disposed[0].second.solver, first.solver);
+  }
+  EXPECT_EQ(recorder.wait(session).back().status, "Done");
+  EXPECT_NE(session.published().game, first.game);
 }
 
 TEST(SolveSession, DestroyingTheSessionCancelsAndWaits) {

@@ -1,4 +1,5 @@
 .pragma library
+.import "../../components/solvestatus.js" as Status
 
 // Figures of the home page: the solve-activity heat map, the solve history panel, the
 // solves-over-time chart and the practice tiles. Pure functions of their arguments; dates are
@@ -181,7 +182,7 @@ function cellTooltip(cell, texts) {
     return [texts.day.arg(cell.date !== undefined ? String(cell.date) : "").arg(cell.isFuture === true ? texts.future : ""),
             texts.solves.arg(countOf(cell.solves)),
             texts.iterations.arg(iterations),
-            texts.exploitability.arg(exploitability.toFixed(4))].join("\n")
+            texts.exploitability.arg(Status.fixedText(exploitability, 4))].join("\n")
 }
 
 function cumulativeSolves(days) {

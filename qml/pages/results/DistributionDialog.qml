@@ -20,6 +20,8 @@ PageDialog {
     property real pageHeight: 800
     property var payload: ({})
     property bool metricEquity: true
+    // A tournament's EVs are in the payouts' unit, which the EV texts name.
+    property bool tournament: false
     property real hoverT: -1.0
     // Offers a re-solve beside the reason the figures are missing (results opened from a file).
     property bool canReSolve: false
@@ -175,6 +177,7 @@ PageDialog {
                 Text {
                     objectName: "distTitle"
                     text: root.metricEquity ? qsTranslate("ResultsPage", "Equity by hand")
+                          : root.tournament ? qsTranslate("ResultsPage", "EV by hand, in payout units")
                                             : qsTranslate("ResultsPage", "EV by hand")
                     font.pixelSize: 14
                     font.bold: true
@@ -311,6 +314,7 @@ PageDialog {
                             objectName: "distReadOutOop"
                             // Each line names its metric, so a glance tells equity from EV.
                             text: (root.metricEquity ? qsTranslate("ResultsPage", "OOP equity: %1")
+                                   : root.tournament ? qsTranslate("ResultsPage", "OOP EV: %1 payout units")
                                                      : qsTranslate("ResultsPage", "OOP EV: %1"))
                                   .arg(DistChart.valueText(root._readOut.oopValue, root.metricEquity))
                             font.pixelSize: 11
@@ -320,6 +324,7 @@ PageDialog {
                         Text {
                             objectName: "distReadOutIp"
                             text: (root.metricEquity ? qsTranslate("ResultsPage", "IP equity: %1")
+                                   : root.tournament ? qsTranslate("ResultsPage", "IP EV: %1 payout units")
                                                      : qsTranslate("ResultsPage", "IP EV: %1"))
                                   .arg(DistChart.valueText(root._readOut.ipValue, root.metricEquity))
                             font.pixelSize: 11

@@ -32,11 +32,15 @@ Item {
     property real evIp: NaN
     property real startingPot: NaN
     property real exploitability: NaN
+    // A tournament's EVs and exploitability are in the payouts' unit (changes in prize equity),
+    // which the cards name.
+    property bool tournament: false
 
     signal distributionsRequested()
     signal viewModeToggled()
 
     readonly property int _buttonWidth: Sizes.scaled(140, 110, header.uiScale)
+    readonly property string _evUnit: header.tournament ? qsTranslate("ResultsPage", "payout units") : ""
     readonly property color _playerColor: header.theme ? (header.selectedPlayer === "OOP" ? header.theme.actionBet : header.theme.info)
                                                        : (header.selectedPlayer === "OOP" ? "#A371F7" : "#58A6FF")
     readonly property int _minimumGap: 32
@@ -128,28 +132,36 @@ Item {
 
         StatCard {
             objectName: "evOopCard"
+            Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             compact: true
             theme: header.theme
             label: qsTranslate("ResultsPage", "EV (OOP)")
-            value: header.hasController ? Figures.seatEvText(header.evOop, header.startingPot) : "\u2014"
+            value: header.hasController ? Figures.seatEvText(header.evOop, header.startingPot, header.tournament)
+                                        : "\u2014"
+            unit: header._evUnit
             accentColor: header.theme ? header.theme.success : "#3FB950"
         }
 
         StatCard {
             objectName: "evIpCard"
+            Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             compact: true
             theme: header.theme
             label: qsTranslate("ResultsPage", "EV (IP)")
-            value: header.hasController ? Figures.seatEvText(header.evIp, header.startingPot) : "\u2014"
+            value: header.hasController ? Figures.seatEvText(header.evIp, header.startingPot, header.tournament)
+                                        : "\u2014"
+            unit: header._evUnit
             accentColor: header.theme ? header.theme.info : "#58A6FF"
         }
 
         StatCard {
             objectName: "exploitabilityCard"
+            Layout.preferredWidth: header.tournament ? Math.max(implicitWidth, valueFitWidth) : -1
             compact: true
             theme: header.theme
             label: qsTranslate("ResultsPage", "Exploitability")
             value: header.hasController ? Figures.fmt(header.exploitability, 4) : "\u2014"
+            unit: header._evUnit
             accentColor: header.theme ? header.theme.gold : "#F0B429"
         }
     }

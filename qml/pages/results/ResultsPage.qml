@@ -41,6 +41,8 @@ Item {
     readonly property string resultUtilityModel: root._solved("utility_model", root.utilityModel)
     readonly property real resultRakePercent: Number(root._solved("rake_percent", root.rakePercent))
     readonly property real resultRakeCap: Number(root._solved("rake_cap", root.rakeCap))
+    // A tournament's EVs are changes in prize equity in the payouts' unit, with no chips in them.
+    readonly property bool resultIsTournament: Figures.isTournament(root.resultUtilityModel)
 
     // ---- frame -----------------------------------------------------------------------------------
     readonly property bool isShortDeck: root.resultGameVariant.toLowerCase() === "shortdeck"
@@ -191,6 +193,8 @@ Item {
 
     // The shell shows the Solve page; sent by the node-lock panel's "Re-solve".
     signal goToSolve()
+    // A re-solve has been taken: `config` is the configuration map of the results it solves again.
+    signal reSolveStarted(var config)
     // The shell shows this page again: a re-solve of an opened project has brought its results.
     signal goToResults()
 
@@ -559,6 +563,8 @@ Item {
     // flag never outlives the call, whether the controller started a solve or refused.
     function reSolveWithNodeLocks() {
         root.goToSolve()
+        // Taken before the start empties the results it describes.
+        const solved = root.solvedConfig
         root._startingSolveWithNodeLocks = true
         try {
             if (root._hasQuery("reSolveWithNodeLocks"))
@@ -566,6 +572,8 @@ Item {
         } finally {
             root._startingSolveWithNodeLocks = false
         }
+        if (root.controller && root.controller.running && Object.keys(solved).length > 0)
+            root.reSolveStarted(solved)
     }
 
     // The not-stored panel's "Re-solve": the opened project's own configuration and locks solved
@@ -757,6 +765,15 @@ Item {
             root[name].apply(root, args)
     }
 
+    // A pending choice names a level of the tree just replaced: it is forgotten, not made.
+    function _dropChanceChoice() {
+        root.chancePickerLevelIndex = -1
+        root.chancePickerActions = []
+        root.chancePickerIndexByCard = {}
+        root.chancePickerAvailableCardIndices = []
+        chancePicker.close()
+    }
+
     // The picker closed without a choice: a practice hand waiting on the engine goes on.
     function _chancePickerClosed() {
         if (root.chancePickerLevelIndex >= 0 && root._practiceHandRunning())
@@ -885,7 +902,7 @@ Item {
     function startDrillSpot() { practiceSession.startDrillSpot() }
     function stopDrillSpot() { practiceSession.stopDrillSpot() }
     function _handleDrillChoice(actionIndex) { practiceSession._handleDrillChoice(actionIndex) }
-    function _dealDrillHand() { practiceSession._dealDrillHand() }
+    function _dealDrillHand() { return practiceSession._dealDrillHand() }
     function selectPlayLog(index) { practiceSession.selectPlayLog(index) }
     function userSelectPlayLog(index) { practiceSession.userSelectPlayLog(index) }
     function _buildPlayHandDetails(entry) { return practiceSession._buildPlayHandDetails(entry) }
@@ -976,6 +993,10 @@ Item {
 
         // Every step runs even when the tree already stands at the root, where no node change fires.
         function onResultsChanged() {
+            // Whatever holds a node of the tree on screen ends with it: a practice hand (dropped
+            // ungraded, never logged) and a chance card being chosen.
+            root.playMode = false
+            root._dropChanceChoice()
             root._playHandComboEvCache = {}
             // Display cards name chance nodes of the tree they were chosen in.
             root.chanceCardDisplayOverrideByNode = {}
@@ -1156,6 +1177,7 @@ Item {
                         evIp: root.controller ? root.controller.resultEvIp : NaN
                         startingPot: root.controller ? root.controller.resultStartingPot : NaN
                         exploitability: root.controller ? root.controller.resultExploitability : NaN
+                        tournament: root.resultIsTournament
                         onDistributionsRequested: root.openDistributions()
                         onViewModeToggled: root.playMode = !root.playMode
                     }
@@ -1197,6 +1219,8 @@ Item {
                         practice: practiceSession
                         uiScale: root.uiScale
                         oopContextAction: root.playDrillMode ? root._lastSelectedActionNameForActor("OOP") : ""
+                        canReSolve: !!root.controller && !root.controller.running
+                        onReSolveRequested: root.reSolveStoredProject()
                         onRoleChosen: role => root.startPlaySession(role)
                         onActionChosen: actionIndex => root._handlePlayChoice(actionIndex)
                         onAnotherHandClicked: root._resetToRootAndRestartHand()
@@ -1353,6 +1377,7 @@ Item {
         pageHeight: root.height
         payload: root._distPayload
         metricEquity: root._distMetricEquity
+        tournament: root.resultIsTournament
         hoverT: root._distHoverT
         onMetricChosen: equity => root._distMetricEquity = equity
         onHoverMoved: t => root._distHoverT = t

@@ -1,4 +1,5 @@
 .pragma library
+.import "../../components/solvestatus.js" as Status
 
 // The node header's money read-outs and the action list around them. `meta` is a node's
 // TreeNodeMeta (chips); every absent or non-finite amount counts as 0 unless said otherwise.
@@ -50,10 +51,15 @@ function stackRemaining(meta) {
     return 0
 }
 
+// The tournament ("icm" in any letter case) model, whose EVs are changes in prize equity in the
+// payouts' unit; any other model, an empty one included, is cash.
+function isTournament(utilityModel) {
+    return String(utilityModel === undefined || utilityModel === null ? "" : utilityModel).toLowerCase() === "icm"
+}
+
 // The rake the current pot would pay; none under the tournament model.
 function rakeTaken(meta, utilityModel, rakePercent, rakeCap) {
-    const model = String(utilityModel === undefined || utilityModel === null || utilityModel === "" ? "cash" : utilityModel)
-    if (model.toLowerCase() === "icm")
+    if (isTournament(utilityModel))
         return 0
     const pot = meta ? Number(meta.pot) : NaN
     const pct = Number(rakePercent)
@@ -86,7 +92,7 @@ function fmt(x, decimals) {
     const n = Number(x)
     if (x === undefined || x === null || x === "" || !isFinite(n))
         return "\u2014"
-    return n.toFixed(decimals)
+    return Status.fixedText(n, decimals)
 }
 
 function fmtAmt2(x) {
@@ -177,8 +183,9 @@ function colorKeyOf(action) {
     return type !== "" ? type : name
 }
 
-// The header's EV cards: the solve's EV of a seat plus half the starting pot, three decimals.
-function seatEvText(ev, startingPot) {
-    const v = Number(ev) + Number(startingPot) / 2
+// The header's EV cards, three decimals: the solve's EV of a seat plus half the starting pot in
+// chips; a tournament's EV is its change in prize equity, in the payouts' unit, with no chips added.
+function seatEvText(ev, startingPot, tournament) {
+    const v = Number(ev) + (tournament ? 0 : Number(startingPot) / 2)
     return isFinite(v) ? v.toFixed(3) : "\u2014"
 }

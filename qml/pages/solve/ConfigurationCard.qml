@@ -3,15 +3,18 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
+import "../../components/solvemap.js" as SolveMap
 import "solvepage.js" as Logic
 
-// What will be solved: the board, the spot's figures and sizes, the enabled options, and the
-// start, cancel and view-results buttons.
+// What will be solved (or, after a re-solve, what was solved): the board, the spot's figures and
+// sizes, the enabled options, and the start, cancel and view-results buttons.
 Card {
     id: configCard
 
     required property Item page
     property Typography type: Typography {}
+    // The spot the card shows: the page's re-solved spot, or its set-up.
+    readonly property var spot: configCard.page.shownSpot
     objectName: "configurationCard"
 
     ColumnLayout {
@@ -23,11 +26,69 @@ Card {
             text: qsTranslate("SolvePage", "Configuration")
         }
 
+        // A re-solve solves the results' own spot, so the node locks keep their meaning; edits
+        // made on the set-up page since are not part of it, and the user must not think they are.
+        Rectangle {
+            id: reSolveNotice
+
+            readonly property color warn: Tokens.color(configCard.theme, "warn", "#F0883E")
+
+            objectName: "reSolveNotice"
+            Layout.fillWidth: true
+            visible: configCard.page.setupDiffersFromReSolve
+            implicitHeight: noticeRow.implicitHeight + 20
+            radius: Tokens.color(configCard.theme, "radiusSm", 8)
+            color: Qt.rgba(reSolveNotice.warn.r, reSolveNotice.warn.g, reSolveNotice.warn.b, 0.10)
+            border.width: 1
+            border.color: Qt.rgba(reSolveNotice.warn.r, reSolveNotice.warn.g, reSolveNotice.warn.b, 0.55)
+
+            RowLayout {
+                id: noticeRow
+
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 10
+
+                Icon {
+                    Layout.alignment: Qt.AlignTop
+                    name: "lock"
+                    size: 16
+                    color: reSolveNotice.warn
+                }
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 4
+
+                    Text {
+                        objectName: "reSolveNoticeTitle"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        text: qsTranslate("SolvePage", "The results' spot, re-solved with your node locks")
+                        wrapMode: Text.Wrap
+                        font.pixelSize: configCard.type.labelMd
+                        font.weight: configCard.type.weightSemibold
+                        color: Tokens.color(configCard.theme, "text", "#F0F6FC")
+                    }
+
+                    Text {
+                        objectName: "reSolveNoticeText"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
+                        text: qsTranslate("SolvePage", "Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.")
+                        wrapMode: Text.Wrap
+                        font.pixelSize: configCard.type.labelMd
+                        color: Tokens.color(configCard.theme, "textMuted", "#8B949E")
+                    }
+                }
+            }
+        }
+
         BoardDisplay {
             objectName: "boardDisplay"
             Layout.alignment: Qt.AlignHCenter
             theme: configCard.theme
-            boardText: configCard.page.boardText
+            boardText: configCard.spot.boardText
             compact: true
             cardScale: 1.8
         }
@@ -81,7 +142,7 @@ Card {
                     objectName: "streetValue"
                     theme: configCard.theme
                     text: {
-                        const street = configCard.page.startingStreet
+                        const street = configCard.spot.startingStreet
                         const name = street === "flop" ? qsTranslate("SolvePage", "Flop")
                                    : street === "turn" ? qsTranslate("SolvePage", "Turn")
                                    : street === "river" ? qsTranslate("SolvePage", "River") : street
@@ -95,7 +156,7 @@ Card {
                 SummaryValue {
                     objectName: "potStackValue"
                     theme: configCard.theme
-                    text: Logic.numberText(configCard.page.startingPot) + " / " + Logic.numberText(configCard.page.effectiveStack)
+                    text: Logic.numberText(configCard.spot.startingPot) + " / " + Logic.numberText(configCard.spot.effectiveStack)
                 }
                 SummaryLabel {
                     theme: configCard.theme
@@ -104,8 +165,8 @@ Card {
                 SummaryValue {
                     objectName: "targetValue"
                     theme: configCard.theme
-                    text: Logic.numberText(configCard.page.targetExploitability) + "% (= "
-                          + configCard.page.targetExploitabilityAmount().toFixed(2) + ")"
+                    text: Logic.numberText(configCard.spot.targetExploitability) + "% (= "
+                          + configCard.page.shownTargetAmount.toFixed(2) + ")"
                 }
                 SummaryLabel {
                     theme: configCard.theme
@@ -114,8 +175,11 @@ Card {
                 SummaryValue {
                     objectName: "rakeValue"
                     theme: configCard.theme
-                    text: qsTranslate("SolvePage", "%1% (cap %2)").arg(Logic.numberText(configCard.page.rakePercent))
-                                              .arg(Logic.numberText(configCard.page.rakeCap))
+                    // A tournament solve takes no rake, whatever the hidden cash fields hold.
+                    text: SolveMap.isIcm(configCard.spot.utilityModel)
+                          ? qsTranslate("SolvePage", "No rake")
+                          : qsTranslate("SolvePage", "%1% (cap %2)").arg(Logic.numberText(configCard.spot.rakePercent))
+                                                                    .arg(Logic.numberText(configCard.spot.rakeCap))
                 }
                 SummaryLabel {
                     theme: configCard.theme
@@ -126,9 +190,9 @@ Card {
 
                     theme: configCard.theme
                     readonly property var sizes: Logic.betSizeTexts([
-                        configCard.page.oopFlopBetSizesText, configCard.page.ipFlopBetSizesText,
-                        configCard.page.oopTurnBetSizesText, configCard.page.ipTurnBetSizesText,
-                        configCard.page.oopRiverBetSizesText, configCard.page.ipRiverBetSizesText])
+                        configCard.spot.oopFlopBetSizesText, configCard.spot.ipFlopBetSizesText,
+                        configCard.spot.oopTurnBetSizesText, configCard.spot.ipTurnBetSizesText,
+                        configCard.spot.oopRiverBetSizesText, configCard.spot.ipRiverBetSizesText])
 
                     text: qsTranslate("SolvePage", "F %1/%2 • T %3/%4 • R %5/%6").arg(sizes[0]).arg(sizes[1])
                           .arg(sizes[2]).arg(sizes[3]).arg(sizes[4]).arg(sizes[5])

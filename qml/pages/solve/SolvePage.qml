@@ -71,18 +71,35 @@ Item {
                                           && root.controller.statusText !== null
                                           ? String(root.controller.statusText) : ""
     readonly property int _resultIterations: root._hasController ? (Number(root.controller.resultIterations) || 0) : 0
-    // The controller words "Starting..." in the interface language.
+    // The controller words "Starting..." and its wait for the previous solve in the interface language.
     readonly property string _translatedStarting: qsTranslate("AppController", "Starting...")
+    readonly property string _translatedStopping: qsTranslate("AppController", "Stopping the previous solve…")
+
+    // ---- the spot on show ----
+    // The configuration map of the re-solve the page shows (the results' own spot, solved again
+    // with the node locks), or null while the page shows the set-up. The shell sets it.
+    property var reSolvedConfig: null
+    // What the configuration card shows: the re-solved spot, or the set-up itself.
+    readonly property var shownSpot: root.reSolvedConfig ? SolveMap.stateFromSolveConfigMap(root.reSolvedConfig) : root
+    readonly property real shownTargetAmount: SolveMap.targetExploitabilityAmount(root.shownSpot.startingPot,
+                                                                                  root.shownSpot.targetExploitability)
+    // The set-up has changed since the results were solved: the re-solve does not include it.
+    readonly property bool setupDiffersFromReSolve: !!root.reSolvedConfig
+        && SolveMap.solveMapDifferences(root.reSolvedConfig,
+                                        SolveMap.buildSolveConfigMap(SolveMap.stateRecord(root))).length > 0
 
     // ---- progress, derived from the controller ----
-    readonly property string _phase: Status.solvePhase(root._running, root._statusText, root._translatedStarting)
+    readonly property string _phase: Status.solvePhase(root._running, root._statusText, root._translatedStarting,
+                                                       root._translatedStopping)
     readonly property bool isStarting: root._phase === "starting"
+    // A start the controller took waits for the previous solve to stop.
+    readonly property bool isStopping: root._phase === "stopping"
     readonly property bool isInitializing: root._phase === "initializing"
     readonly property bool isFinalizing: root._phase === "finalizing"
     property int _lastIterFromStatusText: 0
     readonly property int currentIteration: Logic.shownIteration({
         hasController: root._hasController, running: root._running, statusText: root._statusText,
-        starting: root.isStarting, finalizing: root.isFinalizing, lastIteration: root._lastIterFromStatusText,
+        starting: root.isStarting || root.isStopping, finalizing: root.isFinalizing, lastIteration: root._lastIterFromStatusText,
         progress: root._hasController ? root.controller.progress : 0, maxIterations: root.maxIterations,
         resultIterations: root._resultIterations
     })
@@ -142,6 +159,7 @@ Item {
         case "done": return qsTr("Done")
         case "cancelled": return qsTr("Cancelled")
         case "starting": return qsTr("Starting solver…")
+        case "stopping": return root._translatedStopping
         case "initializing": return qsTr("Initializing…")
         case "finalizing": return qsTr("Finalizing…")
         case "iteration":
@@ -288,20 +306,21 @@ Item {
     // ---- configuration summary ----
 
     function _enabledOptionLines() {
+        const spot = root.shownSpot
         return Logic.enabledLines([
-            [root.oopFlopDontDonk, qsTr("OOP: don't donk on flop")],
-            [root.oopTurnDontDonk, qsTr("OOP: don't donk on turn")],
-            [root.oopRiverDontDonk, qsTr("OOP: don't donk on river")],
-            [root.oopFlopAddAllIn, qsTr("OOP: add all-in on flop")],
-            [root.oopTurnAddAllIn, qsTr("OOP: add all-in on turn")],
-            [root.oopRiverAddAllIn, qsTr("OOP: add all-in on river")],
-            [root.ipFlopAddAllIn, qsTr("IP: add all-in on flop")],
-            [root.ipTurnAddAllIn, qsTr("IP: add all-in on turn")],
-            [root.ipRiverAddAllIn, qsTr("IP: add all-in on river")],
-            [root.oopAddAllInIfJamLtEnabled,
-             qsTr("OOP: add all-in if jam < %1% pot").arg(Logic.numberText(root.oopAddAllInIfJamLtPct))],
-            [root.ipAddAllInIfJamLtEnabled,
-             qsTr("IP: add all-in if jam < %1% pot").arg(Logic.numberText(root.ipAddAllInIfJamLtPct))]
+            [spot.oopFlopDontDonk, qsTr("OOP: don't donk on flop")],
+            [spot.oopTurnDontDonk, qsTr("OOP: don't donk on turn")],
+            [spot.oopRiverDontDonk, qsTr("OOP: don't donk on river")],
+            [spot.oopFlopAddAllIn, qsTr("OOP: add all-in on flop")],
+            [spot.oopTurnAddAllIn, qsTr("OOP: add all-in on turn")],
+            [spot.oopRiverAddAllIn, qsTr("OOP: add all-in on river")],
+            [spot.ipFlopAddAllIn, qsTr("IP: add all-in on flop")],
+            [spot.ipTurnAddAllIn, qsTr("IP: add all-in on turn")],
+            [spot.ipRiverAddAllIn, qsTr("IP: add all-in on river")],
+            [spot.oopAddAllInIfJamLtEnabled,
+             qsTr("OOP: add all-in if jam < %1% pot").arg(Logic.numberText(spot.oopAddAllInIfJamLtPct))],
+            [spot.ipAddAllInIfJamLtEnabled,
+             qsTr("IP: add all-in if jam < %1% pot").arg(Logic.numberText(spot.ipAddAllInIfJamLtPct))]
         ])
     }
 

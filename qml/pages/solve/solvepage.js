@@ -245,8 +245,8 @@ function speedText(perSecond) {
 }
 
 // What the status line says, as a kind for the page to word: "ready", "done", "cancelled", "raw"
-// (the text unchanged), "starting", "initializing", "finalizing" or "iteration". The solve's own
-// end words arrive in English, so the page words them.
+// (the text unchanged), "starting", "stopping", "initializing", "finalizing" or "iteration". The
+// solve's own end words arrive in English, so the page words them.
 function statusLineKind(hasController, running, text, phase, iteration) {
     if (!hasController)
         return "ready"
@@ -258,7 +258,7 @@ function statusLineKind(hasController, running, text, phase, iteration) {
             return "cancelled"
         return text ? "raw" : "ready"
     }
-    if (phase === "starting" || phase === "initializing" || phase === "finalizing")
+    if (phase === "starting" || phase === "stopping" || phase === "initializing" || phase === "finalizing")
         return phase
     if (Number.isFinite(iteration) && iteration > 0)
         return "iteration"

@@ -30,7 +30,9 @@ QtObject {
     readonly property string effectiveAvailableMemoryText: _gbText(effectiveAvailableMemoryBytes)
     property double solveRequiredMemoryBytes: 0
     property string solveRequiredMemoryText: "\u2014"
-    property string solveRequiredMemoryProblem: ""
+    // {text, args} as the real one gives it: a source text the interface translates, and the pieces
+    // of the input in it; empty while the estimate is made.
+    property var solveRequiredMemoryProblem: ({})
     property bool running: false
     property double progress: 0
     property string statusText: "Ready"
@@ -151,14 +153,15 @@ QtObject {
                 return
             }
         }
-        fake._emptyResults()
-        fake.resultsChanged()
-        fake.systemMemoryChanged()
+        // Weighed before anything is cleared, with what clearing would free: a refusal keeps the results.
         if (fake.solveRequiredMemoryBytes > 0 && fake.systemAvailableMemoryBytes > 0
-                && fake.systemAvailableMemoryBytes <= fake.solveRequiredMemoryBytes) {
+                && fake.effectiveAvailableMemoryBytes <= fake.solveRequiredMemoryBytes) {
             fake.statusText = "Not enough RAM to solve (after clearing previous results)"
             return
         }
+        fake._emptyResults()
+        fake.resultsChanged()
+        fake.systemMemoryChanged()
         fake.running = true
     }
 
@@ -195,12 +198,14 @@ QtObject {
     }
 
     // The controller's answer to the newest estimate: 0 bytes is a failed estimate ("—"), with
-    // the reason it failed.
+    // the reason it failed: an engine message as text, or a {text, args} reason.
     function answerEstimate(bytes, problem) {
         const text = bytes > 0 ? fake._gbText(bytes) : "\u2014"
-        const why = bytes > 0 ? "" : String(problem === undefined ? "Unknown error" : problem)
+        const given = problem === undefined ? "Unknown error" : problem
+        const why = bytes > 0 ? {} : typeof given === "object" ? { text: String(given.text), args: (given.args || []).slice() }
+                                                               : { text: String(given), args: [] }
         if (bytes === fake.solveRequiredMemoryBytes && text === fake.solveRequiredMemoryText
-                && why === fake.solveRequiredMemoryProblem)
+                && JSON.stringify(why) === JSON.stringify(fake.solveRequiredMemoryProblem))
             return
         fake.solveRequiredMemoryBytes = bytes
         fake.solveRequiredMemoryText = text
@@ -314,6 +319,12 @@ QtObject {
         return fake._solved && i >= 0 && i < fake.cannedNodes.length ? fake.cannedNodes[i] : null
     }
 
+    // An opened project answers the hands only at the nodes its file holds (the root's seat lists
+    // among them); a live solve everywhere.
+    function _held(i) {
+        return !fake.storedNodes || fake.storedNodes.indexOf(i) >= 0
+    }
+
     function _decision(i) {
         const node = _node(i)
         return node && node.actions.length > 0 ? node : null
@@ -398,7 +409,7 @@ QtObject {
         if (a)
             return a.value
         const node = _decision(nodeIndex)
-        if (!node)
+        if (!node || !fake._held(nodeIndex))
             return []
         const n = node.actions.length
         return fake._cannedCombos.map(function (c) {
@@ -417,7 +428,7 @@ QtObject {
         const a = _record("nodeSeatHandCombos", arguments)
         if (a)
             return a.value
-        if (!fake._node(nodeIndex))
+        if (!fake._node(nodeIndex) || !fake._held(nodeIndex))
             return []
         if (String(player).toLowerCase() === "ip")
             return [["Qc", "Qd"], ["Qc", "Qh"], ["Qc", "Qs"], ["Qd", "Qh"], ["Qd", "Qs"], ["Qh", "Qs"]].map(function (p) {

@@ -51,6 +51,9 @@ Item {
     property real playHandEvLost: 0
     // The last finished hand's details (winner, amount won, rake), for the table and the header.
     property var playLastHandDetails: ({})
+    // The hand stopped where the opened project holds too little to go on: at the deal (a seat's
+    // hands) or at a decision (its hands' strategies and EVs). Nothing of it is graded or logged.
+    property bool playHandNotStored: false
     readonly property string playOutcomeText: session.playHandComplete ? HandLog.outcomeText(session.playLastHandDetails) : ""
     property bool _internalPlayReset: false
     property var _playHandComboEvCache: ({})
@@ -108,8 +111,8 @@ Item {
         onTriggered: {
             if (!session.playDrillMode)
                 return
-            session._dealDrillHand()
-            session.playAwaitingUserAction = true
+            if (session._dealDrillHand())
+                session.playAwaitingUserAction = true
         }
     }
 
@@ -217,8 +220,13 @@ Item {
         return session._dealToSeatAtNode(session._hostNode(), seat, used)
     }
 
+    // The seat's hands at a node are its starting range less the pockets the node's board blocks.
+    // An opened project keeps them for the root (and the nodes practised before it was saved):
+    // the root's list less `used`, which holds the node's board, is the same list.
     function _dealToSeatAtNode(nodeIndex, seat, used) {
-        const combos = session._call("nodeSeatHandCombos", [nodeIndex, seat]) || []
+        let combos = session._call("nodeSeatHandCombos", [nodeIndex, seat]) || []
+        if (combos.length === 0 && Number(nodeIndex) !== 0)
+            combos = session._call("nodeSeatHandCombos", [0, seat]) || []
         const pick = session._pickWeightedCombo(session._eligibleCombosForDeal(combos, used))
         if (!pick)
             return false
@@ -279,6 +287,7 @@ Item {
         session.playHandFirstBestEv = NaN
         session.playHandEvLost = 0
         session.playLastHandDetails = {}
+        session.playHandNotStored = false
     }
 
     function startPlaySession(role) {
@@ -290,6 +299,7 @@ Item {
         session.playHandFirstBestEv = NaN
         session.playHandEvLost = 0
         session.playLastHandDetails = {}
+        session.playHandNotStored = false
         session.playBoardText = session.boardText
         session.playAwaitingUserAction = false
         session.playNodeIndex = session._hostNode()
@@ -297,14 +307,35 @@ Item {
         session._startPlaySessionImpl()
     }
 
+    // Both seats are dealt, the opponent too, so later board cards avoid its hand; a hand that
+    // cannot deal both is not played.
     function _startPlaySessionImpl() {
         const used = Practice.usedCardMap([session._parseBoardCardsNormalized()])
         const role = session.playRole
         if (role === "OOP" || role === "IP" || role === "BOTH") {
-            session._dealToSeat("OOP", used)
-            session._dealToSeat("IP", used)
+            if (!session._dealToSeat("OOP", used) || !session._dealToSeat("IP", used)) {
+                session._stopNotStored()
+                return
+            }
         }
         session._schedulePlayTick(0)
+    }
+
+    // Ends the hand unplayed: no step, no grading, no log entry, no statistics.
+    function _stopNotStored() {
+        session.playTickTimer.stop()
+        session.playAwaitingUserAction = false
+        session.playHandNotStored = true
+        session.playHandComplete = true
+    }
+
+    // Results opened from a file hold the hands of the nodes studied before it was saved; at any
+    // other decision neither seat's strategy nor the grading is known.
+    function _nodeHeld(nodeIndex) {
+        const c = session.controller
+        if (!c || String(c.openedProjectName || "") === "")
+            return true
+        return Object.keys(session._comboEvsAtNode(nodeIndex)).length > 0
     }
 
     function _resetTreeInternally() {
@@ -333,6 +364,7 @@ Item {
         session.playHandFirstBestEv = NaN
         session.playHandEvLost = 0
         session.playLastHandDetails = {}
+        session.playHandNotStored = false
         session.playBoardText = session.boardText
         session.playAwaitingUserAction = false
         session.playNodeIndex = session._hostNode()
@@ -396,6 +428,10 @@ Item {
         }
         if (type !== "decision") {
             session.playAwaitingUserAction = false
+            return
+        }
+        if (!session._nodeHeld(session.practiceNodeIndex)) {
+            session._stopNotStored()
             return
         }
         const actor = String(meta.player || "")
@@ -886,8 +922,8 @@ Item {
         session.playDrillNodeIndex = node
         session.playDrillActor = String(session._metaForNode(node).player)
         session._clearDrillFeedback()
-        session._dealDrillHand()
-        session.playAwaitingUserAction = true
+        if (session._dealDrillHand())
+            session.playAwaitingUserAction = true
     }
 
     function _clearDrillFeedback() {
@@ -921,11 +957,15 @@ Item {
         if (!(isFinite(node) && node >= 0))
             return
         const used = Practice.usedCardMap([session._parseBoardCardsNormalized()])
-        session._dealToSeatAtNode(node, "OOP", used)
-        session._dealToSeatAtNode(node, "IP", used)
+        if (!session._dealToSeatAtNode(node, "OOP", used) || !session._dealToSeatAtNode(node, "IP", used)) {
+            session._endDrill()
+            session._stopNotStored()
+            return false
+        }
         session.playActionLine = ""
         session._playLineSteps = []
         session._setLastAction("", "")
+        return true
     }
 
     function drillFeedbackFor(wrong, bestName, loss) {

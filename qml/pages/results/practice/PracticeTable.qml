@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../../../components"
+import ".."
 import "practice.js" as Practice
 import "handlog.js" as HandLog
 
@@ -17,10 +18,14 @@ Rectangle {
     property real uiScale: 1.0
     // The last action OOP took on the viewer's path (the context of an IP drill).
     property string oopContextAction: ""
+    // Whether the notice's "Re-solve" may start a solve now.
+    property bool canReSolve: false
 
     readonly property bool _started: !!root.practice && root.practice.playSessionStarted
     readonly property bool _complete: !!root.practice && root.practice.playHandComplete
     readonly property bool _drilling: !!root.practice && root.practice.playDrillMode
+    readonly property bool _notStored: !!root.practice && root.practice.playHandNotStored
+    readonly property bool _dealt: !!root.practice && root.practice.oopCard1 !== "" && root.practice.ipCard1 !== ""
     readonly property var _meta: root.practice ? (root.practice.practiceMeta || {}) : ({})
     readonly property bool _drillEnabled: root._meta.nodeType === "decision"
                                           && (root._meta.player === "OOP" || root._meta.player === "IP")
@@ -37,6 +42,7 @@ Rectangle {
     signal settingsClicked(var anchorItem)
     signal statisticsClicked()
     signal logEntryClicked(int index)
+    signal reSolveRequested()
 
     function _shown(card) {
         return root.practice ? Practice.applySuitMap(card, root.practice.playSuitDisplayMap) : ""
@@ -191,7 +197,8 @@ Rectangle {
                         }
 
                         anchors.fill: parent
-                        visible: root._started
+                        // A hand that could not be dealt has no table to show.
+                        visible: root._started && (root._dealt || !root._notStored)
 
                         Item {
                             id: oopSeatPos
@@ -217,6 +224,8 @@ Rectangle {
                             x: playModeTablePaintedRect.x + (playModeTablePaintedRect.width - width) / 2
                             y: overlay.fit.boardCenter - height / 2
                             scale: overlay.fit.boardScale
+                            // The notice takes the board's place.
+                            visible: !root._notStored
                             theme: root.theme
                             boardText: root.practice ? root.practice.playBoardShownText : ""
                             compact: false
@@ -327,6 +336,7 @@ Rectangle {
 
                             readonly property real pot: Number(root._meta.pot)
 
+                            visible: !root._notStored
                             text: qsTranslate("ResultsPage", "Pot: %1").arg(root._meta.pot !== undefined && isFinite(pot) ? pot.toFixed(2) : "\u2014")
                             marginW: 14
                             marginH: 8
@@ -437,6 +447,23 @@ Rectangle {
                                 }
                             }
                         }
+                    }
+
+                    // The opened project holds too little for this hand to go on: the notice stands
+                    // on the felt in the board's place, between the seats.
+                    NotStoredPanel {
+                        objectName: "practiceNotStored"
+
+                        x: playModeTablePaintedRect.x + (playModeTablePaintedRect.width - width) / 2
+                        y: overlay.fit.boardCenter - height / 2
+                        width: Math.min(560, Math.max(280, 0.75 * playModeTablePaintedRect.width))
+                        height: implicitHeight
+                        visible: root._notStored
+                        theme: root.theme
+                        compact: true
+                        message: qsTranslate("ResultsPage", "Not stored in this project — re-solve to practise")
+                        canReSolve: root.canReSolve
+                        onReSolveRequested: root.reSolveRequested()
                     }
                 }
 

@@ -1,0 +1,70 @@
+import QtQuick
+import QtTest
+import Varnholt
+
+// Developer tool, not part of the suite: the home page's "Open failed" box for project files the
+// real controller refuses (results said to be there that are not, a figure no solve makes), in
+// English and German, both palettes.
+//   mkdir -p /tmp/openfailed && xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/qml/qml_tests \
+//       -platform xcb -input tests/qml/gallery/OpenFailedShots.qml
+// writes /tmp/openfailed/<language>-<palette>-<file>.png
+Item {
+    id: stage
+
+    width: 1280
+    height: 900
+
+    Theme {
+        id: appTheme
+    }
+
+    Component {
+        id: pageComponent
+
+        HomePage {
+            anchors.fill: parent
+            theme: appTheme
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "OpenFailedShots"
+        when: windowShown
+
+        function test_shots() {
+            const controller = testHarness.createRealController()
+            testHarness.inject("appController", controller)
+            const languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", languages)
+            const folder = testHarness.makeTempFolder()
+            const files = {
+                "no-results": '{"format":"pellion_project","version":1,"hasResults":true,"project":{}}',
+                "no-nodes": '{"format":"pellion_project","version":1,"hasResults":true,"project":{},'
+                            + '"results":{"resultStartingPot":10,"treeNodeMeta":[],"treeNodeActions":[]}}',
+                "huge-pot": '{"format":"pellion_project","version":1,"hasResults":true,"project":{},'
+                            + '"results":{"resultStartingPot":1e308,"treeNodeMeta":[],"treeNodeActions":[]}}'
+            }
+            ;[["en", true], ["en", false], ["de", true], ["de", false]].forEach(run => {
+                languages.setLanguage(run[0])
+                appTheme.dark = run[1]
+                for (const name in files) {
+                    const url = folder + "/" + name + ".varnholtproj"
+                    verify(testHarness.writeFile(url, files[name]))
+                    const page = createTemporaryObject(pageComponent, stage, { controller: controller })
+                    ignoreWarning(new RegExp("Load failed: "))
+                    verify(!page.openProjectFrom(url))
+                    const box = findChild(page, "projectErrorDialog")
+                    tryVerify(() => box.visible)
+                    waitForRendering(page, 2000)
+                    wait(200)
+                    grabImage(page.Window.window.contentItem).save("/tmp/openfailed/" + run[0] + "-"
+                                                                    + (run[1] ? "dark" : "light") + "-" + name + ".png")
+                    console.log("SHOT", run[0], name, page.projectErrorDetail)
+                    box.close()
+                }
+            })
+        }
+    }
+}
