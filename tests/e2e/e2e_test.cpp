@@ -1468,24 +1468,23 @@ bool readsEnglish(const QString& text, const QString& code) {
   return false;
 }
 
-// Texts that are meant to elide, by the objectName of the text or of an item around it: a range's
-// text runs longer than any field, a folder's path and a file's name longer than the file dialog.
-bool meantToElide(QQuickItem* text) {
-  static const QStringList names = {QStringLiteral("rangeReadout"), QStringLiteral("folderPath"),
-                                    QStringLiteral("fileList")};
-  for (QQuickItem* it = text; it; it = it->parentItem()) {
+// Whether the item or one around it has one of these object names.
+bool within(QQuickItem* item, const QStringList& names) {
+  for (QQuickItem* it = item; it; it = it->parentItem()) {
     if (names.contains(it->objectName())) return true;
   }
   return false;
 }
 
+// Texts that are meant to elide: a range's text runs longer than any field, a folder's path and a
+// file's name longer than the file dialog.
+bool meantToElide(QQuickItem* text) {
+  return within(text, {QStringLiteral("rangeReadout"), QStringLiteral("folderPath"), QStringLiteral("fileList")});
+}
+
 // Texts that show the user's own data, never translated: the file dialog's folder and files.
 bool showsUserData(QQuickItem* text) {
-  static const QStringList names = {QStringLiteral("folderPath"), QStringLiteral("fileList")};
-  for (QQuickItem* it = text; it; it = it->parentItem()) {
-    if (names.contains(it->objectName())) return true;
-  }
-  return false;
+  return within(text, {QStringLiteral("folderPath"), QStringLiteral("fileList")});
 }
 
 QString itemPath(QQuickItem* item) {
