@@ -340,8 +340,8 @@ Dialog {
                 objectName: "filterBox"
 
                 // Wide enough for the longest filter (a translated "Varnholt Project (*.varnholtproj)"),
-                // never more than half the row: the name field keeps the rest.
-                // Read through the metrics' font, so a change of the font measures again.
+                // never more than half the row: the name field keeps the rest. Read through the
+                // metrics' font, so that a change of the font measures again.
                 readonly property real _longestFilter: filterMetrics.font.pixelSize > 0
                                                        ? Math.max(0, ...chooser.nameFilters.map(f => filterMetrics.advanceWidth(f))) : 0
 
