@@ -1447,6 +1447,18 @@ Razem: %3
             <source>No rake</source>
             <translation>Bez rake</translation>
         </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

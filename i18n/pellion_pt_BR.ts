@@ -1447,6 +1447,18 @@ Duração média: %4</translation>
             <source>No rake</source>
             <translation>Sem rake</translation>
         </message>
+        <message>
+            <source>Flop</source>
+            <translation>Flop</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Turn</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>River</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

@@ -1447,6 +1447,18 @@ Avg runtime: %4</source>
             <source>No rake</source>
             <translation>Без рейка</translation>
         </message>
+        <message>
+            <source>Flop</source>
+            <translation>Флоп</translation>
+        </message>
+        <message>
+            <source>Turn</source>
+            <translation>Тёрн</translation>
+        </message>
+        <message>
+            <source>River</source>
+            <translation>Ривер</translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>

@@ -8,6 +8,7 @@ import "../pages/solve"
 import "../pages/results"
 import "../pages/settings"
 import "../theme"
+import Varnholt
 import "form"
 import "solvemap.js" as SolveMap
 import "presets.js" as Presets
@@ -793,7 +794,6 @@ Item {
             DialogButton {
                 objectName: "runningSolveStop"
 
-                implicitWidth: Math.max(90, implicitContentWidth + 24)
                 theme: theme
                 look: "danger"
                 text: qsTr("Stop and close")
@@ -803,6 +803,21 @@ Item {
                 }
             }
         }
+    }
+
+    // After a change of language, once the pages have rebuilt what they hold: every layout takes
+    // its children's new sizes (Qt 6.4's keep old ones where many change at once).
+    Connections {
+        target: typeof languageManager !== "undefined" ? languageManager : null
+        ignoreUnknownSignals: true
+
+        function onCurrentLanguageChanged() {
+            Qt.callLater(shell._measureLayoutsAgain)
+        }
+    }
+
+    function _measureLayoutsAgain() {
+        LayoutMeasure.measureAgain(shell)
     }
 
     Connections {

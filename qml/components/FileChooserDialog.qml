@@ -122,7 +122,11 @@ Dialog {
         fileList.currentIndex = -1
         folderModel.folder = chooser.currentFolder
     }
-    onOpened: nameField.forceActiveFocus()
+    onOpened: {
+        // Measured when shown: the layouts of a closed dialog keep the sizes its texts had before.
+        LayoutMeasure.measureAgain(chooser)
+        nameField.forceActiveFocus()
+    }
 
     background: Rectangle {
         radius: chooser.theme ? chooser.theme.radiusMd : 12
@@ -335,17 +339,37 @@ Dialog {
                 id: filterBox
                 objectName: "filterBox"
 
-                Layout.preferredWidth: 250
+                // Wide enough for the longest filter (a translated "Varnholt Project (*.varnholtproj)"),
+                // never more than half the row: the name field keeps the rest. Read through the
+                // metrics' font, so that a change of the font measures again.
+                readonly property real _longestFilter: filterMetrics.font.pixelSize > 0
+                                                       ? Math.max(0, ...chooser.nameFilters.map(f => filterMetrics.advanceWidth(f))) : 0
+
+                // Fixed room beside the text, known when the dialog is made (a width that changes
+                // later, like the indicator's own, may reach a hidden dialog's layout too late).
+                readonly property int _indicatorWidth: 10
+
+                Layout.preferredWidth: Math.max(250, Math.min(Math.ceil(filterBox._longestFilter) + 10 + filterBox._indicatorWidth + 8 + 1,
+                                                              (chooser.availableWidth - 8) / 2))
                 implicitHeight: 34
+                // The text's own padding leaves the indicator its room.
+                leftPadding: 0
+                rightPadding: 0
                 model: chooser.nameFilters
                 currentIndex: chooser.selectedNameFilterIndex
                 focusPolicy: Qt.TabFocus
                 font.pixelSize: 13
                 onActivated: index => chooser.selectedNameFilterIndex = index
 
+                FontMetrics {
+                    id: filterMetrics
+
+                    font: filterBox.font
+                }
+
                 contentItem: Text {
                     leftPadding: 10
-                    rightPadding: filterBox.indicator.width + 8
+                    rightPadding: filterBox._indicatorWidth + 8
                     text: filterBox.displayText
                     font: filterBox.font
                     color: chooser._color("text", "#F0F6FC")
@@ -356,6 +380,8 @@ Dialog {
                 indicator: Text {
                     x: filterBox.width - width - 10
                     y: (filterBox.height - height) / 2
+                    width: filterBox._indicatorWidth
+                    horizontalAlignment: Text.AlignHCenter
                     text: "▾"
                     font.pixelSize: 12
                     color: chooser._color("textMuted", "#8B949E")
@@ -462,7 +488,10 @@ Dialog {
         padding: 16
         title: qsTr("Replace file?")
 
-        onOpened: replaceButton.forceActiveFocus()
+        onOpened: {
+            LayoutMeasure.measureAgain(replaceDialog)
+            replaceButton.forceActiveFocus()
+        }
         onClosed: {
             if (chooser.opened)
                 nameField.forceActiveFocus()

@@ -6,8 +6,10 @@ import Qt5Compat.GraphicalEffects
 Item {
     id: root
 
-    width: root.size
-    height: root.size
+    // Implicit, so a layout holding the icon reads its size from it (a layout measuring an item
+    // without an implicit size keeps the width it first found, and may later take it as 0).
+    implicitWidth: root.size
+    implicitHeight: root.size
 
     property string name: ""
     property int size: 16

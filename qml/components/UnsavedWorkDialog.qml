@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Varnholt
 
 // Asked before the current project is replaced or the window closes while its results or set-up
 // are not saved. Save, Discard or Cancel; Escape cancels.
@@ -24,7 +25,11 @@ Dialog {
         return prompt.theme ? prompt.theme[token] : fallback
     }
 
-    onOpened: saveButton.forceActiveFocus()
+    onOpened: {
+        // Measured when shown: the layouts of a closed dialog keep the sizes its texts had before.
+        LayoutMeasure.measureAgain(prompt)
+        saveButton.forceActiveFocus()
+    }
 
     background: Rectangle {
         radius: prompt.theme ? prompt.theme.radiusMd : 12

@@ -4,6 +4,10 @@
 // and fails on any warning the application prints.
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QXmlStreamReader>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -121,6 +125,7 @@ class EndToEnd : public QObject {
   void everyLanguageThenAProjectAndEveryPage();
   void keysOnHomeLeaveTheLanguageAlone();
   void closingDuringASolveAsksFirst();
+  void textsTranslatedAndWhole_data();
   void textsTranslatedAndWhole();
   void practiceEndsWhenTheResultsGo();
   void practiceOnAnOpenedProject();
@@ -170,14 +175,23 @@ class EndToEnd : public QObject {
   void requireReachWeighted(const QVariantList& combos, const QVariantList& shown, const QString& where);
 
   // ---- every text in the user's language and whole (textsTranslatedAndWhole) --------------------
-  // Walks home, set-up, settings, the results page (buckets, hand details, lock panel), the
-  // distribution chart and practice (log, a hand's details, statistics) in the current language.
+  // Every page, dialog and popup of the walk in the current language, each looked at in both
+  // window sizes: home with the unsaved-work prompt, the save, replace and open dialogs; set-up
+  // with the card picker, its option popups, the profile and range-library dialogs; the solve page
+  // with its thread list; settings; the results page with buckets, hand details, the lock editor
+  // (pure and mixed) and the distributions; practice with its settings, log and statistics; and
+  // the question when the window closes during a solve.
   void walkEveryText(const QString& language);
-  // Looks at what the window shows at 1600 and at 1100 px: records English texts, reports texts
-  // still English in another language and labels cut short.
-  void lookAtTexts(const QString& language, const QString& state);
+  void walkHomeDialogs(const QString& language);
+  void walkResults(const QString& language);
+  void walkClosingDuringASolve(const QString& language);
+  // Looks at what the window (or the popup item `under`) shows at 1600 × 1000 and at 1100 × 800:
+  // records English texts, reports texts still English in another language, texts cut short and
+  // icons not drawn.
+  void lookAtTexts(const QString& language, const QString& state, QQuickItem* under = nullptr);
+  void lookAtPopup(const QString& language, const QString& state, QObject* popup);
   void chooseLanguage(const QString& nativeName);
-  void resizeWindowTo(int width);
+  void resizeWindowTo(const QSize& size);
   void playOneHandAsOop(QQuickItem* results);
   // Where an action bar the window shows in full, with some frequency to draw, still shows its
   // empty track near either end; waitForBars records those still empty after a short wait.
@@ -201,10 +215,16 @@ class EndToEnd : public QObject {
   int handsCounted();
 
   // ---- the language walk -----------------------------------------------------------------------
-  void popupOnce(QQuickItem* opener, QObject* popup, const QString& what);
-  void popupOnce(QQuickItem* opener, const QString& popupName) { popupOnce(opener, nullptr, popupName); }
+  // Clicks the opener, waits for the popup to open, runs `whileOpen` with its item, closes it
+  // with Escape.
+  void popupOnce(QQuickItem* opener, QObject* popup, const QString& what,
+                 const std::function<void(QObject*)>& whileOpen = {});
+  void popupOnce(QQuickItem* opener, const QString& popupName, const std::function<void(QObject*)>& whileOpen = {}) {
+    popupOnce(opener, nullptr, popupName, whileOpen);
+  }
   void visitResultsModesAndPopups();
-  void visitSetupPopups();
+  // Each popup of the set-up page once, with `whileOpen` called with its name and itself.
+  void visitSetupPopups(const std::function<void(const QString&, QObject*)>& whileOpen = {});
 
   template <typename Body>
   void flow(const QString& name, Body body) {
@@ -1175,11 +1195,13 @@ void EndToEnd::f5WhileTheEstimateIsPending() {
 
 // Clicks the opener, waits for the popup (by object name, or the one given) to open, closes it
 // with Escape. A popup that a loader creates for the time it is open may be gone once closed.
-void EndToEnd::popupOnce(QQuickItem* opener, QObject* given, const QString& what) {
+void EndToEnd::popupOnce(QQuickItem* opener, QObject* given, const QString& what,
+                         const std::function<void(QObject*)>& whileOpen) {
   click(opener);
   QPointer<QObject> popup = given ? given : object(what);
   wait([popup] { return popup && popup->property("opened").toBool(); }, what + QStringLiteral(" opens"));
   settle(window()->contentItem());
+  if (whileOpen) whileOpen(popup);
   key(Qt::Key_Escape);
   wait([popup] { return !popup || !popup->property("visible").toBool(); }, what + QStringLiteral(" closes"));
 }
@@ -1204,17 +1226,22 @@ void EndToEnd::visitResultsModesAndPopups() {
 }
 
 // The set-up page's card popup, option popups, profile dialogs and range library dialogs.
-void EndToEnd::visitSetupPopups() {
+void EndToEnd::visitSetupPopups(const std::function<void(const QString&, QObject*)>& whileOpen) {
   QQuickItem* setup = page(QStringLiteral("projectPage"));
-  popupOnce(item(QStringLiteral("slot0"), item(QStringLiteral("boardDisplay"), setup)), QStringLiteral("cardPickerDialog"));
-  popupOnce(item(QStringLiteral("variantButton"), setup), QStringLiteral("variantPopup"));
-  popupOnce(item(QStringLiteral("utilityButton"), setup), QStringLiteral("utilityPopup"));
-  popupOnce(item(QStringLiteral("openSaveProfileButton"), setup), QStringLiteral("saveProfileDialog"));
-  popupOnce(item(QStringLiteral("openLoadProfileButton"), setup), QStringLiteral("loadProfileDialog"));
+  const auto visit = [&](QQuickItem* opener, const QString& popupName) {
+    popupOnce(opener, popupName, [&](QObject* popup) {
+      if (whileOpen) whileOpen(popupName, popup);
+    });
+  };
+  visit(item(QStringLiteral("slot0"), item(QStringLiteral("boardDisplay"), setup)), QStringLiteral("cardPickerDialog"));
+  visit(item(QStringLiteral("variantButton"), setup), QStringLiteral("variantPopup"));
+  visit(item(QStringLiteral("utilityButton"), setup), QStringLiteral("utilityPopup"));
+  visit(item(QStringLiteral("openSaveProfileButton"), setup), QStringLiteral("saveProfileDialog"));
+  visit(item(QStringLiteral("openLoadProfileButton"), setup), QStringLiteral("loadProfileDialog"));
   click(item(QStringLiteral("oopCategory2"), setup));
-  popupOnce(item(QStringLiteral("oopSaveRangeButton"), setup), QStringLiteral("saveRangeDialog"));
-  popupOnce(item(QStringLiteral("oopAddFolderButton"), setup), QStringLiteral("addFolderDialog"));
-  popupOnce(item(QStringLiteral("oopImportRangeButton"), setup), QStringLiteral("importRangeChooser"));
+  visit(item(QStringLiteral("oopSaveRangeButton"), setup), QStringLiteral("saveRangeDialog"));
+  visit(item(QStringLiteral("oopAddFolderButton"), setup), QStringLiteral("addFolderDialog"));
+  visit(item(QStringLiteral("oopImportRangeButton"), setup), QStringLiteral("importRangeChooser"));
 }
 
 // Each language of the box, after a fresh start: switched to and back to English, then a saved
@@ -1374,31 +1401,90 @@ void EndToEnd::closingDuringASolveAsksFirst() {
 
 namespace {
 
-// Still English where it should not be: a word of three letters or more left once abbreviations,
-// names, card and hand texts are set aside, and in German the poker and computing words German
-// players use as they are (its catalogue keeps them).
-bool readsEnglish(const QString& text, const QString& language) {
-  static const QRegularExpression kept(QStringLiteral(
-      "\\b(OOP|IP|EV|SPR|ICM|GB|MB|Varnholt|Core|Qt|Framework|LGPL|English|Deutsch)\\b"
-      "|\\b([AKQJT2-9][cdhs])+\\b|\\b[AKQJT2-9]{2}[so]?\\b"));
-  static const QRegularExpression keptInGerman(QStringLiteral(
-      "\\b(Pot|Stack|Filter|Flop|Turn|River|Board|Cash|Rake|Check|Equity|Node|Locking|Engine|System|Threads|"
-      "Updates?|Jan|Apr|Jun|Jul|Aug|Sep|Nov)\\b"));
-  static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
-  QString rest = text;
-  rest.remove(kept);
-  if (language == QLatin1String("Deutsch")) rest.remove(keptInGerman);
-  return word.match(rest).hasMatch();
+struct Language {
+  QString code;
+  QString nativeName;  // as the settings page's box lists it
+};
+
+const QList<Language>& languages() {
+  static const QList<Language> all = {
+      {QStringLiteral("en"), QStringLiteral("English")},
+      {QStringLiteral("de"), QStringLiteral("Deutsch")},
+      {QStringLiteral("es"), QStringLiteral("Espa\u00f1ol")},
+      {QStringLiteral("fr"), QStringLiteral("Fran\u00e7ais")},
+      {QStringLiteral("it"), QStringLiteral("Italiano")},
+      {QStringLiteral("pl"), QStringLiteral("Polski")},
+      {QStringLiteral("pt_BR"), QStringLiteral("Portugu\u00eas (Brasil)")},
+      {QStringLiteral("ru"), QStringLiteral("\u0420\u0443\u0441\u0441\u043a\u0438\u0439")}};
+  return all;
 }
 
-// Texts that are meant to elide, by the objectName of the text or of an item around it: a range's
-// text runs longer than any field (file paths elide too, in dialogs this walk does not open).
-bool meantToElide(QQuickItem* text) {
-  static const QStringList names = {QStringLiteral("rangeReadout")};
-  for (QQuickItem* it = text; it; it = it->parentItem()) {
+const QRegularExpression& latinWord() {
+  static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+  return word;
+}
+
+// The Latin words a language's texts may hold: every word its catalogue's translations use (the
+// poker and computing words its players keep, "Flop", "Stack", "Threads"), and the month and day
+// names of its locale, which the charts take from there.
+QSet<QString> wordsOfLanguage(const QString& code) {
+  QSet<QString> words;
+  const auto add = [&words](const QString& text) {
+    for (auto it = latinWord().globalMatch(text); it.hasNext();) words.insert(it.next().captured().toLower());
+  };
+  QFile catalogue(QStringLiteral(VARNHOLT_I18N_DIR "/pellion_%1.ts").arg(code));
+  if (catalogue.open(QIODevice::ReadOnly)) {
+    QXmlStreamReader xml(&catalogue);
+    while (!xml.atEnd()) {
+      if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
+        add(xml.readElementText());
+    }
+  }
+  const QLocale locale(code);
+  for (int i = 1; i <= 12; ++i) {
+    for (const auto format : {QLocale::LongFormat, QLocale::ShortFormat, QLocale::NarrowFormat}) {
+      add(locale.monthName(i, format));
+      add(locale.standaloneMonthName(i, format));
+      if (i <= 7) add(locale.dayName(i, format));
+    }
+  }
+  return words;
+}
+
+// Still English where it should not be: a word of three letters or more, once names,
+// abbreviations, card and hand texts are set aside, that the language's own texts never use.
+bool readsEnglish(const QString& text, const QString& code) {
+  static const QRegularExpression kept(QStringLiteral(
+      "\\b(OOP|IP|EV|SPR|ICM|GB|MB|Varnholt|Core|Qt|Framework|LGPL|English|Deutsch|Italiano|Polski)\\b"
+      "|\\b([AKQJT2-9][cdhs])+\\b|\\b[AKQJT2-9]{2}[so]?\\b|\\.varnholtproj\\b|\\bJSON\\b"));
+  static QMap<QString, QSet<QString>> known;
+  if (!known.contains(code)) known.insert(code, wordsOfLanguage(code));
+  const QSet<QString>& words = known[code];
+  QString rest = text;
+  rest.remove(kept);
+  for (auto it = latinWord().globalMatch(rest); it.hasNext();) {
+    if (!words.contains(it.next().captured().toLower())) return true;
+  }
+  return false;
+}
+
+// Whether the item or one around it has one of these object names.
+bool within(QQuickItem* item, const QStringList& names) {
+  for (QQuickItem* it = item; it; it = it->parentItem()) {
     if (names.contains(it->objectName())) return true;
   }
   return false;
+}
+
+// Texts that are meant to elide: a range's text runs longer than any field, a folder's path and a
+// file's name longer than the file dialog.
+bool meantToElide(QQuickItem* text) {
+  return within(text, {QStringLiteral("rangeReadout"), QStringLiteral("folderPath"), QStringLiteral("fileList")});
+}
+
+// Texts that show the user's own data, never translated: the file dialog's folder and files.
+bool showsUserData(QQuickItem* text) {
+  return within(text, {QStringLiteral("folderPath"), QStringLiteral("fileList")});
 }
 
 QString itemPath(QQuickItem* item) {
@@ -1409,36 +1495,204 @@ QString itemPath(QQuickItem* item) {
   return names.join(QLatin1Char('/'));
 }
 
-}  // namespace
-
-void EndToEnd::resizeWindowTo(int width) {
-  if (window()->width() == width) return;
-  window()->resize(width, 1000);
-  wait([this, width] { return window()->width() == width && window()->contentItem()->width() == width; },
-       QStringLiteral("the window takes %1 px").arg(width));
-  // Popups re-centre and layouts settle in the frames after the resize.
-  QTest::qWait(150);
-  wait([this] { return !QQuickTest::qIsPolishScheduled(window()); }, QStringLiteral("layout at %1 px").arg(width));
+// Where a label's letters are drawn, in its own coordinates: its content box placed by its
+// alignment.
+QRectF drawnBox(QQuickItem* text) {
+  const double w = text->width();
+  const double h = text->height();
+  const double cw = std::min(w, text->property("contentWidth").toDouble());
+  const double ch = std::min(h, text->property("contentHeight").toDouble());
+  const int hAlign = text->property("effectiveHorizontalAlignment").toInt();
+  const int vAlign = text->property("verticalAlignment").toInt();
+  const double x = hAlign == Qt::AlignRight ? w - cw : hAlign == Qt::AlignHCenter ? (w - cw) / 2 : 0;
+  const double y = vAlign == Qt::AlignBottom ? h - ch : vAlign == Qt::AlignVCenter ? (h - ch) / 2 : 0;
+  return {x, y, cw, ch};
 }
 
-void EndToEnd::lookAtTexts(const QString& language, const QString& state) {
-  for (const int width : {1600, 1100}) {
-    resizeWindowTo(width);
-    const QString where = QStringLiteral("%1 %2 px, %3").arg(language).arg(width).arg(state);
-    waitForBars(where);
-    shot(QStringLiteral("%1_%2_%3").arg(language.left(2), state).arg(width));
-    for (QQuickItem* item : e2e::visibleTexts(window()->contentItem())) {
-      const QString text = propText(item, "text");
-      if (text.trimmed().isEmpty() || item->width() <= 0) continue;
-      if (language == QLatin1String("English"))
-        englishTexts_[state].insert(text);
-      else if (englishTexts_.value(state).contains(text) && readsEnglish(text, language))
-        textProblems_.append(QStringLiteral("%1: still English \"%2\" (%3)").arg(where, text, itemPath(item)));
-      if (item->property("truncated").toBool() && !meantToElide(item))
-        textProblems_.append(QStringLiteral("%1: cut \"%2\" (%3)").arg(where, text, itemPath(item)));
+bool scrolls(QQuickItem* item, Qt::Orientation orientation) {
+  if (!item->inherits("QQuickFlickable")) return false;
+  return orientation == Qt::Horizontal ? item->property("contentWidth").toDouble() > item->width() + 1
+                                       : item->property("contentHeight").toDouble() > item->height() + 1;
+}
+
+QString boxText(const QRectF& box) {
+  return QStringLiteral("%1,%2 %3×%4").arg(box.x(), 0, 'f', 0).arg(box.y(), 0, 'f', 0).arg(box.width(), 0, 'f', 0)
+      .arg(box.height(), 0, 'f', 0);
+}
+
+// The sides of `box` outside `edge`, by more than a pixel across and two down (a line's height
+// holds some room above and below its letters); none when the box is wholly outside (not shown).
+QString sidesOutside(const QRectF& box, const QRectF& edge, bool acrossToo, bool downToo) {
+  if (!edge.intersects(box)) return {};
+  QStringList sides;
+  if (acrossToo && box.left() < edge.left() - 1) sides << QStringLiteral("left");
+  if (acrossToo && box.right() > edge.right() + 1) sides << QStringLiteral("right");
+  if (downToo && box.top() < edge.top() - 2) sides << QStringLiteral("top");
+  if (downToo && box.bottom() > edge.bottom() + 2) sides << QStringLiteral("bottom");
+  return sides.join(QLatin1Char('+'));
+}
+
+// Where a box (in scene coordinates) shows only in part: cut by a clipping item around it or by
+// the window's edge. Content that scrolls is cut at the view's edge only across the way it does
+// not scroll.
+QString cutByEdge(QQuickItem* item, const QRectF& box, const QSizeF& windowSize) {
+  bool scrollsAcross = false;
+  bool scrollsDown = false;
+  for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+    scrollsAcross = scrollsAcross || scrolls(up, Qt::Horizontal);
+    scrollsDown = scrollsDown || scrolls(up, Qt::Vertical);
+  }
+  for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+    if (!up->clip()) continue;
+    const QString sides = sidesOutside(box, up->mapRectToScene(QRectF(0, 0, up->width(), up->height())),
+                                       !scrollsAcross, !scrollsDown);
+    if (!sides.isEmpty())
+      return QStringLiteral("cut on the %1 by %2").arg(sides, itemPath(up).isEmpty() ? up->metaObject()->className() : itemPath(up));
+  }
+  const QString sides = sidesOutside(box, QRectF(QPointF(0, 0), windowSize), !scrollsAcross, !scrollsDown);
+  if (!sides.isEmpty()) return QStringLiteral("cut on the %1 by the window's edge").arg(sides);
+  return {};
+}
+
+// The nearest item around a label that draws a frame for it: a filled or bordered rectangle, a
+// control (a button) whose background is its sibling, a popup, or a view it scrolls in.
+QQuickItem* frameAround(QQuickItem* text) {
+  for (QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
+    if (up->inherits("QQuickControl") || up->inherits("QQuickPopupItem") || up->inherits("QQuickFlickable")) return up;
+    if (up->inherits("QQuickRectangle")) {
+      const bool filled = up->property("color").value<QColor>().alpha() > 0;
+      const auto* border = up->property("border").value<QObject*>();
+      if (filled || (border && border->property("width").toDouble() > 0)) return up;
     }
   }
-  resizeWindowTo(1600);
+  return nullptr;
+}
+
+// Why a shown label is not whole; empty when it is. Elided or capped ("truncated"), wider than
+// its box on one line, broken inside a word where it wraps, taller than its box (a wrapped line
+// over the next row), drawn past the frame around it, or cut by a clipping item or the window.
+QString whyCut(QQuickItem* text, const QSizeF& windowSize) {
+  if (text->property("truncated").toBool()) return QStringLiteral("elided");
+  if (!text->inherits("QQuickText")) return {};
+  const double w = text->width();
+  const double h = text->height();
+  if (text->property("wrapMode").toInt() == 0) {
+    if (text->implicitWidth() > w + 1)
+      return QStringLiteral("needs %1 px, has %2").arg(text->implicitWidth(), 0, 'f', 0).arg(w, 0, 'f', 0);
+  } else {
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    for (const QString& word : propText(text, "text").split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+      if (metrics.horizontalAdvance(word) > w + 1)
+        return QStringLiteral("breaks \"%1\" (%2 px) in a line of %3 px").arg(word).arg(metrics.horizontalAdvance(word), 0, 'f', 0).arg(w, 0, 'f', 0);
+    }
+  }
+  if (text->property("contentHeight").toDouble() > h + 1)
+    return QStringLiteral("%1 px high in a box of %2").arg(text->property("contentHeight").toDouble(), 0, 'f', 0).arg(h, 0, 'f', 0);
+  const QRectF drawn = drawnBox(text);
+  if (QQuickItem* frame = frameAround(text); frame && frame->width() > 0 && frame->height() > 0) {
+    const QRectF inFrame = text->mapRectToItem(frame, drawn);
+    const QString sides = sidesOutside(inFrame, QRectF(0, 0, frame->width(), frame->height()),
+                                       !scrolls(frame, Qt::Horizontal), !scrolls(frame, Qt::Vertical));
+    if (!sides.isEmpty())
+      return QStringLiteral("runs past its frame on the %1 (%2 in %3 × %4)")
+          .arg(sides, boxText(inFrame))
+          .arg(frame->width(), 0, 'f', 0)
+          .arg(frame->height(), 0, 'f', 0);
+  }
+  return cutByEdge(text, text->mapRectToScene(drawn), windowSize);
+}
+
+// Shown icons of the set (the kit's Icon: an item with `iconOpacity` holding its image).
+QList<QQuickItem*> visibleIcons(QQuickWindow* window, QQuickItem* under) {
+  QList<QQuickItem*> icons;
+  for (QQuickItem* image : e2e::visibleItems(window, QStringLiteral("image"), under)) {
+    QQuickItem* icon = image->parentItem();
+    if (icon && icon->metaObject()->indexOfProperty("iconOpacity") >= 0 && !propText(icon, "name").isEmpty())
+      icons.append(icon);
+  }
+  return icons;
+}
+
+// Why a shown icon is not drawn whole; empty when it is.
+QString whyNotDrawn(QQuickItem* icon, const QSizeF& windowSize) {
+  const double size = icon->property("size").toDouble();
+  if (icon->width() < size - 0.5 || icon->height() < size - 0.5)
+    return QStringLiteral("squeezed to %1 × %2 px").arg(icon->width()).arg(icon->height());
+  QQuickItem* image = icon->childItems().value(0);
+  if (image && image->property("status").toInt() != 1) return QStringLiteral("its picture is not loaded");
+  return cutByEdge(icon, icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height())), windowSize);
+}
+
+QString codeOf(const QString& nativeName) {
+  for (const Language& language : languages()) {
+    if (language.nativeName == nativeName) return language.code;
+  }
+  return {};
+}
+
+QString nativeNameOf(const QString& code) {
+  for (const Language& language : languages()) {
+    if (language.code == code) return language.nativeName;
+  }
+  return {};
+}
+
+QQuickItem* popupItem(QObject* popup) {
+  auto* content = popup->property("contentItem").value<QQuickItem*>();
+  return content ? content->parentItem() : nullptr;
+}
+
+}  // namespace
+
+void EndToEnd::resizeWindowTo(const QSize& size) {
+  if (window()->size() == size) return;
+  window()->resize(size);
+  wait([this, size] { return window()->size() == size && window()->contentItem()->size() == size; },
+       QStringLiteral("the window takes %1 × %2").arg(size.width()).arg(size.height()));
+  // Popups re-centre and layouts settle in the frames after the resize.
+  QTest::qWait(150);
+  wait([this] { return !QQuickTest::qIsPolishScheduled(window()); },
+       QStringLiteral("layout at %1 × %2").arg(size.width()).arg(size.height()));
+}
+
+void EndToEnd::lookAtTexts(const QString& language, const QString& state, QQuickItem* under) {
+  const QString code = codeOf(language);
+  // The size the window has first, then the other: a state is first laid out at either size, and
+  // the window stays at the second for the next one.
+  const QSize large(1600, 1000);
+  const QSize small(1100, 800);
+  const bool smallFirst = window()->size() == small;
+  for (const QSize size : {smallFirst ? small : large, smallFirst ? large : small}) {
+    resizeWindowTo(size);
+    const QString where = QStringLiteral("%1 %2 × %3, %4").arg(language).arg(size.width()).arg(size.height()).arg(state);
+    // The page's bars lie under a modal popup, dimmed or covered.
+    if (!under) waitForBars(where);
+    shot(QStringLiteral("%1_%2_%3").arg(code, state).arg(size.width()));
+    QQuickItem* root = under ? under : window()->contentItem();
+    for (QQuickItem* item : e2e::visibleTexts(root)) {
+      const QString text = propText(item, "text");
+      if (text.trimmed().isEmpty() || item->width() <= 0) continue;
+      if (code == QLatin1String("en"))
+        englishTexts_[state].insert(text);
+      else if (englishTexts_.value(state).contains(text) && !showsUserData(item) && readsEnglish(text, code))
+        textProblems_.append(QStringLiteral("%1: still English \"%2\" (%3)").arg(where, text, itemPath(item)));
+      const QString cut = meantToElide(item) ? QString() : whyCut(item, window()->size());
+      if (!cut.isEmpty())
+        textProblems_.append(QStringLiteral("%1: \"%2\" %3 (%4)").arg(where, text, cut, itemPath(item)));
+    }
+    for (QQuickItem* icon : visibleIcons(window(), root)) {
+      const QString missing = whyNotDrawn(icon, window()->size());
+      if (!missing.isEmpty())
+        textProblems_.append(QStringLiteral("%1: icon \"%2\" %3 (%4)").arg(where, propText(icon, "name"), missing, itemPath(icon)));
+    }
+  }
+}
+
+void EndToEnd::lookAtPopup(const QString& language, const QString& state, QObject* popup) {
+  QQuickItem* box = popupItem(popup);
+  require(box != nullptr, state + QStringLiteral(": the popup's item"));
+  settle(box);
+  lookAtTexts(language, state, box);
 }
 
 QStringList EndToEnd::emptyBars() {
@@ -1504,14 +1758,73 @@ void EndToEnd::playOneHandAsOop(QQuickItem* results) {
 }
 
 void EndToEnd::walkEveryText(const QString& language) {
-  openTab(0, QStringLiteral("homePage"));
-  lookAtTexts(language, QStringLiteral("home"));
+  walkHomeDialogs(language);
+
   openTab(1, QStringLiteral("projectPage"));
   lookAtTexts(language, QStringLiteral("setup"));
+  visitSetupPopups([&](const QString& name, QObject* popup) { lookAtPopup(language, name, popup); });
+
+  openTab(2, QStringLiteral("solvePage"));
+  lookAtTexts(language, QStringLiteral("solve"));
+  QQuickItem* threads = item(QStringLiteral("threadBox"), page(QStringLiteral("solvePage")));
+  popupOnce(threads, threads->property("popup").value<QObject*>(), QStringLiteral("the thread box"),
+            [&](QObject* popup) { lookAtPopup(language, QStringLiteral("thread_list"), popup); });
+
   openTab(4, QStringLiteral("settingsPage"));
   lookAtTexts(language, QStringLiteral("settings"));
 
-  // The results page with buckets and one hand class's combos in the hand details.
+  walkResults(language);
+  walkClosingDuringASolve(language);
+}
+
+// Home; with the results not saved, Open asks first (answered Cancel); the save dialog saves under a
+// new name, and the same name a second time asks before replacing (answered Cancel); Open then
+// shows the file dialog at once.
+void EndToEnd::walkHomeDialogs(const QString& language) {
+  openTab(0, QStringLiteral("homePage"));
+  QQuickItem* home = page(QStringLiteral("homePage"));
+  lookAtTexts(language, QStringLiteral("home"));
+
+  click(item(QStringLiteral("heroOpen"), home));
+  QObject* prompt = object(QStringLiteral("unsavedWorkDialog"));
+  wait([prompt] { return prompt->property("opened").toBool(); }, QStringLiteral("the unsaved-work prompt"));
+  lookAtPopup(language, QStringLiteral("unsaved_prompt"), prompt);
+  click(item(QStringLiteral("unsavedCancel")));
+  wait([prompt] { return !prompt->property("visible").toBool(); }, QStringLiteral("the prompt closes"));
+
+  const QString name = QStringLiteral("texts-") + codeOf(language);
+  QObject* saveDialog = object(QStringLiteral("saveDialog"));
+  click(item(QStringLiteral("heroSave"), home));
+  wait([saveDialog] { return saveDialog->property("opened").toBool(); }, QStringLiteral("the save dialog"));
+  lookAtPopup(language, QStringLiteral("save_dialog"), saveDialog);
+  typeInto(item(QStringLiteral("nameField"), popupItem(saveDialog)), name);
+  const QString file = dataDir_ + u'/' + name + QStringLiteral(".varnholtproj");
+  wait([file] { return QFile::exists(file); }, QStringLiteral("the project is written to ") + file);
+  wait([saveDialog] { return !saveDialog->property("visible").toBool(); }, QStringLiteral("the save dialog closes"));
+
+  click(item(QStringLiteral("heroSave"), home));
+  wait([saveDialog] { return saveDialog->property("opened").toBool(); }, QStringLiteral("the save dialog again"));
+  typeInto(item(QStringLiteral("nameField"), popupItem(saveDialog)), name);
+  QObject* replace = object(QStringLiteral("replaceDialog"));
+  wait([replace] { return replace->property("opened").toBool(); }, QStringLiteral("the question before replacing"));
+  lookAtPopup(language, QStringLiteral("replace_prompt"), replace);
+  click(item(QStringLiteral("keepButton")));
+  wait([replace] { return !replace->property("visible").toBool(); }, QStringLiteral("the question closes"));
+  key(Qt::Key_Escape);
+  wait([saveDialog] { return !saveDialog->property("visible").toBool(); }, QStringLiteral("the save dialog closes"));
+
+  QObject* openDialog = object(QStringLiteral("openDialog"));
+  click(item(QStringLiteral("heroOpen"), home));
+  wait([openDialog] { return openDialog->property("opened").toBool(); }, QStringLiteral("the open dialog"));
+  lookAtPopup(language, QStringLiteral("open_dialog"), openDialog);
+  key(Qt::Key_Escape);
+  wait([openDialog] { return !openDialog->property("visible").toBool(); }, QStringLiteral("the open dialog closes"));
+}
+
+// The results page with buckets and one hand class's combos in the hand details, the lock editor
+// pure and mixed, the distribution chart with its hover read-out, and practice: one hand played,
+// its details from the log, the settings and the statistics.
+void EndToEnd::walkResults(const QString& language) {
   openTab(3, QStringLiteral("resultsPage"));
   QQuickItem* results = page(QStringLiteral("resultsPage"));
   if (results->property("playMode").toBool()) click(item(QStringLiteral("viewModeButton"), results));
@@ -1519,7 +1832,8 @@ void EndToEnd::walkEveryText(const QString& language) {
   wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the matrix"));
   item(QStringLiteral("bucketList"), results);
   wait([results] { return !results->property("currentHandBuckets").toList().isEmpty(); }, QStringLiteral("buckets"));
-  if (language == QLatin1String("English") && results->property("selectedHandClass").toString().isEmpty()) {
+  const bool english = language == QLatin1String("English");
+  if (english && results->property("selectedHandClass").toString().isEmpty()) {
     // The root with every combo in the hand details: the README's picture of the page.
     item(QStringLiteral("comboList"), results);
     settle(item(QStringLiteral("comboList"), results));
@@ -1533,9 +1847,10 @@ void EndToEnd::walkEveryText(const QString& language) {
   item(QStringLiteral("comboList"), results);
   lookAtTexts(language, QStringLiteral("results"));
 
+  if (english) resizeWindowTo(QSize(1600, 1000));
   click(item(QStringLiteral("nodeLockModeButton"), results));
   QQuickItem* reSolve = item(QStringLiteral("nodeLockReSolve"), results);
-  if (language == QLatin1String("English")) {
+  if (english) {
     // At 1600 × 1000 entering node-lock mode shows the whole lock panel without a turn of the wheel.
     QQuickItem* lockPanel = item(QStringLiteral("nodeLockPanel"), results);
     wait([&] {
@@ -1544,7 +1859,7 @@ void EndToEnd::walkEveryText(const QString& language) {
     }, QStringLiteral("the lock panel in view"));
   }
   settle(reSolve);
-  if (language == QLatin1String("English")) {
+  if (english) {
     // The wheel over the hand details, whose list has nothing left to scroll, moves the page.
     QQuickItem* scroll = item(QStringLiteral("resultsScroll"), results);
     QQuickItem* combos = item(QStringLiteral("comboList"), results);
@@ -1559,6 +1874,10 @@ void EndToEnd::walkEveryText(const QString& language) {
     e2e::waitFor([scroll] { return !scroll->property("moving").toBool(); }, 3000);
   }
   lookAtTexts(language, QStringLiteral("node_lock"));
+  click(item(QStringLiteral("nodeLockMixed"), results));
+  item(QStringLiteral("nodeLockFreq0"), results);
+  lookAtTexts(language, QStringLiteral("node_lock_mixed"));
+  click(item(QStringLiteral("nodeLockMixed"), results));
   click(item(QStringLiteral("standardModeButton"), results));
 
   // The distribution chart with its hover read-out.
@@ -1573,44 +1892,93 @@ void EndToEnd::walkEveryText(const QString& language) {
     QTest::qWait(30);
   }
   item(QStringLiteral("distReadOut"));
-  lookAtTexts(language, QStringLiteral("distribution"));
+  lookAtPopup(language, QStringLiteral("distribution"), object(QStringLiteral("distDialog")));
   click(item(QStringLiteral("distClose")));
   wait([this] { return !isShown(QStringLiteral("distCanvas")); }, QStringLiteral("the chart closes"));
 
-  // Practice: one hand played, its details from the log, then the statistics.
+  // Practice: one hand played, its details from the log, the settings, then the statistics.
   click(item(QStringLiteral("viewModeButton"), results));
   playOneHandAsOop(results);
   click(item(QStringLiteral("handLogEntry_0"), results));
   item(QStringLiteral("handDetailsViewport"), results);
   lookAtTexts(language, QStringLiteral("practice"));
+  popupOnce(item(QStringLiteral("handLogSettingsButton"), results), QStringLiteral("playSettingsDialog"),
+            [&](QObject* popup) { lookAtPopup(language, QStringLiteral("practice_settings"), popup); });
   click(item(QStringLiteral("handLogStatisticsButton"), results));
   QQuickItem* statsCanvas = item(QStringLiteral("playStatsCanvas"));
   QTest::mouseMove(window(), statsCanvas->mapToScene(QPointF(statsCanvas->width() * 0.8, statsCanvas->height() / 2)).toPoint());
-  lookAtTexts(language, QStringLiteral("statistics"));
+  lookAtPopup(language, QStringLiteral("statistics"), object(QStringLiteral("playStatsDialog")));
   click(item(QStringLiteral("playStatsCloseButton")));
   wait([this] { return !isShown(QStringLiteral("playStatsCanvas")); }, QStringLiteral("the statistics close"));
   click(item(QStringLiteral("viewModeButton"), results));
 }
 
-// In English, German and Russian, at 1600 and 1100 px: no text of the pages walked stays English
-// after a switch, no label is cut short except those meant to elide, and every action bar in view
-// is painted (pages are resized and retranslated while hidden). Once, on a real window.
+// The window closed while a solve runs asks first (answered Cancel). A fine target keeps the
+// solve running while the question is looked at; stopped then with Escape, the spot is solved
+// again to the coarse target, so the next language finds results not yet saved.
+void EndToEnd::walkClosingDuringASolve(const QString& language) {
+  openTab(1, QStringLiteral("projectPage"));
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  QQuickItem* cont = item(QStringLiteral("continueButton"), setup);
+  typeInto(item(QStringLiteral("targetField"), setup), QStringLiteral("0.01"));
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
+  key(Qt::Key_F5);
+  wait([this] { return controller()->running() && controller()->progress() > 0; }, QStringLiteral("the fine solve runs"),
+       kSolve);
+  QObject* prompt = object(QStringLiteral("runningSolveDialog"));
+  window()->close();
+  wait([prompt] { return prompt->property("opened").toBool(); }, QStringLiteral("closing asks first"));
+  lookAtPopup(language, QStringLiteral("closing_during_solve"), prompt);
+  click(item(QStringLiteral("runningSolveCancel")));
+  wait([prompt] { return !prompt->property("visible").toBool(); }, QStringLiteral("Cancel closes the question"));
+  require(window()->isVisible(), QStringLiteral("Cancel keeps the window"));
+  key(Qt::Key_Escape);
+  wait([this] { return !controller()->running(); }, QStringLiteral("the fine solve stops"), kSolve);
+
+  openTab(1, QStringLiteral("projectPage"));
+  typeInto(item(QStringLiteral("targetField"), setup), QStringLiteral("3"));
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens again"));
+  solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve again"));
+  require(controller()->statusText() == QLatin1String("Done"),
+          QStringLiteral("status \"%1\"").arg(controller()->statusText()));
+}
+
+void EndToEnd::textsTranslatedAndWhole_data() {
+  QTest::addColumn<QStringList>("codes");
+  QTest::newRow("de-es") << QStringList{QStringLiteral("de"), QStringLiteral("es")};
+  QTest::newRow("fr-it") << QStringList{QStringLiteral("fr"), QStringLiteral("it")};
+  QTest::newRow("pl-pt_BR") << QStringList{QStringLiteral("pl"), QStringLiteral("pt_BR")};
+  QTest::newRow("ru") << QStringList{QStringLiteral("ru")};
+}
+
+// English first, then each language of the row switched to at run time through the settings
+// page's box: no text of the walk stays English, no label is cut short (save those meant to
+// elide), no icon goes undrawn, and every action bar in view is painted, at 1600 × 1000 and
+// 1100 × 800. On a real window, each row in its own CTest entry (e2e_texts_<row>), which sets
+// VARNHOLT_E2E_TEXT_WALK.
 void EndToEnd::textsTranslatedAndWhole() {
+  QFETCH(QStringList, codes);
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
-    QSKIP("walked once, in the real window");
-  flow(QStringLiteral("flow8_texts"), [this] {
+    QSKIP("walked in the real window");
+  if (!qEnvironmentVariableIsSet("VARNHOLT_E2E_TEXT_WALK"))
+    QSKIP("walked in its own CTest entries, e2e_texts_<languages>");
+  flow(QStringLiteral("texts_") + QTest::currentDataTag(), [&] {
     start();
     require(app_->seedRandom(20261213), QStringLiteral("the random source takes a seed"));
-    resizeWindowTo(1600);
+    resizeWindowTo(QSize(1600, 1000));
     solveTurnSpotToResults();
     englishTexts_.clear();
     textProblems_.clear();
     barProblems_.clear();
     walkEveryText(QStringLiteral("English"));
-    chooseLanguage(QStringLiteral("Deutsch"));
-    walkEveryText(QStringLiteral("Deutsch"));
-    chooseLanguage(QStringLiteral("\u0420\u0443\u0441\u0441\u043a\u0438\u0439"));
-    walkEveryText(QStringLiteral("Russian"));
+    for (const QString& code : codes) {
+      require(!nativeNameOf(code).isEmpty(), QStringLiteral("a language of the box: ") + code);
+      // Switched at the large size, the pages then made narrow while hidden, as a user may.
+      resizeWindowTo(QSize(1600, 1000));
+      chooseLanguage(nativeNameOf(code));
+      resizeWindowTo(QSize(1100, 800));
+      walkEveryText(nativeNameOf(code));
+    }
     chooseLanguage(QStringLiteral("English"));
     textProblems_.removeDuplicates();
     require(textProblems_.isEmpty(), QStringLiteral("%1 problems:\n").arg(textProblems_.size()) +

@@ -195,6 +195,26 @@ Item {
             sameColor(button.contentItem.color, data.label, "label")
         }
 
+        // A dialog's button keeps its base width for a short label and grows for a long one (a
+        // translation), so its label is never wider than the button.
+        function test_dialogButtonWidth_data() {
+            return [
+                { tag: "short label", props: { text: "OK" }, width: 90 },
+                { tag: "long label", props: { text: "Anhalten und schlie\u00dfen" }, width: -1 },
+                { tag: "wider base", props: { text: "Clear", baseWidth: 110 }, width: 110 },
+            ]
+        }
+
+        function test_dialogButtonWidth(data) {
+            const button = createTemporaryObject(dialogButtonComponent, stage, data.props)
+            const label = button.contentItem
+            if (data.width > 0)
+                compare(button.width, data.width)
+            else
+                verify(button.width > 90, "wider than the base: " + button.width)
+            verify(label.implicitWidth + 24 <= button.width + 0.5, label.implicitWidth + " in " + button.width)
+        }
+
         function test_primaryStates() {
             // Controls track hover only where the platform asks for hover effects; the tests ask explicitly.
             const button = createTemporaryObject(primaryComponent, stage, { hoverEnabled: true })

@@ -154,6 +154,26 @@ Item {
             }
         }
 
+        // "EV:" as a language writes it ("EV :" in French) takes the room it needs in the narrow
+        // rows of a 1100 px window.
+        function test_evLabelWhole() {
+            const languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", languages)
+            languages.setLanguage("fr")
+            try {
+                const row = createTemporaryObject(rowComponent, stage, {
+                    width: 420, uiScale: 0.75, actions: [{ name: "Check", actionType: "check" }, { name: "Bet 75%", actionType: "bet" }],
+                    combo: { c1: "Ah", c2: "Kh", weight: 1, ev: 1, actionEvs: [1, 2], actionProbs: [0.5, 0.5] } })
+                const label = findChild(row, "evLabel")
+                tryVerify(() => !isPolishScheduled(label.parent))
+                compare(label.text, "EV :")
+                verify(label.implicitWidth <= label.width + 0.5, label.implicitWidth + " in " + label.width)
+            } finally {
+                languages.setLanguage("en")
+                testHarness.inject("languageManager", null)
+            }
+        }
+
         function test_barsFollowResizeAndTheme() {
             const panel = makePanel({})
             const list = findChild(panel, "comboList")

@@ -25,6 +25,16 @@ Item {
         }
     }
 
+    // Filters as long as a translation makes them.
+    Component {
+        id: longFilterComponent
+
+        FileChooserDialog {
+            theme: appTheme
+            nameFilters: ["Proyecto de Varnholt (*.varnholtproj)", "JSON (*.json)", "Todos los archivos (*)"]
+        }
+    }
+
     Component {
         id: spyComponent
 
@@ -70,6 +80,18 @@ Item {
             const field = find(dialog, "nameField")
             tryCompare(field, "activeFocus", true)
             return field
+        }
+
+        // A filter as long as the languages make it shows whole in the closed box and in the list;
+        // the name field keeps the rest of the row.
+        function test_longFilterShowsWhole() {
+            const dialog = createTemporaryObject(longFilterComponent, stage, { currentFolder: testCase.folder })
+            openAndWait(dialog)
+            const box = find(dialog, "filterBox")
+            waitForRendering(box)
+            verify(!box.contentItem.truncated, box.contentItem.implicitWidth + " in " + box.contentItem.width)
+            verify(find(dialog, "nameField").width >= 250, "the name field keeps its room")
+            dialog.close()
         }
 
         function test_opensWithTheCursorInAnEmptyNameField() {

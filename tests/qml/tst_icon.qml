@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Varnholt
 
-// Icon: the set loads by name, keeps its size when empty or unknown, and is tinted (OpenGL only).
+// Icon: the set loads by name, keeps its size when empty or unknown and in a layout, and is tinted
+// (OpenGL only).
 Item {
     id: stage
 
@@ -17,6 +19,27 @@ Item {
         id: iconComponent
 
         Icon {}
+    }
+
+    // A card heading's row: the icon, then a title that takes the rest and elides.
+    Component {
+        id: headingComponent
+
+        RowLayout {
+            width: 120
+            spacing: 8
+
+            Icon {
+                name: "gear"
+                size: 18
+            }
+
+            Text {
+                Layout.fillWidth: true
+                text: "A title far longer than the row has room for"
+                elide: Text.ElideRight
+            }
+        }
     }
 
     Component {
@@ -89,6 +112,20 @@ Item {
             const image = findChild(icon, "image")
             tryCompare(image, "status", Image.Error)
             compare([icon.width, icon.height], [16, 16])
+        }
+
+        // A layout reads the icon's size from it, also when the row is measured again (after a
+        // change of language) and narrowed.
+        function test_keepsItsSizeInALayout() {
+            const row = createTemporaryObject(headingComponent, stage)
+            const icon = row.children[0]
+            compare([icon.implicitWidth, icon.implicitHeight], [18, 18])
+            tryVerify(() => !isPolishScheduled(row))
+            compare(icon.width, 18)
+            LayoutMeasure.measureAgain(row)
+            row.width = 90
+            tryVerify(() => !isPolishScheduled(row))
+            compare([icon.width, icon.height], [18, 18])
         }
 
         function test_sourceResolvesBesideComponents() {

@@ -31,6 +31,33 @@ Item {
         }
     }
 
+    // Dialogs of the kit as the pages hold them: created with the page, closed until asked for.
+    Component {
+        id: unsavedComponent
+
+        UnsavedWorkDialog {}
+    }
+
+    Component {
+        id: messageComponent
+
+        MessageBox {
+            host: stage
+            title: qsTranslate("AppShell", "Some values were not loaded")
+            text: qsTranslate("AppShell", "These values of the project are outside what their fields accept; each field keeps its default.")
+            cancellable: true
+        }
+    }
+
+    Component {
+        id: chooserComponent
+
+        FileChooserDialog {
+            saveMode: true
+            title: qsTranslate("HomePage", "Save Project")
+        }
+    }
+
     TestCase {
         id: testCase
 
@@ -87,6 +114,52 @@ Item {
             mouseClick(entry)
             tryCompare(testCase.languages, "currentLanguage", code)
             tryVerify(() => !box.popup.visible, 5000, "the language list closes")
+        }
+
+        // Every text the popup shows is whole: not elided, and a line that does not wrap is as wide as
+        // it needs.
+        function cutTexts(item) {
+            let cut = []
+            const visit = it => {
+                if (!it.visible)
+                    return
+                if (it.text !== undefined && it.truncated !== undefined && it.text !== "") {
+                    const wraps = it.wrapMode !== undefined && it.wrapMode !== Text.NoWrap
+                    if (it.truncated || (!wraps && it.implicitWidth > it.width + 0.5))
+                        cut.push("\"" + it.text + "\" " + it.width.toFixed(1) + " of " + it.implicitWidth.toFixed(1))
+                }
+                for (let i = 0; i < it.children.length; ++i)
+                    visit(it.children[i])
+            }
+            visit(item)
+            return cut
+        }
+
+        function test_closedDialogsTakeTheNewWidths_data() {
+            return [
+                { tag: "unsaved-work prompt", component: unsavedComponent },
+                { tag: "message box", component: messageComponent },
+                { tag: "file dialog", component: chooserComponent },
+            ]
+        }
+
+        // A dialog created in English and first opened after a switch: each button as wide as its
+        // new label (several change at once in the closed dialog's layouts).
+        function test_closedDialogsTakeTheNewWidths(data) {
+            testCase.languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", testCase.languages)
+            testCase.languages.setLanguage("en")
+            const dialog = createTemporaryObject(data.component, stage)
+            for (const code of ["de", "ru", "en", "fr"]) {
+                testCase.languages.setLanguage(code)
+                dialog.open()
+                tryVerify(() => dialog.opened, 5000, "opens in " + code)
+                settled(dialog.contentItem)
+                compare(cutTexts(dialog.contentItem).concat(dialog.footer ? cutTexts(dialog.footer) : []), [],
+                        data.tag + " in " + code)
+                dialog.close()
+                tryVerify(() => !dialog.visible, 5000, "closes in " + code)
+            }
         }
 
         function test_twentySwitchesWithPageChanges() {

@@ -48,6 +48,22 @@ Item {
         height: 40
     }
 
+    // A page the popup sits on, its button at the bottom right corner.
+    Item {
+        id: host
+
+        width: 1000
+        height: 700
+
+        Item {
+            id: hostButton
+            x: host.width - 100
+            y: host.height - 60
+            width: 80
+            height: 40
+        }
+    }
+
     TestCase {
         name: "PracticeDialogs"
         when: windowShown
@@ -81,6 +97,24 @@ Item {
             verify(popup.y + popup.height <= anchorItem.y + anchorItem.height + 6)
             compare(popup.width, 520)
             popup.close()
+        }
+
+        // The window narrowed and lowered while the popup is open: it stays above its button and
+        // inside the page.
+        function test_followsItsButtonWhenThePageShrinks() {
+            const popup = createTemporaryObject(popupComponent, stage, { theme: appTheme, practice: practice, parent: host })
+            popup.openFrom(hostButton)
+            tryCompare(popup, "opened", true)
+            tryVerify(function () { return popup.x + popup.width <= host.width - 12 })
+            host.width = 700
+            host.height = 500
+            tryVerify(function () { return popup.x + popup.width <= host.width - 12 && popup.x >= 12 }, 2000,
+                      "inside the page across: " + popup.x + " + " + popup.width)
+            tryVerify(function () { return popup.y + popup.height <= hostButton.y + hostButton.height + 6 && popup.y >= 12 },
+                      2000, "above the button: " + popup.y)
+            popup.close()
+            host.width = 1000
+            host.height = 700
         }
 
         function test_noData() {

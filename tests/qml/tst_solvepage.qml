@@ -246,8 +246,8 @@ Item {
             compare(opened, 1)
         }
 
-        // The issue's turn spot: pot 10, target 0.5 % (0.05 chips), stopped by the limit of 400
-        // iterations at 0.51. It read "Done" with a full ring like a run that met its target.
+        // A turn spot with a pot of 10 and a 0.5 % target (0.05 chips), stopped by the limit of 400
+        // iterations at 0.51: not "Done" with a full ring like a run that met its target.
         function test_iterationLimitIsNotPlainDone() {
             makePage(null, { startingPot: 10, maxIterations: 400, targetExploitability: 0.5 })
             clickStart()

@@ -14,7 +14,8 @@ TestCase {
         id: runs
     }
 
-    // The issue's three figures and the edges of each band.
+    // A 2000-iteration limit at 0.5 % and at 0.05 %, a 60-iteration limit at 1 %, and the edges of
+    // each band.
     function test_ringScale_data() {
         return [
             { tag: "2000 at 0.5 %", limit: 2000, target: 0.5, total: 125 },

@@ -106,8 +106,8 @@ TestCase {
         verify(v >= 0 && v < 1)
     }
 
-    // Pot 10 at a 0.5 % target is 0.05 chips: the issue's turn spot that stopped at 400
-    // iterations with 0.51 must not read as plain "Done".
+    // Pot 10 at a 0.5 % target is 0.05 chips: a turn spot stopped by the limit at 400 iterations
+    // with 0.51 must not read as plain "Done".
     function test_iterationLimitShortfall_data() {
         return [
             { tag: "limit reached above target", run: false, text: "Done", it: 400, e: 0.51, pot: 10, pct: 0.5, out: ["0.51", "0.05"] },

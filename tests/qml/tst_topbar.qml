@@ -75,8 +75,8 @@ Item {
             verify(bar.tabEnabled(3))
         }
 
-        // The issue's turn spot: pot 10, target 0.5 % (0.05 chips), stopped at 400 iterations with
-        // 0.51; the controller's own text stays "Done".
+        // A turn spot with a pot of 10 and a 0.5 % target (0.05 chips), stopped at 400 iterations
+        // with 0.51; the controller's own text stays "Done".
         function test_iterationLimitIsNotReady() {
             bar.maxIterations = 400
             bar.targetExploitability = 0.5

@@ -11,11 +11,13 @@ AbstractButton {
     property var theme
     property Typography type: Typography {}
     property string look: "plain"
+    // The width a short label gets; a longer one (a translation) widens the button.
+    property int baseWidth: 90
 
     readonly property color _accent: Tokens.color(dialogButton.theme, "accent", "#3FB950")
 
     implicitHeight: 32
-    implicitWidth: 90
+    implicitWidth: Math.max(dialogButton.baseWidth, dialogButton.implicitContentWidth + 24)
     hoverEnabled: true
 
     contentItem: Text {

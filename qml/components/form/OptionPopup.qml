@@ -23,8 +23,11 @@ Popup {
     focus: true
     z: 10000
     closePolicy: Popup.CloseOnEscape
-    width: 220
+    // As wide as a long translation of its label or button needs.
+    width: Math.max(220, optionPopup.implicitWidth)
     padding: 10
+    // Measured when shown: the layouts of a closed popup keep the sizes its texts had before.
+    onOpened: LayoutMeasure.measureAgain(optionPopup)
 
     background: Rectangle {
         radius: optionPopup.theme ? optionPopup.theme.radiusSm : 8

@@ -22,6 +22,8 @@ Dialog {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 14
     topPadding: 4
+    // Measured when shown: the layouts of a closed dialog keep the sizes its texts had before.
+    onOpened: LayoutMeasure.measureAgain(pageDialog)
 
     background: Rectangle {
         radius: pageDialog.theme ? pageDialog.theme.radiusSm : 8

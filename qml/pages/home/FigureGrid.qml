@@ -3,9 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Varnholt
 
-// Label and value pairs in two columns, each value findable by its object name. The columns are
-// positioners: a retranslation rebuilds the rows, and on Qt 6.4 a layout that holds a Repeater's
-// rows directly can keep a deleted row and crash on its next rearrangement.
+// Label and value pairs in two columns, each value findable by its object name.
 RowLayout {
     id: figures
 

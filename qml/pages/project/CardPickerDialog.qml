@@ -60,7 +60,7 @@ PageDialog {
             DialogButton {
                 objectName: "clearCardButton"
                 theme: cardPickerDialog.theme
-                implicitWidth: 110
+                baseWidth: 110
                 text: qsTranslate("ProjectPage", "Clear card")
                 enabled: cardPickerDialog.page.editingCardIndex >= 0
                 onClicked: {

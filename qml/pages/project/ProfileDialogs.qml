@@ -105,8 +105,6 @@ Item {
                 text: qsTranslate("ProjectPage", "Choose a saved profile:")
             }
 
-            // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
-            // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
             Column {
                 id: profileList
 

@@ -93,8 +93,6 @@ Card {
                 Layout.alignment: Qt.AlignTop
                 spacing: 8
 
-                // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
-                // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
                 Column {
                     id: categoryColumn
 
@@ -175,8 +173,6 @@ Card {
                         color: Tokens.color(rangePanel.theme, "textMuted", "#8B949E")
                     }
 
-                    // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
-                    // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
                     Column {
                         id: rowColumn
 

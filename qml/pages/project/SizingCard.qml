@@ -58,8 +58,6 @@ Card {
                 Layout.alignment: Qt.AlignHCenter
             }
 
-            // The fields are written out, not repeated: on Qt 6.4 a layout holding a Repeater's
-            // items can keep one the Repeater deleted (a retranslation rebuilds them) and crash.
             FieldLabel {
                 theme: sizingCard.theme
                 text: qsTranslate("ProjectPage", "Bet sizes (%)")

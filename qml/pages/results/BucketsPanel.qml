@@ -97,11 +97,29 @@ Card {
                         spacing: 10
 
                         ColumnLayout {
-                            Layout.preferredWidth: Sizes.scaled(150, 110, panel.uiScale)
-                            Layout.maximumWidth: Sizes.scaled(150, 110, panel.uiScale)
+                            // Never narrower than the name's longest word, which would break inside.
+                            readonly property real _nameWidth: Math.max(Sizes.scaled(150, 110, panel.uiScale),
+                                                                        Math.ceil(nameMetrics.longestWord(bucketName.text, nameMetrics.font)) + 1)
+
+                            Layout.preferredWidth: _nameWidth
+                            Layout.minimumWidth: _nameWidth
+                            Layout.maximumWidth: _nameWidth
                             spacing: 2
 
+                            FontMetrics {
+                                id: nameMetrics
+
+                                // `font` is passed only so that a binding calling this follows the font.
+                                function longestWord(text, font) {
+                                    return Math.max(0, ...String(text).split(/\s+/).map(w => nameMetrics.advanceWidth(w)))
+                                }
+
+                                font: bucketName.font
+                            }
+
                             Text {
+                                id: bucketName
+
                                 objectName: "bucketName"
                                 Layout.fillWidth: true
                                 text: bucketRow.bucket.displayName ? String(bucketRow.bucket.displayName) : String(bucketRow.bucket.name)
@@ -109,7 +127,7 @@ Card {
                                 font.weight: Font.DemiBold
                                 color: panel.theme ? panel.theme.text : "#F0F6FC"
                                 // Long names ("open ended straight draw") take a second line.
-                                wrapMode: Text.Wrap
+                                wrapMode: Text.WordWrap
                             }
 
                             Text {

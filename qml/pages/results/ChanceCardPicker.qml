@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Varnholt
 import "../../components"
 import "suitmap.js" as SuitMap
 
@@ -19,6 +20,8 @@ Popup {
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 14
+    // Measured when shown: the layouts of a closed popup keep the sizes its texts had before.
+    onOpened: LayoutMeasure.measureAgain(root)
 
     property var theme
     property string title: ""

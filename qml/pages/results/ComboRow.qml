@@ -56,7 +56,8 @@ Rectangle {
         }
 
         Text {
-            Layout.preferredWidth: Sizes.scaled(26, 22, row.uiScale)
+            objectName: "evLabel"
+            Layout.preferredWidth: Math.max(Sizes.scaled(26, 22, row.uiScale), implicitWidth)
             text: qsTranslate("ResultsPage", "EV:")
             font.pixelSize: 12
             font.weight: Font.DemiBold

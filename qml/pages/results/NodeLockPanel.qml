@@ -77,8 +77,6 @@ Rectangle {
             color: root._color("textMuted", "#8B949E")
         }
 
-        // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
-        // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
         Flow {
             id: actionRow
 
@@ -120,8 +118,6 @@ Rectangle {
             }
         }
 
-        // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
-        // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
         Column {
             id: freqColumn
 

@@ -35,10 +35,21 @@ ColumnLayout {
     signal standardModeRequested()
     signal nodeLockModeRequested()
 
-    // Never narrower than the wider button's text (with a little room for the font's hinting), so
-    // neither label is cut.
-    readonly property int _modeButtonsWidth: Math.max(Sizes.scaled(150, 120, panel.uiScale), standardButton.implicitWidth + 8,
-                                                      lockButton.implicitWidth + 8)
+    // Never narrower than the wider button's text with the check mark the chosen mode shows (and a
+    // little room for the font's hinting), so neither label is cut and a change of mode moves
+    // nothing.
+    readonly property int _modeButtonsWidth: Math.ceil(Math.max(
+        Sizes.scaled(150, 120, panel.uiScale),
+        standardButton.implicitWidth + (standardButton.iconText === "" ? panel._checkRoom : 0) + 8,
+        lockButton.implicitWidth + (lockButton.iconText === "" ? panel._checkRoom : 0) + 8))
+    readonly property real _checkRoom: checkMetrics.advanceWidth + 8
+
+    TextMetrics {
+        id: checkMetrics
+
+        text: "\u2713"
+        font: standardButton.font
+    }
 
     spacing: 12
 
@@ -113,15 +124,28 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
+    // The read-outs beside the mode buttons where both fit in a row; otherwise the read-outs take
+    // the row and the buttons stand under them, side by side where they fit. Placed by hand: the
+    // form depends on the width the panel gives this row, and its implicit width never does.
+    Item {
+        id: readOutRow
+
+        readonly property int _spacing: 10
+        readonly property bool _beside: readOutRow.width >= infoBox.twoColumnWidth + readOutRow._spacing + panel._modeButtonsWidth
+        readonly property bool _buttonsSideBySide: readOutRow.width >= 2 * panel._modeButtonsWidth + modeButtons.spacing
+
         Layout.fillWidth: true
-        spacing: 10
+        Layout.minimumWidth: Math.max(infoBox.oneColumnWidth, panel._modeButtonsWidth)
+        implicitWidth: infoBox.twoColumnWidth + readOutRow._spacing + panel._modeButtonsWidth
+        implicitHeight: readOutRow._beside ? Math.max(infoBox.implicitHeight, modeButtons.implicitHeight)
+                                           : infoBox.implicitHeight + readOutRow._spacing + modeButtons.implicitHeight
 
         NodeInfoBox {
+            id: infoBox
+
             objectName: "nodeInfoBox"
-            Layout.fillWidth: true
-            Layout.minimumWidth: Sizes.scaled(180, 140, panel.uiScale)
-            Layout.alignment: Qt.AlignTop
+            width: readOutRow._beside ? readOutRow.width - readOutRow._spacing - panel._modeButtonsWidth : readOutRow.width
+            height: infoBox.implicitHeight
             theme: panel.theme
             selectedPlayer: panel.selectedPlayer
             potText: panel.potText
@@ -132,18 +156,23 @@ ColumnLayout {
             potOddsText: panel.potOddsText
         }
 
-        ColumnLayout {
-            Layout.preferredWidth: panel._modeButtonsWidth
-            Layout.minimumWidth: panel._modeButtonsWidth
-            Layout.maximumWidth: panel._modeButtonsWidth
-            Layout.alignment: Qt.AlignTop
+        Grid {
+            id: modeButtons
+
+            readonly property real _buttonWidth: readOutRow._beside ? panel._modeButtonsWidth
+                                               : readOutRow._buttonsSideBySide ? (readOutRow.width - modeButtons.spacing) / 2
+                                               : readOutRow.width
+
+            x: readOutRow._beside ? readOutRow.width - panel._modeButtonsWidth : 0
+            y: readOutRow._beside ? 0 : infoBox.height + readOutRow._spacing
+            columns: !readOutRow._beside && readOutRow._buttonsSideBySide ? 2 : 1
             spacing: 6
 
             SecondaryButton {
                 id: standardButton
 
                 objectName: "standardModeButton"
-                Layout.fillWidth: true
+                width: modeButtons._buttonWidth
                 theme: panel.theme
                 text: qsTranslate("ResultsPage", "Standard mode")
                 iconText: panel.nodeLockMode ? "" : "\u2713"
@@ -155,7 +184,7 @@ ColumnLayout {
                 id: lockButton
 
                 objectName: "nodeLockModeButton"
-                Layout.fillWidth: true
+                width: modeButtons._buttonWidth
                 theme: panel.theme
                 text: qsTranslate("ResultsPage", "Node-lock mode")
                 iconText: panel.nodeLockMode ? "\u2713" : ""

@@ -132,8 +132,6 @@ Card {
                 }
             }
 
-            // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
-            // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
             Row {
                 Layout.fillWidth: true
                 spacing: 8

@@ -33,8 +33,6 @@ Card {
             title: qsTranslate("SettingsPage", "Licenses")
         }
 
-        // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
-        // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
         Column {
             id: noticeColumn
 

@@ -98,11 +98,26 @@ Card {
         }
 
         // The options panel stands beside the summary, or under it where the
-        // column is too narrow for both to stay readable.
+        // column is too narrow for both to stay readable: for its preferred 200 px beside every
+        // label and value in full (a long translation of "Bet sizes" takes room from the sizes).
         GridLayout {
             id: summaryRow
 
-            readonly property bool stacked: summaryRow.width < 460
+            // The widest label and the widest value, from the texts themselves, which do not
+            // depend on the form the row takes.
+            readonly property real _summaryWidth: {
+                let labels = 0
+                let values = 0
+                for (let i = 0; i < summaryGrid.children.length; ++i) {
+                    const cell = summaryGrid.children[i]
+                    if (i % 2 === 0)
+                        labels = Math.max(labels, cell.implicitWidth)
+                    else
+                        values = Math.max(values, cell.implicitWidth)
+                }
+                return labels + summaryGrid.columnSpacing + values
+            }
+            readonly property bool stacked: summaryRow.width < Math.max(460, summaryRow._summaryWidth + summaryRow.columnSpacing + 200)
 
             Layout.fillWidth: true
             columns: summaryRow.stacked ? 1 : 2
@@ -110,6 +125,8 @@ Card {
             rowSpacing: 12
 
             GridLayout {
+                id: summaryGrid
+
                 objectName: "summaryGrid"
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
@@ -124,7 +141,13 @@ Card {
                 SummaryValue {
                     objectName: "streetValue"
                     theme: configCard.theme
-                    text: configCard.spot.startingStreet ? configCard.spot.startingStreet.toUpperCase() : ""
+                    text: {
+                        const street = configCard.spot.startingStreet
+                        const name = street === "flop" ? qsTranslate("SolvePage", "Flop")
+                                   : street === "turn" ? qsTranslate("SolvePage", "Turn")
+                                   : street === "river" ? qsTranslate("SolvePage", "River") : street
+                        return name ? name.toUpperCase() : ""
+                    }
                 }
                 SummaryLabel {
                     theme: configCard.theme
@@ -202,8 +225,6 @@ Card {
                         color: Tokens.color(configCard.theme, "textMuted", "#8B949E")
                     }
 
-                    // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
-                    // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
                     Column {
                         id: optionLines
 

@@ -7,9 +7,9 @@ import "../support"
 // with the root and one node studied, opened in a second controller, and the results page
 // photographed at the root (the header names the file) and at a node the file does not hold, in
 // both palettes; then the shell's refusal of a project's bad numbers.
-//   mkdir -p /tmp/i36shots && xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/qml/qml_tests \
+//   mkdir -p /tmp/openedprojectshots && xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/qml/qml_tests \
 //       -platform xcb -input tests/qml/gallery/OpenedProjectShots.qml
-// writes /tmp/i36shots/<palette>-<shot>.png.
+// writes /tmp/openedprojectshots/<palette>-<shot>.png.
 Item {
     id: stage
 
@@ -79,13 +79,13 @@ Item {
                 const palette = dark ? "dark" : "light"
                 page.resetTreeToRoot()
                 wait(400)
-                grabImage(page).save("/tmp/i36shots/" + palette + "-opened-root.png")
+                grabImage(page).save("/tmp/openedprojectshots/" + palette + "-opened-root.png")
                 page.selectActionAtLevel(0, 1)
                 wait(400)
-                grabImage(page).save("/tmp/i36shots/" + palette + "-not-stored.png")
+                grabImage(page).save("/tmp/openedprojectshots/" + palette + "-not-stored.png")
                 page.openDistributions()
                 wait(400)
-                grabImage(page).save("/tmp/i36shots/" + palette + "-distributions.png")
+                grabImage(page).save("/tmp/openedprojectshots/" + palette + "-distributions.png")
                 findChild(page, "distDialog").close()
                 wait(200)
             }
@@ -100,14 +100,14 @@ Item {
                 Object.assign(record, { startingPot: 1e308, rakeCap: -1, threadCount: "NaN", boardText: "Jh7c2d" })
                 findChild(shell, "homePage").projectLoaded(record, false)
                 wait(600)
-                grabImage(shell).save("/tmp/i36shots/" + (dark ? "dark" : "light") + "-refused-values.png")
+                grabImage(shell).save("/tmp/openedprojectshots/" + (dark ? "dark" : "light") + "-refused-values.png")
                 findChild(shell, "refusedValuesDialog").close()
                 shell.resetToDefaults()
                 shell.navIndex = 1
                 wait(600)
                 fake.answerEstimate(0, "Pot and stacks exceed the chip range")
                 wait(300)
-                grabImage(shell).save("/tmp/i36shots/" + (dark ? "dark" : "light") + "-estimate-problem.png")
+                grabImage(shell).save("/tmp/openedprojectshots/" + (dark ? "dark" : "light") + "-estimate-problem.png")
             }
             testHarness.inject("appController", null)
         }

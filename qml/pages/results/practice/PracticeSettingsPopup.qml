@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Varnholt
 import "../../../components"
 import "practice.js" as Practice
 
@@ -18,16 +19,26 @@ Popup {
     // deal "turn" or "river", policy "random", "oop" or "ip"
     signal policyChosen(string deal, string policy)
 
+    // The button it was opened from; the popup stays under it when the window changes size.
+    property Item _opener: null
+
     // Opens under `item` (or just opens without one) and places itself once its size is known.
     function openFrom(item) {
+        root._opener = item || null
         if (!item || !root.parent) {
             root.open()
             return
         }
-        const p = item.mapToItem(root.parent, 0, item.height + 6)
-        root.anchorPos = Qt.point(p.x, p.y)
+        root._anchorToOpener()
         root.open()
         Qt.callLater(root.reposition)
+    }
+
+    function _anchorToOpener() {
+        if (!root._opener || !root.parent)
+            return
+        const p = root._opener.mapToItem(root.parent, 0, root._opener.height + 6)
+        root.anchorPos = Qt.point(p.x, p.y)
     }
 
     function reposition() {
@@ -43,15 +54,34 @@ Popup {
         root.y = pos.y
     }
 
+    // After the page's own layout has moved the opener.
+    function _followOpener() {
+        if (!root.visible)
+            return
+        root._anchorToOpener()
+        root.reposition()
+    }
+
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape
     padding: 16
     width: Practice.settingsPopupWidth(root.parent ? root.parent.width : 0)
     height: content.implicitHeight + 2 * 16
-    onOpened: root.reposition()
+    onOpened: {
+        // Measured when shown: the layouts of a closed popup keep the sizes its texts had before.
+        LayoutMeasure.measureAgain(root)
+        root.reposition()
+    }
     onWidthChanged: if (root.visible) root.reposition()
     onHeightChanged: if (root.visible) root.reposition()
+
+    Connections {
+        target: root.parent
+
+        function onWidthChanged() { Qt.callLater(root._followOpener) }
+        function onHeightChanged() { Qt.callLater(root._followOpener) }
+    }
 
     background: Rectangle {
         radius: root.theme ? root.theme.radiusSm : 8
@@ -111,8 +141,6 @@ Popup {
         color: root.theme ? root.theme.textMuted : "#8B949E"
     }
 
-    // A positioner holds the repeated items: on Qt 6.4 a layout holding a Repeater's items can
-    // keep one the Repeater deleted (a retranslation rebuilds them) and crash.
     component PolicyRow: Row {
         id: row
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Varnholt
 import "../../../components"
 import "statschart.js" as StatsChart
 
@@ -37,6 +38,8 @@ Dialog {
     y: root.parent ? (root.parent.height - height) / 2 : 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: {
+        // Measured when shown: the layouts of a closed dialog keep the sizes its texts had before.
+        LayoutMeasure.measureAgain(root)
         root.hoverT = -1
         playStatsCanvas.requestPaint()
     }
