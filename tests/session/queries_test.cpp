@@ -938,7 +938,7 @@ TEST(Queries, AnActionNoHandTakesHasNoEvAndNoEquity) {
       {"a trace of kings checking is no hand either", 1e-9f, false, {3e-9, 7.0}, {0.0f, 1.0f},
        {none, (3 * 20000.0 - 4 * 10000.0) / 7}, {none, 3.0 / 7}},
       {"a thousandth of the kings checking", 1e-3f, false, {0.003, kings_bet + 4},
-       {0.003f / 7, (kings_bet + 4) / 7}, {10000.0, (kings_bet * 20000 - 4 * 10000.0) / (kings_bet + 4)},
+       {0.003f / 7, float((kings_bet + 4) / 7)}, {10000.0, (kings_bet * 20000 - 4 * 10000.0) / (kings_bet + 4)},
        {1.0, kings_bet / (kings_bet + 4)}},
       {"a node no hand reaches", 0.0f, true, {0.0, 0.0}, {0.5f, 0.5f}, {none, none}, {none, none}},
   };
