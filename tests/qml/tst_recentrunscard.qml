@@ -21,21 +21,6 @@ Item {
         FakeController {}
     }
 
-    // The session still finishing an earlier solve: the controller answers "Already running" and
-    // stays running.
-    Component {
-        id: busyFakeComponent
-
-        FakeController {
-            function startSolveWithConfig(cfg) {
-                calls = calls.concat([{ name: "RecentRunsCard", args: [cfg] }])
-                statusText = "Starting..."
-                statusText = "Already running"
-                running = true
-            }
-        }
-    }
-
     Component {
         id: pageComponent
 

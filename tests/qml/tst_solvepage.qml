@@ -23,17 +23,16 @@ Item {
         FakeController {}
     }
 
-    // The session still finishing an earlier solve: the controller answers "Already running" and
-    // stays running.
+    // The previous solve's thread still holding on after its last record: the controller refuses
+    // and stays stopped.
     Component {
-        id: busyFakeComponent
+        id: notStoppedFakeComponent
 
         FakeController {
             function startSolveWithConfig(cfg) {
                 calls = calls.concat([{ name: "startSolveWithConfig", args: [cfg] }])
                 statusText = "Starting..."
-                statusText = "Already running"
-                running = true
+                statusText = "The previous solve has not stopped yet. Start again in a moment."
             }
         }
     }
@@ -317,7 +316,8 @@ Item {
                   line: "Not ready: select at least one hand in both ranges", running: false },
                 { tag: "sizing", fake: fakeComponent, extra: { ipRiverRaiseSizesText: "" },
                   line: "Not ready: fill out both OOP and IP sizing", running: false },
-                { tag: "already running", fake: busyFakeComponent, extra: {}, line: "Starting solver…", running: true },
+                { tag: "previous solve not stopped", fake: notStoppedFakeComponent, extra: {},
+                  line: "The previous solve has not stopped yet. Start again in a moment.", running: false },
             ]
         }
 

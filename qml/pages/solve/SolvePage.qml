@@ -232,12 +232,10 @@ Item {
         const map = SolveMap.buildSolveConfigMap(state)
         const runId = root._recordRun(root._runSummary())
         root.controller.startSolveWithConfig(map)
-        // The controller answers at once: a refusal leaves it stopped, or running someone
-        // else's solve with "Already running". Either way this run never started, and it must
-        // not have pushed an older run out of the list either.
+        // The controller answers at once: a refusal leaves it stopped (a start that waits for the
+        // previous solve to stop is taken). A refused run never started, and it must not have
+        // pushed an older run out of the list either.
         const refused = !root.controller.running
-                        || root._statusText === qsTranslate("AppController", "Already running")
-                        || root._statusText === "Already running"
         if (refused && root._activeRunId === runId) {
             Logic.dropRun(root.runHistoryModel, runId)
             root._activeRunId = -1
