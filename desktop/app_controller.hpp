@@ -166,6 +166,8 @@ class AppController : public QObject {
   std::uint64_t memoryEstimateGeneration() const { return memoryEstimateGeneration_.load(); }
 
   const QVariantMap& lastUiCfg() const { return lastUiCfg_; }
+  // The session's worker has not yet handed its last record to this thread (tests wait on it).
+  bool sessionWorkerBusy() const { return sessionWorkerBusy_; }
   // The largest project file saved or opened (1 GiB); tests lower it.
   void setProjectFileLimitBytes(qint64 bytes) { projectFileLimitBytes_ = bytes; }
   const varnholt::NodeLockTable& nodeLockTable() const { return nodeLocks_; }

@@ -2593,6 +2593,10 @@ Gesamt: %3
             <source>IP EV: %1 payout units</source>
             <translation>IP-EV: %1 Auszahlungseinheiten</translation>
         </message>
+        <message>
+            <source>No hand of the opponent's range goes with this card. Choose another card.</source>
+            <translation>Keine Hand aus der Range des Gegners passt zu dieser Karte. Wähle eine andere Karte.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2593,6 +2593,10 @@ Duración media: %4</translation>
             <source>IP EV: %1 payout units</source>
             <translation>EV IP: %1 unidades de premio</translation>
         </message>
+        <message>
+            <source>No hand of the opponent's range goes with this card. Choose another card.</source>
+            <translation>Ninguna mano del rango del rival es compatible con esta carta. Elige otra carta.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

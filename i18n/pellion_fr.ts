@@ -2593,6 +2593,10 @@ Durée moy. : %4</translation>
             <source>IP EV: %1 payout units</source>
             <translation>EV IP : %1 unités de gain</translation>
         </message>
+        <message>
+            <source>No hand of the opponent's range goes with this card. Choose another card.</source>
+            <translation>Aucune main de la range de l'adversaire ne va avec cette carte. Choisissez une autre carte.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

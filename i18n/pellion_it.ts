@@ -2593,6 +2593,10 @@ Durata media: %4</translation>
             <source>IP EV: %1 payout units</source>
             <translation>EV IP: %1 unità di premio</translation>
         </message>
+        <message>
+            <source>No hand of the opponent's range goes with this card. Choose another card.</source>
+            <translation>Nessuna mano del range dell'avversario è compatibile con questa carta. Scegli un'altra carta.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

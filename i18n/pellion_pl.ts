@@ -2594,6 +2594,10 @@ Razem: %3
             <source>IP EV: %1 payout units</source>
             <translation>EV IP: %1 jednostek wypłat</translation>
         </message>
+        <message>
+            <source>No hand of the opponent's range goes with this card. Choose another card.</source>
+            <translation>Żadna ręka z zakresu przeciwnika nie pasuje do tej karty. Wybierz inną kartę.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2593,6 +2593,10 @@ Duração média: %4</translation>
             <source>IP EV: %1 payout units</source>
             <translation>EV IP: %1 unidades de prêmio</translation>
         </message>
+        <message>
+            <source>No hand of the opponent's range goes with this card. Choose another card.</source>
+            <translation>Nenhuma mão do range do adversário combina com esta carta. Escolha outra carta.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

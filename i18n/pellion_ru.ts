@@ -2593,6 +2593,10 @@ Avg runtime: %4</source>
             <source>IP EV: %1 payout units</source>
             <translation>EV IP: %1 ед. выплат</translation>
         </message>
+        <message>
+            <source>No hand of the opponent's range goes with this card. Choose another card.</source>
+            <translation>Ни одна рука из диапазона соперника не сочетается с этой картой. Выберите другую карту.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -39,11 +39,13 @@ ToolBar {
                                                             qsTranslate("AppController", "Starting..."),
                                                             root._stoppingText)
 
-    // A finished run that stopped at its iteration limit above its target says so instead of "Ready".
+    // The solve behind the results on screen used up its iterations above its own target: said
+    // instead of "Ready", judged by that solve's own figures, not by the set-up's.
     readonly property var iterationLimitShortfall: root.controller
-        ? SolveStatus.iterationLimitShortfall(root._running, root._statusText, root._resultIterations,
-                                              root.controller.resultExploitability,
-                                              root.controller.resultStartingPot, root.targetExploitability)
+        ? SolveStatus.iterationLimitShortfall(root._running, root._statusText,
+                                              qsTranslate("AppController", "Loaded project (%1 strategy nodes, %2 combo nodes)"),
+                                              root._resultIterations, root.controller.resultExploitability,
+                                              root.controller.solvedConfig)
         : null
 
     readonly property bool lockOnSolve: root.currentPage === 2 && root._running

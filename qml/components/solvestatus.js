@@ -132,21 +132,37 @@ function figureText(value) {
     return v.toFixed(2)
 }
 
-// A run that ended ("Done") at its iteration limit with its last measured exploitability above the
-// target: { exploitability, target } as texts, both in chips, the target being `targetPct` percent
-// of the solved pot. null for a run that met its target, a running solve, or no result.
-function iterationLimitShortfall(running, statusText, resultIterations, resultExploitability,
-                                 resultStartingPot, targetPct) {
-    if (running || String(statusText === undefined || statusText === null ? "" : statusText).trim() !== "Done")
+// Whether the status text still tells how the results on screen came about: "Done" after their
+// solve, or the controller's message for results opened from a project (`loadedTemplate`: that
+// message in the interface's language, %1 and %2 standing for its counts). A later refusal to
+// start replaces it and keeps the results.
+function tellsResultsEnd(statusText, loadedTemplate) {
+    const text = String(statusText === undefined || statusText === null ? "" : statusText).trim()
+    if (text === "Done")
+        return true
+    const parts = String(loadedTemplate === undefined || loadedTemplate === null ? "" : loadedTemplate).split(/%[12]/)
+    if (parts.length !== 3)
+        return false
+    const pattern = parts.map(function (p) { return p.replace(/[.*+?^${}()|[\]\\]/g, "\\$&") }).join("\\d+")
+    return new RegExp("^" + pattern + "$").test(text)
+}
+
+// A solve that used up all its iterations and still ended above its target: { exploitability,
+// target } as texts in chips, or null. Judged only by the figures of the solve that produced the
+// results on screen, `solved` (the configuration it ran with: "target_exploitability" in chips and
+// "max_iterations", as started, as re-solved or as stored with an opened project), never by the
+// set-up's fields, which may have changed since. null while running, when the status no longer
+// tells the results' end, without a result, or without a target.
+function iterationLimitShortfall(running, statusText, loadedTemplate, resultIterations, resultExploitability, solved) {
+    if (running || !tellsResultsEnd(statusText, loadedTemplate) || !solved)
         return null
     const iterations = Number(resultIterations)
     const exploitability = Number(resultExploitability)
-    const pot = Number(resultStartingPot)
-    const pct = Number(targetPct)
-    if (!(iterations > 0) || !isFinite(exploitability) || !(pot > 0) || !(pct > 0) || !isFinite(pct))
+    const target = Number(solved.target_exploitability)
+    const limit = Number(solved.max_iterations)
+    if (!(iterations > 0) || !isFinite(exploitability) || !(target > 0) || !isFinite(target) || !isFinite(limit))
         return null
-    const target = pot * pct / 100
-    if (!(exploitability > target))
+    if (iterations < limit || !(exploitability > target))
         return null
     return { exploitability: figureText(exploitability), target: figureText(target) }
 }

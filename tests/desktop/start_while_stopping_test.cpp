@@ -148,6 +148,38 @@ class StartWhileStoppingTest : public QObject {
     QVERIFY(fixtures::solve(c, riverSpot()));
   }
 
+  // A start that waits for a superseded solve was asked for on the project then on screen: a
+  // clear or another project opened before it runs forgets it. Nothing starts by itself once the
+  // old solve has stopped, and what is on screen stays.
+  void aWaitingStartIsForgottenByAClearOrAnOpen_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the results cleared") << "clear";
+    QTest::newRow("another project opened") << "open";
+  }
+  void aWaitingStartIsForgottenByAClearOrAnOpen() {
+    QFETCH(QString, how);
+    AppController c;
+    c.startSolveWithConfig(turnSpotOnFourThreads());
+    QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith("Iter "), 60000);
+    openProject(c);
+    c.startSolveWithConfig(riverSpot());
+    QCOMPARE(c.statusText(), QStringLiteral("Stopping the previous solve\u2026"));
+    QVERIFY(c.running());
+
+    replace(c, how);
+    QVERIFY(!c.running());
+    const Shown shown = Shown::of(c);
+    const QString status = c.statusText();
+    RunningLog running(c);
+    QSignalSpy results(&c, &AppController::resultsChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(!c.sessionWorkerBusy(), 60000);
+    QTest::qWait(50);
+    QCOMPARE(running.values, QList<bool>{});
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(c.statusText(), status);
+    QCOMPARE(Shown::of(c), shown);
+  }
+
   // A refused start changes nothing on screen: the figures, the tree and the live solve state the
   // node queries answer from all stay.
   void refusedStartLeavesTheResults_data() {

@@ -170,6 +170,39 @@ Item {
             compare(t.page.playHandLog.count, 0, "a drill logs no hand")
         }
 
+        // A drill at a node for which the file keeps IP's hands, all without weight: IP cannot be
+        // dealt there, so the table shows the notice and waits for no action, then or later.
+        function test_drillWhereTheFileKeepsNoHandOfASeat() {
+            const doc = JSON.parse(testHarness.readFile(studied))
+            const afterCheck = doc.nodeCaches.handCombosByNode.map(function (e) { return e.nodeIndex })
+                                  .filter(function (n) { return n !== 0 })[0]
+            const root = doc.nodeCaches.seatHandCombosByNode.find(function (e) { return e.nodeIndex === 0 && e.seat === "IP" })
+            doc.nodeCaches.seatHandCombosByNode.push({ nodeIndex: afterCheck, seat: "IP", data: root.data.map(function (h) {
+                return { c1: h.c1, c2: h.c2, weight: 0 }
+            }) })
+            const file = String(testHarness.makeTempFolder()) + "/no-ip-hands.varnholtproj"
+            verify(testHarness.writeFile(file, JSON.stringify(doc)))
+            const t = openInPractice(file)
+            mouseClick(findChild(t.table, "playAsIpButton"))
+            for (let hand = 0; hand < 16 && !t.page.playAwaitingUserAction; ++hand) {
+                if (hand > 0)
+                    mouseClick(findChild(t.table, "anotherHandButton"))
+                tryVerify(function () { return t.page.playAwaitingUserAction || t.page.playHandComplete })
+            }
+            compare(t.page.playNodeIndex, afterCheck, "a hand reaches IP's node after OOP's check")
+            const ipCards = [t.page.ipCard1, t.page.ipCard2]
+            mouseClick(findChild(t.table, "drillButton"))
+            const notice = findChild(t.table, "practiceNotStored")
+            verify(notice.visible)
+            wait(600)   // past the drill's next deal
+            verify(notice.visible)
+            verify(!t.page.playAwaitingUserAction, "no action is awaited")
+            verify(!findChild(t.table, "actionPrompt").visible)
+            verify(!t.page.playDrillMode)
+            compare([t.page.ipCard1, t.page.ipCard2], ipCards)
+            compare(t.page.playHandLog.count, 0)
+        }
+
         // A file that keeps no seat's hands deals nothing: the notice at once, no seats, no
         // "Another hand"; its "Re-solve" solves the spot again, and then hands are dealt.
         function test_aFileWithoutHandsSaysSoAndReSolves() {

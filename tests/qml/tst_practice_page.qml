@@ -221,6 +221,45 @@ Item {
             compare(page.playNodeIndex, 4)
         }
 
+        // As OOP the river picker offers IP's hidden cards like any other. When IP's range (QdQh
+        // alone) has no hand left beside the card chosen, the choice is refused in words that name
+        // no card, and the hand stays as it was.
+        function test_riverChoiceThatLeavesTheOpponentNoHand() {
+            fake.lastUiCfg = { variant: "holdem", board: "Ks9h4d7d", utility_model: "cash" }
+            fake.loadCannedResults(201)
+            riverDealTree(["2c", "3c", "Ac", "Qh"])
+            fake.answers.nodeHandCombos = function (i) {
+                return i === 1 ? [{ c1: "Qd", c2: "Qh", weight: 1, actionProbs: [1], actionEvs: [0] }] : []
+            }
+            const table = enterPractice()
+            mouseClick(findChild(table, "playAsOopButton"))
+            tryCompare(page, "playAwaitingUserAction", true)
+            mouseClick(findChild(table, "practiceAction_0"))
+            tryCompare(page, "playNodeIndex", 3)
+            tryCompare(page, "playAwaitingUserAction", true)
+            const before = [page.playBoardText, page.playActionLine, page.oopCard1, page.oopCard2, page.ipCard1, page.ipCard2]
+            compare(before.slice(2), ["Ac", "Ad", "Qd", "Qh"])
+            mouseClick(findChild(findChild(table, "playBoardDisplay"), "slot4"))
+            const picker = findChild(page, "chancePicker")
+            tryCompare(picker, "opened", true)
+            const cell = function (card) { return findChild(picker.contentItem, "chanceCell_" + card) }
+            compare([cell("Qh").disabled, cell("Ac").disabled], [false, true])
+            const message = findChild(picker.contentItem, "chancePickerMessage")
+            verify(!message.visible)
+            mouseClick(cell("Qh"))
+            verify(picker.opened)
+            verify(message.visible)
+            compare(message.text, "No hand of the opponent's range goes with this card. Choose another card.")
+            compare([page.playBoardText, page.playActionLine, page.oopCard1, page.oopCard2, page.ipCard1, page.ipCard2], before)
+            mouseClick(cell("3c"))
+            tryCompare(picker, "visible", false)
+            compare(page.playBoardText, "Ks9h4d7d3c")
+            compare([page.ipCard1, page.ipCard2], ["Qd", "Qh"])
+            mouseClick(findChild(findChild(table, "playBoardDisplay"), "slot4"))
+            tryCompare(picker, "opened", true)
+            verify(!message.visible, "a new choice starts without the old message")
+        }
+
         // A hand that ends at a mistake settles nothing and nobody is left to act: no pill.
         function test_handEndedByAMistakeShowsNoPlayerToAct() {
             const table = enterPractice()

@@ -301,33 +301,51 @@ Item {
             compare(findChild(page, "treeChance_2").action, "2c")
         }
 
-        // In a practice hand the dealt hole cards are out of the deck for every way of picking a card.
-        function test_practiceHoleCardsNotOffered() {
+        // In a practice hand the picker keeps out the cards the user sees face up, never those the
+        // face-down seat holds, which would give them away; the automatic choices, which show
+        // nothing, deal around every hole card.
+        function test_practiceHoleCardsInThePicker() {
             const practice = createTemporaryObject(practicePageComponent, stage, { controller: fake })
             const previous = page
             page = practice
             const nodes = installFlopTree()
             walkToTurn()
             // Entering practice returns the tree to the root and clears the session; a hand runs
-            // with OOP holding Qc Js.
+            // with the user as OOP holding Qc Js, IP holding 8h Tc face down.
             practice.playMode = true
             practice.playStepDelayMs = 0
             practice.playSessionStarted = true
+            practice.playRole = "OOP"
             practice.oopCard1 = "Qc"
             practice.oopCard2 = "Js"
+            practice.ipCard1 = "8h"
+            practice.ipCard2 = "Tc"
             walkToTurn()
             practice.openChancePicker(2, 3)
             compare(practice.chancePickerIndexByCard["Qc"], undefined)
             compare(practice._chanceCardIndexForSelection("Qh"), -1, "Qh stood for the dealt Qc")
             compare(practice._chanceCardIndexForSelection("Js"), -1)
             verify(practice._chanceCardIndexForSelection("Jh") >= 0)
+            compare(practice._chanceCardIndexForSelection("Tc"), indexOfCard(nodes[3].actions, "Tc"))
+            compare(practice._chanceCardIndexForSelection("8h"), indexOfCard(nodes[3].actions, "8c"), "8h stands for 8c")
             for (const r of [0, 0.3, 0.6, 0.999]) {
                 Random.setSource(function () { return r })
                 practice.chooseChanceCardRandomForDeal("turn")
                 const turn = practice.treeBoardText.substr(6, 2)
-                verify(["Qc", "Js"].indexOf(turn) < 0, turn)
+                verify(["Qc", "Js", "8h", "Tc"].indexOf(turn) < 0, turn)
                 practice.navigateToBreadcrumb(2)
             }
+            // The picker's "Random" is such a choice too.
+            const dealt = {}
+            for (let i = 0; i < 60; ++i) {
+                practice.openChancePicker(2, 3)
+                Random.setSource(function () { return (i + 0.5) / 60 })
+                practice.chooseChanceCardRandom()
+                dealt[practice.treeBoardText.substr(6, 2)] = true
+                practice.navigateToBreadcrumb(2)
+            }
+            compare(["Qc", "Js", "8h", "Tc"].filter(function (c) { return dealt[c] }), [])
+            verify(Object.keys(dealt).length > 30, Object.keys(dealt))
             page = previous
         }
 

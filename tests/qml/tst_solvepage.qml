@@ -251,7 +251,6 @@ Item {
             makePage(null, { startingPot: 10, maxIterations: 400, targetExploitability: 0.5 })
             clickStart()
             fake.playSolve(400)
-            fake.resultStartingPot = 10
             fake.resultExploitability = 0.51
             compare(fake.statusText, "Done")
             compare(read().line, "Iteration limit reached: 0.51 of target 0.05")

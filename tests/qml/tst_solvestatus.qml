@@ -106,24 +106,32 @@ TestCase {
         verify(v >= 0 && v < 1)
     }
 
-    // Pot 10 at a 0.5 % target is 0.05 chips: a turn spot stopped by the limit at 400 iterations
-    // with 0.51 must not read as plain "Done".
+    // Judged by the solve's own figures: a turn spot's pot of 10 at a 0.5 % target is 0.05 chips;
+    // stopped by its limit of 400 iterations at 0.51, it must not read as plain "Done".
     function test_iterationLimitShortfall_data() {
+        const loaded = "Loaded project (%1 strategy nodes, %2 combo nodes)"
+        const solved = { target_exploitability: 0.05, max_iterations: 400 }
         return [
-            { tag: "limit reached above target", run: false, text: "Done", it: 400, e: 0.51, pot: 10, pct: 0.5, out: ["0.51", "0.05"] },
-            { tag: "blank around Done", run: false, text: " Done ", it: 400, e: 0.51, pot: 10, pct: 0.5, out: ["0.51", "0.05"] },
-            { tag: "target met", run: false, text: "Done", it: 120, e: 0.049, pot: 10, pct: 0.5, out: null },
-            { tag: "exactly on target", run: false, text: "Done", it: 120, e: 0.05, pot: 10, pct: 0.5, out: null },
-            { tag: "still running", run: true, text: "Done", it: 400, e: 0.51, pot: 10, pct: 0.5, out: null },
-            { tag: "loaded project", run: false, text: "Loaded project (3 strategy nodes, 3 combo nodes)", it: 400, e: 0.51, pot: 10, pct: 0.5, out: null },
-            { tag: "no target", run: false, text: "Done", it: 400, e: 0.51, pot: 10, pct: 0, out: null },
-            { tag: "no result", run: false, text: "Done", it: 0, e: 0, pot: 10, pct: 0.5, out: null },
-            { tag: "small target keeps its digits", run: false, text: "Done", it: 2000, e: 0.02, pot: 4, pct: 0.1, out: ["0.02", "0.004"] },
-        ]
+            { tag: "limit reached above target", run: false, text: "Done", it: 400, e: 0.51, solved: solved, out: ["0.51", "0.05"] },
+            { tag: "blank around Done", run: false, text: " Done ", it: 400, e: 0.51, solved: solved, out: ["0.51", "0.05"] },
+            { tag: "stopped early above a target lowered since", run: false, text: "Done", it: 50, e: 0.51, solved: solved, out: null },
+            { tag: "target met", run: false, text: "Done", it: 400, e: 0.049, solved: solved, out: null },
+            { tag: "exactly on target", run: false, text: "Done", it: 400, e: 0.05, solved: solved, out: null },
+            { tag: "still running", run: true, text: "Done", it: 400, e: 0.51, solved: solved, out: null },
+            { tag: "opened project that ran out", run: false, text: "Loaded project (3 strategy nodes, 12 combo nodes)", it: 400, e: 0.51, solved: solved, out: ["0.51", "0.05"] },
+            { tag: "opened project in Russian", run: false, text: "Проект загружен (узлов стратегии: 3, узлов комбо: 12)", it: 400, e: 0.51, solved: solved,
+              template: "Проект загружен (узлов стратегии: %1, узлов комбо: %2)", out: ["0.51", "0.05"] },
+            { tag: "a refused start keeps the results", run: false, text: "Not ready: enter a valid board first", it: 400, e: 0.51, solved: solved, out: null },
+            { tag: "no target", run: false, text: "Done", it: 400, e: 0.51, solved: { target_exploitability: 0, max_iterations: 400 }, out: null },
+            { tag: "no iteration limit kept", run: false, text: "Done", it: 400, e: 0.51, solved: { target_exploitability: 0.05 }, out: null },
+            { tag: "no configuration", run: false, text: "Done", it: 400, e: 0.51, solved: {}, out: null },
+            { tag: "no result", run: false, text: "Done", it: 0, e: 0, solved: solved, out: null },
+            { tag: "small target keeps its digits", run: false, text: "Done", it: 2000, e: 0.02, solved: { target_exploitability: 0.004, max_iterations: 2000 }, out: ["0.02", "0.004"] },
+        ].map(function (row) { return Object.assign({ template: loaded }, row) })
     }
 
     function test_iterationLimitShortfall(data) {
-        const got = SolveStatus.iterationLimitShortfall(data.run, data.text, data.it, data.e, data.pot, data.pct)
+        const got = SolveStatus.iterationLimitShortfall(data.run, data.text, data.template, data.it, data.e, data.solved)
         if (data.out === null) {
             compare(got, null)
             return

@@ -80,6 +80,7 @@ Item {
         function test_iterationLimitIsNotReady() {
             bar.maxIterations = 400
             bar.targetExploitability = 0.5
+            fake.lastUiCfg = { starting_pot: 10, target_exploitability: 0.05, max_iterations: 400 }
             fake.running = true
             fake.emitProgress(0.5, "Iter 200 | exploitability\u224860.0")
             fake.finishSolve(400)

@@ -28,6 +28,10 @@ Popup {
     // The displayed board before the chance level, and display card → offered action index.
     property string boardText: ""
     property var indexByCard: ({})
+    // Cards out of the deck that the board does not show (a practice hand's face-up cards).
+    property var blockedCards: []
+    // Why the last card chosen was not taken; "" when it was.
+    property string message: ""
     // The page's size bounds the pop-up's.
     property real pageWidth: 1280
     property real pageHeight: 800
@@ -118,6 +122,17 @@ Popup {
             }
         }
 
+        Text {
+            objectName: "chancePickerMessage"
+            Layout.fillWidth: true
+            Layout.preferredWidth: root._contentWidth
+            visible: root.message !== ""
+            text: root.message
+            wrapMode: Text.WordWrap
+            font.pixelSize: 13
+            color: root._color("warn", "#F0883E")
+        }
+
         Flickable {
             id: gridArea
 
@@ -183,7 +198,7 @@ Popup {
                                 required property string modelData
                                 readonly property string cardText: cell.modelData + suitRow.modelData
                                 readonly property int actionIndex: SuitMap.indexForCell(cell.cardText, root.indexByCard,
-                                                                                        root.boardText)
+                                                                                        root.boardText, root.blockedCards)
 
                                 objectName: "chanceCell_" + cell.cardText
                                 theme: root.theme

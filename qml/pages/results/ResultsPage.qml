@@ -120,6 +120,11 @@ Item {
     property var chancePickerIndexByCard: ({})
     property var chancePickerAvailableCardIndices: []
     property string chancePickerBoardText: ""
+    // The cards the picker keeps out besides the board: in a practice hand those the user sees
+    // face up (the cards a hidden seat holds are on offer, so the picker gives none of them away).
+    property var chancePickerBlockedCards: []
+    // Why the last card chosen was not taken; "" when it was.
+    property string chancePickerMessage: ""
     // Chance node index (text) -> the card the user clicked there, shown in place of the solver's.
     property var chanceCardDisplayOverrideByNode: ({})
     readonly property var _suitOrder: SuitMap.SUIT_ORDER
@@ -694,18 +699,14 @@ Item {
     }
 
     function _chanceCardIndexForSelection(cardText) {
-        return SuitMap.indexForCell(cardText, root.chancePickerIndexByCard, root.chancePickerBoardText)
+        return SuitMap.indexForCell(cardText, root.chancePickerIndexByCard, root.chancePickerBoardText,
+                                    root.chancePickerBlockedCards)
     }
 
-    // Cards out of the deck besides the board: in a practice hand the players' hole cards, so a
-    // turn or river picked by hand never duplicates a dealt card.
+    // Cards an automatic choice keeps out besides the board: in a practice hand every hole card,
+    // as shown. Such a choice shows nothing, so it may deal around the hidden ones.
     function _chanceExtraUsedCards() {
-        if (!root._practiceHandRunning())
-            return []
-        return ["oopCard1", "oopCard2", "ipCard1", "ipCard2"].map(function (key) {
-            const card = root[key]
-            return card === undefined || card === null ? "" : String(card)
-        }).filter(function (card) { return card.length === 2 })
+        return root._practiceHandRunning() ? practiceSession.shownHoleCards() : []
     }
 
     function openChancePicker(levelIndex, nodeIndex) {
@@ -713,8 +714,10 @@ Item {
         root.chancePickerTitle = meta.chanceDeal === "river" ? "Choose River Card" : "Choose Turn Card"
         root.chancePickerActions = root._actionsForNode(nodeIndex)
         root.chancePickerBoardText = root._boardFromTreeSelectionsUpTo(levelIndex)
+        root.chancePickerBlockedCards = root._practiceHandRunning() ? practiceSession.shownFaceUpCards() : []
+        root.chancePickerMessage = ""
         const offered = SuitMap.offer(root.chancePickerActions, root.chancePickerBoardText,
-                                      root._suitDisplayMapFromOverridesUpTo(levelIndex), root._chanceExtraUsedCards())
+                                      root._suitDisplayMapFromOverridesUpTo(levelIndex), root.chancePickerBlockedCards)
         root.chancePickerIndexByCard = offered.indexByCard
         root.chancePickerAvailableCardIndices = offered.indices
         root.chancePickerLevelIndex = levelIndex
@@ -737,6 +740,13 @@ Item {
             const action = root._safeActionAt(root.chancePickerActions, actionIndex)
             shown = action && action.name !== undefined ? String(action.name) : ""
         }
+        const practising = root._practiceHandRunning()
+        // A card the face-down seat holds goes to the board, and that seat gets another pocket.
+        const redeal = practising ? practiceSession.hiddenPocketForChoice(level, shown) : null
+        if (redeal && !redeal.pocket) {
+            root.chancePickerMessage = qsTr("No hand of the opponent's range goes with this card. Choose another card.")
+            return
+        }
         if (shown.length === 2) {
             const overrides = Object.assign({}, root.chanceCardDisplayOverrideByNode)
             overrides[String(row.nodeIndex)] = shown
@@ -746,9 +756,10 @@ Item {
         // is taken and deals on after it; elsewhere a level already decided is opened again, so
         // the new card replaces the old one and the board never shows one card while the tree
         // went on with another.
-        const practising = root._practiceHandRunning()
         if (practising)
             root._callPracticeHook("_practiceBeforeChanceChoice", [level])
+        if (redeal)
+            practiceSession.takeHiddenPocket(redeal.seat, redeal.pocket)
         if (level < treeLevelsModel.count && treeLevelsModel.get(level).selectedActionIndex >= 0)
             root._jumpToLevelForReselect(level)
         root.selectActionAtLevel(level, actionIndex)
@@ -771,6 +782,7 @@ Item {
         root.chancePickerActions = []
         root.chancePickerIndexByCard = {}
         root.chancePickerAvailableCardIndices = []
+        root.chancePickerMessage = ""
         chancePicker.close()
     }
 
@@ -780,19 +792,22 @@ Item {
             root._callPracticeHook("_practiceChancePickerCancelled", [])
     }
 
+    // Like the automatic choices, a random card is drawn among the cards nobody holds.
     function chooseChanceCardRandom() {
-        const offered = root.chancePickerAvailableCardIndices || []
-        if (offered.length === 0)
-            return
-        const index = offered[Random.nextInt(offered.length)]
-        let card = ""
-        for (const text in root.chancePickerIndexByCard) {
-            if (root.chancePickerIndexByCard[text] === index) {
-                card = text
-                break
+        const held = root._chanceExtraUsedCards()
+        const offered = []
+        for (const index of root.chancePickerAvailableCardIndices || []) {
+            for (const text in root.chancePickerIndexByCard) {
+                if (root.chancePickerIndexByCard[text] === index && held.indexOf(text) < 0) {
+                    offered.push({ index: index, card: text })
+                    break
+                }
             }
         }
-        root.chooseChanceCard(index, card)
+        if (offered.length === 0)
+            return
+        const pick = offered[Random.nextInt(offered.length)]
+        root.chooseChanceCard(pick.index, pick.card)
     }
 
     // The cards an automatic choice may deal at a deal's level: {level, actions, candidates}, or null.
@@ -1362,6 +1377,8 @@ Item {
         title: root.chancePickerTitle
         boardText: root.chancePickerBoardText
         indexByCard: root.chancePickerIndexByCard
+        blockedCards: root.chancePickerBlockedCards
+        message: root.chancePickerMessage
         onCardChosen: (actionIndex, cardText) => root.chooseChanceCard(actionIndex, cardText)
         onRandomRequested: root.chooseChanceCardRandom()
         onClosed: root._chancePickerClosed()

@@ -90,9 +90,9 @@ function usedCards(boardText) {
 }
 
 // What the picker offers: display card → action index, and the offered indices in action order.
-// A listed card whose display card is already on the board (or among `extraUsed`) is not offered.
-function offer(actions, boardText, suitMap, extraUsed) {
-    const used = usedCards(boardText).concat((extraUsed || []).map(normalizeCard))
+// A listed card whose display card is already on the board (or among `blocked`) is not offered.
+function offer(actions, boardText, suitMap, blocked) {
+    const used = usedCards(boardText).concat((blocked || []).map(normalizeCard))
     const indexByCard = {}
     const indices = []
     const list = actions || []
@@ -110,9 +110,12 @@ function offer(actions, boardText, suitMap, extraUsed) {
 }
 
 // The action a grid cell stands for, or -1. Suits absent from the board are interchangeable, so
-// a cell of an absent suit stands for a card of that rank offered in another absent suit.
-function indexForCell(cardText, indexByCard, boardText) {
+// a cell of an absent suit stands for a card of that rank offered in another absent suit; a cell
+// among `blocked` (cards out of the deck the board does not show) stands for none.
+function indexForCell(cardText, indexByCard, boardText, blocked) {
     const t = _text(cardText)
+    if ((blocked || []).map(normalizeCard).indexOf(normalizeCard(t)) >= 0)
+        return -1
     if (indexByCard && indexByCard.hasOwnProperty(t))
         return indexByCard[t]
     if (!indexByCard || t.length !== 2)

@@ -140,12 +140,14 @@ Item {
     readonly property var _enabledOptions: root._enabledOptionLines()
 
     // ---- texts of the read-outs ----
-    // A run that ended at its iteration limit above its target: { exploitability, target } texts,
-    // or null. The controller still says "Done"; the page must not.
+    // The solve behind the results on screen used up its iterations above its own target:
+    // { exploitability, target } texts, or null. The controller still says "Done"; the page must
+    // not. Judged by that solve's own figures, whatever the set-up reads now.
     readonly property var iterationLimitShortfall: root._hasController
-        ? Status.iterationLimitShortfall(root._running, root._statusText, root._resultIterations,
-                                         root.controller.resultExploitability, root.controller.resultStartingPot,
-                                         root.targetExploitability)
+        ? Status.iterationLimitShortfall(root._running, root._statusText,
+                                         qsTranslate("AppController", "Loaded project (%1 strategy nodes, %2 combo nodes)"),
+                                         root._resultIterations, root.controller.resultExploitability,
+                                         root.controller.solvedConfig)
         : null
 
     readonly property string statusLine: {

@@ -246,6 +246,25 @@ Item {
         return [session.oopCard1, session.oopCard2, session.ipCard1, session.ipCard2]
     }
 
+    // [oop1, oop2, ip1, ip2]
+    function _setHoleCards(cards) {
+        session.oopCard1 = cards[0]
+        session.oopCard2 = cards[1]
+        session.ipCard1 = cards[2]
+        session.ipCard2 = cards[3]
+    }
+
+    // The hole cards as the user sees them: every dealt card, and those face up at the table.
+    function shownHoleCards() {
+        return session._holeCards().map(session._shown).filter(function (c) { return c !== "" })
+    }
+
+    function shownFaceUpCards() {
+        return ["OOP", "IP"].filter(session._isFaceUpSeat).reduce(function (cards, seat) {
+            return cards.concat(session._seatCards(seat).map(session._shown).filter(function (c) { return c !== "" }))
+        }, [])
+    }
+
     function _usedCards() {
         return Practice.usedCardMap([session._parseBoardCardsNormalized(), session._holeCards()])
     }
@@ -606,16 +625,11 @@ Item {
     function cutHandToLevel(level) {
         session._playLineSteps = Practice.cutSteps(session._playLineSteps, level)
         session.playActionLine = Practice.joinSteps(session._playLineSteps)
-        const swaps = session._playSuitSwaps.slice()
-        while (swaps.length > 0 && swaps[swaps.length - 1].level >= level) {
-            const s = swaps.pop()
-            session.oopCard1 = Practice.swapSuitsInCard(session.oopCard1, s.a, s.b)
-            session.oopCard2 = Practice.swapSuitsInCard(session.oopCard2, s.a, s.b)
-            session.ipCard1 = Practice.swapSuitsInCard(session.ipCard1, s.a, s.b)
-            session.ipCard2 = Practice.swapSuitsInCard(session.ipCard2, s.a, s.b)
-            session.playSuitDisplayMap = Practice.composeSuitSwap(session.playSuitDisplayMap, s.a, s.b)
-        }
-        session._playSuitSwaps = swaps
+        const frame = Practice.frameBeforeLevel(session._holeCards(), session.playSuitDisplayMap,
+                                                session._playSuitSwaps, level)
+        session._setHoleCards(frame.cards)
+        session.playSuitDisplayMap = frame.map
+        session._playSuitSwaps = frame.swaps
         if (session._playFirstDecisionLevel >= level) {
             session._playFirstDecisionLevel = -1
             session.playHandFirstChosenEv = NaN
@@ -624,13 +638,18 @@ Item {
         session._setLastAction("", "")
     }
 
-    // The engine's board from the tree path: the solved board and the listed cards chosen at the
-    // chance levels (the practice hand never reads the viewer's display cards).
     function _rebuildPlayBoardFromTree() {
+        const levels = session._levels()
+        session.playBoardText = session._engineBoardUpTo(levels ? levels.count : 0)
+    }
+
+    // The engine's board before tree level `levelExclusive`: the solved board and the listed cards
+    // chosen at the chance levels (the practice hand never reads the viewer's display cards).
+    function _engineBoardUpTo(levelExclusive) {
         let board = String(session.boardText || "").replace(/\s+/g, "")
         const levels = session._levels()
         if (levels) {
-            for (let i = 0; i < levels.count; ++i) {
+            for (let i = 0; i < Math.min(levelExclusive, levels.count); ++i) {
                 const row = levels.get(i)
                 if (row.selectedActionIndex < 0)
                     continue
@@ -642,7 +661,7 @@ Item {
                     board += Practice.normalizeCardText(a.name)
             }
         }
-        session.playBoardText = board
+        return board
     }
 
     // The first tree level of a chance node dealing `deal`, or -1.
@@ -732,11 +751,7 @@ Item {
         const actions = session._call("nodeActions", [levels.get(level).nodeIndex]) || []
         const listed = actionIndex >= 0 && actionIndex < actions.length ? Practice.normalizeCardText(actions[actionIndex].name) : ""
         if (listed !== "") {
-            const inverse = {}
-            const map = session.playSuitDisplayMap
-            for (const k in map)
-                inverse[map[k]] = k
-            const dealt = Practice.applySuitMap(shownCard, inverse)
+            const dealt = Practice.applySuitMap(shownCard, Practice.inverseSuitMap(session.playSuitDisplayMap))
             if (dealt !== "" && dealt !== listed && dealt.charAt(0) === listed.charAt(0))
                 session._exchangeSuits(listed.charAt(1), dealt.charAt(1), level)
             const shown = Practice.applySuitMap(listed, session.playSuitDisplayMap)
@@ -746,6 +761,55 @@ Item {
         session._rebuildPlayBoardFromTree()
         session.playNodeIndex = session._hostNode()
         session._schedulePlayTick(0)
+    }
+
+    // A turn or river card chosen at the chance level `level` (as shown) that a seat face down
+    // holds: the board takes the card and that seat another pocket, so the picker never tells which
+    // cards are hidden. The pocket is drawn from the seat's hands at that level by their reach (the
+    // range weight times the chance that its own strategy took the line), clear of the board
+    // before the level, the other seat's cards and the chosen card; in the engine's frame of that
+    // level, which the hand takes when it is cut back there. null when no hidden seat holds the
+    // card; else {seat, pocket}, pocket null when no hand of the seat is left.
+    function hiddenPocketForChoice(level, shownCard) {
+        const card = Practice.normalizeCardText(shownCard)
+        const seat = ["OOP", "IP"].find(function (s) {
+            return !session._isFaceUpSeat(s) && session._seatCards(s).map(session._shown).indexOf(card) >= 0
+        })
+        if (card === "" || seat === undefined)
+            return null
+        const frame = Practice.frameBeforeLevel(session._holeCards(), session.playSuitDisplayMap,
+                                                session._playSuitSwaps, level)
+        const dealt = Practice.applySuitMap(card, Practice.inverseSuitMap(frame.map))
+        const otherSeat = seat === "IP" ? frame.cards.slice(0, 2) : frame.cards.slice(2, 4)
+        const used = Practice.usedCardMap([Practice.parseBoardCards(session._engineBoardUpTo(level)), otherSeat, [dealt]])
+        const hands = session._eligibleCombosForDeal(session._reachingHands(seat, level), used)
+        return { seat: seat, pocket: session._pickWeightedCombo(hands) }
+    }
+
+    // The seat's hands at tree level `level` with their reach there: read at the seat's last
+    // decision before the level (the other seat's actions and the cards leave its reach as it
+    // was); its range when it has not acted yet.
+    function _reachingHands(seat, level) {
+        const levels = session._levels()
+        if (!levels || levels.count === 0)
+            return []
+        for (let i = Math.min(level, levels.count) - 1; i >= 0; --i) {
+            const row = levels.get(i)
+            const meta = session._metaForNode(row.nodeIndex)
+            if (row.selectedActionIndex >= 0 && meta.nodeType === "decision" && String(meta.player || "") === seat)
+                return Practice.reachAfterAction(session._call("nodeHandCombos", [row.nodeIndex]) || [],
+                                                 row.selectedActionIndex)
+        }
+        return session._call("nodeSeatHandCombos", [levels.get(0).nodeIndex, seat]) || []
+    }
+
+    // A pocket of hiddenPocketForChoice, once the hand is cut back to its level.
+    function takeHiddenPocket(seat, pocket) {
+        const cards = session._holeCards()
+        const at = seat === "IP" ? 2 : 0
+        cards[at] = pocket.c1
+        cards[at + 1] = pocket.c2
+        session._setHoleCards(cards)
     }
 
     // ---- grading -------------------------------------------------------------------------------------

@@ -139,6 +139,22 @@ function pocketActionWeights(combos, c1, c2, actionCount) {
     return null
 }
 
+// A seat's hands past one of its decisions, weighted by their reach there: each combo row's
+// weight (its range weight times its reach at the decision) times the probability that its
+// strategy takes `actionIndex`. Rows the action leaves without weight are dropped.
+function reachAfterAction(combos, actionIndex) {
+    const out = []
+    const list = combos || []
+    for (let i = 0; i < list.length; ++i) {
+        const e = list[i] || {}
+        const probs = e.actionProbs ? Array.prototype.slice.call(e.actionProbs).map(Number) : []
+        const w = Number(e.weight) * (actionIndex >= 0 && actionIndex < probs.length ? probs[actionIndex] : NaN)
+        if (isFinite(w) && w > 0)
+            out.push({ c1: e.c1, c2: e.c2, weight: w })
+    }
+    return out
+}
+
 // The deal a card action makes on a board of `cardCount` cards: the run-out after an all-in
 // deals the same streets as the tree's chance nodes.
 function dealForBoard(cardCount) {
@@ -298,6 +314,29 @@ function composeSuitSwap(map, a, b) {
     out[a] = out[b]
     out[b] = t
     return out
+}
+
+function inverseSuitMap(map) {
+    const out = {}
+    const m = Object.assign(identitySuitMap(), map || {})
+    for (const k in m)
+        out[m[k]] = k
+    return out
+}
+
+// The hand in the frame it had before the suit exchanges made at tree level `level` or later:
+// {cards, map, swaps}, the cards and the suit map of that frame and the exchanges still in force.
+// `swaps` lists {level, a, b} in the order they were made.
+function frameBeforeLevel(cards, map, swaps, level) {
+    const kept = (swaps || []).slice()
+    let inFrame = (cards || []).slice()
+    let frameMap = Object.assign(identitySuitMap(), map || {})
+    while (kept.length > 0 && kept[kept.length - 1].level >= level) {
+        const s = kept.pop()
+        inFrame = inFrame.map(function (c) { return swapSuitsInCard(c, s.a, s.b) })
+        frameMap = composeSuitSwap(frameMap, s.a, s.b)
+    }
+    return { cards: inFrame, map: frameMap, swaps: kept }
 }
 
 function applySuitMap(card, map) {
