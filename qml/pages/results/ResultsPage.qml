@@ -429,13 +429,16 @@ Item {
         handCombosLoadTimer.restart()
     }
 
+    // Below a chance card shown in another suit than the engine dealt, the hands are shown in the
+    // suits of the board on show: the rows, and the search typed in those suits.
     function _loadHandCombosNow() {
         const node = root.currentNodeIndex
         root._handDetailsActionDefs = root._actionDefsForNode(node)
         if (!root._hasQuery("nodeHandCombos") || !isFinite(node) || node < 0)
             root._loadedHandCombos = []
         else
-            root._loadedHandCombos = root.controller.nodeHandCombos(node) || []
+            root._loadedHandCombos = SuitMap.combosShown(root.controller.nodeHandCombos(node) || [],
+                                                         root._suitDisplayMapFromOverridesUpTo(treeLevelsModel.count))
         root._handCombosLoading = false
     }
 

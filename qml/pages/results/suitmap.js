@@ -48,7 +48,10 @@ function swapSuitMap(map, a, b) {
 
 // The map implied by the chance choices made along the path, in path order: each choice is
 // {internal: the listed card the tree took, display: the card shown}. A choice whose display card
-// has another rank, or the same suit, implies no swap.
+// has another rank, or the same suit, implies no swap. A choice exchanges two suits as they are
+// shown (the clicked one and the one the listed card was shown in, both absent from the board
+// shown): the engine suit shown as the clicked one now shows as the listed card's, so the map
+// still sends the engine's board to the board on show, whatever it sent there before.
 function mapFromChoices(choices) {
     let map = identityMap()
     const list = choices || []
@@ -63,9 +66,31 @@ function mapFromChoices(choices) {
         const b = display.charAt(1).toLowerCase()
         if (SUITS.indexOf(a) < 0 || SUITS.indexOf(b) < 0 || a === b)
             continue
-        map = swapSuitMap(map, a, b)
+        map = swapSuitMap(map, a, _suitShownAs(map, b))
     }
     return map
+}
+
+// The engine suit a map shows as `shown`.
+function _suitShownAs(map, shown) {
+    for (let i = 0; i < SUITS.length; ++i) {
+        if (map[SUITS.charAt(i)] === shown)
+            return SUITS.charAt(i)
+    }
+    return shown
+}
+
+// The hand details' combos with their cards as shown: the list itself under a map that changes
+// no suit, else copies with `c1` and `c2` mapped.
+function combosShown(combos, suitMap) {
+    const list = combos || []
+    const moves = !!suitMap && SUITS.split("").some(function (s) { return suitMap[s] && suitMap[s] !== s })
+    if (!moves)
+        return list
+    return list.map(function (combo) {
+        return Object.assign({}, combo, { c1: applySuitDisplayMap(combo.c1, suitMap),
+                                          c2: applySuitDisplayMap(combo.c2, suitMap) })
+    })
 }
 
 function applySuitDisplayMap(cardText, suitMap) {
