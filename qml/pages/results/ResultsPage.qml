@@ -525,19 +525,21 @@ Item {
                 return
             probs = NodeLock.pureProbs(root.nodeLockSelectedActionIndex, n)
         }
-        root.nodeLocksByNode = NodeLock.withLock(root.nodeLocksByNode, nodeIndex, handLabel, probs)
+        // The controller first: the new table is what makes the tree's lock marks ask it again.
         if (root._hasQuery("setNodeLockProbs"))
             root.controller.setNodeLockProbs(nodeIndex, handLabel, probs)
+        root.nodeLocksByNode = NodeLock.withLock(root.nodeLocksByNode, nodeIndex, handLabel, probs)
         root.refreshHandMatrix()
     }
 
     function resetNodeLockEdits(nodeIndex) {
+        // As above: a mark asking before the controller forgot the locks would keep showing them.
+        if (root._hasQuery("clearNodeLocks"))
+            root.controller.clearNodeLocks(nodeIndex)
         root.nodeLocksByNode = NodeLock.withNodeCleared(root.nodeLocksByNode, nodeIndex)
         root.nodeLockSelectedActionIndex = -1
         root.nodeLockMixedMode = false
         root.nodeLockMixedFreqTexts = []
-        if (root._hasQuery("clearNodeLocks"))
-            root.controller.clearNodeLocks(nodeIndex)
         root.refreshHandMatrix()
     }
 
