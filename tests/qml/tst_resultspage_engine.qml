@@ -148,6 +148,16 @@ Item {
             verify(findChild(page, "noMatchText").visible)
             for (const other of SuitMap.SUIT_ORDER.filter(function (s) { return s !== suit }))
                 compare(search(page, "5" + other + "6" + other), [["5" + other, "6" + other].sort().join("")])
+
+            // The distributions name single hands too: both seats' in the suits shown.
+            clickOn(page, findChild(page, "distributionsButton"))
+            tryVerify(function () { return !!page._distPayload.ok }, 60000)
+            const hands = page._distPayload.oopHands.concat(page._distPayload.ipHands)
+            verify(hands.indexOf("5" + suit + "6" + suit) < 0 && hands.length >= rows.length + 4 - 1, hands)
+            for (const hand of hands)
+                verify(board.indexOf(hand.substr(0, 2)) < 0 && board.indexOf(hand.substr(2, 2)) < 0,
+                       hand + " holds a card of " + page.treeBoardText)
+            findChild(page, "distDialog").close()
         }
 
         // The shares a matrix cell shows: each segment's width over the cell's.

@@ -430,15 +430,14 @@ Item {
     }
 
     // Below a chance card shown in another suit than the engine dealt, the hands are shown in the
-    // suits of the board on show: the rows, and the search typed in those suits.
+    // suits of the board on show (`_shownSuitMap`): the rows, and the search typed in those suits.
     function _loadHandCombosNow() {
         const node = root.currentNodeIndex
         root._handDetailsActionDefs = root._actionDefsForNode(node)
         if (!root._hasQuery("nodeHandCombos") || !isFinite(node) || node < 0)
             root._loadedHandCombos = []
         else
-            root._loadedHandCombos = SuitMap.combosShown(root.controller.nodeHandCombos(node) || [],
-                                                         root._suitDisplayMapFromOverridesUpTo(treeLevelsModel.count))
+            root._loadedHandCombos = SuitMap.combosShown(root.controller.nodeHandCombos(node) || [], root._shownSuitMap())
         root._handCombosLoading = false
     }
 
@@ -673,6 +672,11 @@ Item {
         return SuitMap.mapFromChoices(root._chanceChoicesUpTo(levelExclusive))
     }
 
+    // The suits of the board on show: every view of single hands at the node shows them through it.
+    function _shownSuitMap() {
+        return root._suitDisplayMapFromOverridesUpTo(treeLevelsModel.count)
+    }
+
     function _applySuitDisplayMap(cardText, suitMap) {
         return SuitMap.applySuitDisplayMap(cardText, suitMap)
     }
@@ -861,7 +865,8 @@ Item {
                         qsTranslate("ResultsPage", "Not stored in this project — re-solve to study every node"))
         else
             root._distPayload = root._hasQuery("nodeHandDistributions169")
-                    ? (root.controller.nodeHandDistributions169(root.currentNodeIndex) || {})
+                    ? SuitMap.distributionsShown(root.controller.nodeHandDistributions169(root.currentNodeIndex) || {},
+                                                 root._shownSuitMap())
                     : DistChart.unavailablePayload()
         if (distDialog.visible)
             distDialog.repaint()

@@ -80,17 +80,38 @@ function _suitShownAs(map, shown) {
     return shown
 }
 
+function _moves(suitMap) {
+    return !!suitMap && SUITS.split("").some(function (s) { return !!suitMap[s] && suitMap[s] !== s })
+}
+
+// A hand's text of two cards ("6h7h") as shown.
+function handShown(handText, suitMap) {
+    const t = _text(handText)
+    return t.length === 4 ? applySuitDisplayMap(t.substr(0, 2), suitMap) + applySuitDisplayMap(t.substr(2, 2), suitMap) : t
+}
+
 // The hand details' combos with their cards as shown: the list itself under a map that changes
 // no suit, else copies with `c1` and `c2` mapped.
 function combosShown(combos, suitMap) {
     const list = combos || []
-    const moves = !!suitMap && SUITS.split("").some(function (s) { return suitMap[s] && suitMap[s] !== s })
-    if (!moves)
+    if (!_moves(suitMap))
         return list
     return list.map(function (combo) {
         return Object.assign({}, combo, { c1: applySuitDisplayMap(combo.c1, suitMap),
                                           c2: applySuitDisplayMap(combo.c2, suitMap) })
     })
+}
+
+// A distributions payload with each seat's hands as shown.
+function distributionsShown(payload, suitMap) {
+    const d = payload || {}
+    if (!_moves(suitMap))
+        return d
+    const hands = function (list) {
+        return list && typeof list.length === "number" ? Array.prototype.map.call(list, function (h) { return handShown(h, suitMap) })
+                                                      : list
+    }
+    return Object.assign({}, d, { oopHands: hands(d.oopHands), ipHands: hands(d.ipHands) })
 }
 
 function applySuitDisplayMap(cardText, suitMap) {
