@@ -156,7 +156,8 @@ Item {
         // Figures that round to zero read without a sign, in the read-out and on the axis.
         function test_figuresRoundingToZeroHaveNoSign() {
             const fake = createTemporaryObject(fakeComponent, stage)
-            fake.answers.playVsSolutionEvHistory = [{ optimalEv: 0.002, actualEv: -0.001 }, { optimalEv: -0.002, actualEv: 0.001 }]
+            fake.answers.playVsSolutionEvHistory = [{ optimalEv: 0.002, actualEv: -0.001 },
+                                                    { optimalEv: -0.002, actualEv: 0.001 }]
             const dialog = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: fake })
             dialog.open()
             tryCompare(dialog, "opened", true)

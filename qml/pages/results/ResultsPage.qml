@@ -437,7 +437,8 @@ Item {
         if (!root._hasQuery("nodeHandCombos") || !isFinite(node) || node < 0)
             root._loadedHandCombos = []
         else
-            root._loadedHandCombos = SuitMap.combosShown(root.controller.nodeHandCombos(node) || [], root._shownSuitMap())
+            root._loadedHandCombos = SuitMap.combosShown(root.controller.nodeHandCombos(node) || [],
+                                                         root._shownSuitMap())
         root._handCombosLoading = false
     }
 

@@ -4,7 +4,8 @@
 // interchangeable suits (two suits absent from the board play alike), so the card a user clicks
 // may stand for a listed card of another suit. The page keeps showing the clicked card (the
 // display card) while the tree goes on with the listed one; a suit display map, built from those
-// choices, translates every later listed card into the suits the user sees.
+// choices, translates every later listed card into the suits the user sees, and every hand the
+// views of single hands list below them.
 
 var RANKS = "AKQJT98765432"
 var SUITS = "shdc"
@@ -87,7 +88,9 @@ function _moves(suitMap) {
 // A hand's text of two cards ("6h7h") as shown.
 function handShown(handText, suitMap) {
     const t = _text(handText)
-    return t.length === 4 ? applySuitDisplayMap(t.substr(0, 2), suitMap) + applySuitDisplayMap(t.substr(2, 2), suitMap) : t
+    if (t.length !== 4)
+        return t
+    return applySuitDisplayMap(t.substr(0, 2), suitMap) + applySuitDisplayMap(t.substr(2, 2), suitMap)
 }
 
 // The hand details' combos with their cards as shown: the list itself under a map that changes
@@ -108,8 +111,9 @@ function distributionsShown(payload, suitMap) {
     if (!_moves(suitMap))
         return d
     const hands = function (list) {
-        return list && typeof list.length === "number" ? Array.prototype.map.call(list, function (h) { return handShown(h, suitMap) })
-                                                      : list
+        if (!list || typeof list.length !== "number")
+            return list
+        return Array.prototype.map.call(list, function (h) { return handShown(h, suitMap) })
     }
     return Object.assign({}, d, { oopHands: hands(d.oopHands), ipHands: hands(d.ipHands) })
 }
