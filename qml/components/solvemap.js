@@ -315,6 +315,14 @@ function hasEnoughRamToSolve(requiredBytes, availableBytes, reclaimableBytes) {
     return effective > req
 }
 
+// The stack a request built from the state solves with: under the tournament model the smaller
+// of the two seats' stacks in whole chips, else the effective stack.
+function solvedStack(state) {
+    const s = state || {}
+    return isIcm(s.utilityModel) ? Math.max(0, Math.min(_wholeStack(s.oopStack), _wholeStack(s.ipStack)))
+                                 : _number(s.effectiveStack)
+}
+
 // The 42-key request in the controller's order. The variant goes out normalised, so the deck the
 // interface shows is the deck the engine solves.
 function buildSolveConfigMap(state) {
@@ -330,7 +338,7 @@ function buildSolveConfigMap(state) {
     m.max_iterations = s.maxIterations
     m.target_exploitability = targetExploitabilityAmount(s.startingPot, s.targetExploitability)
     m.starting_pot = s.startingPot
-    m.effective_stack = util === "icm" ? Math.max(0, Math.min(oopS, ipS)) : _number(s.effectiveStack)
+    m.effective_stack = solvedStack(s)
     // A tournament hand pays prizes, not a raked pot: the cash fields, hidden then, send no rake.
     m.rake_percent = util === "icm" ? 0 : s.rakePercent
     m.rake_cap = util === "icm" ? 0 : s.rakeCap

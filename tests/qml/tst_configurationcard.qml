@@ -99,6 +99,37 @@ Item {
                 out.push(page.runHistoryModel.get(i).runId + " " + page.runHistoryModel.get(i).status)
             return out
         }
+        // "Pot / Stack" states the stack the request solves with: the effective stack of a cash
+        // game, the smaller of the two whole-chip stacks of a tournament; for a re-solve, the stack
+        // of the configuration it solves again, whatever the set-up holds now.
+        function test_potStackIsTheSolvedStack_data() {
+            const tournament = { utilityModel: "icm", oopStack: 60, ipStack: 40, icmPayoutsText: "50,30,20",
+                                 icmOtherStacksText: "100,100" }
+            const cash = { utilityModel: "cash", effectiveStack: 91 }
+            const solved = function (spot) {
+                return SolveMap.buildSolveConfigMap(Object.assign({}, stage.validSpot, { startingPot: 18 }, spot))
+            }
+            return [
+                { tag: "cash", setup: cash, text: "18 / 91" },
+                { tag: "tournament", setup: tournament, text: "18 / 40" },
+                { tag: "tournament, stacks in whole chips", setup: { utilityModel: "icm", oopStack: 75.9, ipStack: 80 },
+                  text: "18 / 75" },
+                { tag: "re-solve of a tournament, set-up now cash", setup: cash, reSolved: solved(tournament),
+                  text: "18 / 40" },
+                { tag: "re-solve of a cash game, set-up now a tournament", setup: tournament,
+                  reSolved: solved(cash), text: "18 / 91" }
+            ]
+        }
+
+        function test_potStackIsTheSolvedStack(data) {
+            makePage(fakeComponent, Object.assign({ startingPot: 18, effectiveStack: 91 }, data.setup))
+            if (data.reSolved)
+                page.reSolvedConfig = data.reSolved
+            compare(child("potStackValue").text, data.text)
+            const request = data.reSolved ? data.reSolved : SolveMap.buildSolveConfigMap(SolveMap.stateRecord(page))
+            compare(data.text, "18 / " + request.effective_stack, "what the request carries")
+        }
+
         function test_summary() {
             makePage(fakeComponent, {
                 startingStreet: "turn", startingPot: 12.25, effectiveStack: 100, rakePercent: 2.5, rakeCap: 4,
@@ -106,7 +137,7 @@ Item {
                 oopRiverBetSizesText: "", ipRiverBetSizesText: "", utilityModel: "icm", oopStack: 50, ipStack: 80
             })
             compare(child("streetValue").text, "TURN")
-            compare(child("potStackValue").text, "12.25 / 100", "the project's stack, also under ICM")
+            compare(child("potStackValue").text, "12.25 / 50", "the smaller tournament stack, as solved")
             compare(child("rakeValue").text, "No rake", "a tournament takes none, whatever the cash fields hold")
             page.utilityModel = "cash"
             compare(child("rakeValue").text, "2.5% (cap 4)")

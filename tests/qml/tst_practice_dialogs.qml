@@ -153,6 +153,26 @@ Item {
             compare(dialog.hoverT, -1)
         }
 
+        // Figures that round to zero read without a sign, in the read-out and on the axis.
+        function test_figuresRoundingToZeroHaveNoSign() {
+            const fake = createTemporaryObject(fakeComponent, stage)
+            fake.answers.playVsSolutionEvHistory = [{ optimalEv: 0.002, actualEv: -0.001 },
+                                                    { optimalEv: -0.002, actualEv: 0.001 }]
+            const dialog = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: fake })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            tryVerify(function () { return dialog.canvas.drawn.n === 2 })
+            const d = dialog.canvas.drawn
+            compare(d.labels, ["0.00", "0.00", "0.00", "0.00", "0.00"])
+            mouseMove(dialog.canvas, d.area.x0 + 0.1 * d.area.pw, 90)
+            mouseMove(dialog.canvas, d.area.x0 + 0.05 * d.area.pw, 100)
+            tryCompare(findChild(dialog.contentItem, "tipHand"), "text", "Hand 1")
+            compare(findChild(dialog.contentItem, "tipOptimal").text, "Optimal: 0.00")
+            compare(findChild(dialog.contentItem, "tipActual").text, "Actual: 0.00")
+            compare(findChild(dialog.contentItem, "tipHandEv").text, "Hand EV: 0.00 (opt) / 0.00 (act)")
+            dialog.close()
+        }
+
         // Equal running sums that are not 0 stay inside the plot.
         function test_constantSeriesInsidePlot() {
             const fake = createTemporaryObject(fakeComponent, stage)

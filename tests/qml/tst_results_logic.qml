@@ -429,6 +429,10 @@ TestCase {
             { tag: "fold EV missing", defs: facing, combo: { actionEvs: [null, 1.2, 2.0] }, want: ["\u2014", "1.20", "2.00"] },
             { tag: "no fold", defs: [{ name: "Check", actionType: "check" }, { name: "Bet 75%", actionType: "bet" }],
               combo: { actionEvs: [3.14159, -2] }, want: ["3.14", "-2.00"], keys: ["check", "Bet 75%"] },
+            { tag: "rounding to zero, no sign", defs: facing, combo: { actionEvs: [1, 0.998, -0.001] },
+              want: ["0.00", "0.00", "-1.00"] },
+            { tag: "rounding to zero without a fold, no sign", defs: [{ name: "Check", actionType: "check" }],
+              combo: { actionEvs: [-0.004] }, want: ["0.00"] },
             { tag: "no actions: the combo's EV", defs: [], combo: { actionEvs: [], ev: 7.255 }, want: ["7.25"] },
             { tag: "nothing at all", defs: [], combo: {}, want: ["\u2014"] }
         ]

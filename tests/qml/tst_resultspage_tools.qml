@@ -462,6 +462,68 @@ Item {
             compare(page.nodeLockMixedFreqTexts, ["0.20", "0.80"])
         }
 
+        // What a locked node shows in the tree, as the user sees it: the lock in the banner over
+        // the options of level `level`, on each option's row, and on the row that leads there.
+        function lockMarks(level) {
+            const block = findChild(page, "treeRow_" + level + "_0").parent
+            const marks = [findChild(block, "bannerLock").visible]
+            for (let i = 0; findChild(page, "treeRow_" + level + "_" + i); ++i)
+                marks.push(findChild(findChild(page, "treeRow_" + level + "_" + i), "lockIcon").visible)
+            marks.push(findChild(findChild(page, "treeRow_" + (level - 1) + "_0"), "lockIcon").visible)
+            return marks
+        }
+
+        function test_lockMarksFollowEveryEdit_data() {
+            return [
+                { tag: "Reset locks", button: "nodeLockReset" },
+                { tag: "Standard mode", button: "standardModeButton" }
+            ]
+        }
+
+        function test_lockMarksFollowEveryEdit(data) {
+            click("treeRow_0_1")
+            compare(page.currentNodeIndex, 2, "IP facing the bet")
+            click("nodeLockModeButton")
+            compare(lockMarks(1), [false, false, false, false])
+            click("nodeLockAction1")
+            dragAcross(["55"])
+            compare(lockMarks(1), [true, true, true, true], "a lock shows at once")
+            click(data.button)
+            compare(fake.nodeLocks(2), [])
+            compare(lockMarks(1), [false, false, false, false], "and goes at once")
+            click("nodeLockModeButton")
+            click("nodeLockAction0")
+            dragAcross(["QQ"])
+            compare(lockMarks(1), [true, true, true, true], "a new lock shows again")
+        }
+
+        // A frequency typed without Return is what the next painted lock uses, however the typing
+        // ends: a press on a cell, an action button (and Mixed again), the other field.
+        function test_typedFrequencyTakenBeforeTheLock_data() {
+            return [
+                { tag: "a cell", then: [] },
+                { tag: "an action button", then: ["nodeLockAction0", "nodeLockMixed"] },
+                { tag: "the other field", then: ["nodeLockFreq1"] }
+            ]
+        }
+
+        function test_typedFrequencyTakenBeforeTheLock(data) {
+            click("nodeLockModeButton")
+            click("nodeLockMixed")
+            compare(page.nodeLockMixedFreqTexts, ["0.50", "0.50"])
+            click("nodeLockFreq0")
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            for (const k of [Qt.Key_0, Qt.Key_Period, Qt.Key_8])
+                keyClick(k)
+            for (const name of data.then)
+                click(name)
+            dragAcross(["99"])
+            compare(fake.callsTo("setNodeLockProbs"), [[0, "99", [0.8, 0.2]]])
+            compare(page.nodeLocksByNode["0"]["99"].actionProbs, [0.8, 0.2])
+            compare(findChild(page, "nodeLockFreq0").text, "0.80")
+            compare(findChild(page, "nodeLockFreq1").text, "0.20")
+        }
+
         function test_selectionOfABiggerNodeLapses() {
             const answers = {}
             answers.nodeActions = function (i) {

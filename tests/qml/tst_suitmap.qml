@@ -136,6 +136,30 @@ TestCase {
         compare(map, { s: "h", h: "c", d: "d", c: "s" })
     }
 
+    // Both deals shown in other suits than the engine dealt: the map sends the engine's board to
+    // the board on show, whichever suit the engine lists for the interchangeable ones at the river.
+    function test_twoShownDealsMapTheBoard_data() {
+        return [
+            // Ah Kh 7h: the turn's 9c shown 9d; at the river spades and clubs are absent from the
+            // shown board, the engine lists 5d (shown 5c), the 5s cell stands for it.
+            { tag: "listed river suit untouched by the turn", flop: "AhKh7h",
+              turn: { internal: "9c", display: "9d" }, river: { internal: "5d", display: "5s" } },
+            // As Ks 7s: the turn's 2c shown 2h; at the river diamonds and clubs are absent from the
+            // shown board, the engine lists 5d (shown 5d), the 5c cell stands for it.
+            { tag: "listed river suit moved by the turn", flop: "AsKs7s",
+              turn: { internal: "2c", display: "2h" }, river: { internal: "5d", display: "5c" } }
+        ]
+    }
+
+    function test_twoShownDealsMapTheBoard(data) {
+        const map = SuitMap.mapFromChoices([data.turn, data.river])
+        const dealt = SuitMap.usedCards(data.flop + data.turn.internal + data.river.internal)
+        compare(dealt.map(function (c) { return SuitMap.applySuitDisplayMap(c, map) }).join(""),
+                data.flop + data.turn.display + data.river.display)
+        // Every suit still has one image: no two hands of the engine read as the same hand.
+        compare(Object.keys(map).map(function (s) { return map[s] }).sort().join(""), "cdhs")
+    }
+
     function test_suitSymbols() {
         compare(SuitMap.suitSymbol("s"), "\u2660")
         compare(SuitMap.suitSymbol("H"), "\u2665")

@@ -198,6 +198,7 @@ Item {
                                 }
 
                                 Icon {
+                                    objectName: "bannerLock"
                                     name: "lock"
                                     size: 14
                                     color: panel._muted

@@ -434,13 +434,16 @@ Item {
         handCombosLoadTimer.restart()
     }
 
+    // Below a chance card shown in another suit than the engine dealt, the hands are shown in the
+    // suits of the board on show (`_shownSuitMap`): the rows, and the search typed in those suits.
     function _loadHandCombosNow() {
         const node = root.currentNodeIndex
         root._handDetailsActionDefs = root._actionDefsForNode(node)
         if (!root._hasQuery("nodeHandCombos") || !isFinite(node) || node < 0)
             root._loadedHandCombos = []
         else
-            root._loadedHandCombos = root.controller.nodeHandCombos(node) || []
+            root._loadedHandCombos = SuitMap.combosShown(root.controller.nodeHandCombos(node) || [],
+                                                         root._shownSuitMap())
         root._handCombosLoading = false
     }
 
@@ -527,19 +530,21 @@ Item {
                 return
             probs = NodeLock.pureProbs(root.nodeLockSelectedActionIndex, n)
         }
-        root.nodeLocksByNode = NodeLock.withLock(root.nodeLocksByNode, nodeIndex, handLabel, probs)
+        // The controller first: the new table is what makes the tree's lock marks ask it again.
         if (root._hasQuery("setNodeLockProbs"))
             root.controller.setNodeLockProbs(nodeIndex, handLabel, probs)
+        root.nodeLocksByNode = NodeLock.withLock(root.nodeLocksByNode, nodeIndex, handLabel, probs)
         root.refreshHandMatrix()
     }
 
     function resetNodeLockEdits(nodeIndex) {
+        // As above: a mark asking before the controller forgot the locks would keep showing them.
+        if (root._hasQuery("clearNodeLocks"))
+            root.controller.clearNodeLocks(nodeIndex)
         root.nodeLocksByNode = NodeLock.withNodeCleared(root.nodeLocksByNode, nodeIndex)
         root.nodeLockSelectedActionIndex = -1
         root.nodeLockMixedMode = false
         root.nodeLockMixedFreqTexts = []
-        if (root._hasQuery("clearNodeLocks"))
-            root.controller.clearNodeLocks(nodeIndex)
         root.refreshHandMatrix()
     }
 
@@ -671,6 +676,11 @@ Item {
 
     function _suitDisplayMapFromOverridesUpTo(levelExclusive) {
         return SuitMap.mapFromChoices(root._chanceChoicesUpTo(levelExclusive))
+    }
+
+    // The suits of the board on show: every view of single hands at the node shows them through it.
+    function _shownSuitMap() {
+        return root._suitDisplayMapFromOverridesUpTo(treeLevelsModel.count)
     }
 
     function _applySuitDisplayMap(cardText, suitMap) {
@@ -871,7 +881,8 @@ Item {
                         qsTranslate("ResultsPage", "Not stored in this project — re-solve to study every node"))
         else
             root._distPayload = root._hasQuery("nodeHandDistributions169")
-                    ? (root.controller.nodeHandDistributions169(root.currentNodeIndex) || {})
+                    ? SuitMap.distributionsShown(root.controller.nodeHandDistributions169(root.currentNodeIndex) || {},
+                                                 root._shownSuitMap())
                     : DistChart.unavailablePayload()
         if (distDialog.visible)
             distDialog.repaint()

@@ -44,6 +44,13 @@ ColumnLayout {
         lockButton.implicitWidth + (lockButton.iconText === "" ? panel._checkRoom : 0) + 8))
     readonly property real _checkRoom: checkMetrics.advanceWidth + 8
 
+    // A press on a cell takes the focus, as a press on a field or a button does: a frequency typed
+    // in the lock panel without Return is finished, and taken, before the hand is locked with it.
+    function _takeFocus() {
+        if (!strategyHandMatrix.activeFocus)
+            strategyHandMatrix.forceActiveFocus(Qt.MouseFocusReason)
+    }
+
     TextMetrics {
         id: checkMetrics
 
@@ -80,12 +87,14 @@ ColumnLayout {
         selectable: true
         dragSelectable: panel.nodeLockMode
         onHandClicked: (hand, currentWeight) => {
+            panel._takeFocus()
             if (panel.nodeLockMode)
                 panel.handLocked(hand)
             else
                 panel.handClicked(hand)
         }
         onHandDragged: (hand, currentWeight) => {
+            panel._takeFocus()
             if (panel.nodeLockMode)
                 panel.handLocked(hand)
         }

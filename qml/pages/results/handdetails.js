@@ -162,9 +162,9 @@ function evLines(combo, defs) {
         else if (i === fi)
             text = "0.00"
         else if (foldFinite)
-            text = (ev - foldEv).toFixed(2)
+            text = Figures.fmt(ev - foldEv, 2)
         else
-            text = ev.toFixed(2)
+            text = Figures.fmt(ev, 2)
         lines.push({ text: text, key: Figures.colorKeyOf(actions[i]) })
     }
     return lines

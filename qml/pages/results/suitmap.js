@@ -4,7 +4,8 @@
 // interchangeable suits (two suits absent from the board play alike), so the card a user clicks
 // may stand for a listed card of another suit. The page keeps showing the clicked card (the
 // display card) while the tree goes on with the listed one; a suit display map, built from those
-// choices, translates every later listed card into the suits the user sees.
+// choices, translates every later listed card into the suits the user sees, and every hand the
+// views of single hands list below them.
 
 var RANKS = "AKQJT98765432"
 var SUITS = "shdc"
@@ -48,7 +49,10 @@ function swapSuitMap(map, a, b) {
 
 // The map implied by the chance choices made along the path, in path order: each choice is
 // {internal: the listed card the tree took, display: the card shown}. A choice whose display card
-// has another rank, or the same suit, implies no swap.
+// has another rank, or the same suit, implies no swap. A choice exchanges two suits as they are
+// shown (the clicked one and the one the listed card was shown in, both absent from the board
+// shown): the engine suit shown as the clicked one now shows as the listed card's, so the map
+// still sends the engine's board to the board on show, whatever it sent there before.
 function mapFromChoices(choices) {
     let map = identityMap()
     const list = choices || []
@@ -63,9 +67,55 @@ function mapFromChoices(choices) {
         const b = display.charAt(1).toLowerCase()
         if (SUITS.indexOf(a) < 0 || SUITS.indexOf(b) < 0 || a === b)
             continue
-        map = swapSuitMap(map, a, b)
+        map = swapSuitMap(map, a, _suitShownAs(map, b))
     }
     return map
+}
+
+// The engine suit a map shows as `shown`.
+function _suitShownAs(map, shown) {
+    for (let i = 0; i < SUITS.length; ++i) {
+        if (map[SUITS.charAt(i)] === shown)
+            return SUITS.charAt(i)
+    }
+    return shown
+}
+
+function _moves(suitMap) {
+    return !!suitMap && SUITS.split("").some(function (s) { return !!suitMap[s] && suitMap[s] !== s })
+}
+
+// A hand's text of two cards ("6h7h") as shown.
+function handShown(handText, suitMap) {
+    const t = _text(handText)
+    if (t.length !== 4)
+        return t
+    return applySuitDisplayMap(t.substr(0, 2), suitMap) + applySuitDisplayMap(t.substr(2, 2), suitMap)
+}
+
+// The hand details' combos with their cards as shown: the list itself under a map that changes
+// no suit, else copies with `c1` and `c2` mapped.
+function combosShown(combos, suitMap) {
+    const list = combos || []
+    if (!_moves(suitMap))
+        return list
+    return list.map(function (combo) {
+        return Object.assign({}, combo, { c1: applySuitDisplayMap(combo.c1, suitMap),
+                                          c2: applySuitDisplayMap(combo.c2, suitMap) })
+    })
+}
+
+// A distributions payload with each seat's hands as shown.
+function distributionsShown(payload, suitMap) {
+    const d = payload || {}
+    if (!_moves(suitMap))
+        return d
+    const hands = function (list) {
+        if (!list || typeof list.length !== "number")
+            return list
+        return Array.prototype.map.call(list, function (h) { return handShown(h, suitMap) })
+    }
+    return Object.assign({}, d, { oopHands: hands(d.oopHands), ipHands: hands(d.ipHands) })
 }
 
 function applySuitDisplayMap(cardText, suitMap) {

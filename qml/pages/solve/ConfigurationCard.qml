@@ -156,7 +156,7 @@ Card {
                 SummaryValue {
                     objectName: "potStackValue"
                     theme: configCard.theme
-                    text: Logic.numberText(configCard.spot.startingPot) + " / " + Logic.numberText(configCard.spot.effectiveStack)
+                    text: Logic.numberText(configCard.spot.startingPot) + " / " + Logic.numberText(configCard.page.shownStack)
                 }
                 SummaryLabel {
                     theme: configCard.theme

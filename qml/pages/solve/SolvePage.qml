@@ -81,6 +81,8 @@ Item {
     property var reSolvedConfig: null
     // What the configuration card shows: the re-solved spot, or the set-up itself.
     readonly property var shownSpot: root.reSolvedConfig ? SolveMap.stateFromSolveConfigMap(root.reSolvedConfig) : root
+    // The stack the shown spot is solved with: a re-solve's own, or the one the set-up's request carries.
+    readonly property real shownStack: root.reSolvedConfig ? root.shownSpot.effectiveStack : SolveMap.solvedStack(root)
     readonly property real shownTargetAmount: SolveMap.targetExploitabilityAmount(root.shownSpot.startingPot,
                                                                                   root.shownSpot.targetExploitability)
     // The set-up has changed since the results were solved: the re-solve does not include it.

@@ -95,7 +95,9 @@ QtObject {
         { meta: _meta("terminal", "", 300, 100, 100, false), actions: [] }
     ]
 
-    property var _nodeLocks: ({})
+    // Node index -> hand -> lock. Like the controller's, the table announces no change: a view that
+    // shows locks must ask again after each edit. So it is changed in place, never assigned.
+    readonly property var _lockTable: ({ nodes: {} })
     property var _practice: []
     property bool _solved: false
     property var _distributionsDone: ({})
@@ -180,7 +182,7 @@ QtObject {
     function clearResults() {
         _record("clearResults", arguments)
         fake._emptyResults()
-        fake._nodeLocks = {}
+        fake._lockTable.nodes = {}
         fake.lastUiCfg = {}
         fake.progress = 0
         fake.statusText = "Ready"
@@ -522,25 +524,22 @@ QtObject {
     }
 
     function _setLock(nodeIndex, hand, lock) {
-        const table = fake._nodeLocks
+        const table = fake._lockTable.nodes
         const locks = table[nodeIndex] || {}
         locks[hand] = lock
         table[nodeIndex] = locks
-        fake._nodeLocks = table
     }
 
     function clearNodeLocks(nodeIndex) {
         _record("clearNodeLocks", arguments)
-        const table = fake._nodeLocks
-        delete table[nodeIndex]
-        fake._nodeLocks = table
+        delete fake._lockTable.nodes[nodeIndex]
     }
 
     function nodeLocks(nodeIndex) {
         const a = _record("nodeLocks", arguments)
         if (a)
             return a.value
-        const locks = fake._nodeLocks[nodeIndex] || {}
+        const locks = fake._lockTable.nodes[nodeIndex] || {}
         return Object.keys(locks).map(function (h) { return Object.assign({}, locks[h]) })
     }
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Varnholt
 import "../../../components"
 import "statschart.js" as StatsChart
+import "../../../components/solvestatus.js" as Status
 
 // The practice statistics: hand after hand, the running total of the EV of the user's choice at
 // each hand's first graded decision against that of the solution's best action.
@@ -26,8 +27,9 @@ Dialog {
         playStatsCanvas.requestPaint()
     }
 
+    // Two decimals; a figure that rounds to zero reads without a sign.
     function _fixed(v) {
-        return isFinite(v) ? Number(v).toFixed(2) : "\u2014"
+        return isFinite(v) ? Status.fixedText(v, 2) : "\u2014"
     }
 
     title: qsTranslate("ResultsPage", "Statistics")
@@ -145,7 +147,7 @@ Dialog {
                             ctx.moveTo(area.x0, y)
                             ctx.lineTo(area.x0 + area.pw, y)
                             ctx.stroke()
-                            const label = (range.max - (range.max - range.min) * t / 4).toFixed(2)
+                            const label = root._fixed(range.max - (range.max - range.min) * t / 4)
                             labels.push(label)
                             ctx.fillStyle = muted
                             ctx.fillText(label, area.x0 - 8, y)

@@ -1,5 +1,6 @@
 .pragma library
 .import "../../../components/treenode.js" as TreeRow
+.import "../../../components/solvestatus.js" as Status
 
 // The practice hand log's details of one logged hand: the steps by street, the winner, the
 // amount won and the rake. Pure: the showdown evaluation comes in as a function.
@@ -17,10 +18,7 @@ function _isFiniteNumber(v) {
 
 // Fixed-point, halves away from zero, never "-0".
 function fixed(v, decimals) {
-    if (!_isFiniteNumber(v))
-        return DASH
-    const text = Number(v).toFixed(decimals)
-    return /^-0(\.0*)?$/.test(text) ? text.substr(1) : text
+    return _isFiniteNumber(v) ? Status.fixedText(v, decimals) : DASH
 }
 
 function isMistakeEntry(entry) {
