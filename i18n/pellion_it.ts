@@ -600,8 +600,8 @@
             <translation>Freq.: %1%</translation>
         </message>
         <message>
-            <source>EV: %1%2</source>
-            <translation>EV: %1%2</translation>
+            <source>EV: %1</source>
+            <translation>EV: %1</translation>
         </message>
     </context>
     <context>

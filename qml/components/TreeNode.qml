@@ -245,8 +245,8 @@ Item {
                     objectName: "evText"
 
                     visible: root._ev !== 0
-                    text: qsTr("EV: %1%2").arg(root._ev >= 0 ? "+" : "").arg(root._ev.toFixed(2))
-                    color: root._ev >= 0 ? (root.theme ? root.theme.success : "#3FB950")
+                    text: qsTr("EV: %1").arg(Tree.evFigure(root._ev))
+                    color: !Tree.evFigure(root._ev).startsWith("-") ? (root.theme ? root.theme.success : "#3FB950")
                                         : (root.theme ? root.theme.danger : "#F85149")
                     font.pixelSize: 10
                 }

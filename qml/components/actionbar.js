@@ -1,4 +1,5 @@
 .pragma library
+.import "solvestatus.js" as Status
 
 // Shares, segment shapes, hit testing and legend figures of the action bar: pure functions.
 
@@ -166,7 +167,7 @@ function equityFigure(v) {
 
 function evFigure(v) {
     const n = _finite(v)
-    return isFinite(n) ? n.toFixed(2) : ""
+    return isFinite(n) ? Status.fixedText(n, 2) : ""
 }
 
 // Fills %1, %2, ... in one pass, so a value that itself holds "%2" is never filled again.

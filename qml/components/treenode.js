@@ -1,4 +1,5 @@
 .pragma library
+.import "solvestatus.js" as Status
 
 // Reading rules and colour arithmetic of a game-tree row: pure functions.
 
@@ -86,4 +87,10 @@ function luma(c) {
 
 function isLight(c) {
     return luma(c) >= 0.62
+}
+
+// The row's EV with its sign ("+1.25", "-0.40"); an EV that rounds to zero reads "0.00", unsigned.
+function evFigure(ev) {
+    const text = Status.fixedText(ev, 2)
+    return Number(text) > 0 ? "+" + text : text
 }

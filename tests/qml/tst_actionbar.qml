@@ -174,6 +174,8 @@ Item {
                   text: "Bet 33% · 100% · 12 combos · 52.3% equity · 1.23 EV" },
                 { tag: "one decimal combos", entry: { name: "Check", frequency: 1, combos: 12.4, equity: 0, ev: -0.5 },
                   text: "Check · 100% · 12.4 combos · 0.0% equity · -0.50 EV" },
+                { tag: "an EV that rounds to zero has no sign", entry: { name: "Call", frequency: 1, combos: 2, equity: 0.4, ev: -0.004 },
+                  text: "Call · 100% · 2 combos · 40.0% equity · 0.00 EV" },
                 { tag: "missing fields", entry: { frequency: 1 }, text: " · 100% · — · — · —" },
                 { tag: "non-finite fields", entry: { name: "Fold", frequency: 0, combos: NaN, equity: "x", ev: Infinity },
                   text: "Fold · 0% · — · — · —" },

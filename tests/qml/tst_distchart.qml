@@ -96,6 +96,7 @@ TestCase {
         compare([0, 1, 2, 3, 4].map(function (t) { return DistChart.gridLabel(scale, t, true) }),
                 ["100%", "75%", "50%", "25%", "0%"])
         compare(DistChart.gridLabel({ min: -2.8, max: 8.8 }, 4, false), "-2.80")
+        compare(DistChart.gridLabel({ min: -0.004, max: 0 }, 1, false), "0.00", "a line just below zero has no sign")
     }
 
     function test_hover() {
@@ -121,6 +122,7 @@ TestCase {
         compare(none.ipHand, "x")
         compare(DistChart.valueText(0.5556, true), "55.6%")
         compare(DistChart.valueText(-1.234, false), "-1.23")
+        compare(DistChart.valueText(-0.004, false), "0.00")
         compare(DistChart.valueText(NaN, true), "\u2014")
     }
 }

@@ -198,6 +198,8 @@ Item {
                 { tag: "pot only", pot: 12.6, ev: 0, frequency: -1, line: true, pot_: "Pot: 13" },
                 { tag: "positive EV", pot: 0, ev: 2, frequency: -1, line: true, evText: "EV: +2.00", positive: true },
                 { tag: "negative EV", pot: 0, ev: -1.5, frequency: -1, line: true, evText: "EV: -1.50", positive: false },
+                { tag: "EV rounding to zero has no sign", pot: 0, ev: -0.004, frequency: -1, line: true, evText: "EV: 0.00", positive: true },
+                { tag: "EV rounding up to a cent", pot: 0, ev: 0.005, frequency: -1, line: true, evText: "EV: +0.01", positive: true },
                 { tag: "unreadable EV hides", pot: 0, ev: NaN, frequency: -1, line: false },
             ]
         }

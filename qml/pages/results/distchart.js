@@ -1,4 +1,5 @@
 .pragma library
+.import "../../components/solvestatus.js" as Status
 
 // The hand distribution chart's numbers: each seat's hands sorted best first, the plot's frame
 // and scales, the hover position and what it reads. Drawing stays in the dialog; everything it
@@ -98,7 +99,7 @@ function yAt(frame, scale, value) {
 // The grid line labels, top to bottom (t = 0..4).
 function gridLabel(scale, t, metricEquity) {
     const value = scale.max - (scale.max - scale.min) * t / 4
-    return metricEquity ? (value * 100).toFixed(0) + "%" : value.toFixed(2)
+    return metricEquity ? Status.fixedText(value * 100, 0) + "%" : Status.fixedText(value, 2)
 }
 
 // The relative position 0..1 of a pointer x over the plot.
@@ -129,5 +130,5 @@ function readOut(series, t) {
 function valueText(value, metricEquity) {
     if (!isFinite(value))
         return "\u2014"
-    return metricEquity ? (value * 100).toFixed(1) + "%" : value.toFixed(2)
+    return metricEquity ? Status.fixedText(value * 100, 1) + "%" : Status.fixedText(value, 2)
 }
