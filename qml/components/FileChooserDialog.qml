@@ -120,7 +120,6 @@ Dialog {
         nameField.selectAll()
         chooser._error = ""
         fileList.currentIndex = -1
-        folderModel.folder = chooser.currentFolder
     }
     onOpened: {
         // Measured when shown: the layouts of a closed dialog keep the sizes its texts had before.
@@ -144,11 +143,14 @@ Dialog {
         color: chooser._color("text", "#F0F6FC")
     }
 
+    // The list follows `currentFolder` through this binding alone: an assignment to `folder`
+    // would end it, and the list would stay where it was while the path line moves on.
     FolderListModel {
         id: folderModel
 
         folder: chooser.currentFolder
         nameFilters: chooser._patterns
+        caseSensitive: false
         showDirsFirst: true
         showDotAndDotDot: false
         sortCaseSensitive: false
