@@ -74,6 +74,23 @@ Item {
             testHarness.clearSettings()
         }
 
+        // Pixels of the item drawn in a clear red, as the danger colour draws on the dialog; read
+        // from the stage, where the dialog's overlay is drawn.
+        function redPixels(item) {
+            waitForRendering(item)
+            const image = grabImage(stage)
+            const at = item.mapToItem(stage, 0, 0)
+            let count = 0
+            for (let y = Math.floor(at.y); y < at.y + item.height; ++y) {
+                for (let x = Math.floor(at.x); x < at.x + item.width; ++x) {
+                    const c = image.pixel(x, y)
+                    if (c.r - Math.max(c.g, c.b) > 0.2)
+                        ++count
+                }
+            }
+            return count
+        }
+
         function makePage(props) {
             const page = createTemporaryObject(pageComponent, stage, props || {})
             verify(page)
@@ -417,6 +434,7 @@ Item {
             page.openLoadProfileDialog()
             tryCompare(loadDialog, "opened", true)
             mouseClick(Drive.settled(testCase, child(loadDialog.contentItem, "profileRow_Fast (2)")))
+            verify(redPixels(child(page, "deleteProfileButton")) > 0, "Delete is red while it can delete")
             mouseClick(child(page, "deleteProfileButton"))
             const confirm = child(page, "deleteProfileDialog")
             tryCompare(confirm, "opened", true)
@@ -426,6 +444,8 @@ Item {
             verify(loadDialog.opened, "the load dialog stays open")
             compare(page._loadProfileSelectedId, "")
             compare(child(page, "loadProfileButton").enabled, false)
+            compare(child(page, "deleteProfileButton").enabled, false)
+            compare(redPixels(child(page, "deleteProfileButton")), 0, "disabled, Delete does not look ready to delete")
             compare(page.settingsProfiles.map(p => p.name), ["Fast"])
             compare(JSON.parse(stored(profileStoreComponent, "profilesJson")).map(p => p.name), ["Fast"])
             keyClick(Qt.Key_Escape)

@@ -182,7 +182,9 @@ Item {
                 onClicked: loadProfileDialog.close()
             }
 
+            // Red only while it can delete: disabled, it is as grey as the buttons beside it.
             FlatButton {
+                id: deleteProfileButton
                 objectName: "deleteProfileButton"
 
                 theme: profileDialogs.theme
@@ -190,8 +192,10 @@ Item {
                 implicitHeight: 32
                 pixelSize: profileDialogs.type.labelMd
                 text: qsTranslate("ProjectPage", "Delete")
-                textColor: Tokens.color(profileDialogs.theme, "danger", "#F85149")
-                borderColor: Tokens.color(profileDialogs.theme, "danger", "#F85149")
+                textColor: deleteProfileButton.enabled ? Tokens.color(profileDialogs.theme, "danger", "#F85149")
+                                                       : Tokens.color(profileDialogs.theme, "textFaint", "#6E7681")
+                borderColor: deleteProfileButton.enabled ? Tokens.color(profileDialogs.theme, "danger", "#F85149")
+                                                         : Tokens.color(profileDialogs.theme, "stroke", "#30363D")
                 enabled: profileDialogs.page._loadProfileSelectedId !== ""
                 onClicked: profileDialogs.page.requestDeleteSelectedProfile()
             }
