@@ -114,12 +114,15 @@ PageField {
         text: Fields.widestText(numberField._bounds())
     }
 
-    ToolTip {
+    ThemedToolTip {
         id: refusalNotice
         objectName: "refusalNotice"
 
+        theme: numberField.theme
+        type: numberField.type
         x: 0
         y: numberField.height + 4
+        delay: 0
         timeout: 4000
     }
 }
