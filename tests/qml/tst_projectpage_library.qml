@@ -330,6 +330,8 @@ Item {
 
             // deleting the folder: the prompt counts what goes with it; the range stays
             page.oopSelectedId = folderId
+            Drive.reveal(testCase, child(page, "oopDeleteSelectedButton"))
+            verify(redPixels(child(page, "oopDeleteSelectedButton")) > 0, "red while it can delete")
             press(page, "oopDeleteSelectedButton")
             const confirm = child(page, "confirmDeleteDialog")
             tryCompare(confirm, "opened", true)
@@ -339,6 +341,7 @@ Item {
             tryCompare(confirm, "visible", false)
             compare(page.oopCustomRanges, [])
             compare(page.oopSelectedId, "")
+            compare(redPixels(child(page, "oopDeleteSelectedButton")), 0, "nothing selected: grey like the buttons above it")
             compare(page.oopRangeText, "22+", "deleting a library node never touches the working range")
             compare(stored(rangeStoreComponent, "oopCustomRangesJson"), "[]")
         }

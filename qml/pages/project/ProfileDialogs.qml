@@ -182,9 +182,7 @@ Item {
                 onClicked: loadProfileDialog.close()
             }
 
-            // Red only while it can delete: disabled, it is as grey as the buttons beside it.
             FlatButton {
-                id: deleteProfileButton
                 objectName: "deleteProfileButton"
 
                 theme: profileDialogs.theme
@@ -192,10 +190,7 @@ Item {
                 implicitHeight: 32
                 pixelSize: profileDialogs.type.labelMd
                 text: qsTranslate("ProjectPage", "Delete")
-                textColor: deleteProfileButton.enabled ? Tokens.color(profileDialogs.theme, "danger", "#F85149")
-                                                       : Tokens.color(profileDialogs.theme, "textFaint", "#6E7681")
-                borderColor: deleteProfileButton.enabled ? Tokens.color(profileDialogs.theme, "danger", "#F85149")
-                                                         : Tokens.color(profileDialogs.theme, "stroke", "#30363D")
+                danger: true
                 enabled: profileDialogs.page._loadProfileSelectedId !== ""
                 onClicked: profileDialogs.page.requestDeleteSelectedProfile()
             }

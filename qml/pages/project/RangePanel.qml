@@ -258,8 +258,7 @@ Card {
                             Layout.fillWidth: true
                             text: qsTranslate("ProjectPage", "Delete selected…")
                             enabled: rangePanel.page[rangePanel.player + "SelectedId"] !== ""
-                            textColor: Tokens.color(rangePanel.theme, "danger", "#F85149")
-                            borderColor: enabled ? Tokens.color(rangePanel.theme, "danger", "#F85149") : Tokens.color(rangePanel.theme, "stroke", "#30363D")
+                            danger: true
                             onClicked: rangePanel.page.openDeleteSelectedDialog(rangePanel.player)
                         }
                     }
