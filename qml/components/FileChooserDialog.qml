@@ -164,27 +164,37 @@ Dialog {
             spacing: 8
 
             SecondaryButton {
+                id: upButton
                 objectName: "upButton"
 
                 Layout.preferredWidth: 40
                 theme: chooser.theme
                 text: "↑"
                 focusPolicy: Qt.NoFocus
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Up one folder")
                 onClicked: chooser._enterFolder(LocalFiles.parentFolder(chooser.currentFolder))
+
+                ThemedToolTip {
+                    theme: chooser.theme
+                    visible: upButton.hovered
+                    text: qsTr("Up one folder")
+                }
             }
 
             SecondaryButton {
+                id: homeButton
                 objectName: "homeButton"
 
                 Layout.preferredWidth: 40
                 theme: chooser.theme
                 iconName: "home"
                 focusPolicy: Qt.NoFocus
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Home folder")
                 onClicked: chooser._enterFolder(LocalFiles.homeFolder())
+
+                ThemedToolTip {
+                    theme: chooser.theme
+                    visible: homeButton.hovered
+                    text: qsTr("Home folder")
+                }
             }
 
             Text {
