@@ -113,10 +113,11 @@ class MainRoadTest : public QObject {
   }
 
   // Double clicks on the entries of the dialog's list in turn, each as soon as the list shows it:
-  // folders, then a file.
-  void doubleClickThrough(const QStringList& names) {
+  // folders, then a file; `shotName` grabs the list before the last one.
+  void doubleClickThrough(const QStringList& names, const QString& shotName) {
     for (const QString& name : names) {
       QTRY_VERIFY2(listEntry(name), qPrintable(QStringLiteral("the list shows ") + name));
+      if (name == names.last()) shot(shotName);
       QQuickItem* entry = listEntry(name);
       const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
       QTest::mouseDClick(window_, Qt::LeftButton, {}, centre.toPoint());
@@ -236,10 +237,8 @@ class MainRoadTest : public QObject {
 
     fromHome(QStringLiteral("quickImport"));
     shot(QStringLiteral("import_dialog"));
-    doubleClickThrough({QStringLiteral("ranges"), QStringLiteral("opening")});
-    if (QTest::currentTestFailed()) return;
-    shot(QStringLiteral("import_subfolder"));
-    doubleClickThrough({QStringLiteral("UTG.TXT")});
+    doubleClickThrough({QStringLiteral("ranges"), QStringLiteral("opening"), QStringLiteral("UTG.TXT")},
+                       QStringLiteral("import_subfolder"));
     if (QTest::currentTestFailed()) return;
     QTRY_VERIFY(popupShown(QStringLiteral("importRangeNameDialog")));
     QCOMPARE(item(QStringLiteral("importRangeNameField"))->property("text").toString(), QStringLiteral("UTG"));
@@ -252,10 +251,8 @@ class MainRoadTest : public QObject {
     shell()->setProperty("startingPot", 999);
     fromHome(QStringLiteral("heroOpen"));
     click(QStringLiteral("homeButton"));
-    doubleClickThrough({QStringLiteral("projects"), QStringLiteral("sub")});
-    if (QTest::currentTestFailed()) return;
-    shot(QStringLiteral("open_subfolder"));
-    doubleClickThrough({QStringLiteral("rel.varnholtproj")});
+    doubleClickThrough({QStringLiteral("projects"), QStringLiteral("sub"), QStringLiteral("rel.varnholtproj")},
+                       QStringLiteral("open_subfolder"));
     if (QTest::currentTestFailed()) return;
     QTRY_COMPARE(shell()->property("startingPot").toDouble(), 20.0);
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n')));
