@@ -1,6 +1,7 @@
 #include "desktop/app_controller.hpp"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QDebug>
 #include <QMetaObject>
 #include <QThread>
@@ -256,7 +257,8 @@ AppController::AppController(QObject* parent) : QObject(parent) {
   connect(&memoryRefreshTimer_, &QTimer::timeout, this, &AppController::refreshSystemMemory);
   memoryRefreshTimer_.start();
 
-  setStatusText(tr("Ready"));
+  setTranslatedStatus(QT_TR_NOOP("Ready"));
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
 }
 
 AppController::~AppController() {
@@ -272,9 +274,26 @@ AppController::~AppController() {
 QString AppController::appDir() const { return QCoreApplication::applicationDirPath(); }
 
 void AppController::setStatusText(const QString& text) {
+  statusSource_ = nullptr;
+  statusArgs_.clear();
   if (text == statusText_) return;
   statusText_ = text;
   emit statusTextChanged();
+}
+
+void AppController::setTranslatedStatus(const char* source, QStringList args) {
+  QString text = tr(source);
+  for (const QString& arg : args) text = text.arg(arg);
+  setStatusText(text);
+  statusSource_ = source;
+  statusArgs_ = std::move(args);
+}
+
+// The application is told of every translator installed or removed (a change of language).
+bool AppController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() && statusSource_)
+    setTranslatedStatus(statusSource_, statusArgs_);
+  return QObject::eventFilter(watched, event);
 }
 
 void AppController::setRunning(bool running) {
@@ -371,7 +390,7 @@ void AppController::startSolveWithConfig(const QVariantMap& cfg) {
 void AppController::startSolveUnchecked(const QVariantMap& cfg) {
   if (running_) return;
   const QString rank_chars = varnholt::rankChars(cfg.value(QStringLiteral("variant"), QStringLiteral("holdem")).toString());
-  setStatusText(tr("Starting..."));
+  setTranslatedStatus(QT_TR_NOOP("Starting..."));
 
   qInfo().noquote() << "UI startSolveWithConfig: board=" << cfg.value(QStringLiteral("board")).toString()
                     << " oop_range.len=" << cfg.value(QStringLiteral("oop_range")).toString().size()
@@ -400,19 +419,19 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
   pellion_app::SolveConfig config = buildEngineConfigFromUi(cfg, apply_locks);
   const std::size_t board_length = config.board.size();
   if (board_length != 6 && board_length != 8 && board_length != 10) {
-    setStatusText(tr("Not ready: enter a valid board first"));
+    setTranslatedStatus(QT_TR_NOOP("Not ready: enter a valid board first"));
     return;
   }
   if (!varnholt::selectsAnyHand(rank_chars, QString::fromStdString(config.oop_range)) ||
       !varnholt::selectsAnyHand(rank_chars, QString::fromStdString(config.ip_range)) ||
       !varnholt::rangeWeighsSomeHand(config.oop_range, config.variant) ||
       !varnholt::rangeWeighsSomeHand(config.ip_range, config.variant)) {
-    setStatusText(tr("Not ready: select at least one hand in both ranges"));
+    setTranslatedStatus(QT_TR_NOOP("Not ready: select at least one hand in both ranges"));
     return;
   }
   for (const char* key : kSizingKeys) {
     if (!varnholt::hasNonEmptyText(cfg, QLatin1String(key))) {
-      setStatusText(tr("Not ready: fill out both OOP and IP sizing"));
+      setTranslatedStatus(QT_TR_NOOP("Not ready: fill out both OOP and IP sizing"));
       return;
     }
   }
@@ -422,7 +441,7 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
   refreshSystemMemory();
   if (solveRequiredMemoryBytes_ != 0 && systemAvailableMemoryBytes_ != 0 &&
       effectiveAvailableMemoryBytes() <= solveRequiredMemoryBytes_) {
-    setStatusText(tr("Not enough RAM to solve (after clearing previous results)"));
+    setTranslatedStatus(QT_TR_NOOP("Not enough RAM to solve (after clearing previous results)"));
     return;
   }
 
@@ -436,7 +455,7 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
     // A solve superseded by a clear or a project load is still stopping. This start is taken
     // (`running`), and runs when that solve's last record arrives; the results stay until then.
     pendingStart_ = std::move(start);
-    setStatusText(tr("Stopping the previous solve\u2026"));
+    setTranslatedStatus(QT_TR_NOOP("Stopping the previous solve\u2026"));
     setRunning(true);
     return;
   }
@@ -444,7 +463,7 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
 }
 
 void AppController::launchSolve(CheckedStart start) {
-  setStatusText(tr("Starting..."));
+  setTranslatedStatus(QT_TR_NOOP("Starting..."));
   const std::uint64_t serial = currentSolveSerial_ + 1;
   std::shared_ptr<varnholt::ControllerGate> gate = gate_;
   auto callback = [gate, serial](const pellion_app::SolveProgress& record) {
@@ -469,7 +488,7 @@ void AppController::launchSolve(CheckedStart start) {
   if (!started) {
     // The previous solve's last record is in, yet its thread has not let go within the
     // session's wait: nothing was cleared, and the user is told.
-    setStatusText(tr("The previous solve has not stopped yet. Start again in a moment."));
+    setTranslatedStatus(QT_TR_NOOP("The previous solve has not stopped yet. Start again in a moment."));
     setRunning(false);
     return;
   }
@@ -500,7 +519,7 @@ void AppController::cancelSolve() {
     setRunning(false);
     return;
   }
-  setStatusText(tr("Cancelling..."));
+  setTranslatedStatus(QT_TR_NOOP("Cancelling..."));
 }
 
 void AppController::releaseSolvedState() {
@@ -543,7 +562,7 @@ void AppController::clearResults() {
   lastUiCfg_.clear();
   startedSolveRequiredMemoryBytes_ = 0;
   setProgress(0.0);
-  setStatusText(tr("Ready"));
+  setTranslatedStatus(QT_TR_NOOP("Ready"));
   setRunning(false);
   emit resultsChanged();
   emit systemMemoryChanged();

@@ -151,7 +151,11 @@ class AppController : public QObject {
   Q_INVOKABLE QVariantMap nodeHandDistributions169(int nodeIndex);
   Q_INVOKABLE double nodeEv(int nodeIndex, const QString& player) const;
 
+  // A status text that is shown as it is (the engine's progress lines, "Error: …").
   void setStatusText(const QString& text);
+  // A status text in the interface's language: `source` is translated now, with `args` filled in,
+  // and again at every change of language, so no text stays in the language it was set in.
+  void setTranslatedStatus(const char* source, QStringList args = {});
   void setRunning(bool running);
   void setProgress(double progress);
   void setSolveRequiredMemory(qulonglong bytes, const QString& text, const QVariantMap& problem = {});
@@ -188,6 +192,9 @@ class AppController : public QObject {
   void systemMemoryChanged();
   void solveRequiredMemoryChanged();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // A start that has passed its checks: what the engine is asked to solve and the memory the
   // estimate gave it.
@@ -220,6 +227,10 @@ class AppController : public QObject {
   bool running_ = false;
   double progress_ = 0.0;
   QString statusText_;
+  // The untranslated source of a translated status text (null for one shown as it is), and its
+  // arguments.
+  const char* statusSource_ = nullptr;
+  QStringList statusArgs_;
   QString resultsSummary_;
   double resultStartingPot_ = 0.0;
   int resultIterations_ = 0;

@@ -126,7 +126,7 @@ void AppController::reSolveWithNodeLocks() {
   // replaced lastUiCfg_, but the locks were painted on these results' tree.
   QVariantMap cfg = solvedConfig_.isEmpty() ? lastUiCfg_ : solvedConfig_;
   if (cfg.isEmpty()) {
-    setStatusText(tr("No previous solve config (solve once first)"));
+    setTranslatedStatus(QT_TR_NOOP("No previous solve config (solve once first)"));
     return;
   }
   cfg.insert(QStringLiteral("apply_node_locks"), true);

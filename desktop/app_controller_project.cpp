@@ -710,9 +710,8 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
 
   setRunning(false);
   setProgress(0.0);
-  setStatusText(tr("Loaded project (%1 strategy nodes, %2 combo nodes)")
-                    .arg(nodeHandStrategyCache_.size())
-                    .arg(nodeHandCombosCache_.size()));
+  setTranslatedStatus(QT_TR_NOOP("Loaded project (%1 strategy nodes, %2 combo nodes)"),
+                      {QString::number(nodeHandStrategyCache_.size()), QString::number(nodeHandCombosCache_.size())});
   emit resultsChanged();
   emit systemMemoryChanged();
   out.insert(QStringLiteral("ok"), true);

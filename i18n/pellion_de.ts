@@ -2837,6 +2837,22 @@ Gesamt: %3
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Außerhalb des Bereichs: %1 bis %2. %3 beibehalten.</translation>
         </message>
+        <message>
+            <source>No sign allowed. Kept %1.</source>
+            <translation>Kein Vorzeichen erlaubt. %1 beibehalten.</translation>
+        </message>
+        <message>
+            <source>Whole numbers only. Kept %1.</source>
+            <translation>Nur ganze Zahlen. %1 beibehalten.</translation>
+        </message>
+        <message>
+            <source>Too many decimals: at most %1. Kept %2.</source>
+            <translation>Zu viele Nachkommastellen: höchstens %1. %2 beibehalten.</translation>
+        </message>
+        <message>
+            <source>Not a number. Kept %1.</source>
+            <translation>Keine Zahl. %1 beibehalten.</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

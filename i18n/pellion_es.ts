@@ -2837,6 +2837,22 @@ Duración media: %4</translation>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Fuera de rango: de %1 a %2. Se mantiene %3.</translation>
         </message>
+        <message>
+            <source>No sign allowed. Kept %1.</source>
+            <translation>No se admite signo. Se mantiene %1.</translation>
+        </message>
+        <message>
+            <source>Whole numbers only. Kept %1.</source>
+            <translation>Solo números enteros. Se mantiene %1.</translation>
+        </message>
+        <message>
+            <source>Too many decimals: at most %1. Kept %2.</source>
+            <translation>Demasiados decimales: como máximo %1. Se mantiene %2.</translation>
+        </message>
+        <message>
+            <source>Not a number. Kept %1.</source>
+            <translation>No es un número. Se mantiene %1.</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

@@ -2837,6 +2837,22 @@ Durée moy. : %4</translation>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Hors limites : de %1 à %2. %3 conservé.</translation>
         </message>
+        <message>
+            <source>No sign allowed. Kept %1.</source>
+            <translation>Aucun signe admis. %1 conservé.</translation>
+        </message>
+        <message>
+            <source>Whole numbers only. Kept %1.</source>
+            <translation>Nombres entiers uniquement. %1 conservé.</translation>
+        </message>
+        <message>
+            <source>Too many decimals: at most %1. Kept %2.</source>
+            <translation>Trop de décimales : %1 au plus. %2 conservé.</translation>
+        </message>
+        <message>
+            <source>Not a number. Kept %1.</source>
+            <translation>Ce n’est pas un nombre. %1 conservé.</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

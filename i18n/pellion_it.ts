@@ -2837,6 +2837,22 @@ Durata media: %4</translation>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Fuori intervallo: da %1 a %2. Mantenuto %3.</translation>
         </message>
+        <message>
+            <source>No sign allowed. Kept %1.</source>
+            <translation>Nessun segno ammesso. Mantenuto %1.</translation>
+        </message>
+        <message>
+            <source>Whole numbers only. Kept %1.</source>
+            <translation>Solo numeri interi. Mantenuto %1.</translation>
+        </message>
+        <message>
+            <source>Too many decimals: at most %1. Kept %2.</source>
+            <translation>Troppi decimali: al massimo %1. Mantenuto %2.</translation>
+        </message>
+        <message>
+            <source>Not a number. Kept %1.</source>
+            <translation>Non è un numero. Mantenuto %1.</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

@@ -2838,6 +2838,22 @@ Razem: %3
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Poza zakresem: od %1 do %2. Zachowano %3.</translation>
         </message>
+        <message>
+            <source>No sign allowed. Kept %1.</source>
+            <translation>Znak nie jest dozwolony. Zachowano %1.</translation>
+        </message>
+        <message>
+            <source>Whole numbers only. Kept %1.</source>
+            <translation>Tylko liczby całkowite. Zachowano %1.</translation>
+        </message>
+        <message>
+            <source>Too many decimals: at most %1. Kept %2.</source>
+            <translation>Za dużo miejsc po przecinku: najwyżej %1. Zachowano %2.</translation>
+        </message>
+        <message>
+            <source>Not a number. Kept %1.</source>
+            <translation>To nie jest liczba. Zachowano %1.</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

@@ -2837,6 +2837,22 @@ Duração média: %4</translation>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Fora do intervalo: de %1 a %2. Mantido %3.</translation>
         </message>
+        <message>
+            <source>No sign allowed. Kept %1.</source>
+            <translation>Sinal não permitido. Mantido %1.</translation>
+        </message>
+        <message>
+            <source>Whole numbers only. Kept %1.</source>
+            <translation>Apenas números inteiros. Mantido %1.</translation>
+        </message>
+        <message>
+            <source>Too many decimals: at most %1. Kept %2.</source>
+            <translation>Casas decimais demais: no máximo %1. Mantido %2.</translation>
+        </message>
+        <message>
+            <source>Not a number. Kept %1.</source>
+            <translation>Não é um número. Mantido %1.</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

@@ -2837,6 +2837,22 @@ Avg runtime: %4</source>
             <source>Out of range: %1 to %2. Kept %3.</source>
             <translation>Вне диапазона: от %1 до %2. Оставлено %3.</translation>
         </message>
+        <message>
+            <source>No sign allowed. Kept %1.</source>
+            <translation>Знак не допускается. Оставлено %1.</translation>
+        </message>
+        <message>
+            <source>Whole numbers only. Kept %1.</source>
+            <translation>Только целые числа. Оставлено %1.</translation>
+        </message>
+        <message>
+            <source>Too many decimals: at most %1. Kept %2.</source>
+            <translation>Слишком много знаков после запятой: не больше %1. Оставлено %2.</translation>
+        </message>
+        <message>
+            <source>Not a number. Kept %1.</source>
+            <translation>Это не число. Оставлено %1.</translation>
+        </message>
     </context>
     <context>
         <name>MessageBox</name>

@@ -120,7 +120,6 @@ Dialog {
         nameField.selectAll()
         chooser._error = ""
         fileList.currentIndex = -1
-        folderModel.folder = chooser.currentFolder
     }
     onOpened: {
         // Measured when shown: the layouts of a closed dialog keep the sizes its texts had before.
@@ -144,11 +143,14 @@ Dialog {
         color: chooser._color("text", "#F0F6FC")
     }
 
+    // The list follows `currentFolder` through this binding alone: an assignment to `folder`
+    // would end it, and the list would stay where it was while the path line moves on.
     FolderListModel {
         id: folderModel
 
         folder: chooser.currentFolder
         nameFilters: chooser._patterns
+        caseSensitive: false
         showDirsFirst: true
         showDotAndDotDot: false
         sortCaseSensitive: false
@@ -162,27 +164,37 @@ Dialog {
             spacing: 8
 
             SecondaryButton {
+                id: upButton
                 objectName: "upButton"
 
                 Layout.preferredWidth: 40
                 theme: chooser.theme
                 text: "↑"
                 focusPolicy: Qt.NoFocus
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Up one folder")
                 onClicked: chooser._enterFolder(LocalFiles.parentFolder(chooser.currentFolder))
+
+                ThemedToolTip {
+                    theme: chooser.theme
+                    visible: upButton.hovered
+                    text: qsTr("Up one folder")
+                }
             }
 
             SecondaryButton {
+                id: homeButton
                 objectName: "homeButton"
 
                 Layout.preferredWidth: 40
                 theme: chooser.theme
                 iconName: "home"
                 focusPolicy: Qt.NoFocus
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Home folder")
                 onClicked: chooser._enterFolder(LocalFiles.homeFolder())
+
+                ThemedToolTip {
+                    theme: chooser.theme
+                    visible: homeButton.hovered
+                    text: qsTr("Home folder")
+                }
             }
 
             Text {

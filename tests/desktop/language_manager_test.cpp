@@ -4,6 +4,7 @@
 #include <QQmlEngine>
 #include <QtTest>
 
+#include "desktop/app_controller.hpp"
 #include "desktop/language_manager.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
@@ -84,6 +85,43 @@ class LanguageManagerTest : public QObject {
     QCOMPARE(manager.currentLanguage(), QStringLiteral("ru"));
     QCOMPARE(QCoreApplication::translate("AppController", "Ready"), QStringLiteral("Готово"));
     manager.setLanguage("en");
+  }
+
+  // The controller's status follows a change of language made after it was set: an opened
+  // project's line on a German page is German.
+  void controllerStatusFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("opened project") << "open" << "Loaded project (0 strategy nodes, 0 combo nodes)"
+                                    << "Projekt geladen (0 Strategieknoten, 0 Kombo-Knoten)";
+    QTest::newRow("refused start") << "start" << "Not ready: enter a valid board first"
+                                   << "Nicht bereit: zuerst ein gültiges Board eingeben";
+  }
+  void controllerStatusFollowsTheLanguage() {
+    QFETCH(QString, action);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+    LanguageManager manager(nullptr);
+    manager.setLanguage("en");
+    AppController controller;
+    if (action == QLatin1String("open")) {
+      const QString file = settings_dir_.filePath(QStringLiteral("bare.varnholtproj"));
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write(R"({"format":"pellion_project","version":1})");
+      out.close();
+      QVERIFY(controller.loadProject(QUrl::fromLocalFile(file)).value("ok").toBool());
+    } else {
+      controller.startSolveWithConfig({});
+    }
+    QCOMPARE(controller.statusText(), english);
+    QSignalSpy changed(&controller, &AppController::statusTextChanged);
+    manager.setLanguage("de");
+    QCOMPARE(controller.statusText(), german);
+    QVERIFY(changed.count() >= 1);
+    manager.setLanguage("en");
+    QCOMPARE(controller.statusText(), english);
   }
 
   void everyCatalogueLoads_data() {

@@ -97,6 +97,43 @@ class MainRoadTest : public QObject {
 
   QString statusChipText() const { return find(QStringLiteral("statusLabel"))->property("text").toString(); }
 
+  // The shown entry of the file dialog's list that names `name` (a delegate is a child item of
+  // the list, not a child object).
+  static QQuickItem* shownText(QQuickItem* under, const QString& name) {
+    for (QQuickItem* child : under->childItems()) {
+      if (!child->isVisible()) continue;
+      if (child->property("text").toString() == name) return child;
+      if (QQuickItem* found = shownText(child, name)) return found;
+    }
+    return nullptr;
+  }
+  QQuickItem* listEntry(const QString& name) const {
+    QQuickItem* list = item(QStringLiteral("fileList"));
+    return list ? shownText(list, name) : nullptr;
+  }
+
+  // Double clicks on the entries of the dialog's list in turn, each as soon as the list shows it:
+  // folders, then a file; `shotName` grabs the list before the last one.
+  void doubleClickThrough(const QStringList& names, const QString& shotName) {
+    for (const QString& name : names) {
+      QTRY_VERIFY2(listEntry(name), qPrintable(QStringLiteral("the list shows ") + name));
+      if (name == names.last()) shot(shotName);
+      QQuickItem* entry = listEntry(name);
+      const QPointF centre = entry->mapToScene(QPointF(entry->width() / 2, entry->height() / 2));
+      QTest::mouseDClick(window_, Qt::LeftButton, {}, centre.toPoint());
+    }
+  }
+
+  // Home's action, or, where the current work is not saved, the prompt's Discard first.
+  void fromHome(const QString& button) {
+    goHome();
+    QTRY_COMPARE(shell()->property("navIndex").toInt(), 0);
+    click(button);
+    QTRY_VERIFY(popupShown(QStringLiteral("unsavedWorkDialog")) || nameFieldHasFocus());
+    if (popupShown(QStringLiteral("unsavedWorkDialog"))) click(QStringLiteral("unsavedDiscard"));
+    QTRY_VERIFY(nameFieldHasFocus());
+  }
+
  private slots:
   void initTestCase() {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -186,6 +223,38 @@ class MainRoadTest : public QObject {
     QTRY_VERIFY(statusChipText().startsWith(QStringLiteral("IP turn raise sizes are empty")));
     shot(QStringLiteral("f5_refused"));
     shell()->setProperty("ipTurnRaiseSizesText", QStringLiteral(","));
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n')));
+  }
+
+  // The user's way through folders: a range imported from a folder two levels below home, and a
+  // project opened from its folder, each by double clicks in the dialog's list.
+  void browsesFoldersWithDoubleClicks() {
+    QVERIFY(QDir(home_.path()).mkpath(QStringLiteral("ranges/opening")));
+    QFile range(home_.filePath(QStringLiteral("ranges/opening/UTG.TXT")));
+    QVERIFY(range.open(QIODevice::WriteOnly));
+    range.write("AA, KK, AKs\n");
+    range.close();
+
+    fromHome(QStringLiteral("quickImport"));
+    shot(QStringLiteral("import_dialog"));
+    doubleClickThrough({QStringLiteral("ranges"), QStringLiteral("opening"), QStringLiteral("UTG.TXT")},
+                       QStringLiteral("import_subfolder"));
+    if (QTest::currentTestFailed()) return;
+    QTRY_VERIFY(popupShown(QStringLiteral("importRangeNameDialog")));
+    QCOMPARE(item(QStringLiteral("importRangeNameField"))->property("text").toString(), QStringLiteral("UTG"));
+    click(QStringLiteral("importRangeButton"));
+    QTRY_VERIFY(!popupShown(QStringLiteral("importRangeNameDialog")));
+    // The range stands in the custom list under the file's name.
+    QTRY_VERIFY(shownText(item(QStringLiteral("projectPage")), QStringLiteral("UTG")));
+
+    // The project saved as "sub/rel" in the first road: its pot was 20.
+    shell()->setProperty("startingPot", 999);
+    fromHome(QStringLiteral("heroOpen"));
+    click(QStringLiteral("homeButton"));
+    doubleClickThrough({QStringLiteral("projects"), QStringLiteral("sub"), QStringLiteral("rel.varnholtproj")},
+                       QStringLiteral("open_subfolder"));
+    if (QTest::currentTestFailed()) return;
+    QTRY_COMPARE(shell()->property("startingPot").toDouble(), 20.0);
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n')));
   }
 

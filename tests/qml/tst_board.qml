@@ -4,7 +4,7 @@ import "../../qml/pages/project/board.js" as Board
 import "../../qml/components/form/fields.js" as Fields
 import "../../qml/components/solvemap.js" as SolveMap
 
-// Board text from the card popup and the number fields' reading, clamping and display.
+// Board text from the card popup and the number fields' reading and display.
 TestCase {
     id: testCase
 
@@ -97,34 +97,44 @@ TestCase {
         compare([p.x, p.y], data.at)
     }
 
-    function test_decimal_data() {
+    // A typed text is the number it says, or refused with the reason; never a neighbouring number.
+    function test_readTyped_data() {
+        const pot = { integer: false, low: 0.01, high: 100000, decimals: 2 }
+        const rake = { integer: false, low: 0, high: 100, decimals: 3 }
+        const stack = { integer: true, low: 1, high: Fields.MAX_CHIPS }
         return [
-            { tag: "trailing zero", text: "12.50", low: 0.01, high: 100000, fallback: 100, stored: 12.5, shown: "12.5" },
-            { tag: "clamped low", text: "0.001", low: 0.01, high: 100000, fallback: 100, stored: 0.01, shown: "0.01" },
-            { tag: "clamped high", text: "250000", low: 0.01, high: 100000, fallback: 100, stored: 100000, shown: "100000" },
-            { tag: "no number", text: "", low: 0, high: 100, fallback: 0.1, stored: 0.1, shown: "0.1" },
-            { tag: "comma is not a point", text: "12,5", low: 0, high: 100, fallback: 0, stored: 12, shown: "12" },
-            { tag: "leading number", text: "7.25abc", low: 0, high: 100, fallback: 0, stored: 7.25, shown: "7.25" },
+            { tag: "point", text: "12.50", field: pot, value: 12.5, error: "" },
+            { tag: "comma", text: "7,5", field: pot, value: 7.5, error: "" },
+            { tag: "blanks around", text: " 12,75 ", field: pot, value: 12.75, error: "" },
+            { tag: "no leading digit", text: ",5", field: rake, value: 0.5, error: "" },
+            { tag: "trailing point", text: "5.", field: rake, value: 5, error: "" },
+            { tag: "low end", text: "0.01", field: pot, value: 0.01, error: "" },
+            { tag: "the rake's smallest step", text: "0.001", field: rake, value: 0.001, error: "" },
+            { tag: "top", text: "100000", field: pot, value: 100000, error: "" },
+            { tag: "largest stack", text: "21474836", field: stack, value: 21474836, error: "" },
+            { tag: "beyond the top", text: "250000", field: pot, error: "range" },
+            { tag: "below the low end of the pot", text: "0", field: pot, error: "range" },
+            { tag: "a stack beyond the solver's chips", text: "1000000000", field: stack, error: "range" },
+            { tag: "a decimal too many", text: "2.1255", field: rake, error: "decimals" },
+            { tag: "thousands as decimals", text: "1,000", field: pot, error: "decimals" },
+            { tag: "comma in a whole number", text: "1,5", field: stack, error: "whole" },
+            { tag: "point in a whole number", text: "7.0", field: stack, error: "whole" },
+            { tag: "minus", text: "-5", field: pot, error: "sign" },
+            { tag: "plus", text: "+5", field: stack, error: "sign" },
+            { tag: "two separators", text: "1.000,5", field: pot, error: "number" },
+            { tag: "blank inside", text: "1 000", field: stack, error: "number" },
+            { tag: "exponent", text: "1e3", field: pot, error: "number" },
+            { tag: "word after a number", text: "7.25abc", field: rake, error: "number" },
+            { tag: "separator alone", text: ",", field: rake, error: "number" },
+            { tag: "empty", text: "  ", field: pot, error: "empty" },
         ]
     }
 
-    function test_decimal(data) {
-        const stored = Fields.commitDecimal(data.text, data.low, data.high, data.fallback)
-        compare(stored, data.stored)
-        compare(Fields.showDecimal(stored), data.shown)
-    }
-
-    function test_integer_data() {
-        return [
-            { tag: "fraction dropped", text: "7.9", stored: 7 },
-            { tag: "clamped", text: "99999999", stored: 21474836 },
-            { tag: "below one", text: "0", stored: 1 },
-            { tag: "no number", text: "x", stored: 100 },
-        ]
-    }
-
-    function test_integer(data) {
-        compare(Fields.commitInteger(data.text, 1, Fields.MAX_CHIPS, 100), data.stored)
+    function test_readTyped(data) {
+        const r = Fields.readTyped(data.text, data.field)
+        compare(r.error, data.error)
+        if (data.error === "")
+            compare(r.value, data.value)
     }
 
     function test_showInteger() {

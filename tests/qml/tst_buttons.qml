@@ -184,6 +184,9 @@ Item {
                 { tag: "import on gold", look: "import", dark: true, accent: "#F0B429", label: "#0D1117" },
                 { tag: "confirm on dark red", look: "confirm", dark: true, accent: "#F85149", label: "#FFFFFF" },
                 { tag: "danger", look: "danger", dark: false, accent: "#F0B429", label: "#FFFFFF" },
+                // Disabled, the faint label: the accent's dark label on a grey button looked ready to press.
+                { tag: "disabled confirm, light", look: "confirm", dark: false, accent: "#3FB950", enabled: false, label: "#9CA3AF" },
+                { tag: "disabled import, dark", look: "import", dark: true, accent: "#F0B429", enabled: false, label: "#6E7681" },
             ]
         }
 
@@ -191,7 +194,8 @@ Item {
             appTheme.dark = data.dark
             appTheme.accentOverride = data.accent
             appTheme.useAccentOverride = true
-            const button = createTemporaryObject(dialogButtonComponent, stage, { look: data.look })
+            const button = createTemporaryObject(dialogButtonComponent, stage, { look: data.look,
+                                                                                 enabled: data.enabled !== false })
             sameColor(button.contentItem.color, data.label, "label")
         }
 

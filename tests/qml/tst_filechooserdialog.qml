@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
+import Qt.labs.folderlistmodel
 import Varnholt
 
 // The application's file dialog driven with the keyboard, as a user saves and opens: the name
@@ -32,6 +33,15 @@ Item {
         FileChooserDialog {
             theme: appTheme
             nameFilters: ["Proyecto de Varnholt (*.varnholtproj)", "JSON (*.json)", "Todos los archivos (*)"]
+        }
+    }
+
+    Component {
+        id: rangeDialogComponent
+
+        FileChooserDialog {
+            theme: appTheme
+            nameFilters: [qsTr("Range text (*.txt)"), qsTr("All Files (*)")]
         }
     }
 
@@ -200,6 +210,78 @@ Item {
             keyClick(Qt.Key_Return)
             compare(accepted.count, 1, "the suffix is found for a bare name")
             compare(String(dialog.selectedFile), child(testCase.folder, "spot.varnholtproj"))
+        }
+
+        // The names the list shows, once it has read its folder.
+        function listed(dialog) {
+            const list = find(dialog, "fileList")
+            tryVerify(() => list.model.status === FolderListModel.Ready)
+            const names = []
+            for (let i = 0; i < list.model.count; ++i)
+                names.push(list.model.get(i, "fileName"))
+            return names
+        }
+
+        // Waits until the list shows exactly `names`, in order.
+        function compareListed(dialog, names) {
+            tryVerify(() => JSON.stringify(listed(dialog)) === JSON.stringify(names), 5000,
+                      JSON.stringify(listed(dialog)) + " listed, not " + JSON.stringify(names))
+        }
+
+        function doubleClickEntry(dialog, name) {
+            const list = find(dialog, "fileList")
+            tryVerify(() => listed(dialog).indexOf(name) >= 0, 5000, name + " listed")
+            const entry = list.itemAtIndex(listed(dialog).indexOf(name))
+            verify(entry, name)
+            mouseDoubleClickSequence(entry)
+        }
+
+        // Wherever the path line goes, the list goes: a double click on a folder, Up, Home and a
+        // typed folder, also after the dialog was closed and opened again.
+        function test_theListFollowsTheFolder() {
+            verify(testHarness.makeFolder(child(testCase.folder, "projects/sub")))
+            verify(testHarness.writeFile(child(testCase.folder, "projects/spot.varnholtproj"), "{}"))
+            verify(testHarness.writeFile(child(testCase.folder, "projects/sub/deep.varnholtproj"), "{}"))
+            const dialog = makeDialog(false)
+            openAndWait(dialog)
+            compareListed(dialog, ["projects"])
+            dialog.close()
+            tryCompare(dialog, "visible", false)
+            openAndWait(dialog)
+            const list = find(dialog, "fileList")
+
+            doubleClickEntry(dialog, "projects")
+            compare(String(dialog.currentFolder), child(testCase.folder, "projects"))
+            compareListed(dialog, ["sub", "spot.varnholtproj"])
+
+            doubleClickEntry(dialog, "sub")
+            compareListed(dialog, ["deep.varnholtproj"])
+
+            mouseClick(find(dialog, "upButton"))
+            compare(String(dialog.currentFolder), child(testCase.folder, "projects"))
+            compareListed(dialog, ["sub", "spot.varnholtproj"])
+
+            mouseClick(find(dialog, "homeButton"))
+            compare(String(dialog.currentFolder), String(LocalFiles.homeFolder()))
+            tryCompare(list.model, "folder", dialog.currentFolder)
+
+            const path = decodeURIComponent(child(testCase.folder, "projects/sub").substring("file://".length))
+            typeText(path)
+            keyClick(Qt.Key_Return)
+            compare(String(dialog.currentFolder), child(testCase.folder, "projects/sub"))
+            compareListed(dialog, ["deep.varnholtproj"])
+            dialog.close()
+        }
+
+        // A filter matches names in any letter case.
+        function test_filtersIgnoreLetterCase() {
+            verify(testHarness.writeFile(child(testCase.folder, "UTG.TXT"), "AA"))
+            verify(testHarness.writeFile(child(testCase.folder, "co.txt"), "KK"))
+            verify(testHarness.writeFile(child(testCase.folder, "notes.md"), "x"))
+            const dialog = createTemporaryObject(rangeDialogComponent, stage, { currentFolder: testCase.folder })
+            openAndWait(dialog)
+            compareListed(dialog, ["co.txt", "UTG.TXT"])
+            dialog.close()
         }
 
         // Down from the name field walks the list; Enter on a file takes it.

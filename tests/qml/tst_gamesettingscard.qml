@@ -74,27 +74,6 @@ Item {
             const p = Drive.cell(testCase, page, player, hand)
             mouseClick(p.matrix, p.x, p.y)
         }
-        function test_numberFields_data() {
-            return [
-                { tag: "pot trailing zero", field: "startingPotField", prop: "startingPot", typed: "12.50", stored: 12.5, shown: "12.5" },
-                { tag: "pot beyond range", field: "startingPotField", prop: "startingPot", typed: "250000", stored: 100, shown: "100" },
-                { tag: "pot zero", field: "startingPotField", prop: "startingPot", typed: "0", stored: 100, shown: "100" },
-                { tag: "comma is never a decimal point", field: "startingPotField", prop: "startingPot", typed: "7,5", stored: 75, shown: "75" },
-                { tag: "rake three decimals", field: "rakePercentField", prop: "rakePercent", typed: "2.1255", stored: 2.125, shown: "2.125" },
-                { tag: "rake cap digits only", field: "rakeCapField", prop: "rakeCap", typed: "7.9", stored: 79, shown: "79" },
-                { tag: "target", field: "targetField", prop: "targetExploitability", typed: "0.25", stored: 0.25, shown: "0.25" },
-            ]
-        }
-
-        function test_numberFields(data) {
-            const page = makePage({ startingPot: 100 })
-            const field = child(page, data.field)
-            typeInto(field, data.typed)
-            keyClick(Qt.Key_Tab)
-            compare(page[data.prop], data.stored)
-            compare(field.text, data.shown)
-        }
-
         function test_icmFields() {
             const page = makePage({ utilityModel: "icm" })
             const oop = child(page, "oopStackField")

@@ -63,7 +63,7 @@ Item {
         }
 
         function notice() {
-            return findChild(potField, "rangeNotice")
+            return findChild(potField, "refusalNotice")
         }
 
         function test_outOfRangeSaysWhy_data() {

@@ -74,6 +74,23 @@ Item {
             testHarness.clearSettings()
         }
 
+        // Pixels of the item drawn in a clear red, as the danger colour draws on the dialog; read
+        // from the stage, where the dialog's overlay is drawn.
+        function redPixels(item) {
+            waitForRendering(item)
+            const image = grabImage(stage)
+            const at = item.mapToItem(stage, 0, 0)
+            let count = 0
+            for (let y = Math.floor(at.y); y < at.y + item.height; ++y) {
+                for (let x = Math.floor(at.x); x < at.x + item.width; ++x) {
+                    const c = image.pixel(x, y)
+                    if (c.r - Math.max(c.g, c.b) > 0.2)
+                        ++count
+                }
+            }
+            return count
+        }
+
         function makePage(props) {
             const page = createTemporaryObject(pageComponent, stage, props || {})
             verify(page)
@@ -313,6 +330,8 @@ Item {
 
             // deleting the folder: the prompt counts what goes with it; the range stays
             page.oopSelectedId = folderId
+            Drive.reveal(testCase, child(page, "oopDeleteSelectedButton"))
+            verify(redPixels(child(page, "oopDeleteSelectedButton")) > 0, "red while it can delete")
             press(page, "oopDeleteSelectedButton")
             const confirm = child(page, "confirmDeleteDialog")
             tryCompare(confirm, "opened", true)
@@ -322,6 +341,7 @@ Item {
             tryCompare(confirm, "visible", false)
             compare(page.oopCustomRanges, [])
             compare(page.oopSelectedId, "")
+            compare(redPixels(child(page, "oopDeleteSelectedButton")), 0, "nothing selected: grey like the buttons above it")
             compare(page.oopRangeText, "22+", "deleting a library node never touches the working range")
             compare(stored(rangeStoreComponent, "oopCustomRangesJson"), "[]")
         }
@@ -417,6 +437,7 @@ Item {
             page.openLoadProfileDialog()
             tryCompare(loadDialog, "opened", true)
             mouseClick(Drive.settled(testCase, child(loadDialog.contentItem, "profileRow_Fast (2)")))
+            verify(redPixels(child(page, "deleteProfileButton")) > 0, "Delete is red while it can delete")
             mouseClick(child(page, "deleteProfileButton"))
             const confirm = child(page, "deleteProfileDialog")
             tryCompare(confirm, "opened", true)
@@ -426,6 +447,8 @@ Item {
             verify(loadDialog.opened, "the load dialog stays open")
             compare(page._loadProfileSelectedId, "")
             compare(child(page, "loadProfileButton").enabled, false)
+            compare(child(page, "deleteProfileButton").enabled, false)
+            compare(redPixels(child(page, "deleteProfileButton")), 0, "disabled, Delete does not look ready to delete")
             compare(page.settingsProfiles.map(p => p.name), ["Fast"])
             compare(JSON.parse(stored(profileStoreComponent, "profilesJson")).map(p => p.name), ["Fast"])
             keyClick(Qt.Key_Escape)

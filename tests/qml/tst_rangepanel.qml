@@ -119,11 +119,11 @@ Item {
             const field = child(page, "ipClickWeightField")
             typeInto(field, "25", false)
             compare(page.ipClickWeightPct, 25)
-            keyClick("0")      // "250" is beyond the validator's range: never stored
+            keyClick("0")      // "250" is beyond the field's range: never stored
             compare(page.ipClickWeightPct, 25)
             keyClick(Qt.Key_Tab)
-            compare(page.ipClickWeightPct, 25)
-            compare(field.text, "25")
+            compare(page.ipClickWeightPct, 100, "refused whole: the weight from before the edit, not 25")
+            compare(field.text, "100")
         }
 
         function test_rangeFieldMarksWhatTheSolverRefuses_data() {

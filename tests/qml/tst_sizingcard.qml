@@ -102,10 +102,10 @@ Item {
             const jam = child(page, "ipJamField")
             typeInto(jam, "1500", false)
             keyClick(Qt.Key_Tab)
-            compare(page.ipAddAllInIfJamLtPct, 150, "the fourth digit cannot be typed")
+            compare(page.ipAddAllInIfJamLtPct, 30, "refused whole, not cut to 150")
             page.ipAddAllInIfJamLtEnabled = false
             verify(!jam.enabled)
-            compare(jam.text, "150")
+            compare(jam.text, "30")
         }
     }
 }

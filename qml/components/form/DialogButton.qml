@@ -25,7 +25,10 @@ AbstractButton {
         font.pixelSize: dialogButton.type.labelMd
         font.weight: dialogButton.type.weightSemibold
         // On the accent the label takes the foreground that reads better; on red it stays white.
-        color: dialogButton.look === "plain" ? Tokens.color(dialogButton.theme, "text", "#F0F6FC")
+        // Disabled, every look has the faint label, which reads as disabled in both palettes (the
+        // accent's dark foreground on a grey button looked like a plain button ready to press).
+        color: !dialogButton.enabled ? Tokens.color(dialogButton.theme, "textFaint", "#6E7681")
+             : dialogButton.look === "plain" ? Tokens.color(dialogButton.theme, "text", "#F0F6FC")
              : dialogButton.look === "danger" ? "white"
              : Tokens.color(dialogButton.theme, "textOnAccent", "white")
         opacity: dialogButton.enabled ? 1.0 : 0.7

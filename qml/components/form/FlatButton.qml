@@ -9,8 +9,14 @@ AbstractButton {
 
     property var theme
     property Typography type: Typography {}
-    property color textColor: Tokens.color(flatButton.theme, "text", "#F0F6FC")
-    property color borderColor: Tokens.color(flatButton.theme, "stroke", "#30363D")
+    // A button that deletes: red while it can be pressed, grey like any other when disabled, so
+    // that it never looks ready to delete when it is not.
+    property bool danger: false
+    property color textColor: !flatButton.danger ? Tokens.color(flatButton.theme, "text", "#F0F6FC")
+                            : flatButton.enabled ? Tokens.color(flatButton.theme, "danger", "#F85149")
+                            : Tokens.color(flatButton.theme, "textFaint", "#6E7681")
+    property color borderColor: flatButton.danger && flatButton.enabled ? Tokens.color(flatButton.theme, "danger", "#F85149")
+                                                                        : Tokens.color(flatButton.theme, "stroke", "#30363D")
     property int radius: flatButton.theme ? flatButton.theme.radiusSm : 8
     property int pixelSize: flatButton.type.labelSm
     property int weight: flatButton.type.weightSemibold

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Varnholt
 import "fields.js" as Fields
 
-// A number field: shows the stored value while unfocused, commits on Return, Enter or focus loss
-// only when the validator accepts, then clamps and stores.
+// A number field: shows the stored value while unfocused, and on Return, Enter or focus loss
+// stores what was typed when it is a number the field takes as written; anything else is refused
+// whole, the stored value comes back and a note under the field says why.
 PageField {
     id: numberField
 
@@ -13,111 +14,115 @@ PageField {
     property real low: 0
     property real high: 100
     property int decimals: 2
-    property real fallback: 0
-    // Store every acceptable keystroke while focused, unclamped (painting reads it at once).
+    // Store every number the field takes while it is typed (painting reads it at once); a refused
+    // text then puts back the value from before the edit.
     property bool live: false
-    readonly property string shown: numberField.integer ? Fields.showInteger(numberField.value)
-                                                        : Fields.showDecimal(numberField.value)
+    readonly property string shown: numberField._show(numberField.value)
+    // Wide enough for the longest value the field takes, in its own font.
+    readonly property real fitWidth: Math.ceil(widest.advanceWidth) + numberField.leftPadding
+                                     + numberField.rightPadding + 2
 
     signal committed(real value)
-
-    // Says, under the field, why a typed number was not taken: the field puts the stored value
-    // back, and without a word the user would believe the number was kept.
-    function _sayOutOfRange() {
-        rangeNotice.text = qsTr("Out of range: %1 to %2. Kept %3.")
-            .arg(numberField.integer ? Fields.showInteger(numberField.low) : Fields.showDecimal(numberField.low))
-            .arg(numberField.integer ? Fields.showInteger(numberField.high) : Fields.showDecimal(numberField.high))
-            .arg(numberField.shown)
-        rangeNotice.open()
-    }
-
-    inputMethodHints: numberField.integer ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly
-    validator: numberField.integer ? intValidator : doubleValidator
-    text: numberField.shown
 
     // Typed since the last commit. Only typed text is committed: a value that changes while the
     // field keeps the focus (a new project, a preset) shows at once, and leaving the field later
     // never writes the old text over it.
     property bool _typed: false
+    // The value the edit started from; a refused edit of a live field goes back to it.
+    property real _valueBefore: 0
 
+    function _show(v) {
+        return numberField.integer ? Fields.showInteger(v) : Fields.showDecimal(v)
+    }
+
+    function _bounds() {
+        return { integer: numberField.integer, low: numberField.low, high: numberField.high,
+                 decimals: numberField.decimals }
+    }
+
+    // The note for a refused text; `kept` is the value the field holds after the refusal.
+    function _refusal(error, kept) {
+        const keptText = numberField._show(kept)
+        switch (error) {
+        case "sign": return qsTr("No sign allowed. Kept %1.").arg(keptText)
+        case "whole": return qsTr("Whole numbers only. Kept %1.").arg(keptText)
+        case "decimals": return qsTr("Too many decimals: at most %1. Kept %2.").arg(numberField.decimals).arg(keptText)
+        case "range":
+            return qsTr("Out of range: %1 to %2. Kept %3.").arg(numberField._show(numberField.low))
+                                                           .arg(numberField._show(numberField.high)).arg(keptText)
+        }
+        return qsTr("Not a number. Kept %1.").arg(keptText)
+    }
+
+    function _beginEdit() {
+        numberField._typed = false
+        numberField._valueBefore = numberField.value
+    }
+
+    inputMethodHints: numberField.integer ? Qt.ImhDigitsOnly : Qt.ImhFormattedNumbersOnly
+    text: numberField.shown
+
+    Component.onCompleted: numberField._valueBefore = numberField.value
     onShownChanged: {
-        if (!numberField.activeFocus || !numberField._typed)
+        if (!numberField.activeFocus || !numberField._typed) {
             numberField.text = numberField.shown
+            numberField._valueBefore = numberField.value
+        }
     }
     onActiveFocusChanged: {
-        if (numberField.activeFocus) {
-            // A new edit: text refused when the focus last left was put back, nothing is typed.
-            numberField._typed = false
-            return
-        }
-        if (numberField.text.trim() !== "" && !numberField.acceptableInput)
-            numberField._sayOutOfRange()
-        numberField.text = numberField.shown
-    }
-    // Return on a number the validator holds back does nothing else; a digit it refuses (one too
-    // many) leaves the text as it was.
-    Keys.onPressed: event => {
-        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
-            if (!numberField.acceptableInput)
-                numberField._sayOutOfRange()
-            event.accepted = false
-            return
-        }
-        if (event.text.length === 1 && event.text >= "0" && event.text <= "9") {
-            const before = numberField.text
-            const selected = numberField.selectedText
-            Qt.callLater(function () {
-                if (numberField.text === before && selected === "")
-                    numberField._sayOutOfRange()
-            })
-        }
-        event.accepted = false
+        if (numberField.activeFocus)
+            numberField._beginEdit()
+        else if (!numberField._typed)
+            numberField.text = numberField.shown
     }
     onTextEdited: {
         numberField._typed = true
-        if (!numberField.live || !numberField.acceptableInput)
+        if (!numberField.live)
             return
-        const v = Fields.leadingDecimal(numberField.text)
-        if (isFinite(v))
-            numberField.committed(v)
+        const r = Fields.readTyped(numberField.text, numberField._bounds())
+        if (r.error === "")
+            numberField.committed(r.value)
     }
     onEditingFinished: {
         if (!numberField._typed) {
             numberField.text = numberField.shown
             return
         }
-        numberField._typed = false
-        const v = numberField.integer
-                ? Fields.commitInteger(numberField.text, numberField.low, numberField.high, numberField.fallback)
-                : Fields.commitDecimal(numberField.text, numberField.low, numberField.high, numberField.fallback)
-        numberField.committed(v)
-        numberField.text = numberField.integer ? Fields.showInteger(v) : Fields.showDecimal(v)
+        const r = Fields.readTyped(numberField.text, numberField._bounds())
+        const kept = numberField._valueBefore
+        numberField._beginEdit()
+        if (r.error === "") {
+            numberField._valueBefore = r.value
+            numberField.committed(r.value)
+            numberField.text = numberField._show(r.value)
+            return
+        }
+        // A live field has stored the numbers on the way; none of them was what the user typed.
+        if (numberField.live && numberField.value !== kept)
+            numberField.committed(kept)
+        numberField.text = numberField._show(kept)
+        if (r.error !== "empty") {
+            refusalNotice.text = numberField._refusal(r.error, kept)
+            refusalNotice.open()
+        }
     }
 
-    ToolTip {
-        id: rangeNotice
-        objectName: "rangeNotice"
+    TextMetrics {
+        id: widest
 
+        font: numberField.font
+        text: Fields.widestText(numberField._bounds())
+    }
+
+    ThemedToolTip {
+        id: refusalNotice
+        objectName: "refusalNotice"
+
+        theme: numberField.theme
+        type: numberField.type
         x: 0
         y: numberField.height + 4
+        delay: 0
         timeout: 4000
-    }
-
-    IntValidator {
-        id: intValidator
-
-        bottom: numberField.low
-        top: numberField.high
-        locale: "C"
-    }
-
-    DoubleValidator {
-        id: doubleValidator
-
-        bottom: numberField.low
-        top: numberField.high
-        decimals: numberField.decimals
-        notation: DoubleValidator.StandardNotation
-        locale: "C"
     }
 }

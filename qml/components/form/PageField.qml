@@ -4,6 +4,7 @@ import Varnholt
 import "tokens.js" as Tokens
 
 // A text field in the pages' look; `mono` for hand and size lists, `invalid` frames it in red.
+// Unfocused it shows its text from the start, wherever the cursor was last.
 TextField {
     id: pageField
 
@@ -25,6 +26,15 @@ TextField {
     topPadding: 6
     bottomPadding: 6
     selectByMouse: true
+
+    onActiveFocusChanged: {
+        if (!pageField.activeFocus)
+            pageField.cursorPosition = 0
+    }
+    onTextChanged: {
+        if (!pageField.activeFocus)
+            pageField.cursorPosition = 0
+    }
 
     background: Rectangle {
         implicitHeight: 30

@@ -1,34 +1,39 @@
 .pragma library
 .import "../solvemap.js" as SolveMap
 
-// Number fields of the set-up page. Texts are read with "." as the decimal point whatever the
-// user's locale, clamped to the field's range, and shown in their shortest form.
+// Number fields of the set-up page. No set-up number takes a thousands separator, so "," is a
+// decimal point like "." in every language ("7,5" is 7.5); what a field cannot take as written is
+// refused whole, never cut to a number the user did not type.
 
-// The longest leading decimal number, or NaN.
-function leadingDecimal(text) {
-    var m = /^\s*[+-]?(\d+\.?\d*|\.\d+)/.exec(text === undefined || text === null ? "" : String(text))
-    return m ? Number(m[0]) : NaN
+// A typed text read for a field `{ integer, low, high, decimals }`: { value, error }, error one of
+// "" (value holds the number), "empty", "sign", "number", "whole" (a decimal point in an integer
+// field), "decimals" (more than the field keeps) and "range".
+function readTyped(text, field) {
+    var t = String(text === undefined || text === null ? "" : text).trim()
+    if (t === "")
+        return { value: NaN, error: "empty" }
+    if (t[0] === "-" || t[0] === "+")
+        return { value: NaN, error: "sign" }
+    var m = /^([0-9]*)(?:[.,]([0-9]*))?$/.exec(t)
+    if (!m || (m[1] === "" && (m[2] === undefined || m[2] === "")))
+        return { value: NaN, error: "number" }
+    var fraction = m[2] === undefined ? null : m[2]
+    if (field.integer && fraction !== null)
+        return { value: NaN, error: "whole" }
+    if (fraction !== null && fraction.length > (field.decimals || 0))
+        return { value: NaN, error: "decimals" }
+    var value = Number((m[1] === "" ? "0" : m[1]) + (fraction ? "." + fraction : ""))
+    if (!(value >= field.low && value <= field.high))
+        return { value: value, error: "range" }
+    return { value: value, error: "" }
 }
 
-// The leading integer, any fraction dropped, or NaN.
-function leadingInteger(text) {
-    var m = /^\s*[+-]?\d+/.exec(text === undefined || text === null ? "" : String(text))
-    return m ? Number(m[0]) : NaN
-}
-
-function clamp(value, low, high) {
-    return Math.max(low, Math.min(high, value))
-}
-
-// The stored value of a committed field: the number clamped to the range, else the fallback.
-function commitDecimal(text, low, high, fallback) {
-    var v = leadingDecimal(text)
-    return isFinite(v) ? clamp(v, low, high) : fallback
-}
-
-function commitInteger(text, low, high, fallback) {
-    var v = leadingInteger(text)
-    return isFinite(v) ? clamp(v, low, high) : fallback
+// The widest text a field can show: the digits of its top and, for a decimal field, the point and
+// every decimal it keeps ("000000.00" for 0.01 to 100000 with two decimals).
+function widestText(field) {
+    var digits = String(Math.floor(Math.abs(Number(field.high) || 0))).length
+    var text = new Array(digits + 1).join("0")
+    return field.integer || !(field.decimals > 0) ? text : text + "." + new Array(field.decimals + 1).join("0")
 }
 
 // Shortest text that reads back as the same number ("100", "0.5", "12.5").

@@ -12,6 +12,12 @@ Card {
     required property Item page
     property Typography type: Typography {}
 
+    // One width for the number fields: the input column's, or wider where a shown field takes a
+    // longer value, so that no value the user can enter is ever cut.
+    readonly property real _fieldWidth: Math.max(gameCard.page.gameSettingsInputColumnWidth,
+                                                 ...[potField, stackField, oopStackField, ipStackField, rakeField,
+                                                     rakeCapField, targetField].filter(f => f.visible).map(f => f.fitWidth))
+
     padding: 12
 
     ColumnLayout {
@@ -39,14 +45,15 @@ Card {
                 Layout.fillWidth: true
             }
             GameField {
+                id: potField
                 objectName: "startingPotField"
+
                 invalid: gameCard.page.solveRefusalKey === "startingPot"
                 theme: gameCard.theme
                 value: gameCard.page.startingPot
                 low: ProjectValues.rangeOf("startingPot").low
                 high: ProjectValues.rangeOf("startingPot").high
                 decimals: 2
-                fallback: 100.0
                 placeholderText: qsTranslate("ProjectPage", "e.g., 100.0")
                 onCommitted: v => gameCard.page.startingPot = v
             }
@@ -58,7 +65,9 @@ Card {
                 Layout.fillWidth: true
             }
             GameField {
+                id: stackField
                 objectName: "effectiveStackField"
+
                 invalid: gameCard.page.solveRefusalKey === "effectiveStack"
                 theme: gameCard.theme
                 visible: !gameCard.page.isIcm
@@ -66,7 +75,6 @@ Card {
                 low: ProjectValues.rangeOf("effectiveStack").low
                 high: ProjectValues.rangeOf("effectiveStack").high
                 decimals: 2
-                fallback: 100.0
                 placeholderText: qsTranslate("ProjectPage", "e.g., 100.0")
                 onCommitted: v => gameCard.page.effectiveStack = v
             }
@@ -78,7 +86,9 @@ Card {
                 Layout.fillWidth: true
             }
             GameField {
+                id: oopStackField
                 objectName: "oopStackField"
+
                 invalid: gameCard.page.solveRefusalKey === "oopStack"
                 theme: gameCard.theme
                 visible: gameCard.page.isIcm
@@ -86,7 +96,6 @@ Card {
                 value: gameCard.page.oopStack
                 low: ProjectValues.rangeOf("oopStack").low
                 high: ProjectValues.rangeOf("oopStack").high
-                fallback: 100
                 placeholderText: qsTranslate("ProjectPage", "e.g., 1000")
                 onCommitted: v => gameCard.page.oopStack = v
             }
@@ -98,7 +107,9 @@ Card {
                 Layout.fillWidth: true
             }
             GameField {
+                id: ipStackField
                 objectName: "ipStackField"
+
                 invalid: gameCard.page.solveRefusalKey === "ipStack"
                 theme: gameCard.theme
                 visible: gameCard.page.isIcm
@@ -106,7 +117,6 @@ Card {
                 value: gameCard.page.ipStack
                 low: ProjectValues.rangeOf("ipStack").low
                 high: ProjectValues.rangeOf("ipStack").high
-                fallback: 100
                 placeholderText: qsTranslate("ProjectPage", "e.g., 1000")
                 onCommitted: v => gameCard.page.ipStack = v
             }
@@ -192,14 +202,15 @@ Card {
                 Layout.fillWidth: true
             }
             GameField {
+                id: rakeField
                 objectName: "rakePercentField"
+
                 theme: gameCard.theme
                 visible: !gameCard.page.isIcm
                 value: gameCard.page.rakePercent
                 low: ProjectValues.rangeOf("rakePercent").low
                 high: ProjectValues.rangeOf("rakePercent").high
                 decimals: 3
-                fallback: 0.0
                 placeholderText: qsTranslate("ProjectPage", "e.g., 5.0")
                 onCommitted: v => gameCard.page.rakePercent = v
             }
@@ -211,14 +222,15 @@ Card {
                 Layout.fillWidth: true
             }
             GameField {
+                id: rakeCapField
                 objectName: "rakeCapField"
+
                 theme: gameCard.theme
                 visible: !gameCard.page.isIcm
                 integer: true
                 value: gameCard.page.rakeCap
                 low: ProjectValues.rangeOf("rakeCap").low
                 high: ProjectValues.rangeOf("rakeCap").high
-                fallback: 0
                 placeholderText: qsTranslate("ProjectPage", "e.g., 0")
                 onCommitted: v => gameCard.page.rakeCap = v
             }
@@ -229,13 +241,14 @@ Card {
                 Layout.fillWidth: true
             }
             GameField {
+                id: targetField
                 objectName: "targetField"
+
                 theme: gameCard.theme
                 value: gameCard.page.targetExploitability
                 low: ProjectValues.rangeOf("targetExploitability").low
                 high: ProjectValues.rangeOf("targetExploitability").high
                 decimals: 6
-                fallback: 0.10
                 placeholderText: qsTranslate("ProjectPage", "e.g., 0.10")
                 onCommitted: v => gameCard.page.targetExploitability = v
             }
@@ -269,11 +282,11 @@ Card {
         }
     }
 
-    // A number field of the game settings: the input column's width.
+    // A number field of the game settings.
     component GameField: NumberField {
-        Layout.preferredWidth: gameCard.page.gameSettingsInputColumnWidth
-        Layout.minimumWidth: gameCard.page.gameSettingsInputColumnWidth
-        Layout.maximumWidth: gameCard.page.gameSettingsInputColumnWidth
+        Layout.preferredWidth: gameCard._fieldWidth
+        Layout.minimumWidth: gameCard._fieldWidth
+        Layout.maximumWidth: gameCard._fieldWidth
         Layout.alignment: Qt.AlignLeft
     }
 }

@@ -190,8 +190,7 @@ Item {
                 implicitHeight: 32
                 pixelSize: profileDialogs.type.labelMd
                 text: qsTranslate("ProjectPage", "Delete")
-                textColor: Tokens.color(profileDialogs.theme, "danger", "#F85149")
-                borderColor: Tokens.color(profileDialogs.theme, "danger", "#F85149")
+                danger: true
                 enabled: profileDialogs.page._loadProfileSelectedId !== ""
                 onClicked: profileDialogs.page.requestDeleteSelectedProfile()
             }

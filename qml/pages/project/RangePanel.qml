@@ -258,8 +258,7 @@ Card {
                             Layout.fillWidth: true
                             text: qsTranslate("ProjectPage", "Delete selected…")
                             enabled: rangePanel.page[rangePanel.player + "SelectedId"] !== ""
-                            textColor: Tokens.color(rangePanel.theme, "danger", "#F85149")
-                            borderColor: enabled ? Tokens.color(rangePanel.theme, "danger", "#F85149") : Tokens.color(rangePanel.theme, "stroke", "#30363D")
+                            danger: true
                             onClicked: rangePanel.page.openDeleteSelectedDialog(rangePanel.player)
                         }
                     }
@@ -280,15 +279,16 @@ Card {
             }
 
             NumberField {
+                id: clickWeightField
                 objectName: rangePanel.player + "ClickWeightField"
+
                 theme: rangePanel.theme
-                Layout.preferredWidth: rangePanel.page._scaled(70, 56)
+                Layout.preferredWidth: Math.max(rangePanel.page._scaled(70, 56), clickWeightField.fitWidth)
                 live: true
                 value: rangePanel.page[rangePanel.player + "ClickWeightPct"]
                 low: 0.0
                 high: 100.0
                 decimals: 3
-                fallback: 100.0
                 placeholderText: "100"
                 onCommitted: v => rangePanel.page[rangePanel.player + "ClickWeightPct"] = v
             }

@@ -120,14 +120,13 @@ Card {
                 objectName: sizingCard.player + "JamField"
 
                 theme: sizingCard.theme
-                Layout.preferredWidth: 65
+                Layout.preferredWidth: Math.max(65, jamField.fitWidth)
                 enabled: sizingCard.page[sizingCard.player + "AddAllInIfJamLtEnabled"]
                 live: true
                 value: sizingCard.page[sizingCard.player + "AddAllInIfJamLtPct"]
                 low: ProjectValues.rangeOf(sizingCard.player + "AddAllInIfJamLtPct").low
                 high: ProjectValues.rangeOf(sizingCard.player + "AddAllInIfJamLtPct").high
                 decimals: 3
-                fallback: 0.0
                 placeholderText: qsTranslate("ProjectPage", "e.g. 30")
                 color: jamField.enabled ? Tokens.color(sizingCard.theme, "text", "#F0F6FC") : Tokens.color(sizingCard.theme, "textFaint", "#6E7681")
                 onCommitted: v => sizingCard.page[sizingCard.player + "AddAllInIfJamLtPct"] = v
