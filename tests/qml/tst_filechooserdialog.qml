@@ -231,8 +231,11 @@ Item {
         function doubleClickEntry(dialog, name) {
             const list = find(dialog, "fileList")
             tryVerify(() => listed(dialog).indexOf(name) >= 0, 5000, name + " listed")
-            const entry = list.itemAtIndex(listed(dialog).indexOf(name))
-            verify(entry, name)
+            const index = listed(dialog).indexOf(name)
+            // The view makes the rows of a new listing on its next polish: a click before it finds no row.
+            waitForItemPolished(list)
+            const entry = list.itemAtIndex(index)
+            verify(entry && entry.fileName === name, name)
             mouseDoubleClickSequence(entry)
         }
 
