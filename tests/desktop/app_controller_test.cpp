@@ -173,6 +173,13 @@ class AppControllerTest : public QObject {
     QVERIFY(c.resultIterations() > 0);
     QCOMPARE(c.solvedConfig().value("board").toString(), QStringLiteral("Ks9h4c7d2s"));
 
+    // Saved now, the results go with the settings they were solved with, and the file opens.
+    const QUrl refused = QUrl::fromLocalFile(files.filePath("after-a-refused-start.varnholtproj"));
+    QVERIFY(c.saveProject(refused, {}));
+    AppController reopened;
+    QCOMPARE(reopened.loadProject(refused).value("error").toString(), QString());
+    QCOMPARE(reopened.solvedConfig(), c.solvedConfig());
+
     const QUrl file = QUrl::fromLocalFile(files.filePath("spot.varnholtproj"));
     QVERIFY(fixtures::solve(c, riverSpot()));
     QVERIFY(c.saveProject(file, {}));
