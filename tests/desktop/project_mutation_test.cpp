@@ -21,7 +21,6 @@
 #include <optional>
 #include <random>
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 
 #include "desktop/app_controller.hpp"
@@ -29,6 +28,7 @@
 #include "session/inputs.hpp"
 #include "session/solve_inputs.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
+#include "tests/desktop/interface_script.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
 namespace {
@@ -367,18 +367,14 @@ class ProjectMutationTest : public QObject {
  private slots:
   void initTestCase() {
     fixtures::isolateSettings("ProjectMutationTest", dir_.path());
-    const QString lib = QUrl::fromLocalFile(QStringLiteral(VARNHOLT_SOURCE_DIR "/qml/components/solvemap.js")).toString();
-    QQmlComponent component(&engine_);
-    component.setData(QStringLiteral("import QtQml\nimport \"%1\" as SolveMap\nQtObject {\n"
-                                     "  function shown(map) { return SolveMap.stateFromSolveConfigMap(map) }\n"
-                                     "  function cards(board, variant) {\n"
-                                     "    return SolveMap.normalizeBoardText(board, SolveMap.rankAlphabet(variant)) }\n"
-                                     "  function chips(text) { return SolveMap.parseChipList(text) }\n}\n")
-                          .arg(lib)
-                          .toUtf8(),
-                      QUrl());
-    page_.reset(component.create());
-    QVERIFY2(page_, qPrintable(component.errorString()));
+    QString error;
+    page_ = fixtures::interfaceScript(engine_, "solvemap.js", "SolveMap",
+                                      "function shown(map) { return SolveMap.stateFromSolveConfigMap(map) }\n"
+                                      "function cards(board, variant) {\n"
+                                      "  return SolveMap.normalizeBoardText(board, SolveMap.rankAlphabet(variant)) }\n"
+                                      "function chips(text) { return SolveMap.parseChipList(text) }",
+                                      &error);
+    QVERIFY2(page_, qPrintable(error));
   }
 
   void damagedFilesAreRefusedOrSound() {

@@ -1,12 +1,11 @@
 // The set-up page's number fields take their ranges from the interface's script; a project
 // file's stored solve settings are judged against the controller's copy of the same table. The
 // two must stay one table: every field, the same bounds, whole numbers alike.
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QtTest>
 #include <memory>
 
 #include "desktop/solve_settings.hpp"
+#include "tests/desktop/interface_script.hpp"
 
 class SettingRangesTest : public QObject {
   Q_OBJECT
@@ -22,16 +21,12 @@ class SettingRangesTest : public QObject {
 
  private slots:
   void initTestCase() {
-    const QString lib = QUrl::fromLocalFile(QStringLiteral(VARNHOLT_SOURCE_DIR "/qml/components/projectvalues.js")).toString();
-    QQmlComponent component(&engine_);
-    component.setData(QStringLiteral("import QtQml\nimport \"%1\" as ProjectValues\nQtObject {\n"
-                                     "  function keys() { return ProjectValues.numberKeys }\n"
-                                     "  function range(key) { return ProjectValues.rangeOf(key) }\n}\n")
-                          .arg(lib)
-                          .toUtf8(),
-                      QUrl());
-    script_.reset(component.create());
-    QVERIFY2(script_, qPrintable(component.errorString()));
+    QString error;
+    script_ = fixtures::interfaceScript(engine_, "projectvalues.js", "ProjectValues",
+                                        "function keys() { return ProjectValues.numberKeys }\n"
+                                        "function range(key) { return ProjectValues.rangeOf(key) }",
+                                        &error);
+    QVERIFY2(script_, qPrintable(error));
   }
 
   void oneTable() {
