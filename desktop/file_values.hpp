@@ -19,7 +19,7 @@ inline constexpr double kLargestChips = std::numeric_limits<std::int32_t>::max()
 inline constexpr double kLargestFigure = 2.0 * kLargestChips;
 
 // Longer than any name the application writes: an action's ("Raise 214748364700%" is 19
-// characters at the chip range's end) or a hand category's ("open ended straight draw", 23).
+// characters at the chip range's end) or a hand category's ("open ended straight draw", 24).
 inline constexpr qsizetype kLongestName = 32;
 
 // A JSON number as the file reader gives it (an integer or a double).

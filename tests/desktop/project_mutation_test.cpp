@@ -450,7 +450,9 @@ class ProjectMutationTest : public QObject {
       }
       ++loaded;
       QString problem = unsound(c, r.value("hasResults").toBool());
-      if (problem.isEmpty()) problem = unsoundSettings(c.solvedConfig(), page_.get());
+      // The settings a re-solve of the opened results runs.
+      const QVariantMap resolved = c.solvedConfig().isEmpty() && r.value("hasResults").toBool() ? c.lastUiCfg() : c.solvedConfig();
+      if (problem.isEmpty()) problem = unsoundSettings(resolved, page_.get());
       QVERIFY2(problem.isEmpty(), qPrintable(problem + " after " + what));
       QVERIFY(c.loadProject(baseline).value("ok").toBool());
     }
