@@ -1,6 +1,7 @@
 // Project files: a real solve saved and reopened in a fresh controller, the loader's refusals
 // (which change nothing), hand-edited and hostile files, lock records, non-finite figures, a
 // save killed half-way and a load that interrupts a running solve.
+#include <QQmlEngine>
 #include <QtTest>
 #include <csignal>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "desktop/app_controller.hpp"
+#include "desktop/language_manager.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
@@ -861,6 +863,19 @@ class ProjectFileTest : public QObject {
     QCOMPARE(c->lastUiCfg(), cfg);
     QCOMPARE(locksByHand(*c, 0), locks);
     QCOMPARE(c->nodeHandStrategy(3), strategy);
+  }
+
+  // A refusal reads in the user's language, the engine's reason inside it too.
+  void refusalsSpeakTheUsersLanguage() {
+    QQmlEngine engine;
+    LanguageManager languages(&engine);
+    languages.setLanguage("de");
+    fixtures::writeFile(path("deck.json"), withSettings({{"variant", "shortdeck"}}));
+    AppController c;
+    const QString error = c.loadProject(QUrl::fromLocalFile(path("deck.json"))).value("error").toString();
+    languages.setLanguage("en");
+    QCOMPARE(error, QStringLiteral("Die Lösungseinstellungen des Projekts sind beschädigt: \"board\" darf nicht "
+                                   "\"Ks9h4c7d2s\" sein (Der Flop enthält eine Karte, die es im gewählten Deck nicht gibt)."));
   }
 
   // The loader reads a project as QJsonDocument reads the same text: what Qt refuses is
