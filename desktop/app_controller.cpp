@@ -207,11 +207,6 @@ namespace {
 const QString kNoValue = QStringLiteral("\u2014");
 constexpr unsigned kMaxIterationsCap = 1000000;
 
-const char* const kSizingKeys[] = {
-    "oop_flop_bet_sizes", "oop_flop_raise_sizes", "oop_turn_bet_sizes", "oop_turn_raise_sizes",
-    "oop_river_bet_sizes", "oop_river_raise_sizes", "ip_flop_bet_sizes", "ip_flop_raise_sizes",
-    "ip_turn_bet_sizes", "ip_turn_raise_sizes", "ip_river_bet_sizes", "ip_river_raise_sizes"};
-
 QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A figure with `decimals` decimals; one that rounds to zero reads without a sign: a re-solve's
@@ -417,19 +412,23 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
   if (!apply_locks && !nodeLocks_.isEmpty()) nodeLocks_.clear();
 
   pellion_app::SolveConfig config = buildEngineConfigFromUi(cfg, apply_locks);
-  const std::size_t board_length = config.board.size();
-  if (board_length != 6 && board_length != 8 && board_length != 10) {
+  // Every card of either deck, so that a card the variant lacks is refused here rather than
+  // dropped from the board, and a card twice before the engine would fail on it after the
+  // results on screen were cleared.
+  const std::string cards = varnholt::normalizeBoardText(cfg.value(QStringLiteral("board")).toString(),
+                                                         varnholt::rankChars(QStringLiteral("holdem")))
+                                .toStdString();
+  if ((cards.size() != 6 && cards.size() != 8 && cards.size() != 10) ||
+      !varnholt::boardFault(cards, config.variant).empty()) {
     setTranslatedStatus(QT_TR_NOOP("Not ready: enter a valid board first"));
     return;
   }
-  if (!varnholt::selectsAnyHand(rank_chars, QString::fromStdString(config.oop_range)) ||
-      !varnholt::selectsAnyHand(rank_chars, QString::fromStdString(config.ip_range)) ||
-      !varnholt::rangeWeighsSomeHand(config.oop_range, config.variant) ||
-      !varnholt::rangeWeighsSomeHand(config.ip_range, config.variant)) {
+  if (!varnholt::rangeHasHand(rank_chars, config.oop_range, config.variant) ||
+      !varnholt::rangeHasHand(rank_chars, config.ip_range, config.variant)) {
     setTranslatedStatus(QT_TR_NOOP("Not ready: select at least one hand in both ranges"));
     return;
   }
-  for (const char* key : kSizingKeys) {
+  for (const char* key : varnholt::kSizingKeys) {
     if (!varnholt::hasNonEmptyText(cfg, QLatin1String(key))) {
       setTranslatedStatus(QT_TR_NOOP("Not ready: fill out both OOP and IP sizing"));
       return;

@@ -19,8 +19,10 @@
 
 #include "desktop/app_controller.hpp"
 #include "desktop/interface_files.hpp"
+#include "desktop/project_caches.hpp"
 #include "desktop/project_json.hpp"
 #include "desktop/project_results.hpp"
+#include "desktop/solve_settings.hpp"
 #include "desktop/stored_figures.hpp"
 
 namespace {
@@ -482,7 +484,9 @@ bool AppController::saveProject(const QUrl& requested, const QVariantMap& projec
   w.key("hasResults");
   w.boolean(has_results);
   w.key("lastUiCfg");
-  w.value(lastUiCfg_);
+  // Results are stored with the settings they were solved with: a later start that was refused
+  // (memory, a solve still stopping) has replaced the last configuration without replacing them.
+  w.value(has_results && !solvedConfig_.isEmpty() ? solvedConfig_ : lastUiCfg_);
   if (has_results) {
     w.key("nodeCaches");
     w.beginObject();
@@ -558,12 +562,11 @@ bool AppController::saveProject(const QUrl& requested, const QVariantMap& projec
 }
 
 void AppController::restoreNodeCaches(const QVariantMap& caches) {
-  const auto restore = [&caches](const char* key, auto&& store) {
+  const int nodes = tree_.isEmpty() ? -1 : tree_.nodeCount();
+  const auto restore = [&caches, nodes](const char* key, auto&& store) {
     for (const QVariant& item : caches.value(QLatin1String(key)).toList()) {
       const QVariantMap entry = item.toMap();
-      const int node = entry.value(QStringLiteral("nodeIndex"), -1).toInt();
-      if (node < 0) continue;
-      store(node, entry);
+      if (const std::optional<int> node = varnholt::itemNode(entry, nodes)) store(*node, entry);
     }
   };
   restore("handStrategyByNode", [this](int node, const QVariantMap& e) {
@@ -579,9 +582,10 @@ void AppController::restoreNodeCaches(const QVariantMap& caches) {
     nodeHandBucketsCache_.insert(node, mapsOnly(e.value(QStringLiteral("data"))));
   });
   restore("seatHandCombosByNode", [this](int node, const QVariantMap& e) {
-    const QString seat = e.value(QStringLiteral("seat")).toString().trimmed().toUpper();
-    if (seat == QLatin1String("OOP")) nodeSeatHandCombosOopCache_.insert(node, mapsOnly(e.value(QStringLiteral("data"))));
-    else if (seat == QLatin1String("IP")) nodeSeatHandCombosIpCache_.insert(node, mapsOnly(e.value(QStringLiteral("data"))));
+    const std::optional<QString> seat = varnholt::seatOf(e);
+    if (!seat) return;
+    auto& cache = *seat == QLatin1String("OOP") ? nodeSeatHandCombosOopCache_ : nodeSeatHandCombosIpCache_;
+    cache.insert(node, mapsOnly(e.value(QStringLiteral("data"))));
   });
 }
 
@@ -609,9 +613,10 @@ void AppController::updateStoredFigures(bool tournamentWithChips) {
 void AppController::loadNodeLocksFromList(const QVariantList& records) {
   for (const QVariant& item : records) {
     const QVariantMap record = item.toMap();
-    const int node = record.value(QStringLiteral("nodeIndex"), -1).toInt();
+    const std::optional<int> index = varnholt::itemNode(record, treeNodeCount());
     const QString hand = record.value(QStringLiteral("hand")).toString();
-    if (node < 0 || hand.isEmpty()) continue;
+    if (!index || hand.isEmpty()) continue;
+    const int node = *index;
     if (record.contains(QStringLiteral("actionProbs"))) {
       // Only an array is a list of probabilities: a text would convert to a one-item list.
       const QVariant value = record.value(QStringLiteral("actionProbs"));
@@ -673,6 +678,20 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
       return fail(problem);
     }
   }
+  // The project part beside the results: the settings they were solved with (what the pages show
+  // as the solved spot and a re-solve runs), the set-up record and the node answers.
+  const QVariantMap stored_cfg = member("lastUiCfg").toMap();
+  if (has_results && !stored_cfg.isEmpty()) {
+    if (const QString problem = varnholt::solveSettingsProblem(stored_cfg); !problem.isEmpty()) return fail(problem);
+  }
+  if (const QString problem = varnholt::setupRecordProblem(member("project").toMap()); !problem.isEmpty()) {
+    return fail(problem);
+  }
+  const QVariantMap caches = member("nodeCaches").toMap();
+  if (const QString problem = varnholt::nodeCachesProblem(caches, has_results ? content->results.tree.nodeCount() : -1);
+      !problem.isEmpty()) {
+    return fail(problem);
+  }
 
   // A solve still running would later overwrite what is being loaded: stop it and drop its
   // records first, and a start still waiting for it with them.
@@ -697,10 +716,9 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
     rootActions_ = mapsOnly(field("rootActions"));
     tree_ = std::move(content->results.tree);
   }
-  const QVariantMap caches = member("nodeCaches").toMap();
   if (!caches.isEmpty()) restoreNodeCaches(caches);
   loadNodeLocksFromList(member("nodeLocks").toList());
-  lastUiCfg_ = member("lastUiCfg").toMap();
+  lastUiCfg_ = stored_cfg;
   if (resultIterations_ > 0) {
     solvedConfig_ = lastUiCfg_;
     openedProjectName_ = info.fileName();

@@ -120,6 +120,13 @@ QVariantMap engineReason(std::string_view message) {
 
 QVariantMap ownReason(const char* text) { return reason(QLatin1String(text), {}); }
 
+QString translatedReason(const QVariantMap& reason) {
+  const QByteArray source = reason.value(QStringLiteral("text")).toString().toUtf8();
+  QString text = QCoreApplication::translate(kReasonContext, source.constData());
+  for (const QString& arg : reason.value(QStringLiteral("args")).toStringList()) text = text.arg(arg);
+  return text;
+}
+
 QString reasonInEnglish(const QVariantMap& reason) {
   QString text = reason.value(QStringLiteral("text")).toString();
   for (const QString& arg : reason.value(QStringLiteral("args")).toStringList()) text = text.arg(arg);

@@ -20,6 +20,9 @@ QVariantMap engineReason(std::string_view message);
 // A reason of the controller's own, without arguments (`text` is a source text of kReasonContext).
 QVariantMap ownReason(const char* text);
 
+// The reason in the interface's language of this moment, for a text made once and shown as it is.
+QString translatedReason(const QVariantMap& reason);
+
 // The reason written out in English (the source text with its arguments), as logs and tests read it.
 QString reasonInEnglish(const QVariantMap& reason);
 

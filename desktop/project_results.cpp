@@ -6,62 +6,19 @@
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
+#include <vector>
+
+#include "desktop/file_values.hpp"
 
 namespace varnholt {
 
 namespace {
 
-bool isNumber(const QVariant& v) {
-  switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The largest chip amount a solve holds (32-bit hundredths of a chip): the pot, the stacks and
-// every node's amounts stay inside it. An EV is at most the chips in play, or under ICM the
-// largest payout plus half the pot, and the exploitability less: twice the range holds every
-// figure of a real solve, and keeps a damaged one off the page.
-constexpr double kLargestChips = std::numeric_limits<std::int32_t>::max() / 100.0;
-constexpr double kLargestFigure = 2.0 * kLargestChips;
-
-bool isAmount(double value) { return std::isfinite(value) && value >= 0.0 && value <= kLargestChips; }
-bool isFigure(double value) { return std::abs(value) <= kLargestFigure; }
-bool isFrequency(double value) { return value >= 0.0 && value <= 1.0; }
-
-// A value as the message shows it: JSON-like and short.
-QString shown(const QVariant& v) {
-  if (isNumber(v)) {
-    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 10);
-    return QString::number(v.toLongLong());
-  }
-  switch (v.typeId()) {
-    case QMetaType::QString: {
-      const QString text = v.toString();
-      return QLatin1Char('"') + (text.size() > 24 ? text.left(24) + QChar(0x2026) : text) + QLatin1Char('"');
-    }
-    case QMetaType::Bool:
-      return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QMetaType::QVariantList:
-      return QStringLiteral("[\u2026]");
-    case QMetaType::QVariantMap:
-      return QStringLiteral("{\u2026}");
-    default:
-      return QStringLiteral("null");
-  }
-}
-
 QString wrongMemberType(const char* key) {
   return QCoreApplication::translate("AppController", "The project's results are damaged: \"%1\" has the wrong type.").arg(QLatin1String(key));
 }
 QString badMemberValue(const char* key, const QVariant& value) {
-  return QCoreApplication::translate("AppController", "The project's results are damaged: \"%1\" cannot be %2.").arg(QLatin1String(key), shown(value));
+  return QCoreApplication::translate("AppController", "The project's results are damaged: \"%1\" cannot be %2.").arg(QLatin1String(key), shownValue(value));
 }
 QString missingMember(const char* key) {
   return QCoreApplication::translate("AppController", "The project's results are damaged: \"%1\" is missing.").arg(QLatin1String(key));
@@ -74,10 +31,10 @@ QString wrongNodeType(int node, const char* key) {
 QString badNodeValue(int node, const char* key, const QVariant& value) {
   return QCoreApplication::translate("AppController", "The project's result tree is damaged: node %1 cannot have \"%2\" %3.")
       .arg(node)
-      .arg(QLatin1String(key), shown(value));
+      .arg(QLatin1String(key), shownValue(value));
 }
 QString pointsTo(int node, const QVariant& child) {
-  return QCoreApplication::translate("AppController", "The project's result tree is damaged: node %1 points to node %2.").arg(node).arg(shown(child));
+  return QCoreApplication::translate("AppController", "The project's result tree is damaged: node %1 points to node %2.").arg(node).arg(shownValue(child));
 }
 
 // The figures beside the tree. Missing ones read as zero or empty; JSON null is what the writer
@@ -173,6 +130,88 @@ QString actionMapProblem(int node, int nodes, const QVariantMap& action) {
   return childProblem(node, nodes, action.value(QStringLiteral("childIndex")));
 }
 
+// A name as long as no solve writes: drawn as it stands it would run across the page.
+bool isLongName(const QString& text) { return text.size() > kLongestName; }
+
+// What leaves a node, for the test of its kind: whether any action deals a card, whether any is
+// a seat's own, and the first name no solve writes.
+struct Departures {
+  bool dealt = false;
+  bool played = false;
+  const char* longKey = nullptr;
+  QString longText;
+};
+
+// The record labels' share of that, worked out once per label: a tree repeats few labels.
+class LabelKinds {
+ public:
+  explicit LabelKinds(const pellion_app::SolveSnapshot& records)
+      : records_(records), kinds_(records.action_labels.size(), kUnknown) {}
+  void add(const pellion_app::SnapshotNodeAction& action, Departures& out) {
+    std::int8_t& kind = kinds_[action.label];
+    const pellion_app::SnapshotActionLabel& label = records_.label_of(action);
+    if (kind == kUnknown) {
+      kind = isLongName(QString::fromStdString(label.name))          ? kLongName
+             : isLongName(QString::fromStdString(label.action_type)) ? kLongType
+             : label.action_type == "chance"                         ? kDeal
+                                                                     : kPlay;
+    }
+    if (kind == kDeal) out.dealt = true;
+    if (kind == kPlay) out.played = true;
+    if ((kind == kLongName || kind == kLongType) && !out.longKey) {
+      out.longKey = kind == kLongName ? "name" : "actionType";
+      out.longText = QString::fromStdString(kind == kLongName ? label.name : label.action_type);
+    }
+  }
+
+ private:
+  enum : std::int8_t { kUnknown = -1, kPlay, kDeal, kLongName, kLongType };
+  const pellion_app::SolveSnapshot& records_;
+  std::vector<std::int8_t> kinds_;
+};
+
+void addActionMap(const QVariantMap& action, Departures& out) {
+  for (const char* key : {"name", "actionType"}) {
+    const QString text = action.value(QLatin1String(key)).toString();
+    if (isLongName(text) && !out.longKey) {
+      out.longKey = key;
+      out.longText = text;
+    }
+  }
+  if (action.value(QStringLiteral("actionType")).toString() == QLatin1String("chance")) out.dealt = true;
+  else out.played = true;
+}
+
+// A node's kind against what leaves it: a decision belongs to a seat and offers that seat's
+// actions; a chance node, and a terminal whose all-in is run out card by card, lead on only by
+// dealt cards; "hasChildren" says whether anything leads on.
+QString kindProblem(const ResultTree& tree, int node, const Departures& out) {
+  if (out.longKey) return badNodeValue(node, out.longKey, out.longText);
+  const int count = tree.actionCount(node);
+  bool decision = false, seated = false;
+  QString type;
+  if (tree.metaIsRecord(node)) {
+    const pellion_app::SnapshotNodeMeta& meta = tree.records().tree_nodes[std::size_t(node)];
+    decision = meta.node_type == pellion_app::SnapshotNodeType::Decision;
+    seated = meta.player != pellion_app::SnapshotSeat::None;
+    const std::string_view text = pellion_app::snapshot_text(meta.node_type);
+    type = QString::fromLatin1(text.data(), qsizetype(text.size()));
+  } else {
+    const QVariantMap meta = tree.meta(node);
+    type = meta.value(QStringLiteral("nodeType")).toString();
+    decision = type == QLatin1String("decision");
+    seated = !meta.value(QStringLiteral("player")).toString().isEmpty();
+    const QVariant said = meta.value(QStringLiteral("hasChildren"));
+    if (said.isValid() && (said.typeId() != QMetaType::Bool || said.toBool() != (count > 0))) {
+      return badNodeValue(node, "hasChildren", said);
+    }
+  }
+  if (decision && !seated) return badNodeValue(node, "player", QString());
+  if (decision && out.dealt) return badNodeValue(node, "actionType", QStringLiteral("chance"));
+  if (!decision && out.played) return badNodeValue(node, "nodeType", type);
+  return {};
+}
+
 QString treeProblem(const ResultTree& tree) {
   const int nodes = tree.nodeCount();
   if (tree.metaCount() != nodes) {
@@ -182,21 +221,27 @@ QString treeProblem(const ResultTree& tree) {
   }
   if (nodes == 0) return QCoreApplication::translate("AppController", "The project's result tree is damaged: it has no nodes.");
   const pellion_app::SolveSnapshot& records = tree.records();
+  LabelKinds labels(records);
   for (int i = 0; i < nodes; ++i) {
     const QString metaProblem = tree.metaIsRecord(i)
                                     ? recordMetaProblem(i, records.tree_nodes[std::size_t(i)], tree.effectiveStack())
                                     : metaMapProblem(i, tree.meta(i));
     if (!metaProblem.isEmpty()) return metaProblem;
+    Departures out;
     if (tree.actionsAreRecords(i)) {
       for (const pellion_app::SnapshotNodeAction& action : records.actions_of(records.tree_nodes[std::size_t(i)])) {
         if (action.child_index <= i || action.child_index >= nodes) return pointsTo(i, action.child_index);
         if (!isFrequency(action.frequency)) return badNodeValue(i, "frequency", double(action.frequency));
+        labels.add(action, out);
       }
-      continue;
+    } else {
+      for (const QVariant& item : tree.actions(i)) {
+        const QVariantMap action = item.toMap();
+        if (QString problem = actionMapProblem(i, nodes, action); !problem.isEmpty()) return problem;
+        addActionMap(action, out);
+      }
     }
-    for (const QVariant& action : tree.actions(i)) {
-      if (QString problem = actionMapProblem(i, nodes, action.toMap()); !problem.isEmpty()) return problem;
-    }
+    if (QString problem = kindProblem(tree, i, out); !problem.isEmpty()) return problem;
   }
   return {};
 }

@@ -33,7 +33,8 @@ struct ResultsSection {
 // index points forward inside the tree (the nodes are listed parents first, so a walk down the
 // tree always ends); amounts are finite, not negative and inside the chip range, the EVs and the
 // exploitability inside twice that, frequencies between 0 and 1; node types, players and deals
-// are known; the iteration count is a whole number of at least 0.
+// are known, and each node's kind agrees with what leaves it; action names are no longer than a
+// solve writes; the iteration count is a whole number of at least 0.
 QString resultsSectionProblem(const ResultsSection& results);
 
 }  // namespace varnholt

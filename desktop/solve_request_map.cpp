@@ -1,5 +1,6 @@
 #include "desktop/solve_request_map.hpp"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <charconv>
 #include <cmath>
@@ -8,6 +9,8 @@
 #include <string>
 
 #include "session/inputs.hpp"
+#include "session/solve_inputs.hpp"
+#include "solver_engine/card_context.hpp"
 
 namespace varnholt {
 namespace {
@@ -62,6 +65,15 @@ QString normalizeBoardText(const QString& text, const QString& rank_chars) {
   return out;
 }
 
+std::string boardFault(const std::string& cards, const std::string& variant) {
+  try {
+    pellion::validate_board(pellion_app::read_board(cards), pellion_app::parse_poker_variant(variant));
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return {};
+}
+
 double chipsToHundredths(double chips, double fallback) {
   if (!std::isfinite(chips)) chips = fallback;
   if (chips < 0) return 0;
@@ -84,6 +96,19 @@ std::vector<std::int32_t> parseChipList(const QString& text) {
     if (ok) out.push_back(chipsToRoundedHundredths(chips, 0));
   }
   return out;
+}
+
+bool isWholeChipList(const QString& text) {
+  static const QRegularExpression kWhole(QStringLiteral("^\\+?[0-9]+$"));
+  for (const QString& part : text.split(u',', Qt::SkipEmptyParts)) {
+    const QString item = part.trimmed();
+    if (item.isEmpty()) continue;
+    if (!kWhole.match(item).hasMatch()) return false;
+    bool ok = false;
+    const qlonglong chips = item.toLongLong(&ok);
+    if (!ok || chips < 1 || chips > qlonglong(kLargestWholeChips)) return false;
+  }
+  return true;
 }
 
 bool hasAdjacentRankPair(const QString& rank_chars, const QString& text) {
@@ -127,6 +152,10 @@ bool rangeWeighsSomeHand(const std::string& range_text, const std::string& varia
   for (const pellion::Pocket& pocket : profile.enumerate(0.0f))
     if ((deck >> pocket.first & 1) && (deck >> pocket.second & 1)) return true;
   return false;
+}
+
+bool rangeHasHand(const QString& rank_chars, const std::string& range_text, const std::string& variant) {
+  return selectsAnyHand(rank_chars, QString::fromStdString(range_text)) && rangeWeighsSomeHand(range_text, variant);
 }
 
 bool hasNonEmptyText(const QVariantMap& map, const QString& key) {

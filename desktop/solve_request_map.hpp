@@ -10,6 +10,7 @@
 #include <QVariantMap>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "session/solve_config.hpp"
@@ -26,12 +27,21 @@ struct NodeLock {
 // node index → hand label → lock.
 using NodeLockTable = QHash<int, QHash<QString, NodeLock>>;
 
+// The largest whole chip amount the engine holds (32-bit hundredths of a chip).
+inline constexpr std::int32_t kLargestWholeChips = 21474836;
+
 // "AKQJT9876" for the short deck ("shortdeck" after trimming and lower-casing), else 13 ranks.
 QString rankChars(const QString& variant);
 
 // Keeps each two-character pair that reads as a card of the variant (rank upper-case, suit
 // lower-case); drops the others without shifting the walk.
 QString normalizeBoardText(const QString& text, const QString& rank_chars);
+
+// The engine's reason why `cards` (card text, 6, 8 or 10 characters) cannot be the board of a
+// `variant` spot: a card twice, a card outside the variant's deck, a text that is no card; empty
+// when it can. The start check asks this of every card of either deck, so a card the variant
+// lacks is refused, not dropped.
+std::string boardFault(const std::string& cards, const std::string& variant);
 
 // Chips → hundredths: non-finite takes the fallback, negative gives 0, above 21474836.46 chips
 // gives 2147483646. Unrounded; callers round integer fields half away from zero.
@@ -40,6 +50,10 @@ std::int32_t chipsToRoundedHundredths(double chips, double fallback);
 
 // "50, 30,,20" → {5000, 3000, 2000}: whole chip amounts, unreadable items skipped.
 std::vector<std::int32_t> parseChipList(const QString& text);
+
+// The tournament lists as the set-up reads them: every item a whole number of chips from 1 to
+// the chip range (what parseChipList would skip or clamp makes the list unreadable).
+bool isWholeChipList(const QString& text);
 
 // True when two neighbouring characters of the trimmed text are both rank characters.
 bool hasAdjacentRankPair(const QString& rank_chars, const QString& text);
@@ -55,7 +69,16 @@ bool selectsAnyHand(const QString& rank_chars, const QString& text);
 // False only for a range the engine reads in which no pocket of the variant's deck has a weight
 // above 0 ("88:0", "0%"); a text the engine refuses passes, so the solve reports the engine's reason.
 bool rangeWeighsSomeHand(const std::string& range_text, const std::string& variant);
+// The start check's test of one seat's range: it selects some hand and weighs some pocket.
+bool rangeHasHand(const QString& rank_chars, const std::string& range_text, const std::string& variant);
 bool hasNonEmptyText(const QVariantMap& map, const QString& key);
+
+// The twelve sizing texts in the order the start check tests them: OOP flop, turn, river (bet,
+// raise), then IP.
+inline constexpr const char* kSizingKeys[] = {
+    "oop_flop_bet_sizes", "oop_flop_raise_sizes", "oop_turn_bet_sizes", "oop_turn_raise_sizes",
+    "oop_river_bet_sizes", "oop_river_raise_sizes", "ip_flop_bet_sizes", "ip_flop_raise_sizes",
+    "ip_turn_bet_sizes", "ip_turn_raise_sizes", "ip_river_bet_sizes", "ip_river_raise_sizes"};
 
 // With apply_node_locks the table travels as whole-list locks; otherwise no locks.
 pellion_app::SolveConfig buildEngineConfig(const QVariantMap& cfg, bool apply_node_locks,

@@ -462,6 +462,34 @@
             <source>The project's result tree is damaged: it has no nodes.</source>
             <translation>Der Ergebnisbaum des Projekts ist beschädigt: er hat keine Knoten.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: "%1" hat den falschen Typ.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
+            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: "%1" darf nicht %2 sein.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
+            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: "%1" darf nicht %2 sein (%3).</translation>
+        </message>
+        <message>
+            <source>The project's solve settings cannot be solved: %1</source>
+            <translation>Die Lösungseinstellungen des Projekts lassen sich nicht lösen: %1</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
+            <translation>Die Spot-Einrichtung des Projekts ist beschädigt: "%1" darf nicht %2 sein.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Die gespeicherten Knoten des Projekts sind beschädigt: bei Knoten %1 fehlt "%2" oder hat den falschen Typ.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Die gespeicherten Knoten des Projekts sind beschädigt: Knoten %1 darf nicht "%2" %3 haben.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

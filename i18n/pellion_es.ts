@@ -462,6 +462,34 @@
             <source>The project's result tree is damaged: it has no nodes.</source>
             <translation>El árbol de resultados del proyecto está dañado: no tiene nodos.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Los ajustes de resolución del proyecto están dañados: "%1" tiene un tipo incorrecto.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
+            <translation>Los ajustes de resolución del proyecto están dañados: "%1" no puede ser %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
+            <translation>Los ajustes de resolución del proyecto están dañados: "%1" no puede ser %2 (%3).</translation>
+        </message>
+        <message>
+            <source>The project's solve settings cannot be solved: %1</source>
+            <translation>Los ajustes de resolución del proyecto no se pueden resolver: %1</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
+            <translation>La configuración del spot del proyecto está dañada: "%1" no puede ser %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Los nodos guardados del proyecto están dañados: en el nodo %1, "%2" falta o tiene un tipo incorrecto.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Los nodos guardados del proyecto están dañados: el nodo %1 no puede tener "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -462,6 +462,34 @@
             <source>The project's result tree is damaged: it has no nodes.</source>
             <translation>L’arbre des résultats du projet est endommagé : il n’a aucun nœud.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Les réglages de résolution du projet sont endommagés : "%1" n’a pas le bon type.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
+            <translation>Les réglages de résolution du projet sont endommagés : "%1" ne peut pas valoir %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
+            <translation>Les réglages de résolution du projet sont endommagés : "%1" ne peut pas valoir %2 (%3).</translation>
+        </message>
+        <message>
+            <source>The project's solve settings cannot be solved: %1</source>
+            <translation>Les réglages de résolution du projet ne peuvent pas être résolus : %1</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
+            <translation>La configuration du spot du projet est endommagée : "%1" ne peut pas valoir %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Les nœuds enregistrés du projet sont endommagés : au nœud %1, "%2" manque ou n’a pas le bon type.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Les nœuds enregistrés du projet sont endommagés : le nœud %1 ne peut pas avoir "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

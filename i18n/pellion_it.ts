@@ -462,6 +462,34 @@
             <source>The project's result tree is damaged: it has no nodes.</source>
             <translation>L'albero dei risultati del progetto è danneggiato: non ha nodi.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: "%1" ha il tipo sbagliato.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
+            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: "%1" non può essere %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
+            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: "%1" non può essere %2 (%3).</translation>
+        </message>
+        <message>
+            <source>The project's solve settings cannot be solved: %1</source>
+            <translation>Le impostazioni di risoluzione del progetto non si possono risolvere: %1</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
+            <translation>La configurazione dello spot del progetto è danneggiata: "%1" non può essere %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>I nodi salvati del progetto sono danneggiati: nel nodo %1, "%2" manca o ha il tipo sbagliato.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
+            <translation>I nodi salvati del progetto sono danneggiati: il nodo %1 non può avere "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -462,6 +462,34 @@
             <source>The project's result tree is damaged: it has no nodes.</source>
             <translation>Drzewo wyników projektu jest uszkodzone: nie ma żadnych węzłów.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Ustawienia rozwiązania projektu są uszkodzone: "%1" ma nieprawidłowy typ.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
+            <translation>Ustawienia rozwiązania projektu są uszkodzone: "%1" nie może mieć wartości %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
+            <translation>Ustawienia rozwiązania projektu są uszkodzone: "%1" nie może mieć wartości %2 (%3).</translation>
+        </message>
+        <message>
+            <source>The project's solve settings cannot be solved: %1</source>
+            <translation>Ustawień rozwiązania projektu nie da się rozwiązać: %1</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
+            <translation>Konfiguracja spotu w projekcie jest uszkodzona: "%1" nie może mieć wartości %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Zapisane węzły projektu są uszkodzone: w węźle %1 brakuje "%2" lub ma nieprawidłowy typ.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Zapisane węzły projektu są uszkodzone: węzeł %1 nie może mieć "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

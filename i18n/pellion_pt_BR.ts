@@ -462,6 +462,34 @@
             <source>The project's result tree is damaged: it has no nodes.</source>
             <translation>A árvore de resultados do projeto está danificada: ela não tem nós.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>As configurações de resolução do projeto estão danificadas: "%1" tem o tipo errado.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
+            <translation>As configurações de resolução do projeto estão danificadas: "%1" não pode ser %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
+            <translation>As configurações de resolução do projeto estão danificadas: "%1" não pode ser %2 (%3).</translation>
+        </message>
+        <message>
+            <source>The project's solve settings cannot be solved: %1</source>
+            <translation>As configurações de resolução do projeto não podem ser resolvidas: %1</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
+            <translation>A configuração do spot do projeto está danificada: "%1" não pode ser %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Os nós salvos do projeto estão danificados: no nó %1, "%2" está ausente ou tem o tipo errado.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Os nós salvos do projeto estão danificados: o nó %1 não pode ter "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -462,6 +462,34 @@
             <source>The project's result tree is damaged: it has no nodes.</source>
             <translation>Дерево результатов проекта повреждено: в нём нет узлов.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Настройки расчёта проекта повреждены: у "%1" неверный тип.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
+            <translation>Настройки расчёта проекта повреждены: "%1" не может быть равно %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
+            <translation>Настройки расчёта проекта повреждены: "%1" не может быть равно %2 (%3).</translation>
+        </message>
+        <message>
+            <source>The project's solve settings cannot be solved: %1</source>
+            <translation>Настройки расчёта проекта невозможно рассчитать: %1</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
+            <translation>Настройка спота в проекте повреждена: "%1" не может быть равно %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
+            <translation>Сохранённые узлы проекта повреждены: в узле %1 "%2" отсутствует или имеет неверный тип.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
+            <translation>Сохранённые узлы проекта повреждены: у узла %1 не может быть "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

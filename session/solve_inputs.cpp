@@ -32,18 +32,20 @@ double jam_threshold(bool enabled, double percent) {
 
 }  // namespace
 
-void read_cards_and_ranges(const SolveConfig& config, SolveInputs& inputs) {
-  const std::string& board = config.board;
+pellion::BoardConfig read_board(const std::string& board) {
   if (board.size() < 6) {
     throw std::invalid_argument("Board must include at least a flop (6 chars, e.g. AhKsQd)");
   }
+  pellion::BoardConfig out;
+  out.flop = pellion::parse_flop(std::string_view(board).substr(0, 6));
+  out.turn = board.size() >= 8 ? pellion::parse_card(std::string_view(board).substr(6, 2)) : pellion::kNoCard;
+  out.river = board.size() >= 10 ? pellion::parse_card(std::string_view(board).substr(8, 2)) : pellion::kNoCard;
+  return out;
+}
+
+void read_cards_and_ranges(const SolveConfig& config, SolveInputs& inputs) {
+  inputs.board = read_board(config.board);
   inputs.variant = parse_poker_variant(config.variant);
-  inputs.board.flop = pellion::parse_flop(std::string_view(board).substr(0, 6));
-  // A lone 7th or 9th character, and anything past the 10th, is ignored.
-  inputs.board.turn = board.size() >= 8 ? pellion::parse_card(std::string_view(board).substr(6, 2))
-                                        : pellion::kNoCard;
-  inputs.board.river = board.size() >= 10 ? pellion::parse_card(std::string_view(board).substr(8, 2))
-                                          : pellion::kNoCard;
   inputs.oop_range = parse_range_profile(config.oop_range);
   inputs.ip_range = parse_range_profile(config.ip_range);
 

@@ -27,6 +27,10 @@ struct SolveInputs {
   pellion::TreeRules rules;
 };
 
+// The board text's cards: the flop from its first six characters, then the turn and the river.
+// A lone 7th or 9th character, and anything past the 10th, is ignored. Throws the card parser's
+// errors; "Board must include at least a flop (6 chars, e.g. AhKsQd)".
+pellion::BoardConfig read_board(const std::string& board);
 // Board, variant and ranges. The root street follows the board's card count (a request whose
 // starting street disagrees with its board could not be solved as asked). Throws the card and
 // range parsers' errors; "Board must include at least a flop (6 chars, e.g. AhKsQd)".

@@ -193,32 +193,35 @@ CardContext::CardContext(BoardConfig board, std::array<RangeProfile, 2> ranges, 
   store_in_cache(cache_key_, artefacts);
 }
 
-void CardContext::validate_board() const {
-  for (const Card card : board_.flop) {
+void validate_board(const BoardConfig& board, PokerVariant variant) {
+  const std::uint64_t deck = deck_mask(variant);
+  for (const Card card : board.flop) {
     if (card == kNoCard) throw std::invalid_argument("Flop cards must be defined");
     ensure_valid_card(card);
-    if ((deck_mask_ & card_bit(card)) == 0)
+    if ((deck & card_bit(card)) == 0)
       throw std::invalid_argument("Flop contains a card not in the selected deck variant");
   }
-  const auto& flop = board_.flop;
+  const auto& flop = board.flop;
   if (flop[0] == flop[1] || flop[0] == flop[2] || flop[1] == flop[2])
     throw std::invalid_argument("Flop cards must be unique");
   const auto on_flop = [&](Card c) { return c == flop[0] || c == flop[1] || c == flop[2]; };
-  if (board_.turn != kNoCard) {
-    ensure_valid_card(board_.turn);
-    if ((deck_mask_ & card_bit(board_.turn)) == 0)
+  if (board.turn != kNoCard) {
+    ensure_valid_card(board.turn);
+    if ((deck & card_bit(board.turn)) == 0)
       throw std::invalid_argument("Turn card not in the selected deck variant");
-    if (on_flop(board_.turn)) throw std::invalid_argument("Turn conflicts with flop");
+    if (on_flop(board.turn)) throw std::invalid_argument("Turn conflicts with flop");
   }
-  if (board_.river != kNoCard) {
-    ensure_valid_card(board_.river);
-    if ((deck_mask_ & card_bit(board_.river)) == 0)
+  if (board.river != kNoCard) {
+    ensure_valid_card(board.river);
+    if ((deck & card_bit(board.river)) == 0)
       throw std::invalid_argument("River card not in the selected deck variant");
-    if (on_flop(board_.river) || board_.river == board_.turn)
+    if (on_flop(board.river) || board.river == board.turn)
       throw std::invalid_argument("River conflicts with existing cards");
-    if (board_.turn == kNoCard) throw std::invalid_argument("River cannot be dealt without a turn");
+    if (board.turn == kNoCard) throw std::invalid_argument("River cannot be dealt without a turn");
   }
 }
+
+void CardContext::validate_board() const { pellion::validate_board(board_, variant_); }
 
 void CardContext::init_board_state() {
   board_cards_.assign(board_.flop.begin(), board_.flop.end());

@@ -24,6 +24,11 @@
 
 namespace pellion {
 
+// Throws the board's fault as std::invalid_argument: a flop card missing, a card outside the
+// variant's deck, a card dealt twice, a river without a turn. The card context checks its board
+// so; callers that must refuse a board before anything is built ask the same question.
+void validate_board(const BoardConfig& board, PokerVariant variant);
+
 // PELLION_CARDCTX_MAX_WORKERS when it holds an integer >= 1 (leading blanks and sign accepted,
 // trailing text ignored), else the hardware concurrency (at least 1). Read afresh on each call.
 int cardctx_max_workers();

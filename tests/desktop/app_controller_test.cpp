@@ -173,6 +173,13 @@ class AppControllerTest : public QObject {
     QVERIFY(c.resultIterations() > 0);
     QCOMPARE(c.solvedConfig().value("board").toString(), QStringLiteral("Ks9h4c7d2s"));
 
+    // Saved now, the results go with the settings they were solved with, and the file opens.
+    const QUrl refused = QUrl::fromLocalFile(files.filePath("after-a-refused-start.varnholtproj"));
+    QVERIFY(c.saveProject(refused, {}));
+    AppController reopened;
+    QCOMPARE(reopened.loadProject(refused).value("error").toString(), QString());
+    QCOMPARE(reopened.solvedConfig(), c.solvedConfig());
+
     const QUrl file = QUrl::fromLocalFile(files.filePath("spot.varnholtproj"));
     QVERIFY(fixtures::solve(c, riverSpot()));
     QVERIFY(c.saveProject(file, {}));
@@ -189,6 +196,40 @@ class AppControllerTest : public QObject {
     QVERIFY2(c.solvedConfig().isEmpty(), "a running solve has no results yet");
     c.cancelSolve();
     QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
+  }
+
+  // A board the engine cannot deal is the board check's refusal, before the results on screen
+  // are cleared: a card twice, a card the variant's deck lacks (dropped, it would leave another
+  // spot to solve), a river that repeats the turn.
+  void unplayableBoardsAreRefusedBeforeClearing_data() {
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("board");
+    QTest::newRow("KsKsKs7d2s") << "holdem" << "KsKsKs7d2s";
+    QTest::newRow("a repeated flop card in lower case") << "holdem" << "ks9hKS";
+    QTest::newRow("a river that repeats the turn") << "holdem" << "Ks9h4c7d7d";
+    QTest::newRow("short deck with a 4 and a 2") << "shortdeck" << "Ks9h4c7d2s";
+    QTest::newRow("short deck with a 5 turn") << "shortdeck" << "Ks9h8c5d";
+    QTest::newRow("the engine's short-deck name with a 2") << "6+" << "Ks9h8c2d";
+  }
+  void unplayableBoardsAreRefusedBeforeClearing() {
+    QFETCH(QString, variant);
+    QFETCH(QString, board);
+    AppController c;
+    QVERIFY(fixtures::solve(c, riverSpot()));
+    const int nodes = c.treeNodeCount();
+    const QString summary = c.resultsSummary();
+    QSignalSpy results(&c, &AppController::resultsChanged);
+    QVariantMap cfg = riverSpot();
+    cfg.insert("variant", variant);
+    cfg.insert("board", board);
+    cfg.insert("oop_range", "KK,AKs");
+    c.startSolveWithConfig(cfg);
+    QCOMPARE(c.statusText(), QStringLiteral("Not ready: enter a valid board first"));
+    QVERIFY(!c.running());
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(c.treeNodeCount(), nodes);
+    QCOMPARE(c.resultsSummary(), summary);
+    QCOMPARE(c.solvedConfig(), riverSpot());
   }
 
   // A cancel is answered in every phase: while the game is built (a big flop spot, cancelled at

@@ -575,47 +575,61 @@ class NodeQueriesTest : public QObject {
     QVERIFY(live_->nodeHandStrategyReach169(-1, "").isEmpty());
   }
 
-  // Hand-written combos (no engine): weights clamped to 1 and averaged, probabilities
-  // weighted, bad values skipped, labels from the card texts.
+  // Hand-written combos (no engine): weights averaged, probabilities weighted, combos of no
+  // weight skipped, labels from the card texts. Combos no solve gives keep the file from opening.
   void reachWeightedStrategyTable_data() {
     QTest::addColumn<QVariantList>("combos");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QVariantMap>("weights");
     QTest::addColumn<QVariantMap>("probs");
+    QTest::addColumn<QString>("refused");
     const QVariantList half{0.5, 0.5};
-    QTest::newRow("weights 0.5 and 1.5 average 0.75")
+    const QString stored = "The project's stored nodes are damaged: ";
+    QTest::newRow("weights 0.5 and 1 average 0.75")
+        << QVariantList{comboEntry({}, "Ah", "Kh", 0.5, {1, 0}), comboEntry({}, "Ad", "Kd", 1.0, {0, 1})} << ""
+        << QVariantMap{{"AKs", 0.75}} << QVariantMap{{"AKs", QVariantList{1.0 / 3, 2.0 / 3}}} << "";
+    QTest::newRow("a weight of 1.5 is refused")
         << QVariantList{comboEntry({}, "Ah", "Kh", 0.5, {1, 0}), comboEntry({}, "Ad", "Kd", 1.5, {0, 1})} << ""
-        << QVariantMap{{"AKs", 0.75}} << QVariantMap{{"AKs", QVariantList{1.0 / 3, 2.0 / 3}}};
-    QTest::newRow("bad probabilities add nothing")
-        << QVariantList{comboEntry({}, "Ah", "Kh", 1.0, {-1, 1}), comboEntry({}, "Ad", "Kd", 1.0, {"x", 3})} << ""
-        << QVariantMap{{"AKs", 1.0}} << QVariantMap{{"AKs", QVariantList{0.0, 1.0}}};
+        << QVariantMap{} << QVariantMap{} << stored + "node 3 cannot have \"weight\" 1.5.";
+    QTest::newRow("a probability of -1 is refused")
+        << QVariantList{comboEntry({}, "Ah", "Kh", 1.0, {-1, 1})} << "" << QVariantMap{} << QVariantMap{}
+        << stored + "node 3 cannot have \"actionProbs\" -1.";
+    QTest::newRow("a probability that is text is refused")
+        << QVariantList{comboEntry({}, "Ad", "Kd", 1.0, {"x", 3})} << "" << QVariantMap{} << QVariantMap{}
+        << stored + "at node 3, \"actionProbs\" is missing or has the wrong type.";
     QTest::newRow("labels from card texts")
         << QVariantList{comboEntry({}, "th", "9H", 1.0, half), comboEntry({}, "Td", "9h", 1.0, half),
                         comboEntry({}, "7c", "7d", 1.0, half), comboEntry({}, "2s", "Ac", 1.0, half)}
         << "" << QVariantMap{{"T9s", 1.0}, {"T9o", 1.0}, {"77", 1.0}, {"A2o", 1.0}}
-        << QVariantMap{{"T9s", half}, {"T9o", half}, {"77", half}, {"A2o", half}};
+        << QVariantMap{{"T9s", half}, {"T9o", half}, {"77", half}, {"A2o", half}} << "";
     // A combo without probabilities still counts its weight once the node's action count is known.
-    QTest::newRow("unreadable combos skipped")
-        << QVariantList{comboEntry({}, "Xh", "9h", 1.0, half), comboEntry({}, "A", "Kd", 1.0, half),
-                        comboEntry({}, "Ah", "Kd", 0.0, half), comboEntry({}, "Ah", "Kc", -1.0, half),
-                        comboEntry({}, "Ah", "Ks", 1.0, {}), comboEntry({}, "Qh", "Qd", 0.2, {1, 0})}
+    QTest::newRow("combos of no weight skipped")
+        << QVariantList{comboEntry({}, "Ah", "Kd", 0.0, half), comboEntry({}, "Ah", "Ks", 1.0, {}),
+                        comboEntry({}, "Qh", "Qd", 0.2, {1, 0})}
         << "" << QVariantMap{{"QQ", 0.2}, {"AKo", 1.0}}
-        << QVariantMap{{"QQ", QVariantList{1.0, 0.0}}, {"AKo", QVariantList{0.0, 0.0}}};
+        << QVariantMap{{"QQ", QVariantList{1.0, 0.0}}, {"AKo", QVariantList{0.0, 0.0}}} << "";
+    QTest::newRow("a card that is no card is refused")
+        << QVariantList{comboEntry({}, "Xh", "9h", 1.0, half)} << "" << QVariantMap{} << QVariantMap{}
+        << stored + "node 3 cannot have \"c1\" \"Xh\".";
+    QTest::newRow("a weight of -1 is refused")
+        << QVariantList{comboEntry({}, "Ah", "Kc", -1.0, half)} << "" << QVariantMap{} << QVariantMap{}
+        << stored + "node 3 cannot have \"weight\" -1.";
     QTest::newRow("filter: trimmed, any case")
         << QVariantList{comboEntry({}, "Ah", "Kh", 1.0, {1, 0}, {"Top Pair ", "flush draw"}),
                         comboEntry({}, "Qh", "Qd", 1.0, {0, 1}, {"overpair"})}
-        << " TOP pair" << QVariantMap{{"AKs", 1.0}} << QVariantMap{{"AKs", QVariantList{1.0, 0.0}}};
+        << " TOP pair" << QVariantMap{{"AKs", 1.0}} << QVariantMap{{"AKs", QVariantList{1.0, 0.0}}} << "";
     QTest::newRow("filter nobody carries") << QVariantList{comboEntry({}, "Ah", "Kh", 1.0, {1, 0}, {"air"})} << "set"
-                                           << QVariantMap{} << QVariantMap{};
+                                           << QVariantMap{} << QVariantMap{} << "";
     QTest::newRow("nothing positive stays zero")
         << QVariantList{comboEntry({}, "Ah", "Kh", 1.0, {0, 0})} << "" << QVariantMap{{"AKs", 1.0}}
-        << QVariantMap{{"AKs", QVariantList{0.0, 0.0}}};
+        << QVariantMap{{"AKs", QVariantList{0.0, 0.0}}} << "";
   }
   void reachWeightedStrategyTable() {
     QFETCH(QVariantList, combos);
     QFETCH(QString, filter);
     QFETCH(QVariantMap, weights);
     QFETCH(QVariantMap, probs);
+    QFETCH(QString, refused);
     QVariantMap project = fixtures::treeProject();
     const QVariantMap strategy{{"weights", QVariantMap{{"AA", 1.0}}},
                                {"dominantActionTypes", QVariantMap{{"AA", "check"}}},
@@ -626,7 +640,9 @@ class NodeQueriesTest : public QObject {
                    QVariantMap{{"handCombosByNode", QVariantList{QVariantMap{{"nodeIndex", 3}, {"data", combos}}}},
                                {"handStrategyByNode", QVariantList{QVariantMap{{"nodeIndex", 3}, {"data", strategy}}}}});
     AppController c;
-    QVERIFY(fixtures::load(c, dir_.filePath("reach.json"), project).value("ok").toBool());
+    const QVariantMap loaded = fixtures::load(c, dir_.filePath("reach.json"), project);
+    QCOMPARE(loaded.value("error").toString(), refused);
+    if (!refused.isEmpty()) return;
     const QVariantMap r = c.nodeHandStrategyReach169(3, filter);
     QCOMPARE(r.value("actionNames").toStringList(), (QStringList{"Check", "Bet"}));
     QCOMPARE(r.value("dominantActionTypes").toMap().value("AA").toString(), QStringLiteral("check"));

@@ -1,6 +1,7 @@
 // Project files: a real solve saved and reopened in a fresh controller, the loader's refusals
 // (which change nothing), hand-edited and hostile files, lock records, non-finite figures, a
 // save killed half-way and a load that interrupts a running solve.
+#include <QQmlEngine>
 #include <QtTest>
 #include <csignal>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "desktop/app_controller.hpp"
+#include "desktop/language_manager.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
@@ -215,6 +217,57 @@ QByteArray withEntry(const char* key, int node, const QVariant& value) {
     results.insert(key, list);
   });
 }
+// The fixture with stored solve settings: a complete river configuration with `changes` made
+// (an invalid QVariant removes the key).
+QByteArray withSettings(const QVariantMap& changes) {
+  QVariantMap project = fixtures::treeProject();
+  QVariantMap cfg = fixtures::riverSpot();
+  for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) {
+    if (it.value().isValid()) cfg.insert(it.key(), it.value());
+    else cfg.remove(it.key());
+  }
+  project.insert("lastUiCfg", cfg);
+  return fixtures::json(project);
+}
+// The same as a tournament: both seats 500 chips, two places paid, one other player.
+QByteArray withTournament(const QVariantMap& changes) {
+  QVariantMap cfg{{"utility_model", "icm"}, {"oop_stack", 500}, {"ip_stack", 500}, {"effective_stack", 500},
+                  {"icm_payouts", "100,50"}, {"icm_other_stacks", "300"}};
+  for (auto it = changes.constBegin(); it != changes.constEnd(); ++it) cfg.insert(it.key(), it.value());
+  return withSettings(cfg);
+}
+// The fixture with the set-up record's `key` set.
+QByteArray withRecord(const char* key, const QVariant& value) {
+  QVariantMap project = fixtures::treeProject();
+  QVariantMap record = project.value("project").toMap();
+  record.insert(key, value);
+  project.insert("project", record);
+  return fixtures::json(project);
+}
+// The fixture with one node answer: `data` as node `node`'s entry of the cache `cache`.
+QByteArray withCache(const char* cache, int node, const QVariant& data) {
+  QVariantMap project = fixtures::treeProject();
+  QVariantMap item{{"nodeIndex", node}, {"data", data}};
+  if (QByteArray(cache) == "seatHandCombosByNode") item.insert("seat", "OOP");
+  project.insert("nodeCaches", QVariantMap{{cache, QVariantList{item}}});
+  return fixtures::json(project);
+}
+// One action's statistics, a combo's row and a hand category as the queries answer them.
+QVariantMap statsEntry() {
+  return {{"name", "Check"}, {"actionType", "check"}, {"frequency", 0.31}, {"combos", 2.5}, {"equity", 0.4}, {"ev", 12.5}};
+}
+QVariantMap comboRow() {
+  return {{"c1", "Kc"}, {"c2", "Kd"}, {"weight", 1.0}, {"ev", 151.1}, {"actionEvs", QVariantList{100.8, 151.1}},
+          {"actionProbs", QVariantList{0.0, 1.0}}, {"buckets", QVariantList{"set"}}};
+}
+QVariantMap bucketEntry() { return {{"name", "set"}, {"combos", 3}, {"actionProbs", QVariantList{0.0, 1.0}}}; }
+template <class Entry>
+QVariantList with(Entry entry, const char* key, const QVariant& value) {
+  QVariantMap map = entry();
+  map.insert(key, value);
+  return QVariantList{map};
+}
+
 // The fixture written compact, with `members` put into its results object after the members
 // it has (a repeated key then comes last).
 QByteArray withTrailingResults(const QByteArray& members, const QVariantMap& project = fixtures::treeProject()) {
@@ -234,7 +287,9 @@ class ProjectFileTest : public QObject {
   // The fixture tree with a lock, a cached strategy and a stored configuration.
   std::unique_ptr<AppController> withFixture() {
     QVariantMap project = fixtures::treeProject();
-    project.insert("lastUiCfg", QVariantMap{{"board", "Ks9h4c7d2s"}, {"max_iterations", 50}});
+    QVariantMap cfg = fixtures::riverSpot();
+    cfg.insert("max_iterations", 50);
+    project.insert("lastUiCfg", cfg);
     project.insert("nodeLocks", QVariantList{QVariantMap{{"nodeIndex", 0}, {"hand", "AA"}, {"actionProbs", QVariantList{1, 0, 0}}}});
     project.insert("nodeCaches",
                    QVariantMap{{"handStrategyByNode",
@@ -633,6 +688,127 @@ class ProjectFileTest : public QObject {
     solvedShape.insert("effectiveStack", 3e9);
     file("effectiveStack 3e9 in a solve's own shape", withEntry("treeNodeMeta", 0, solvedShape),
          tree + "node 0 cannot have \"effectiveStack\" 3000000000.");
+
+    // A node's kind against what leaves it.
+    file("a root marked terminal with children", withMeta(0, "nodeType", "terminal"),
+         tree + "node 0 cannot have \"nodeType\" \"terminal\".");
+    file("a decision without a seat", withMeta(3, "player", ""), tree + "node 3 cannot have \"player\" \"\".");
+    file("a decision that deals a card", withAction(3, 1, "actionType", "chance"),
+         tree + "node 3 cannot have \"actionType\" \"chance\".");
+    file("a chance node with a seat's action", withMeta(1, "nodeType", "chance"),
+         tree + "node 1 cannot have \"nodeType\" \"chance\".");
+    file("hasChildren false beside actions", withMeta(0, "hasChildren", false),
+         tree + "node 0 cannot have \"hasChildren\" false.");
+    file("hasChildren true on a leaf", withMeta(2, "hasChildren", true), tree + "node 2 cannot have \"hasChildren\" true.");
+    file("an action name of 33 characters", withAction(0, 0, "name", QString(33, 'x')),
+         tree + "node 0 cannot have \"name\" \"xxxxxxxxxxxxxxxxxxxxxxxx\u2026\".");
+
+    // The stored solve settings: what the pages show as the solved spot and a re-solve runs.
+    const QString settings = "The project's solve settings are damaged: ";
+    file("a short-deck board with a 4 and a 2",
+         withSettings({{"variant", "shortdeck"}, {"oop_range", "KK,A5s,65s"}}),
+         settings + "\"board\" cannot be \"Ks9h4c7d2s\" (Flop contains a card not in the selected deck variant).");
+    file("a short-deck turn outside the deck",
+         withSettings({{"variant", "shortdeck"}, {"board", "KsQhJc2d"}, {"starting_street", "turn"}}),
+         settings + "\"board\" cannot be \"KsQhJc2d\" (Turn card not in the selected deck variant).");
+    file("board KsKsKs7d2s", withSettings({{"board", "KsKsKs7d2s"}}),
+         settings + "\"board\" cannot be \"KsKsKs7d2s\" (Flop cards must be unique).");
+    file("a river that repeats the turn", withSettings({{"board", "Ks9h4c7d7d"}}),
+         settings + "\"board\" cannot be \"Ks9h4c7d7d\" (River conflicts with existing cards).");
+    file("a board of two cards", withSettings({{"board", "Ks9h"}}), settings + "\"board\" cannot be \"Ks9h\".");
+    file("a board of six cards", withSettings({{"board", "Ks9h4c7d2s3c"}}),
+         settings + "\"board\" cannot be \"Ks9h4c7d2s3c\".");
+    file("a board pair that is no card", withSettings({{"board", "Ks9hXx7d2s"}}),
+         settings + "\"board\" cannot be \"Ks9hXx7d2s\" (Invalid rank character).");
+    file("no board", withSettings({{"board", QVariant()}}), settings + "\"board\" cannot be \"\".");
+    file("starting pot 1e308", withSettings({{"starting_pot", 1e308}}), settings + "\"starting_pot\" cannot be 1e+308.");
+    file("stack -5", withSettings({{"effective_stack", -5}}), settings + "\"effective_stack\" cannot be -5.");
+    file("threads -3", withSettings({{"thread_count", -3}}), settings + "\"thread_count\" cannot be -3.");
+    file("a pot a solve rounds", withSettings({{"starting_pot", 18.456}}), settings + "\"starting_pot\" cannot be 18.456.");
+    file("iterations past the limit", withSettings({{"max_iterations", 2000000}}),
+         settings + "\"max_iterations\" cannot be 2000000.");
+    file("a target of 150% of the pot", withSettings({{"target_exploitability", 150}}),
+         settings + "\"target_exploitability\" cannot be 150.");
+    file("rake 101%", withSettings({{"rake_percent", 101}}), settings + "\"rake_percent\" cannot be 101.");
+    file("threads as text", withSettings({{"thread_count", "4"}}), settings + "\"thread_count\" has the wrong type.");
+    file("a flag as text", withSettings({{"oop_river_add_all_in", "false"}}),
+         settings + "\"oop_river_add_all_in\" has the wrong type.");
+    file("variant 6+", withSettings({{"variant", "6+"}}), settings + "\"variant\" cannot be \"6+\".");
+    file("utility model chips", withSettings({{"utility_model", "chips"}}), settings + "\"utility_model\" cannot be \"chips\".");
+    file("street preflop", withSettings({{"starting_street", "preflop"}}), settings + "\"starting_street\" cannot be \"preflop\".");
+    file("a range weight of 1.5", withSettings({{"oop_range", "KK:1.5"}}),
+         settings + "\"oop_range\" cannot be \"KK:1.5\" (Weight must be within [0, 1]).");
+    file("a range of no hand", withSettings({{"ip_range", "0%"}}), settings + "\"ip_range\" cannot be \"0%\".");
+    file("a short-deck range of deuces only",
+         withSettings({{"variant", "shortdeck"}, {"board", "Ks9h8c7d6s"}, {"ip_range", "22"}}),
+         settings + "\"ip_range\" cannot be \"22\".");
+    file("an empty sizing", withSettings({{"ip_turn_raise_sizes", " "}}), settings + "\"ip_turn_raise_sizes\" cannot be \" \".");
+    file("a sizing the grammar refuses", withSettings({{"oop_flop_bet_sizes", "50, abc"}}),
+         settings + "\"oop_flop_bet_sizes\" cannot be \"50, abc\" (\"abc\" is not a size).");
+    file("a tournament stack beside another effective stack", withTournament({{"effective_stack", 1000}}),
+         settings + "\"effective_stack\" cannot be 1000.");
+    file("a tournament without its stacks", withTournament({{"oop_stack", 0}}), settings + "\"oop_stack\" cannot be 0.");
+    file("payouts with a word", withTournament({{"icm_payouts", "100, x"}}), settings + "\"icm_payouts\" cannot be \"100, x\".");
+    file("more places paid than players", withTournament({{"icm_payouts", "100,50,30,20"}}),
+         "The project's solve settings cannot be solved: ICM mode requires stack sizes for all payout places");
+
+    // The set-up record: what its controls never make.
+    const QString setup = "The project's set-up is damaged: ";
+    file("a set-up board with a card twice", withRecord("boardText", "KsKs9h"), setup + "\"boardText\" cannot be \"KsKs9h\".");
+    file("a set-up board pair that is no card", withRecord("boardText", "Ks9hXx"), setup + "\"boardText\" cannot be \"Ks9hXx\".");
+    file("a set-up board of six cards", withRecord("boardText", "Ks9h4c7d2s3c"),
+         setup + "\"boardText\" cannot be \"Ks9h4c7d2s3c\".");
+    file("a set-up board that is a number", withRecord("boardText", 5), setup + "\"boardText\" cannot be 5.");
+    file("a set-up street preflop", withRecord("startingStreet", "preflop"), setup + "\"startingStreet\" cannot be \"preflop\".");
+
+    // The node answers a page shows without a live solve.
+    const QString stored = "The project's stored nodes are damaged: ";
+    file("stored frequency 7", withCache("actionStatsByNode", 0, with(statsEntry, "frequency", 7)),
+         stored + "node 0 cannot have \"frequency\" 7.");
+    file("stored combos -3", withCache("actionStatsByNode", 0, with(statsEntry, "combos", -3)),
+         stored + "node 0 cannot have \"combos\" -3.");
+    file("stored equity 5", withCache("actionStatsByNode", 0, with(statsEntry, "equity", 5)),
+         stored + "node 0 cannot have \"equity\" 5.");
+    file("stored EV 1e308", withCache("actionStatsByNode", 0, with(statsEntry, "ev", 1e308)),
+         stored + "node 0 cannot have \"ev\" 1e+308.");
+    file("stored frequency null", withCache("actionStatsByNode", 0, with(statsEntry, "frequency", QVariant::fromValue(nullptr))),
+         stored + "at node 0, \"frequency\" is missing or has the wrong type.");
+    file("bucket combos 1e308", withCache("handBucketsByNode", 3, with(bucketEntry, "combos", 1e308)),
+         stored + "node 3 cannot have \"combos\" 1e+308.");
+    file("a 1 MB bucket name", withCache("handBucketsByNode", 3, with(bucketEntry, "name", QString(1 << 20, 'x'))),
+         stored + "node 3 cannot have \"name\" \"xxxxxxxxxxxxxxxxxxxxxxxx\u2026\".");
+    file("a bucket name that is an object", withCache("handBucketsByNode", 3, with(bucketEntry, "name", QVariantMap{{"x", 1}})),
+         stored + "at node 3, \"name\" is missing or has the wrong type.");
+    file("hand weights -4", withCache("handCombosByNode", 0, with(comboRow, "weight", -4)),
+         stored + "node 0 cannot have \"weight\" -4.");
+    file("a hand weight as text", withCache("handCombosByNode", 0, with(comboRow, "weight", "heavy")),
+         stored + "at node 0, \"weight\" is missing or has the wrong type.");
+    file("a combo EV of 1e308", withCache("handCombosByNode", 0, with(comboRow, "actionEvs", QVariantList{1, 1e308})),
+         stored + "node 0 cannot have \"actionEvs\" 1e+308.");
+    file("a combo probability of 2", withCache("handCombosByNode", 0, with(comboRow, "actionProbs", QVariantList{2, 0})),
+         stored + "node 0 cannot have \"actionProbs\" 2.");
+    file("a combo card that is no card", withCache("handCombosByNode", 0, with(comboRow, "c2", "Kx")),
+         stored + "node 0 cannot have \"c2\" \"Kx\".");
+    QVariantMap halfCombo = comboRow();
+    halfCombo.remove("c2");
+    file("a combo without its second card", withCache("handCombosByNode", 0, QVariantList{halfCombo}),
+         stored + "at node 0, \"c2\" is missing or has the wrong type.");
+    file("a seat's hand weight of 5", withCache("seatHandCombosByNode", 0, QVariantList{QVariantMap{{"c1", "Qc"}, {"c2", "Qd"}, {"weight", 5}}}),
+         stored + "node 0 cannot have \"weight\" 5.");
+    file("stored actions that are text", withCache("actionStatsByNode", 0, "str"),
+         stored + "at node 0, \"actionStatsByNode\" is missing or has the wrong type.");
+    file("a stored action that is a number", withCache("actionStatsByNode", 1, QVariantList{statsEntry(), 4}),
+         stored + "at node 1, \"actionStatsByNode\" is missing or has the wrong type.");
+    file("a stored matrix that is a list", withCache("handStrategyByNode", 0, QVariantList{1, 2}),
+         stored + "at node 0, \"handStrategyByNode\" is missing or has the wrong type.");
+    file("a matrix cell weight past every pocket", withCache("handStrategyByNode", 0, QVariantMap{{"weights", QVariantMap{{"AKo", 15913}}}}),
+         stored + "node 0 cannot have \"weights\" 15913.");
+    file("a matrix probability of -0.5",
+         withCache("handStrategyByNode", 0, QVariantMap{{"actionProbs", QVariantMap{{"AA", QVariantList{-0.5, 1.5}}}}}),
+         stored + "node 0 cannot have \"actionProbs\" -0.5.");
+    file("a matrix action name of 1 MB",
+         withCache("handStrategyByNode", 0, QVariantMap{{"actionNames", QVariantList{QString(1 << 20, 'y')}}}),
+         stored + "node 0 cannot have \"actionNames\" \"yyyyyyyyyyyyyyyyyyyyyyyy\u2026\".");
   }
   void loaderRefusals() {
     QFETCH(QString, kind);
@@ -687,6 +863,19 @@ class ProjectFileTest : public QObject {
     QCOMPARE(c->lastUiCfg(), cfg);
     QCOMPARE(locksByHand(*c, 0), locks);
     QCOMPARE(c->nodeHandStrategy(3), strategy);
+  }
+
+  // A refusal reads in the user's language, the engine's reason inside it too.
+  void refusalsSpeakTheUsersLanguage() {
+    QQmlEngine engine;
+    LanguageManager languages(&engine);
+    languages.setLanguage("de");
+    fixtures::writeFile(path("deck.json"), withSettings({{"variant", "shortdeck"}}));
+    AppController c;
+    const QString error = c.loadProject(QUrl::fromLocalFile(path("deck.json"))).value("error").toString();
+    languages.setLanguage("en");
+    QCOMPARE(error, QStringLiteral("Die Lösungseinstellungen des Projekts sind beschädigt: \"board\" darf nicht "
+                                   "\"Ks9h4c7d2s\" sein (Der Flop enthält eine Karte, die es im gewählten Deck nicht gibt)."));
   }
 
   // The loader reads a project as QJsonDocument reads the same text: what Qt refuses is
@@ -789,7 +978,9 @@ class ProjectFileTest : public QObject {
   }
 
   // Wrong shapes in the parts of a hand-edited file around its results load as empty values
-  // and never reach code that expects the written shapes.
+  // and never reach code that expects the written shapes; cache items and locks that name no node
+  // are dropped whatever they hold. (Damaged data of a node's answer refuses the file: see the
+  // refusal table.)
   void handEditedShapes() {
     const QByteArray text = R"({
       "format": "pellion_project", "version": 1, "project": "not an object", "hasResults": true,
@@ -802,21 +993,19 @@ class ProjectFileTest : public QObject {
                                     "effectiveStack": 9}],
                   "treeNodeActions": [[], [{"name": "Check", "actionType": "check", "childIndex": 2, "note": "x"}], []]},
       "nodeCaches": {
-        "handStrategyByNode": [{"nodeIndex": 0, "data": [1, 2]},
-                               {"nodeIndex": 1, "data": {"actionTypeList": "x", "actionProbs": [1], "weights": 3}},
-                               {"nodeIndex": "abc", "data": {}}, 5, {"data": {}}, null],
-        "actionStatsByNode": [{"nodeIndex": 0, "data": "str"}, {"nodeIndex": 1, "data": [1, null, {"name": 3}]}],
-        "handCombosByNode": [{"nodeIndex": 0, "data": {"c1": "Ah"}},
-                             {"nodeIndex": 1, "data": [{"c1": 5, "c2": ["x"], "weight": "heavy", "actionProbs": "no",
-                                                        "actionEvs": {"a": 1}, "buckets": 7},
-                                                       "str",
-                                                       {"c1": "Kd", "c2": "Kc", "weight": 1, "actionEvs": [1, 2],
-                                                        "actionProbs": [0.5, 0.5], "buckets": ["set"]}]},
-                             {"nodeIndex": 2, "data": [{"c1": "Ah", "c2": "Kh", "weight": 1e308, "actionProbs": [1e308, "1"],
-                                                        "buckets": "set"}]}],
-        "handBucketsByNode": [{"nodeIndex": 1, "data": [{"name": {"x": 1}}, 4]}],
-        "seatHandCombosByNode": [{"nodeIndex": 1, "seat": 7, "data": []}, {"nodeIndex": 1, "seat": " ip ", "data": "x"},
-                                 {"nodeIndex": -3, "seat": "IP", "data": []}, "junk"]
+        "handStrategyByNode": [{"nodeIndex": 1, "data": {"actionTypeList": ["check"], "actionProbs": {"KK": [1]},
+                                                         "weights": {"KK": 3}, "note": "kept"}},
+                               {"nodeIndex": "abc", "data": [1, 2]}, 5, {"data": [1, 2]}, null,
+                               {"nodeIndex": 1.5, "data": 7}, {"nodeIndex": 4294967296, "data": 7}],
+        "actionStatsByNode": "str",
+        "handCombosByNode": [{"nodeIndex": 1, "data": [{"c1": "Kd", "c2": "Kc", "weight": 1, "actionEvs": [1, 2],
+                                                        "actionProbs": [0.5, 0.5], "buckets": ["set"], "note": {"x": 1}},
+                                                       {"c1": "Ah", "c2": "Kh", "weight": 0.5, "actionProbs": [1, 0]}]},
+                             {"nodeIndex": 3, "data": "past the tree"}],
+        "handBucketsByNode": [{"nodeIndex": 1, "data": [{"name": "set", "combos": 3}]}],
+        "seatHandCombosByNode": [{"nodeIndex": 1, "seat": 7, "data": "x"},
+                                 {"nodeIndex": 1, "seat": " ip ", "data": [{"c1": "Qc", "c2": "Qd", "weight": 1}]},
+                                 {"nodeIndex": -3, "seat": "IP", "data": 5}, "junk"]
       },
       "nodeLocks": "not a list",
       "lastUiCfg": [1, 2]
@@ -824,6 +1013,7 @@ class ProjectFileTest : public QObject {
     fixtures::writeFile(path("edited.json"), text);
     AppController c;
     const QVariantMap r = c.loadProject(QUrl::fromLocalFile(path("edited.json")));
+    QCOMPARE(r.value("error").toString(), QString());
     QCOMPARE(r.value("ok").toBool(), true);
     QCOMPARE(r.value("project").toMap(), QVariantMap());
     QCOMPARE(c.treeNodeCount(), 3);
@@ -832,6 +1022,7 @@ class ProjectFileTest : public QObject {
     QVERIFY(c.rootActions().isEmpty());
     QCOMPARE(c.resultIterations(), 0);
     QVERIFY(c.lastUiCfg().isEmpty());
+    QCOMPARE(c.statusText(), QStringLiteral("Loaded project (1 strategy nodes, 1 combo nodes)"));
 
     // Every query on every node answers without crashing, with maps where maps belong.
     for (int node = 0; node < 4; ++node) {
@@ -848,14 +1039,13 @@ class ProjectFileTest : public QObject {
     }
     QCOMPARE(c.nodeHandCombos(1).size(), 2);
     QVERIFY_SAME(c.nodePocketActionEvs(1, "OOP", "kc", "KD"), QVariant(QVariantList{1, 2}));
+    QVERIFY(c.nodeHandStrategy(0).isEmpty());
     QVERIFY(c.nodeHandCombos(0).isEmpty());
+    QVERIFY(c.nodeActionStats(1).isEmpty());
     QCOMPARE(c.nodeHandBuckets(1).size(), 1);
-    QVERIFY(c.nodeSeatHandCombos(1, "IP").isEmpty());
+    QCOMPARE(c.nodeSeatHandCombos(1, "IP").size(), 1);
     const QVariantMap reach = c.nodeHandStrategyReach169(1, "set");
     QCOMPARE(reach.value("weights").toMap().keys(), QStringList{"KK"});
-    // A huge weight is clamped to 1; a huge probability is normalised away.
-    const QVariantMap huge = c.nodeHandStrategyReach169(2, "");
-    QCOMPARE(huge.value("weights").toMap().value("AKs").toDouble(), 1.0);
 
     // And it saves again.
     QVERIFY(c.saveProject(QUrl::fromLocalFile(path("edited-again.json")), {}));
@@ -923,6 +1113,14 @@ class ProjectFileTest : public QObject {
                                 lock(0, "A3s", {{"actionIndex", 2}, {"actionProb", kNaN}}),
                                 lock(3, "KQo", {{"actionProbs", QVariantList{1e308, 1e308}}}),
                                 QVariant("junk")});
+    // Node indexes that are not whole numbers within the tree name no node: never truncated
+    // onto one (2^32 would land on node 0, 2^32 + 3 on node 3).
+    QVariantList locks = project.value("nodeLocks").toList();
+    for (const auto& [index, hand] : QList<QPair<QVariant, const char*>>{
+             {4294967296.0, "K9s"}, {4294967299.0, "K8s"}, {1e308, "K7s"}, {1.5, "K6s"}, {"3", "K5s"}, {5, "K4s"}}) {
+      locks << QVariantMap{{"nodeIndex", index}, {"hand", hand}, {"actionProbs", QVariantList{1, 0}}};
+    }
+    project.insert("nodeLocks", locks);
     AppController c;
     QVERIFY(fixtures::load(c, path("locks.json"), project).value("ok").toBool());
     const QVariantMap at0 = locksByHand(c, 0);
@@ -940,6 +1138,7 @@ class ProjectFileTest : public QObject {
     // Probabilities whose sum overflows a double are an even split, not zeros.
     const QVariant even = QVariantList{0.5, 0.5};
     QVERIFY_SAME(locksByHand(c, 3).value("KQo").toMap().value("actionProbs"), even);
+    QVERIFY(c.nodeLocks(1).isEmpty());
     QVERIFY(c.nodeLocks(2).isEmpty());
     QVERIFY(c.nodeLocks(7).isEmpty());
 

@@ -1,7 +1,6 @@
 // The set-up page draws a range from its own script reading of the text; the solver reads the same
 // text with its range parser. Both must agree on every text: the same refusals, and for an accepted
 // text the same weight on every one of the 1326 pockets. The solver's parser is the oracle.
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 
 #include "session/inputs.hpp"
+#include "tests/desktop/interface_script.hpp"
 
 namespace {
 
@@ -92,15 +92,10 @@ class RangeTextCrossTest : public QObject {
 
  private slots:
   void initTestCase() {
-    const QString lib = QUrl::fromLocalFile(QStringLiteral(VARNHOLT_SOURCE_DIR "/qml/components/rangetext.js")).toString();
-    QQmlComponent component(&engine_);
-    component.setData(QStringLiteral("import QtQml\nimport \"%1\" as RangeText\nQtObject {\n"
-                                     "  function read(text) { return RangeText.parseRangeCombos(text) }\n}\n")
-                          .arg(lib)
-                          .toUtf8(),
-                      QUrl());
-    page_.reset(component.create());
-    QVERIFY2(page_, qPrintable(component.errorString()));
+    QString error;
+    page_ = fixtures::interfaceScript(engine_, "rangetext.js", "RangeText",
+                                      "function read(text) { return RangeText.parseRangeCombos(text) }", &error);
+    QVERIFY2(page_, qPrintable(error));
   }
 
   void table_data() {

@@ -3,8 +3,9 @@ import QtTest
 import Varnholt
 
 // Developer tool, not part of the suite: the home page's "Open failed" box for project files the
-// real controller refuses (results said to be there that are not, a figure no solve makes), in
-// English and German, both palettes.
+// real controller refuses (results said to be there that are not, a figure no solve makes, stored
+// settings, a stored answer or a set-up board no application writes), in English and German,
+// both palettes.
 //   mkdir -p /tmp/openfailed && xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/qml/qml_tests \
 //       -platform xcb -input tests/qml/gallery/OpenFailedShots.qml
 // writes /tmp/openfailed/<language>-<palette>-<file>.png
@@ -39,12 +40,22 @@ Item {
             const languages = testHarness.createLanguageManager()
             testHarness.inject("languageManager", languages)
             const folder = testHarness.makeTempFolder()
+            // Results of one node: the refusal then comes from the project part beside them.
+            const oneNode = '"results":{"resultStartingPot":10,"treeNodeMeta":[{"nodeType":"terminal","player":"",'
+                            + '"pot":10,"investedOop":0,"investedIp":0,"effectiveStack":100}],"treeNodeActions":[[]]}'
             const files = {
                 "no-results": '{"format":"pellion_project","version":1,"hasResults":true,"project":{}}',
                 "no-nodes": '{"format":"pellion_project","version":1,"hasResults":true,"project":{},'
                             + '"results":{"resultStartingPot":10,"treeNodeMeta":[],"treeNodeActions":[]}}',
                 "huge-pot": '{"format":"pellion_project","version":1,"hasResults":true,"project":{},'
-                            + '"results":{"resultStartingPot":1e308,"treeNodeMeta":[],"treeNodeActions":[]}}'
+                            + '"results":{"resultStartingPot":1e308,"treeNodeMeta":[],"treeNodeActions":[]}}',
+                "short-deck-board": '{"format":"pellion_project","version":1,"hasResults":true,"project":{},'
+                                    + oneNode + ',"lastUiCfg":{"variant":"shortdeck","board":"Ks9h4c7d2s"}}',
+                "stored-frequency": '{"format":"pellion_project","version":1,"hasResults":true,"project":{},'
+                                    + oneNode + ',"nodeCaches":{"actionStatsByNode":[{"nodeIndex":0,"data":'
+                                    + '[{"name":"Check","frequency":7,"combos":2}]}]}}',
+                "set-up-board": '{"format":"pellion_project","version":1,"hasResults":false,'
+                                + '"project":{"boardText":"KsKsKs7d2s"}}'
             }
             ;[["en", true], ["en", false], ["de", true], ["de", false]].forEach(run => {
                 languages.setLanguage(run[0])

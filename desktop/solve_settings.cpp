@@ -1,0 +1,227 @@
+#include "desktop/solve_settings.hpp"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+#include <set>
+#include <string>
+
+#include "desktop/engine_reason.hpp"
+#include "desktop/file_values.hpp"
+#include "desktop/sizing_check.hpp"
+#include "desktop/solve_request_map.hpp"
+#include "session/inputs.hpp"
+#include "session/solve_inputs.hpp"
+#include "solver_engine/cards.hpp"
+
+namespace varnholt {
+
+namespace {
+
+constexpr std::array<SettingRange, 11> kRanges{{
+    {"max_iterations", "maxIterations", 0, 1000000, true},
+    {"starting_pot", "startingPot", 0.01, 100000, false},
+    {"effective_stack", "effectiveStack", 0.01, 100000, false},
+    {"oop_stack", "oopStack", 1, kLargestWholeChips, true},
+    {"ip_stack", "ipStack", 1, kLargestWholeChips, true},
+    {"thread_count", "threadCount", 1, 1024, true},
+    {"target_exploitability", "targetExploitability", 0, 100, false},
+    {"rake_percent", "rakePercent", 0, 100, false},
+    {"rake_cap", "rakeCap", 0, 1000000, true},
+    {"oop_add_all_in_jam_threshold_pct", "oopAddAllInIfJamLtPct", 0, 1000, false},
+    {"ip_add_all_in_jam_threshold_pct", "ipAddAllInIfJamLtPct", 0, 1000, false},
+}};
+
+// What the conversion takes for a number key the map lacks.
+double numberDefault(std::string_view key) {
+  if (key == "max_iterations") return 2000;
+  if (key == "starting_pot" || key == "effective_stack") return 100;
+  if (key == "thread_count") return 1;
+  if (key == "target_exploitability") return 0.1;
+  return 0;
+}
+
+const char* const kTextKeys[] = {"variant", "board", "utility_model", "starting_street", "oop_range",
+                                 "ip_range", "icm_payouts", "icm_other_stacks"};
+const char* const kFlagKeys[] = {
+    "oop_flop_add_all_in", "oop_turn_add_all_in", "oop_river_add_all_in", "ip_flop_add_all_in",
+    "ip_turn_add_all_in", "ip_river_add_all_in", "oop_flop_dont_donk", "oop_turn_dont_donk",
+    "oop_river_dont_donk", "ip_flop_dont_donk", "ip_turn_dont_donk", "ip_river_dont_donk",
+    "oop_add_all_in_jam_threshold_enabled", "ip_add_all_in_jam_threshold_enabled", "apply_node_locks"};
+
+QString wrongSettingType(const char* key) {
+  return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" has the wrong type.")
+      .arg(QLatin1String(key));
+}
+QString badSetting(const char* key, const QVariant& value) {
+  return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" cannot be %2.")
+      .arg(QLatin1String(key), shownValue(value));
+}
+QString badSetting(const char* key, const QVariant& value, const QString& reason) {
+  return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" cannot be %2 (%3).")
+      .arg(QLatin1String(key), shownValue(value), reason);
+}
+QString engineSays(const char* message) { return translatedReason(engineReason(message)); }
+
+QString typesProblem(const QVariantMap& cfg) {
+  for (const char* key : kTextKeys) {
+    if (cfg.contains(QLatin1String(key)) && cfg.value(QLatin1String(key)).typeId() != QMetaType::QString) return wrongSettingType(key);
+  }
+  for (const char* key : kSizingKeys) {
+    if (cfg.contains(QLatin1String(key)) && cfg.value(QLatin1String(key)).typeId() != QMetaType::QString) return wrongSettingType(key);
+  }
+  for (const char* key : kFlagKeys) {
+    if (cfg.contains(QLatin1String(key)) && cfg.value(QLatin1String(key)).typeId() != QMetaType::Bool) return wrongSettingType(key);
+  }
+  for (const SettingRange& range : kRanges) {
+    if (cfg.contains(QLatin1String(range.mapKey)) && !isNumber(cfg.value(QLatin1String(range.mapKey)))) {
+      return wrongSettingType(range.mapKey);
+    }
+  }
+  return {};
+}
+
+bool isWhole(double value) { return value == std::trunc(value); }
+// The engine keeps chip amounts in whole hundredths and rounds anything finer away.
+bool isWholeHundredths(double chips) {
+  const double hundredths = chips * 100.0;
+  return std::abs(hundredths - std::round(hundredths)) <= 1e-6 * std::max(1.0, std::abs(hundredths));
+}
+
+// Each number inside its field's range, and exactly what a solve takes: no amount it would
+// round, no iteration limit or thread count it would clamp.
+QString numbersProblem(const QVariantMap& cfg, bool icm) {
+  const auto number = [&cfg](const char* key) {
+    const auto it = cfg.constFind(QLatin1String(key));
+    return it == cfg.constEnd() ? numberDefault(key) : it->toDouble();
+  };
+  const double pot = number("starting_pot");
+  for (const SettingRange& range : kRanges) {
+    const std::string_view key = range.mapKey;
+    const double stored = number(range.mapKey);
+    const QVariant shown = cfg.value(QLatin1String(range.mapKey), stored);
+    double value = stored;
+    if (key == "target_exploitability") value = pot > 0 ? stored / pot * 100.0 : 0.0;  // chips → percent of the pot
+    if (key == "effective_stack" && icm) continue;  // below
+    // A cash spot sends the tournament stacks it does not use as 0.
+    if ((key == "oop_stack" || key == "ip_stack") && !icm && stored == 0) continue;
+    const bool inside = value >= range.low && value <= range.high * (1 + 1e-12);
+    const bool rounded = key == "starting_pot" || key == "effective_stack";
+    const bool exact = range.whole ? isWhole(value) : !rounded || isWholeHundredths(value);
+    if (!inside || !exact) return badSetting(range.mapKey, shown);
+  }
+  // A tournament plays the smaller of the two stacks.
+  if (icm && number("effective_stack") != std::min(number("oop_stack"), number("ip_stack"))) {
+    return badSetting("effective_stack", cfg.value(QStringLiteral("effective_stack"), number("effective_stack")));
+  }
+  return {};
+}
+
+}  // namespace
+
+std::span<const SettingRange> settingRanges() { return kRanges; }
+
+QString solveSettingsProblem(const QVariantMap& cfg) {
+  if (QString problem = typesProblem(cfg); !problem.isEmpty()) return problem;
+  const auto text = [&cfg](const char* key, const char* fallback = "") {
+    return cfg.value(QLatin1String(key), QString::fromLatin1(fallback)).toString();
+  };
+
+  const QString variant = text("variant", "holdem").trimmed().toLower();
+  if (variant != QLatin1String("holdem") && variant != QLatin1String("shortdeck")) {
+    return badSetting("variant", text("variant", "holdem"));
+  }
+  const QString utility = text("utility_model", "cash").trimmed().toLower();
+  if (utility != QLatin1String("cash") && utility != QLatin1String("icm")) {
+    return badSetting("utility_model", text("utility_model", "cash"));
+  }
+  const bool icm = utility == QLatin1String("icm");
+  const QString street = text("starting_street", "flop");
+  if (street != QLatin1String("flop") && street != QLatin1String("turn") && street != QLatin1String("river")) {
+    return badSetting("starting_street", street);
+  }
+
+  // The board as written, every pair a card: the engine reads it as it stands.
+  const QString board = text("board");
+  QString cards = board.simplified();
+  cards.remove(u' ');
+  if (cards.size() != 6 && cards.size() != 8 && cards.size() != 10) return badSetting("board", board);
+  if (const std::string fault = boardFault(cards.toStdString(), variant.toStdString()); !fault.empty()) {
+    return badSetting("board", board, engineSays(fault.c_str()));
+  }
+
+  const QString ranks = rankChars(variant);
+  for (const char* key : {"oop_range", "ip_range"}) {
+    const QString range = text(key);
+    try {
+      pellion_app::parse_range_profile(range.toStdString());
+    } catch (const std::exception& e) {
+      return badSetting(key, range, engineSays(e.what()));
+    }
+    if (!rangeHasHand(ranks, range.toStdString(), variant.toStdString())) return badSetting(key, range);
+  }
+
+  for (const char* key : kSizingKeys) {
+    const QString sizes = text(key);
+    if (sizes.trimmed().isEmpty()) return badSetting(key, sizes);
+    const bool raises = std::string_view(key).find("_raise_") != std::string_view::npos;
+    if (const QString error = sizingTextError(sizes, raises); !error.isEmpty()) return badSetting(key, sizes, error);
+  }
+
+  if (QString problem = numbersProblem(cfg, icm); !problem.isEmpty()) return problem;
+  if (icm) {
+    const QString payouts = text("icm_payouts");
+    if (payouts.trimmed().isEmpty() || !isWholeChipList(payouts)) return badSetting("icm_payouts", payouts);
+    if (!isWholeChipList(text("icm_other_stacks"))) return badSetting("icm_other_stacks", text("icm_other_stacks"));
+  }
+
+  // The engine's own reading of the whole request: what no single value shows (a tournament's
+  // payouts against its players, its chips against the chip range).
+  try {
+    const pellion_app::SolveConfig config = buildEngineConfig(cfg, false, {});
+    pellion_app::SolveInputs inputs;
+    pellion_app::read_cards_and_ranges(config, inputs);
+    pellion_app::read_money(config, inputs, pellion_app::InputMode::Solve);
+    pellion_app::read_streets(config, inputs, pellion_app::InputMode::Solve);
+  } catch (const std::exception& e) {
+    return QCoreApplication::translate("AppController", "The project's solve settings cannot be solved: %1").arg(engineSays(e.what()));
+  }
+  return {};
+}
+
+QString setupRecordProblem(const QVariantMap& record) {
+  const auto bad = [](const char* key, const QVariant& value) {
+    return QCoreApplication::translate("AppController", "The project's set-up is damaged: \"%1\" cannot be %2.")
+        .arg(QLatin1String(key), shownValue(value));
+  };
+  const QVariant board = record.value(QStringLiteral("boardText"));
+  if (board.isValid() && !board.isNull()) {
+    if (board.typeId() != QMetaType::QString) return bad("boardText", board);
+    // Slots as the board card writes them: a card, or "__" for an empty one a later card follows.
+    QString pairs = board.toString().simplified();
+    pairs.remove(u' ');
+    if (pairs.size() % 2 != 0 || pairs.size() > 10) return bad("boardText", board);
+    std::set<pellion::Card> seen;
+    for (qsizetype i = 0; i < pairs.size(); i += 2) {
+      const QString slot = pairs.mid(i, 2);
+      if (slot == QLatin1String("__")) continue;
+      try {
+        if (!seen.insert(pellion::parse_card(slot.toStdString())).second) return bad("boardText", board);
+      } catch (const std::exception&) {
+        return bad("boardText", board);
+      }
+    }
+  }
+  const QVariant street = record.value(QStringLiteral("startingStreet"));
+  if (street.isValid() && !street.isNull() &&
+      !(street.typeId() == QMetaType::QString &&
+        (street.toString() == QLatin1String("flop") || street.toString() == QLatin1String("turn") ||
+         street.toString() == QLatin1String("river")))) {
+    return bad("startingStreet", street);
+  }
+  return {};
+}
+
+}  // namespace varnholt

@@ -1,0 +1,41 @@
+#pragma once
+// The project part of a file beside its results: the solve settings stored with them (the last
+// configuration map, which the pages show as the solved spot and a re-solve runs again) and the
+// set-up record. Checked before a load replaces anything, so that what the application could
+// not have saved is refused with one line that names it, instead of being shown or solved as
+// another spot.
+
+#include <QString>
+#include <QVariantMap>
+#include <span>
+
+namespace varnholt {
+
+// A number field of the set-up: the solve map key it fills, the project-state key it is held
+// under and the values it accepts (the target in percent of the pot). The interface's
+// projectvalues.js holds the same table for the fields themselves.
+struct SettingRange {
+  const char* mapKey;
+  const char* stateKey;
+  double low;
+  double high;
+  bool whole;
+};
+std::span<const SettingRange> settingRanges();
+
+// Why the stored settings of a project's results cannot be a start the application made; empty
+// when they can. Missing keys take the controller's defaults, as a re-solve reads them. Refused:
+// a value of the wrong type; a variant, utility model or street that is none of the known ones;
+// a board that is not three to five distinct cards of the variant's deck (the engine's own
+// reading); a range the engine refuses or that holds no hand; a sizing text empty or refused by
+// the bet grammar; a number outside what its set-up field accepts, or that a solve would round
+// or clamp; tournament lists the set-up refuses, and whatever else the engine would not solve.
+QString solveSettingsProblem(const QVariantMap& cfg);
+
+// Why a set-up record cannot be one the application saved; empty when it can. The set-up holds
+// unfinished work (a partial board, a range being typed, a board the other deck cannot deal), so
+// only what its controls never make is refused: a board of more than five slots, a slot that is
+// neither a card nor an empty one, a card twice, a street that is not flop, turn or river.
+QString setupRecordProblem(const QVariantMap& record);
+
+}  // namespace varnholt
