@@ -323,6 +323,14 @@ function solvedStack(state) {
                                  : _number(s.effectiveStack)
 }
 
+// The street a request built from the state is solved from. The engine starts where the board it
+// is given ends; a settings profile can leave another street in the state until the board changes.
+function solvedStreet(state) {
+    const s = state || {}
+    const cards = normalizeBoardText(s.boardText, rankAlphabet(s.gameVariant)).length / 2
+    return cards >= 5 ? "river" : cards === 4 ? "turn" : "flop"
+}
+
 // The 42-key request in the controller's order. The variant goes out normalised, so the deck the
 // interface shows is the deck the engine solves.
 function buildSolveConfigMap(state) {

@@ -130,9 +130,30 @@ Item {
             compare(data.text, "18 / " + request.effective_stack, "what the request carries")
         }
 
+        // A settings profile can leave a street in the set-up that its board does not have; the
+        // engine solves from the board's street, and so does the summary.
+        function test_streetIsTheBoards_data() {
+            return [
+                { tag: "flop board", board: "AdJd8s", street: "river", text: "FLOP" },
+                { tag: "turn board", board: "AdJd8s4c", street: "flop", text: "TURN" },
+                { tag: "river board", board: "AdJd8s4cKh", street: "flop", text: "RIVER" },
+                { tag: "short deck reads its own ranks", board: "Ad9d8s7c6h", street: "flop", variant: "shortdeck",
+                  text: "RIVER" },
+            ]
+        }
+
+        function test_streetIsTheBoards(data) {
+            makePage(fakeComponent, { boardText: data.board, startingStreet: data.street,
+                                      gameVariant: data.variant || "holdem" })
+            compare(child("streetValue").text, data.text)
+            page.reSolvedConfig = SolveMap.buildSolveConfigMap(Object.assign({}, stage.validSpot,
+                                                                              { boardText: "QsJh2h", startingStreet: "river" }))
+            compare(child("streetValue").text, "FLOP", "a re-solve's own board")
+        }
+
         function test_summary() {
             makePage(fakeComponent, {
-                startingStreet: "turn", startingPot: 12.25, effectiveStack: 100, rakePercent: 2.5, rakeCap: 4,
+                boardText: "Ks9h4c7d", startingStreet: "turn", startingPot: 12.25, effectiveStack: 100, rakePercent: 2.5, rakeCap: 4,
                 oopFlopBetSizesText: "", ipFlopBetSizesText: "", oopTurnBetSizesText: "", ipTurnBetSizesText: "",
                 oopRiverBetSizesText: "", ipRiverBetSizesText: "", utilityModel: "icm", oopStack: 50, ipStack: 80
             })

@@ -142,7 +142,7 @@ Card {
                     objectName: "streetValue"
                     theme: configCard.theme
                     text: {
-                        const street = configCard.spot.startingStreet
+                        const street = SolveMap.solvedStreet(configCard.spot)
                         const name = street === "flop" ? qsTranslate("SolvePage", "Flop")
                                    : street === "turn" ? qsTranslate("SolvePage", "Turn")
                                    : street === "river" ? qsTranslate("SolvePage", "River") : street
