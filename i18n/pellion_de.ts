@@ -2593,6 +2593,14 @@ Gesamt: %3
             <source>IP EV: %1 payout units</source>
             <translation>IP-EV: %1 Auszahlungseinheiten</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Turn-Karte wählen</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>River-Karte wählen</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2593,6 +2593,14 @@ Duración media: %4</translation>
             <source>IP EV: %1 payout units</source>
             <translation>EV IP: %1 unidades de premio</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Elige la carta del turn</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Elige la carta del river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

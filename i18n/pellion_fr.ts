@@ -2593,6 +2593,14 @@ Durée moy. : %4</translation>
             <source>IP EV: %1 payout units</source>
             <translation>EV IP : %1 unités de gain</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Choisir la carte du turn</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Choisir la carte de la river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2593,6 +2593,14 @@ Durata media: %4</translation>
             <source>IP EV: %1 payout units</source>
             <translation>EV IP: %1 unità di premio</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Scegli la carta del turn</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Scegli la carta del river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

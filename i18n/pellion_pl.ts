@@ -2594,6 +2594,14 @@ Razem: %3
             <source>IP EV: %1 payout units</source>
             <translation>EV IP: %1 jednostek wypłat</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Wybierz kartę turnu</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Wybierz kartę riveru</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

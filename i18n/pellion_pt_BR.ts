@@ -2593,6 +2593,14 @@ Duração média: %4</translation>
             <source>IP EV: %1 payout units</source>
             <translation>EV IP: %1 unidades de prêmio</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Escolha a carta do turn</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Escolha a carta do river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2593,6 +2593,14 @@ Avg runtime: %4</source>
             <source>IP EV: %1 payout units</source>
             <translation>EV IP: %1 ед. выплат</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Выберите карту тёрна</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Выберите карту ривера</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
