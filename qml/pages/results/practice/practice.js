@@ -556,10 +556,11 @@ var PROMPT_SCALES = [1, 0.9, 0.8, 0.7]
 // (`widths`, `buttonHeight`, `spacing`) wrapping within the room to the area's right edge, at most
 // `maxWidth` wide. Where that would cover anything else on the table (`obstacles`: the dealer
 // button, the other seat, the board, pot and hint, the bubbles and buttons), it moves up or down
-// beside the seat, then right past what is in the way; where no spot is clear at full size, it
-// shrinks a step and looks again. Only when no spot is clear at all does it stand beside the seat,
-// inside the area. Gives {x, y, width, height, scale}: width and height before the scale, which
-// applies from the top left corner.
+// beside the seat or right past what is in the way, whichever moves it less (a pixel up or down
+// counting twice one across); where no spot is clear at full size, it shrinks a step and looks
+// again. Only when no spot is clear at all does it stand beside the seat, inside the area. Gives
+// {x, y, width, height, scale}: width and height before the scale, which applies from the top
+// left corner.
 function promptPlacement(area, seat, obstacles, widths, buttonHeight, spacing, maxWidth) {
     const gap = PROMPT_CLEARANCE
     const areaW = Math.max(0, Number(area.width) || 0)
@@ -612,14 +613,20 @@ function promptPlacement(area, seat, obstacles, widths, buttonHeight, spacing, m
     })
     lefts.sort(function (a, b) { return a - b })
     for (let k = 0; k < PROMPT_SCALES.length; ++k) {
+        let best = null
         for (let i = 0; i < lefts.length; ++i) {
             const p = sized(lefts[i], PROMPT_SCALES[k])
             if (p.x + p.shownWidth > areaW - gap + 0.5)
                 break
             const y = clearTop(p)
-            if (y !== null)
-                return { x: p.x, y: y, width: p.width, height: p.height, scale: p.scale }
+            if (y === null)
+                continue
+            const cost = (p.x - besideSeat) + 2 * Math.abs(y - (seatMiddle - p.shownHeight / 2))
+            if (best === null || cost < best.cost)
+                best = { x: p.x, y: y, width: p.width, height: p.height, scale: p.scale, cost: cost }
         }
+        if (best !== null)
+            return { x: best.x, y: best.y, width: best.width, height: best.height, scale: best.scale }
     }
     const scale = PROMPT_SCALES[PROMPT_SCALES.length - 1]
     const p = sized(Math.max(0, Math.min(besideSeat, areaW - gap - scale * widest)), scale)
