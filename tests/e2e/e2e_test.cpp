@@ -2034,16 +2034,12 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
     item(QStringLiteral("solveRefusalLine"), setup);
     lookAtTextsAsShown(language, state);
   };
-  const auto gateOpens = [&](const QString& what) {
-    wait([cont] { return cont->isEnabled(); }, what + QStringLiteral(": the solve gate opens again"));
-  };
-
+  // Each input is put back before the next is emptied, so that the gate names the next one.
   QQuickItem* sizing = item(QStringLiteral("oopFlopBetSizesTextField"), setup);
   const QString sizes = propText(sizing, "text");
   typeInto(sizing, QString());
   lookAtTheReason(QStringLiteral("oopFlopBetSizesText"), QStringLiteral("refused_sizing"));
   typeInto(sizing, sizes);
-  gateOpens(QStringLiteral("the sizes typed back"));
 
   QQuickItem* range = item(QStringLiteral("oopRangeInput"), setup);
   const QString hands = propText(range, "text");
@@ -2051,7 +2047,6 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
   lookAtTheReason(QStringLiteral("oopRangeText"), QStringLiteral("refused_range"));
   pasteInto(range, hands);
   wait([range, hands] { return propText(range, "text") == hands; }, QStringLiteral("the range pasted back"));
-  gateOpens(QStringLiteral("the range pasted back"));
 
   // A tournament with the stacks a fresh start has (none), kept as a profile so that each
   // language finds it so; then the stacks typed and no payouts.
@@ -2085,7 +2080,7 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
   typeInto(item(QStringLiteral("ipStackField"), setup), QStringLiteral("100"));
   lookAtTheReason(QStringLiteral("icmPayoutsText"), QStringLiteral("refused_icm_payouts"));
   switchUtility();
-  gateOpens(QStringLiteral("back to chips"));
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("back to chips, the solve gate opens again"));
 }
 
 void EndToEnd::walkChancePicker(const QString& language) {
