@@ -295,8 +295,9 @@ TestCase {
               place: { x: 314, y: 310.6, width: 222.5, height: 86, scale: 0.8 } },
             { tag: "no clear spot: beside the seat, smallest", seat: seat, obstacles: [{ x: 300, y: 0, width: 200, height: 400 }],
               widths: [60, 60, 100], place: { x: 314, y: 331, width: 178 / 0.7, height: 40, scale: 0.7 } },
-            { tag: "room far above the seat is not its", seat: seat, obstacles: [{ x: 300, y: 250, width: 200, height: 150 }],
-              widths: [60, 60, 100], place: { x: 314, y: 331, width: 178 / 0.7, height: 40, scale: 0.7 } },
+            { tag: "room only above the seat's level: the nearest there", seat: seat,
+              obstacles: [{ x: 300, y: 250, width: 200, height: 150 }], widths: [60, 60, 100],
+              place: { x: 314, y: 156, width: 178, height: 86, scale: 1 } },
         ]
     }
 

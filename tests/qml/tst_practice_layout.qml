@@ -121,6 +121,9 @@ Item {
                   answers: 3, details: true },
                 { tag: "1100x800 IP 4 pl, a logged hand under the table", w: 1100, h: 800, language: "pl", role: "IP",
                   answers: 4, details: true },
+                // No spot level with the seat at any size: the clear one nearest to its level.
+                { tag: "1100x800 IP 5 fr, a logged hand under the table", w: 1100, h: 800, language: "fr", role: "IP",
+                  answers: 5, details: true, offLevel: true },
                 { tag: "1600x1000 IP 5 pl", w: 1600, h: 1000, language: "pl", role: "IP", answers: 5, details: false },
             ]
         }
@@ -166,7 +169,8 @@ Item {
                 const prompt = findChild(table, "actionPrompt")
                 const seat = rectOf(findChild(table, data.role === "OOP" ? "oopSeatGroup" : "ipSeatGroup"), shell)
                 const p = rectOf(prompt, shell)
-                verify(p.y + p.h / 2 >= seat.y - 0.5 && p.y + p.h / 2 <= seat.y + seat.h + 0.5, "level with its seat")
+                if (!data.offLevel)
+                    verify(p.y + p.h / 2 >= seat.y - 0.5 && p.y + p.h / 2 <= seat.y + seat.h + 0.5, "level with its seat")
                 if (data.w >= 1600)
                     compare(prompt.scale, 1, "full size")
             } finally {

@@ -93,8 +93,7 @@ Item {
         page.playMode = true
         page.startPlaySession(stage.allIn ? "OOP" : "IP")
         callTimer.running = stage.showdown || stage.allIn || stage.longHand
-        if (stage._named("_answers"))
-            stage.offerAnswers(4)
+        answersTimer.running = stage._named("_answers")
     }
 
     // Gives the decisions of the canned tree `count` answers (3 to 5) on long sizes, as a spot with
@@ -128,6 +127,14 @@ Item {
         }, { endedReason: "showdown", mistakeActor: "OOP", mistakeAction: "Check", correctAction: "Bet 150%",
              evLoss: 12.3456 }))
         stage.page.selectPlayLog(0)
+    }
+
+    // Once IP faces the bet.
+    Timer {
+        id: answersTimer
+
+        interval: 300
+        onTriggered: stage.offerAnswers(4)
     }
 
     Timer {

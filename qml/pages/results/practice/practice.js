@@ -558,9 +558,10 @@ var PROMPT_SCALES = [1, 0.9, 0.8, 0.7]
 // button, the other seat, the board, pot and hint, the bubbles and buttons), it moves up or down
 // beside the seat or right past what is in the way, whichever moves it less (a pixel up or down
 // counting twice one across); where no spot is clear at full size, it shrinks a step and looks
-// again. Only when no spot is clear at all does it stand beside the seat, inside the area. Gives
-// {x, y, width, height, scale}: width and height before the scale, which applies from the top
-// left corner.
+// again, and where none is clear level with the seat at any size, it takes the clear spot nearest
+// to the seat's level. Only when no spot is clear at all does it stand beside the seat, inside the
+// area. Gives {x, y, width, height, scale}: width and height before the scale, which applies
+// from the top left corner.
 function promptPlacement(area, seat, obstacles, widths, buttonHeight, spacing, maxWidth) {
     const gap = PROMPT_CLEARANCE
     const areaW = Math.max(0, Number(area.width) || 0)
@@ -578,9 +579,9 @@ function promptPlacement(area, seat, obstacles, widths, buttonHeight, spacing, m
         return { x: x, width: width, height: height, scale: scale, shownWidth: scale * rows.widest,
                  shownHeight: scale * height }
     }
-    // The top edge nearest to the seat's middle at which the shown prompt covers no box, its own
-    // middle level with the seat (so that it stays the seat's).
-    const clearTop = function (p) {
+    // The top edge nearest to the seat's middle at which the shown prompt covers no box; with
+    // `level`, only where its own middle is level with the seat (so that it reads as the seat's).
+    const clearTop = function (p, level) {
         const taken = boxes.filter(function (b) { return b.x < p.x + p.shownWidth + gap && p.x < b.x + b.width + gap })
                            .map(function (b) { return [b.y - gap, b.y + b.height + gap] })
                            .sort(function (a, b) { return a[0] - b[0] })
@@ -589,8 +590,8 @@ function promptPlacement(area, seat, obstacles, widths, buttonHeight, spacing, m
         let best = null
         let top = gap
         const consider = function (from, to) {
-            const lo = Math.max(from, seat.y - half)
-            const hi = Math.min(to - p.shownHeight, seat.y + seat.height - half)
+            const lo = level ? Math.max(from, seat.y - half) : from
+            const hi = level ? Math.min(to - p.shownHeight, seat.y + seat.height - half) : to - p.shownHeight
             if (hi < lo)
                 return
             const y = Math.max(lo, Math.min(hi, wanted))
@@ -612,21 +613,24 @@ function promptPlacement(area, seat, obstacles, widths, buttonHeight, spacing, m
             lefts.push(b.x + b.width + gap)
     })
     lefts.sort(function (a, b) { return a - b })
-    for (let k = 0; k < PROMPT_SCALES.length; ++k) {
-        let best = null
-        for (let i = 0; i < lefts.length; ++i) {
-            const p = sized(lefts[i], PROMPT_SCALES[k])
-            if (p.x + p.shownWidth > areaW - gap + 0.5)
-                break
-            const y = clearTop(p)
-            if (y === null)
-                continue
-            const cost = (p.x - besideSeat) + 2 * Math.abs(y - (seatMiddle - p.shownHeight / 2))
-            if (best === null || cost < best.cost)
-                best = { x: p.x, y: y, width: p.width, height: p.height, scale: p.scale, cost: cost }
+    // Level with the seat at each size first; only where none is, off its level.
+    for (const level of [true, false]) {
+        for (let k = 0; k < PROMPT_SCALES.length; ++k) {
+            let best = null
+            for (let i = 0; i < lefts.length; ++i) {
+                const p = sized(lefts[i], PROMPT_SCALES[k])
+                if (p.x + p.shownWidth > areaW - gap + 0.5)
+                    break
+                const y = clearTop(p, level)
+                if (y === null)
+                    continue
+                const cost = (p.x - besideSeat) + 2 * Math.abs(y - (seatMiddle - p.shownHeight / 2))
+                if (best === null || cost < best.cost)
+                    best = { x: p.x, y: y, width: p.width, height: p.height, scale: p.scale, cost: cost }
+            }
+            if (best !== null)
+                return { x: best.x, y: best.y, width: best.width, height: best.height, scale: best.scale }
         }
-        if (best !== null)
-            return { x: best.x, y: best.y, width: best.width, height: best.height, scale: best.scale }
     }
     const scale = PROMPT_SCALES[PROMPT_SCALES.length - 1]
     const p = sized(Math.max(0, Math.min(besideSeat, areaW - gap - scale * widest)), scale)
