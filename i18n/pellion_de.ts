@@ -2625,6 +2625,14 @@ Gesamt: %3
             <source>No hand of the opponent's range goes with this card. Choose another card.</source>
             <translation>Keine Hand aus der Range des Gegners passt zu dieser Karte. Wähle eine andere Karte.</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Turn-Karte wählen</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>River-Karte wählen</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2625,6 +2625,14 @@ Duración media: %4</translation>
             <source>No hand of the opponent's range goes with this card. Choose another card.</source>
             <translation>Ninguna mano del rango del rival es compatible con esta carta. Elige otra carta.</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Elige la carta del turn</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Elige la carta del river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2625,6 +2625,14 @@ Durée moy. : %4</translation>
             <source>No hand of the opponent's range goes with this card. Choose another card.</source>
             <translation>Aucune main de la range de l'adversaire ne va avec cette carte. Choisissez une autre carte.</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Choisir la carte du turn</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Choisir la carte de la river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2625,6 +2625,14 @@ Durata media: %4</translation>
             <source>No hand of the opponent's range goes with this card. Choose another card.</source>
             <translation>Nessuna mano del range dell'avversario è compatibile con questa carta. Scegli un'altra carta.</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Scegli la carta del turn</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Scegli la carta del river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2626,6 +2626,14 @@ Razem: %3
             <source>No hand of the opponent's range goes with this card. Choose another card.</source>
             <translation>Żadna ręka z zakresu przeciwnika nie pasuje do tej karty. Wybierz inną kartę.</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Wybierz kartę turnu</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Wybierz kartę riveru</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

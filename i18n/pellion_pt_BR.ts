@@ -2625,6 +2625,14 @@ Duração média: %4</translation>
             <source>No hand of the opponent's range goes with this card. Choose another card.</source>
             <translation>Nenhuma mão do range do adversário combina com esta carta. Escolha outra carta.</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Escolha a carta do turn</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Escolha a carta do river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

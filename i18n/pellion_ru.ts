@@ -2625,6 +2625,14 @@ Avg runtime: %4</source>
             <source>No hand of the opponent's range goes with this card. Choose another card.</source>
             <translation>Ни одна рука из диапазона соперника не сочетается с этой картой. Выберите другую карту.</translation>
         </message>
+        <message>
+            <source>Choose Turn Card</source>
+            <translation>Выберите карту тёрна</translation>
+        </message>
+        <message>
+            <source>Choose River Card</source>
+            <translation>Выберите карту ривера</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -42,8 +42,8 @@ ComboBox {
         required property var modelData
         required property int index
 
-        width: combo.width - 8
-        x: 4
+        // As wide as the list: the popup's padding keeps the rows off its border.
+        width: ListView.view ? ListView.view.width : combo.width - 8
         highlighted: combo.highlightedIndex === index
         contentItem: Text {
             text: modelData.label

@@ -3,6 +3,7 @@
 // first start on an empty settings store, saves a screenshot of each step under the build folder,
 // and fails on any warning the application prints.
 
+#include <QClipboard>
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -185,11 +186,28 @@ class EndToEnd : public QObject {
   void walkHomeDialogs(const QString& language);
   void walkResults(const QString& language);
   void walkClosingDuringASolve(const QString& language);
+  // ---- the states that hold the longest texts, at 1100 × 800 ----
+  // The set-up page with the gate's reason beside Continue, one of each kind: an empty sizing
+  // field, an empty range, a tournament with no stacks and one with no payouts; each input is put
+  // back after.
+  void walkSetupRefusals(const QString& language);
+  // The chance-card picker at the river: OOP checks, IP checks, the deal's row.
+  void walkChancePicker(const QString& language);
+  // Practice as both seats: OOP's prompt, then OOP's largest bet and IP's prompt facing it, three
+  // answers or more; each answer inside the table, clear of the dealer button, the seats and the
+  // board.
+  void walkPromptFacingABet(const QString& language);
+  void lookAtThePrompt(const QString& language, const QString& state, QQuickItem* table);
+  void pasteInto(QQuickItem* field, const QString& text);
+  bool icmProfileSaved_ = false;
   // Looks at what the window (or the popup item `under`) shows at 1600 × 1000 and at 1100 × 800:
   // records English texts, reports texts still English in another language, texts cut short and
   // icons not drawn.
   void lookAtTexts(const QString& language, const QString& state, QQuickItem* under = nullptr);
   void lookAtPopup(const QString& language, const QString& state, QObject* popup);
+  // The same at the window's present size alone, with no resize before: the state was set up at
+  // 1100 × 800, and a resize would have the layouts measure again what the state changed.
+  void lookAtTextsAsShown(const QString& language, const QString& state, QQuickItem* under = nullptr);
   void chooseLanguage(const QString& nativeName);
   void resizeWindowTo(const QSize& size);
   void playOneHandAsOop(QQuickItem* results);
@@ -1623,6 +1641,45 @@ QString whyNotDrawn(QQuickItem* icon, const QSizeF& windowSize) {
   return cutByEdge(icon, icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height())), windowSize);
 }
 
+// Where a page is wider than the window: each shown item that draws something and stands past the
+// window's left or right side, or past that of a view around it that does not scroll sideways, so
+// that part of it is out of reach. Only the outermost such item is named, not every part inside
+// it; items that draw nothing themselves (layouts, containers) are looked through. Labels have
+// their own look (whyCut), and effects (shadows) draw past their item by design.
+void collectWiderThanTheirView(QQuickItem* under, const QSizeF& windowSize, QStringList* found) {
+  for (QQuickItem* child : under->childItems()) {
+    if (!child->isVisible() || child->opacity() <= 0 || child->inherits("QQuickShaderEffect")) continue;
+    const bool draws = child->flags().testFlag(QQuickItem::ItemHasContents);
+    if (draws && !child->inherits("QQuickText") && child->width() > 0 && child->height() > 0) {
+      const QRectF box = child->mapRectToScene(QRectF(0, 0, child->width(), child->height()));
+      QString cut;
+      bool scrollsAcross = false;
+      for (QQuickItem* up = child->parentItem(); up && cut.isEmpty(); up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable")) continue;
+        scrollsAcross = scrollsAcross || scrolls(up, Qt::Horizontal);
+        if (!scrollsAcross && up->clip()) {
+          const QRectF view = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+          const QString sides = sidesOutside(box, view, true, false);
+          if (!sides.isEmpty()) cut = QStringLiteral("past the %1 side of its view %2 at %3").arg(sides, itemPath(up), boxText(view));
+        }
+      }
+      if (cut.isEmpty() && !scrollsAcross) {
+        const QString sides = sidesOutside(box, QRectF(QPointF(0, 0), windowSize), true, false);
+        if (!sides.isEmpty()) cut = QStringLiteral("past the window's %1 side").arg(sides);
+      }
+      if (!cut.isEmpty()) {
+        const QString name = child->objectName().isEmpty()
+                                 ? itemPath(child) + u'/' + QString::fromLatin1(child->metaObject()->className()) + u'<'
+                                       + QString::fromLatin1(child->parentItem()->metaObject()->className())
+                                 : itemPath(child);
+        found->append(QStringLiteral("%1 at %2 stands %3").arg(name, boxText(box), cut));
+        continue;
+      }
+    }
+    collectWiderThanTheirView(child, windowSize, found);
+  }
+}
+
 QString codeOf(const QString& nativeName) {
   for (const Language& language : languages()) {
     if (language.nativeName == nativeName) return language.code;
@@ -1656,7 +1713,6 @@ void EndToEnd::resizeWindowTo(const QSize& size) {
 }
 
 void EndToEnd::lookAtTexts(const QString& language, const QString& state, QQuickItem* under) {
-  const QString code = codeOf(language);
   // The size the window has first, then the other: a state is first laid out at either size, and
   // the window stays at the second for the next one.
   const QSize large(1600, 1000);
@@ -1664,28 +1720,37 @@ void EndToEnd::lookAtTexts(const QString& language, const QString& state, QQuick
   const bool smallFirst = window()->size() == small;
   for (const QSize size : {smallFirst ? small : large, smallFirst ? large : small}) {
     resizeWindowTo(size);
-    const QString where = QStringLiteral("%1 %2 × %3, %4").arg(language).arg(size.width()).arg(size.height()).arg(state);
-    // The page's bars lie under a modal popup, dimmed or covered.
-    if (!under) waitForBars(where);
-    shot(QStringLiteral("%1_%2_%3").arg(code, state).arg(size.width()));
-    QQuickItem* root = under ? under : window()->contentItem();
-    for (QQuickItem* item : e2e::visibleTexts(root)) {
-      const QString text = propText(item, "text");
-      if (text.trimmed().isEmpty() || item->width() <= 0) continue;
-      if (code == QLatin1String("en"))
-        englishTexts_[state].insert(text);
-      else if (englishTexts_.value(state).contains(text) && !showsUserData(item) && readsEnglish(text, code))
-        textProblems_.append(QStringLiteral("%1: still English \"%2\" (%3)").arg(where, text, itemPath(item)));
-      const QString cut = meantToElide(item) ? QString() : whyCut(item, window()->size());
-      if (!cut.isEmpty())
-        textProblems_.append(QStringLiteral("%1: \"%2\" %3 (%4)").arg(where, text, cut, itemPath(item)));
-    }
-    for (QQuickItem* icon : visibleIcons(window(), root)) {
-      const QString missing = whyNotDrawn(icon, window()->size());
-      if (!missing.isEmpty())
-        textProblems_.append(QStringLiteral("%1: icon \"%2\" %3 (%4)").arg(where, propText(icon, "name"), missing, itemPath(icon)));
-    }
+    lookAtTextsAsShown(language, state, under);
   }
+}
+
+void EndToEnd::lookAtTextsAsShown(const QString& language, const QString& state, QQuickItem* under) {
+  const QString code = codeOf(language);
+  const QSize size = window()->size();
+  const QString where = QStringLiteral("%1 %2 × %3, %4").arg(language).arg(size.width()).arg(size.height()).arg(state);
+  // The page's bars lie under a modal popup, dimmed or covered.
+  if (!under) waitForBars(where);
+  shot(QStringLiteral("%1_%2_%3").arg(code, state).arg(size.width()));
+  QQuickItem* root = under ? under : window()->contentItem();
+  for (QQuickItem* item : e2e::visibleTexts(root)) {
+    const QString text = propText(item, "text");
+    if (text.trimmed().isEmpty() || item->width() <= 0) continue;
+    if (code == QLatin1String("en"))
+      englishTexts_[state].insert(text);
+    else if (englishTexts_.value(state).contains(text) && !showsUserData(item) && readsEnglish(text, code))
+      textProblems_.append(QStringLiteral("%1: still English \"%2\" (%3)").arg(where, text, itemPath(item)));
+    const QString cut = meantToElide(item) ? QString() : whyCut(item, window()->size());
+    if (!cut.isEmpty())
+      textProblems_.append(QStringLiteral("%1: \"%2\" %3 (%4)").arg(where, text, cut, itemPath(item)));
+  }
+  for (QQuickItem* icon : visibleIcons(window(), root)) {
+    const QString missing = whyNotDrawn(icon, window()->size());
+    if (!missing.isEmpty())
+      textProblems_.append(QStringLiteral("%1: icon \"%2\" %3 (%4)").arg(where, propText(icon, "name"), missing, itemPath(icon)));
+  }
+  QStringList wider;
+  collectWiderThanTheirView(root, window()->size(), &wider);
+  for (const QString& part : wider) textProblems_.append(QStringLiteral("%1: %2").arg(where, part));
 }
 
 void EndToEnd::lookAtPopup(const QString& language, const QString& state, QObject* popup) {
@@ -1763,6 +1828,7 @@ void EndToEnd::walkEveryText(const QString& language) {
   openTab(1, QStringLiteral("projectPage"));
   lookAtTexts(language, QStringLiteral("setup"));
   visitSetupPopups([&](const QString& name, QObject* popup) { lookAtPopup(language, name, popup); });
+  walkSetupRefusals(language);
 
   openTab(2, QStringLiteral("solvePage"));
   lookAtTexts(language, QStringLiteral("solve"));
@@ -1895,6 +1961,7 @@ void EndToEnd::walkResults(const QString& language) {
   lookAtPopup(language, QStringLiteral("distribution"), object(QStringLiteral("distDialog")));
   click(item(QStringLiteral("distClose")));
   wait([this] { return !isShown(QStringLiteral("distCanvas")); }, QStringLiteral("the chart closes"));
+  walkChancePicker(language);
 
   // Practice: one hand played, its details from the log, the settings, then the statistics.
   click(item(QStringLiteral("viewModeButton"), results));
@@ -1910,6 +1977,7 @@ void EndToEnd::walkResults(const QString& language) {
   lookAtPopup(language, QStringLiteral("statistics"), object(QStringLiteral("playStatsDialog")));
   click(item(QStringLiteral("playStatsCloseButton")));
   wait([this] { return !isShown(QStringLiteral("playStatsCanvas")); }, QStringLiteral("the statistics close"));
+  walkPromptFacingABet(language);
   click(item(QStringLiteral("viewModeButton"), results));
 }
 
@@ -1943,6 +2011,143 @@ void EndToEnd::walkClosingDuringASolve(const QString& language) {
           QStringLiteral("status \"%1\"").arg(controller()->statusText()));
 }
 
+// ==== the states that hold the longest texts =========================================================
+
+// Selects what the field holds and pastes `text` over it, as a user puts back a long range.
+void EndToEnd::pasteInto(QQuickItem* field, const QString& text) {
+  click(field);
+  wait([field] { return field->hasActiveFocus(); }, QStringLiteral("focus in ") + field->objectName());
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(window(), Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(window(), Qt::Key_Return);
+}
+
+void EndToEnd::walkSetupRefusals(const QString& language) {
+  resizeWindowTo(QSize(1100, 800));
+  openTab(1, QStringLiteral("projectPage"));
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  QQuickItem* cont = item(QStringLiteral("continueButton"), setup);
+  const auto lookAtTheReason = [&](const QString& key, const QString& state) {
+    wait([setup, key] { return propText(setup, "solveRefusalKey") == key; }, state + QStringLiteral(": the gate names ") + key);
+    require(!cont->isEnabled(), state + QStringLiteral(": Continue is disabled"));
+    item(QStringLiteral("solveRefusalLine"), setup);
+    lookAtTextsAsShown(language, state);
+  };
+  // Each input is put back before the next is emptied, so that the gate names the next one.
+  QQuickItem* sizing = item(QStringLiteral("oopFlopBetSizesTextField"), setup);
+  const QString sizes = propText(sizing, "text");
+  typeInto(sizing, QString());
+  lookAtTheReason(QStringLiteral("oopFlopBetSizesText"), QStringLiteral("refused_sizing"));
+  typeInto(sizing, sizes);
+
+  QQuickItem* range = item(QStringLiteral("oopRangeInput"), setup);
+  const QString hands = propText(range, "text");
+  click(item(QStringLiteral("oopClearButton"), setup));
+  lookAtTheReason(QStringLiteral("oopRangeText"), QStringLiteral("refused_range"));
+  pasteInto(range, hands);
+  wait([range, hands] { return propText(range, "text") == hands; }, QStringLiteral("the range pasted back"));
+
+  // A tournament with the stacks a fresh start has (none), kept as a profile so that each
+  // language finds it so; then the stacks typed and no payouts.
+  const auto switchUtility = [&] {
+    click(item(QStringLiteral("utilityButton"), setup));
+    QObject* popup = object(QStringLiteral("utilityPopup"));
+    wait([popup] { return popup->property("opened").toBool(); }, QStringLiteral("the utility popup opens"));
+    click(item(QStringLiteral("optionButton"), popupItem(popup)));
+    wait([popup] { return !popup->property("visible").toBool(); }, QStringLiteral("the utility popup closes"));
+  };
+  const QString profile = QStringLiteral("ICM");
+  if (!icmProfileSaved_) {
+    switchUtility();
+    lookAtTheReason(QStringLiteral("oopStack"), QStringLiteral("refused_icm_stack"));
+    click(item(QStringLiteral("openSaveProfileButton"), setup));
+    QObject* save = object(QStringLiteral("saveProfileDialog"));
+    wait([save] { return save->property("opened").toBool(); }, QStringLiteral("the profile dialog opens"));
+    typeInto(item(QStringLiteral("saveProfileNameField"), popupItem(save)), profile);
+    wait([save] { return !save->property("visible").toBool(); }, QStringLiteral("the profile is saved"));
+    icmProfileSaved_ = true;
+  } else {
+    click(item(QStringLiteral("openLoadProfileButton"), setup));
+    QObject* load = object(QStringLiteral("loadProfileDialog"));
+    wait([load] { return load->property("opened").toBool(); }, QStringLiteral("the profiles open"));
+    click(item(QStringLiteral("profileRow_") + profile, popupItem(load)));
+    click(item(QStringLiteral("loadProfileButton"), popupItem(load)));
+    wait([load] { return !load->property("visible").toBool(); }, QStringLiteral("the profile is loaded"));
+    lookAtTheReason(QStringLiteral("oopStack"), QStringLiteral("refused_icm_stack"));
+  }
+  typeInto(item(QStringLiteral("oopStackField"), setup), QStringLiteral("100"));
+  typeInto(item(QStringLiteral("ipStackField"), setup), QStringLiteral("100"));
+  lookAtTheReason(QStringLiteral("icmPayoutsText"), QStringLiteral("refused_icm_payouts"));
+  switchUtility();
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("back to chips, the solve gate opens again"));
+}
+
+void EndToEnd::walkChancePicker(const QString& language) {
+  resizeWindowTo(QSize(1100, 800));
+  QQuickItem* results = page(QStringLiteral("resultsPage"));
+  click(item(QStringLiteral("treeRow_0_0"), results));
+  click(item(QStringLiteral("treeRow_1_0"), results));
+  click(item(QStringLiteral("treeChance_2"), results));
+  QObject* picker = object(QStringLiteral("chancePicker"));
+  wait([picker] { return picker->property("opened").toBool(); }, QStringLiteral("the chance picker opens"));
+  QQuickItem* box = popupItem(picker);
+  settle(box);
+  lookAtTextsAsShown(language, QStringLiteral("chance_picker"), box);
+  key(Qt::Key_Escape);
+  wait([picker] { return !picker->property("visible").toBool(); }, QStringLiteral("the chance picker closes"));
+}
+
+void EndToEnd::walkPromptFacingABet(const QString& language) {
+  resizeWindowTo(QSize(1100, 800));
+  QQuickItem* results = page(QStringLiteral("resultsPage"));
+  // Out of practice and in again, where the role is chosen anew: both seats, so that OOP's bet
+  // is the user's click and IP then faces it.
+  click(item(QStringLiteral("viewModeButton"), results));
+  click(item(QStringLiteral("viewModeButton"), results));
+  QQuickItem* table = item(QStringLiteral("practiceView"), results);
+  click(item(QStringLiteral("playAsBothButton"), table));
+  // OOP's largest bet, its last answer, in hands where the solution bets that hand (elsewhere the
+  // bet is graded a mistake and ends the hand).
+  for (int hand = 0; hand < 20 && !isShown(QStringLiteral("practiceAction_2"), table); ++hand) {
+    if (hand > 0) click(item(QStringLiteral("anotherHandButton"), table));
+    wait([results] { return results->property("playAwaitingUserAction").toBool(); }, QStringLiteral("OOP's turn"));
+    if (hand == 0) lookAtThePrompt(language, QStringLiteral("practice_oop_prompt"), table);
+    int answers = 0;
+    while (isShown(QStringLiteral("practiceAction_%1").arg(answers), table)) ++answers;
+    click(item(QStringLiteral("practiceAction_%1").arg(answers - 1), table));
+    wait([this, results, table] {
+      return isShown(QStringLiteral("practiceAction_2"), table) || results->property("playHandComplete").toBool();
+    }, QStringLiteral("IP's answers or the hand's end"));
+  }
+  require(isShown(QStringLiteral("practiceAction_2"), table), QStringLiteral("IP faces OOP's bet with three answers or more"));
+  lookAtThePrompt(language, QStringLiteral("practice_facing_a_bet"), table);
+}
+
+void EndToEnd::lookAtThePrompt(const QString& language, const QString& state, QQuickItem* table) {
+  settle(table);
+  lookAtTextsAsShown(language, state);
+  const QString where = QStringLiteral("%1 %2 × %3, %4").arg(language).arg(window()->width()).arg(window()->height()).arg(state);
+  const auto sceneBox = [](QQuickItem* it) { return it->mapRectToScene(QRectF(0, 0, it->width(), it->height())); };
+  const QRectF area = sceneBox(item(QStringLiteral("tableArea"), table));
+  QList<QQuickItem*> onTheTable;
+  for (const QString& name : {QStringLiteral("dealerButton"), QStringLiteral("oopSeatGroup"), QStringLiteral("ipSeatGroup"),
+                              QStringLiteral("playBoardDisplay"), QStringLiteral("potPill"), QStringLiteral("playBoardHint"),
+                              QStringLiteral("oppActionBubble"), QStringLiteral("drillButton")})
+    onTheTable += e2e::visibleItems(window(), name, table);
+  for (int i = 0; isShown(QStringLiteral("practiceAction_%1").arg(i), table); ++i) {
+    QQuickItem* button = item(QStringLiteral("practiceAction_%1").arg(i), table);
+    const QRectF box = sceneBox(button);
+    const QString answer = QStringLiteral("%1: the answer \"%2\" at %3").arg(where, propText(button, "text"), boxText(box));
+    if (!area.adjusted(-1, -1, 1, 1).contains(box))
+      textProblems_.append(answer + QStringLiteral(" stands outside the table at ") + boxText(area));
+    for (QQuickItem* other : onTheTable) {
+      if (box.intersects(sceneBox(other)))
+        textProblems_.append(answer + QStringLiteral(" covers %1 at %2").arg(other->objectName(), boxText(sceneBox(other))));
+    }
+  }
+}
+
 void EndToEnd::textsTranslatedAndWhole_data() {
   QTest::addColumn<QStringList>("codes");
   QTest::newRow("de-es") << QStringList{QStringLiteral("de"), QStringLiteral("es")};
@@ -1971,12 +2176,16 @@ void EndToEnd::textsTranslatedAndWhole() {
     textProblems_.clear();
     barProblems_.clear();
     walkEveryText(QStringLiteral("English"));
+    openTab(4, QStringLiteral("settingsPage"));
+    lookAtTextsAsShown(QStringLiteral("English"), QStringLiteral("settings_on_switch"));
     for (const QString& code : codes) {
       require(!nativeNameOf(code).isEmpty(), QStringLiteral("a language of the box: ") + code);
-      // Switched at the large size, the pages then made narrow while hidden, as a user may.
-      resizeWindowTo(QSize(1600, 1000));
-      chooseLanguage(nativeNameOf(code));
+      // Switched at 1100 × 800 with the settings page on screen, and looked at as it is then:
+      // a resize or a popup would have the layouts measure again what the switch changed. The
+      // other pages take the new language while hidden.
       resizeWindowTo(QSize(1100, 800));
+      chooseLanguage(nativeNameOf(code));
+      lookAtTextsAsShown(nativeNameOf(code), QStringLiteral("settings_on_switch"));
       walkEveryText(nativeNameOf(code));
     }
     chooseLanguage(QStringLiteral("English"));

@@ -261,6 +261,52 @@ TestCase {
         compare(Practice.cornerButtonPosition(data.table, data.w, 40, data.seat, 8), { x: data.x, y: data.y })
     }
 
+    // Rows as Qt's Flow makes them: an item goes to a new row when it would end past the width.
+    function test_flowRows_data() {
+        return [
+            { tag: "all on one row", widths: [60, 60, 100], width: 232, rows: 1, widest: 232 },
+            { tag: "one pixel short", widths: [60, 60, 100], width: 231, rows: 2, widest: 126 },
+            { tag: "an item wider than the row", widths: [300, 20], width: 100, rows: 2, widest: 300 },
+            { tag: "nothing", widths: [], width: 100, rows: 0, widest: 0 },
+        ]
+    }
+
+    function test_flowRows(data) {
+        compare(Practice.flowRows(data.widths, data.width, 6), { rows: data.rows, widest: data.widest })
+    }
+
+    // The prompt in a 500 × 400 table area beside a seat at (200, 300), 100 × 90: its three
+    // answers are 60, 60 and 100 px wide unless a row says otherwise.
+    function test_promptPlacement_data() {
+        const seat = { x: 200, y: 300, width: 100, height: 90 }
+        return [
+            { tag: "room beside the seat", seat: seat, obstacles: [], widths: [60, 60, 100],
+              place: { x: 314, y: 302, width: 178, height: 86, scale: 1 } },
+            { tag: "past the dealer button beside the seat", seat: seat, obstacles: [{ x: 320, y: 330, width: 26, height: 26 }],
+              widths: [60, 60, 100], place: { x: 354, y: 302, width: 138, height: 86, scale: 1 } },
+            { tag: "a little up beside the seat rather than far across", seat: seat,
+              obstacles: [{ x: 320, y: 360, width: 26, height: 26 }], widths: [60, 60],
+              place: { x: 314, y: 312, width: 178, height: 40, scale: 1 } },
+            { tag: "across past the dealer button rather than far up", seat: seat,
+              obstacles: [{ x: 320, y: 350, width: 26, height: 26 }], widths: [60, 60],
+              place: { x: 354, y: 325, width: 138, height: 40, scale: 1 } },
+            { tag: "the board above leaves room for two rows only when a step smaller", seat: seat,
+              obstacles: [{ x: 100, y: 200, width: 300, height: 80 }], widths: [100, 100, 100, 100],
+              place: { x: 314, y: 310.6, width: 222.5, height: 86, scale: 0.8 } },
+            { tag: "no clear spot: beside the seat, smallest", seat: seat, obstacles: [{ x: 300, y: 0, width: 200, height: 400 }],
+              widths: [60, 60, 100], place: { x: 314, y: 331, width: 178 / 0.7, height: 40, scale: 0.7 } },
+            { tag: "room only above the seat's level: the nearest there", seat: seat,
+              obstacles: [{ x: 300, y: 250, width: 200, height: 150 }], widths: [60, 60, 100],
+              place: { x: 314, y: 156, width: 178, height: 86, scale: 1 } },
+        ]
+    }
+
+    function test_promptPlacement(data) {
+        const place = Practice.promptPlacement({ width: 500, height: 400 }, data.seat, data.obstacles, data.widths, 40, 6, 380)
+        for (const key of ["x", "y", "width", "height", "scale"])
+            fuzzyCompare(place[key], data.place[key], 1e-9, key)
+    }
+
     function test_tableGeometry() {
         compare(Practice.promptWidth(1000), 380)
         compare(Practice.promptWidth(600), 270)

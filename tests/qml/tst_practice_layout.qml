@@ -110,6 +110,74 @@ Item {
             }
         }
 
+        // The answers a spot with several sizes offers, beside either seat; at 1100 px the table
+        // leaves them little room, less still under a logged hand's details.
+        function test_promptClearOfTheTable_data() {
+            return [
+                { tag: "1100x800 IP 4 fr", w: 1100, h: 800, language: "fr", role: "IP", answers: 4, details: false },
+                { tag: "1100x800 IP 4 pl", w: 1100, h: 800, language: "pl", role: "IP", answers: 4, details: false },
+                { tag: "1100x800 OOP 4 fr", w: 1100, h: 800, language: "fr", role: "OOP", answers: 4, details: false },
+                { tag: "1100x800 IP 3 ru, a logged hand under the table", w: 1100, h: 800, language: "ru", role: "IP",
+                  answers: 3, details: true },
+                { tag: "1100x800 IP 4 pl, a logged hand under the table", w: 1100, h: 800, language: "pl", role: "IP",
+                  answers: 4, details: true },
+                // No spot level with the seat at any size: the clear one nearest to its level.
+                { tag: "1100x800 IP 5 fr, a logged hand under the table", w: 1100, h: 800, language: "fr", role: "IP",
+                  answers: 5, details: true, offLevel: true },
+                { tag: "1600x1000 IP 5 pl", w: 1600, h: 1000, language: "pl", role: "IP", answers: 5, details: false },
+            ]
+        }
+
+        // Every answer of the prompt whole, inside the table area and clear of the dealer button,
+        // both seats, the board and everything else on the table; full size wherever the table
+        // leaves the room (1600 px).
+        function test_promptClearOfTheTable(data) {
+            const languages = testHarness.createLanguageManager()
+            languages.setLanguage(data.language)
+            try {
+                const win = createTemporaryObject(windowComponent, stage)
+                win.width = data.w
+                win.height = data.h
+                tryVerify(function () { return win.page && win.page.playAwaitingUserAction }, 3000)
+                if (data.details)
+                    win.logLongHand()
+                win.offerAnswers(data.answers)
+                if (data.role === "OOP") {
+                    win.page.playMode = false
+                    win.page.playMode = true
+                    win.page.startPlaySession("OOP")
+                }
+                const table = findChild(win.page, "practiceView")
+                const last = "practiceAction_" + (data.answers - 1)
+                tryVerify(function () { const b = findChild(table, last); return b && b.visible }, 3000)
+                waitForRendering(win)
+                const shell = win.shell
+                const area = rectOf(findChild(table, "tableArea"), shell)
+                const others = ["dealerButton", "oopSeatGroup", "ipSeatGroup", "playBoardDisplay", "potPill", "playBoardHint",
+                                "oppActionBubble", "drillButton", "oopContextBubble"]
+                        .map(function (name) { return findChild(table, name) })
+                        .filter(function (item) { return item && item.visible })
+                for (let i = 0; i < data.answers; ++i) {
+                    const button = findChild(table, "practiceAction_" + i)
+                    const b = rectOf(button, shell)
+                    verify(contains(area, b), button.text + " inside the table area " + JSON.stringify([b, area]))
+                    for (const other of others)
+                        verify(!overlaps(b, rectOf(other, shell)), button.text + " clear of " + other.objectName + " "
+                               + JSON.stringify([b, rectOf(other, shell)]))
+                    compare(visibleTexts(button, []).filter(function (t) { return t.truncated }).length, 0, button.text + " whole")
+                }
+                const prompt = findChild(table, "actionPrompt")
+                const seat = rectOf(findChild(table, data.role === "OOP" ? "oopSeatGroup" : "ipSeatGroup"), shell)
+                const p = rectOf(prompt, shell)
+                if (!data.offLevel)
+                    verify(p.y + p.h / 2 >= seat.y - 0.5 && p.y + p.h / 2 <= seat.y + seat.h + 0.5, "level with its seat")
+                if (data.w >= 1600)
+                    compare(prompt.scale, 1, "full size")
+            } finally {
+                languages.setLanguage("en")
+            }
+        }
+
         function contains(outer, inner) {
             return inner.x >= outer.x - 0.5 && inner.x + inner.w <= outer.x + outer.w + 0.5
                    && inner.y >= outer.y - 0.5 && inner.y + inner.h <= outer.y + outer.h + 0.5

@@ -152,7 +152,13 @@ Item {
             t.session.startPlaySession("OOP")
             const overlay = findChild(t.table, "practiceOverlay")
             verify(overlay.width > 0)
-            compare(findChild(t.table, "actionPrompt").width, Math.min(380, 0.45 * overlay.width))
+            // Beside OOP's seat as drawn, 14 px right of it, wrapping in the room left to the table's
+            // edge but never wider than 380 px or 0.45 of the table.
+            const prompt = findChild(t.table, "actionPrompt")
+            const seat = findChild(t.table, "oopSeatGroup")
+            compare(prompt.scale, 1)
+            fuzzyCompare(prompt.x, seat.mapToItem(overlay, seat.width, 0).x + 14, 1e-6)
+            fuzzyCompare(prompt.width, Math.min(380, 0.45 * overlay.width, overlay.width - 8 - prompt.x), 1e-6)
             // IP's seat below the board and the hint, OOP's above the pot, both inside the overlay.
             const bottomOf = function (name) { const i = findChild(t.table, name); return i.mapToItem(overlay, 0, i.height).y }
             const topOf = function (name) { return findChild(t.table, name).mapToItem(overlay, 0, 0).y }

@@ -102,6 +102,29 @@ Item {
             tryCompare(picker, "visible", false)
         }
 
+        // The title in the user's language and "Random" whole in each, never under 90 px.
+        function test_pickerHeaderWhole_data() {
+            return [{ tag: "en", language: "en", title: "Choose River Card" },
+                    { tag: "de", language: "de", title: "River-Karte wählen" },
+                    { tag: "ru", language: "ru", title: "Выберите карту ривера" }]
+        }
+
+        function test_pickerHeaderWhole(data) {
+            const languages = testHarness.createLanguageManager()
+            languages.setLanguage(data.language)
+            try {
+                const picker = createTemporaryObject(pickerComponent, stage, { title: "Choose River Card", boardText: "AsKd7s2c" })
+                picker.open()
+                tryCompare(picker, "opened", true)
+                const random = Driver.settled(this, findChild(picker.contentItem, "chancePickerRandom"))
+                verify(random.width >= 90)
+                compare(findChild(random, "label").truncated, false, findChild(random, "label").text + " whole")
+                compare(findChild(picker.contentItem, "chancePickerTitle").text, data.title)
+            } finally {
+                languages.setLanguage("en")
+            }
+        }
+
         function test_pickerFitsANarrowPage() {
             const picker = createTemporaryObject(pickerComponent, stage, { pageWidth: 400, pageHeight: 300 })
             picker.open()

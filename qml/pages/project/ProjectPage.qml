@@ -141,8 +141,9 @@ Item {
     readonly property real uiScale: Math.max(0.80, Math.min(1.0, root.width / root._uiBaselineWidth))
     readonly property int sizingStreetColumnWidth: root._scaled(70 * 1.10, 56)
     readonly property int gameSettingsInputColumnWidth: root._scaled(60, 52)
-    // Payout and stack lists hold several numbers: wider than the number fields.
-    readonly property int _listFieldWidth: root._scaled(150, 120)
+    // Payout and stack lists hold several numbers: wider than the number fields, and never
+    // narrower than the longer of their hints in the language shown.
+    readonly property int _listFieldWidth: Math.max(root._scaled(150, 120), Math.ceil(listHintMetrics.advanceWidth) + 18)
     readonly property int recommendedWindowWidth: flickable
                                                   ? Math.ceil(Math.max(flickable._row1RequiredWidth,
                                                                        flickable._rangesRequiredWidth))
@@ -673,6 +674,15 @@ Item {
         }
     }
 
+    // The other stacks' hint, in the list fields' font (8 px of padding each side).
+    TextMetrics {
+        id: listHintMetrics
+
+        font.family: root.theme ? root.theme.fontMono : "monospace"
+        font.pixelSize: root.type.labelMd
+        text: qsTr("e.g., 1200, 800, 400")
+    }
+
     // =============================================================================================
     // The page
     // =============================================================================================
@@ -814,11 +824,15 @@ Item {
                         implicitWidth: 12
                     }
 
-                    // The first thing that keeps Continue disabled, beside it.
+                    // The first thing that keeps Continue disabled, beside it: up to 340 px wide,
+                    // and wrapped into what the row has left where a long translation needs more,
+                    // so that the row never grows wider than the page.
                     Text {
                         objectName: "solveRefusalLine"
 
                         Layout.alignment: Qt.AlignVCenter
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: Math.min(implicitWidth, 340)
                         Layout.maximumWidth: 340
                         visible: !root.canSolve && root.solveRefusalReason !== ""
                         text: root.solveRefusalReason

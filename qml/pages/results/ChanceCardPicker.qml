@@ -24,7 +24,10 @@ Popup {
     onOpened: LayoutMeasure.measureAgain(root)
 
     property var theme
+    // The deal's title as the page names it, in English: "Choose Turn Card" or "Choose River Card".
     property string title: ""
+    readonly property var _titles: [QT_TRANSLATE_NOOP("ResultsPage", "Choose Turn Card"),
+                                    QT_TRANSLATE_NOOP("ResultsPage", "Choose River Card")]
     // The displayed board before the chance level, and display card → offered action index.
     property string boardText: ""
     property var indexByCard: ({})
@@ -79,7 +82,7 @@ Popup {
 
             Text {
                 objectName: "chancePickerTitle"
-                text: root.title
+                text: qsTranslate("ResultsPage", root.title)
                 font.pixelSize: 14
                 font.bold: true
                 color: root._color("text", "#F0F6FC")
@@ -91,7 +94,8 @@ Popup {
 
             SecondaryButton {
                 objectName: "chancePickerRandom"
-                Layout.preferredWidth: 90
+                // At least 90 px, and as wide as a long translation needs.
+                Layout.preferredWidth: Math.max(90, implicitWidth)
                 theme: root.theme
                 text: qsTranslate("ResultsPage", "Random")
                 onClicked: root.randomRequested()

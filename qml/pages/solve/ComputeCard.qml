@@ -113,7 +113,8 @@ Card {
                     required property var modelData
                     required property int index
 
-                    width: threadBox.width
+                    // As wide as the list, inside the popup's border.
+                    width: ListView.view ? ListView.view.width : threadBox.width
                     highlighted: threadBox.highlightedIndex === index
                     contentItem: Text {
                         text: computeCard.page.formatThreadLabel(modelData)

@@ -10,13 +10,15 @@ import "qrc:/Varnholt/pages/results/practice/practice.js" as Practice
 // and the hand is shown down; with "_allin" the spot is a turn where the user, as OOP, moves all in,
 // IP calls and the river is run out; with "_longhand" IP calls and a long logged hand (a mistake,
 // steps on every street) is selected for the details under the table, and "_end" scrolls those
-// details to their end. For the layout at the window's sizes:
+// details to their end; with "_answers" the user, facing OOP's bet, may also raise or move all in
+// (the prompt's longest labels). For the layout at the window's sizes:
 //   xvfb-run -a build/tests/qml/qml_screenshot tests/qml/gallery/PracticeWindow.qml /tmp/practice.png \
 //       --size 1100x800 --language ru -platform xcb
 Item {
     id: stage
 
     readonly property alias shell: shell
+    readonly property alias fake: fake
     readonly property var page: shell.findResultsPage()
     property bool showdown: stage._named("_showdown")
     property bool allIn: stage._named("_allin")
@@ -91,6 +93,27 @@ Item {
         page.playMode = true
         page.startPlaySession(stage.allIn ? "OOP" : "IP")
         callTimer.running = stage.showdown || stage.allIn || stage.longHand
+        answersTimer.running = stage._named("_answers")
+    }
+
+    // Gives the decisions of the canned tree `count` answers (3 to 5) on long sizes, as a spot with
+    // several sizes has them: at the root Check, the bets and All-In; facing the bet Fold, Call,
+    // the raises and All-In. The practice table reads them anew.
+    function offerAnswers(count) {
+        const A = function (name, type, child) { return { name: name, actionType: type, frequency: 1 / count, childIndex: child } }
+        const bets = [["Bet 75%"], ["Bet 75%", "Bet 150%"], ["Bet 33%", "Bet 75%", "Bet 150%"]][count - 3]
+        const raises = [["Raise 150%"], ["Raise 150%"], ["Raise 150%", "Raise 300%"]][count - 3]
+        const root = [A("Check", "check", 1)].concat(bets.map(function (b) { return A(b, b.toLowerCase(), 2) }))
+        const facing = [A("Fold", "fold", 5), A("Call", "call", 6)].concat(raises.map(function (r) { return A(r, r.toLowerCase(), 6) }))
+        const nodes = fake.cannedNodes
+        fake.answers.nodeActions = function (i) {
+            if (i === 0)
+                return root.concat([A("All-In", "allin", 2)])
+            if (i === 2)
+                return facing.concat([A("All-In", "allin", 6)]).slice(0, count)
+            return nodes[i] ? nodes[i].actions.map(function (a) { return Object.assign({}, a) }) : []
+        }
+        fake.resultIterations += 1
     }
 
     // Logs a hand with the longest texts the details show, and selects it.
@@ -104,6 +127,14 @@ Item {
         }, { endedReason: "showdown", mistakeActor: "OOP", mistakeAction: "Check", correctAction: "Bet 150%",
              evLoss: 12.3456 }))
         stage.page.selectPlayLog(0)
+    }
+
+    // Once IP faces the bet.
+    Timer {
+        id: answersTimer
+
+        interval: 300
+        onTriggered: stage.offerAnswers(4)
     }
 
     Timer {

@@ -62,6 +62,15 @@ Rectangle {
         return !!root.practice && root.practice._isFaceUpSeat(seat)
     }
 
+    // An item of the table's overlay as drawn, its scale taken about its centre; null while hidden.
+    function _drawnBox(item) {
+        if (!item || !item.visible)
+            return null
+        const s = item.scale
+        return { x: item.x + 0.5 * (1 - s) * item.width, y: item.y + 0.5 * (1 - s) * item.height,
+                 width: s * item.width, height: s * item.height }
+    }
+
     function _stackText(invested) {
         const v = Practice.stackValue(root._meta.effectiveStack, invested)
         return qsTranslate("ResultsPage", "Stack: %1").arg(isFinite(v) ? v.toFixed(2) : "\u2014")
@@ -286,6 +295,7 @@ Rectangle {
                         }
 
                         Bubble {
+                            id: oopContextBubble
                             objectName: "oopContextBubble"
                             visible: root._drilling && root.practice.playDrillActor === "IP"
                             text: qsTranslate("ResultsPage", "OOP action: %1")
@@ -313,6 +323,7 @@ Rectangle {
                         }
 
                         Bubble {
+                            id: outcomeBubble
                             objectName: "outcomeBubble"
                             visible: root._complete && text !== ""
                             text: root.practice ? root.practice.playOutcomeText
@@ -372,6 +383,7 @@ Rectangle {
                         }
 
                         Rectangle {
+                            id: dealerButton
                             objectName: "dealerButton"
                             width: 26
                             height: 26
@@ -414,19 +426,42 @@ Rectangle {
                             objectName: "actionPrompt"
 
                             readonly property Item seatGroup: root._meta.player === "OOP" ? oopSeatGroup : ipSeatGroup
+                            // Beside the acting seat, wrapping in the room the table leaves there,
+                            // clear of the dealer button, the other seat, the board and the rest.
+                            readonly property var place: {
+                                const widths = []
+                                let buttonHeight = 0
+                                for (let i = 0; i < promptFlow.children.length; ++i) {
+                                    const button = promptFlow.children[i]
+                                    if (button.objectName.indexOf("practiceAction_") !== 0)
+                                        continue
+                                    widths.push(button.implicitWidth)
+                                    buttonHeight = Math.max(buttonHeight, button.implicitHeight)
+                                }
+                                const others = [dealerButton, actionPrompt.seatGroup === oopSeatGroup ? ipSeatGroup : oopSeatGroup,
+                                                playBoardDisplay, potPill, playBoardHint, outcomeBubble, oppActionBubble,
+                                                oopContextBubble, drillFeedbackToast, drillButton, anotherHandButton]
+                                return Practice.promptPlacement({ width: overlay.width, height: overlay.height },
+                                                                root._drawnBox(actionPrompt.seatGroup),
+                                                                others.map(root._drawnBox), widths, buttonHeight,
+                                                                promptFlow.spacing, Practice.promptWidth(overlay.width))
+                            }
 
                             visible: !!root.practice && root.practice.playAwaitingUserAction && !root._complete
-                            width: Practice.promptWidth(overlay.width)
+                            x: actionPrompt.place.x
+                            y: actionPrompt.place.y
+                            width: actionPrompt.place.width
                             height: promptCol.implicitHeight
-                            anchors.left: seatGroup.right
-                            anchors.leftMargin: 14
-                            anchors.verticalCenter: seatGroup.verticalCenter
+                            scale: actionPrompt.place.scale
+                            transformOrigin: Item.TopLeft
 
                             Column {
                                 id: promptCol
                                 width: parent.width
 
                                 Flow {
+                                    id: promptFlow
+
                                     width: parent.width
                                     spacing: 6
 

@@ -566,6 +566,117 @@ function promptWidth(overlayWidth) {
     return Math.min(380, 0.45 * overlayWidth)
 }
 
+// The rows a Flow of items this wide makes within `width`, `spacing` apart: how many, and the
+// widest row. An item starts a new row when it would end past the width (as Qt's Flow does).
+function flowRows(widths, width, spacing) {
+    let rows = 0
+    let end = 0
+    let widest = 0
+    for (let i = 0; i < widths.length; ++i) {
+        const w = Math.max(0, Number(widths[i]) || 0)
+        if (rows === 0 || end + spacing + w > width) {
+            rows += 1
+            end = w
+        } else {
+            end += spacing + w
+        }
+        widest = Math.max(widest, end)
+    }
+    return { rows: rows, widest: widest }
+}
+
+var PROMPT_SEAT_GAP = 14   // from the acting seat
+var PROMPT_CLEARANCE = 8   // from everything else on the table and from the table area's edge
+// How far the prompt may shrink where the table leaves it too little room at full size.
+var PROMPT_SCALES = [1, 0.9, 0.8, 0.7]
+
+// Where the action prompt stands in the table area (`area`: its width and height): beside the
+// acting seat (`seat`, a box), its left edge 14 px right of the seat, centred on it, its buttons
+// (`widths`, `buttonHeight`, `spacing`) wrapping within the room to the area's right edge, at most
+// `maxWidth` wide. Where that would cover anything else on the table (`obstacles`: the dealer
+// button, the other seat, the board, pot and hint, the bubbles and buttons), it moves up or down
+// beside the seat or right past what is in the way, whichever moves it less (a pixel up or down
+// counting twice one across); where no spot is clear at full size, it shrinks a step and looks
+// again, and where none is clear level with the seat at any size, it takes the clear spot nearest
+// to the seat's level. Only when no spot is clear at all does it stand beside the seat, inside the
+// area. Gives {x, y, width, height, scale}: width and height before the scale, which applies
+// from the top left corner.
+function promptPlacement(area, seat, obstacles, widths, buttonHeight, spacing, maxWidth) {
+    const gap = PROMPT_CLEARANCE
+    const areaW = Math.max(0, Number(area.width) || 0)
+    const areaH = Math.max(0, Number(area.height) || 0)
+    const widest = widths.reduce(function (m, w) { return Math.max(m, Number(w) || 0) }, 0)
+    if (!seat)
+        return { x: 0, y: 0, width: Math.max(widest, maxWidth), height: 0, scale: 1 }
+    const boxes = (obstacles || []).filter(function (b) { return b && b.width > 0 && b.height > 0 })
+    const seatMiddle = seat.y + seat.height / 2
+    // The prompt with its left edge at x, shrunk by `scale`: its size before and after the scale.
+    const sized = function (x, scale) {
+        const width = Math.max(widest, Math.min(maxWidth, areaW - gap - x) / scale)
+        const rows = flowRows(widths, width, spacing)
+        const height = rows.rows > 0 ? rows.rows * buttonHeight + (rows.rows - 1) * spacing : 0
+        return { x: x, width: width, height: height, scale: scale, shownWidth: scale * rows.widest,
+                 shownHeight: scale * height }
+    }
+    // The top edge nearest to the seat's middle at which the shown prompt covers no box; with
+    // `level`, only where its own middle is level with the seat (so that it reads as the seat's).
+    const clearTop = function (p, level) {
+        const taken = boxes.filter(function (b) { return b.x < p.x + p.shownWidth + gap && p.x < b.x + b.width + gap })
+                           .map(function (b) { return [b.y - gap, b.y + b.height + gap] })
+                           .sort(function (a, b) { return a[0] - b[0] })
+        const half = p.shownHeight / 2
+        const wanted = seatMiddle - half
+        let best = null
+        let top = gap
+        const consider = function (from, to) {
+            const lo = level ? Math.max(from, seat.y - half) : from
+            const hi = level ? Math.min(to - p.shownHeight, seat.y + seat.height - half) : to - p.shownHeight
+            if (hi < lo)
+                return
+            const y = Math.max(lo, Math.min(hi, wanted))
+            if (best === null || Math.abs(y - wanted) < Math.abs(best - wanted))
+                best = y
+        }
+        taken.forEach(function (t) {
+            consider(top, t[0])
+            top = Math.max(top, t[1])
+        })
+        consider(top, areaH - gap)
+        return best
+    }
+    // Each left edge worth trying: beside the seat, then just past each box to its right.
+    const besideSeat = seat.x + seat.width + PROMPT_SEAT_GAP
+    const lefts = [besideSeat]
+    boxes.forEach(function (b) {
+        if (b.x + b.width + gap > besideSeat)
+            lefts.push(b.x + b.width + gap)
+    })
+    lefts.sort(function (a, b) { return a - b })
+    // Level with the seat at each size first; only where none is, off its level.
+    for (const level of [true, false]) {
+        for (let k = 0; k < PROMPT_SCALES.length; ++k) {
+            let best = null
+            for (let i = 0; i < lefts.length; ++i) {
+                const p = sized(lefts[i], PROMPT_SCALES[k])
+                if (p.x + p.shownWidth > areaW - gap + 0.5)
+                    break
+                const y = clearTop(p, level)
+                if (y === null)
+                    continue
+                const cost = (p.x - besideSeat) + 2 * Math.abs(y - (seatMiddle - p.shownHeight / 2))
+                if (best === null || cost < best.cost)
+                    best = { x: p.x, y: y, width: p.width, height: p.height, scale: p.scale, cost: cost }
+            }
+            if (best !== null)
+                return { x: best.x, y: best.y, width: best.width, height: best.height, scale: best.scale }
+        }
+    }
+    const scale = PROMPT_SCALES[PROMPT_SCALES.length - 1]
+    const p = sized(Math.max(0, Math.min(besideSeat, areaW - gap - scale * widest)), scale)
+    return { x: p.x, y: Math.max(0, Math.min(areaH - p.shownHeight, seatMiddle - p.shownHeight / 2)),
+             width: p.width, height: p.height, scale: scale }
+}
+
 // The delay of a step: rounded, at least 0, 0 for what is not a finite number.
 function stepDelay(ms) {
     const n = Number(ms)
