@@ -301,6 +301,27 @@ Item {
             }
         }
 
+        // A seat's EV that rounds to zero reads without a sign on its tile: a tournament's change in
+        // prize equity a hair below zero, and a cash seat's EV a hair below minus half the pot.
+        function test_headerEvAtAZeroFigure_data() {
+            return [
+                { tag: "tournament", utility: "icm", evOop: -0.0004, evIp: 0.0004, oop: "0.000", ip: "0.000" },
+                { tag: "cash", utility: "cash", evOop: -50.0004, evIp: -49.9996, oop: "0.000", ip: "0.000" },
+                { tag: "a thousandth stays signed", utility: "icm", evOop: -0.0006, evIp: 0.0006, oop: "-0.001", ip: "0.001" },
+            ]
+        }
+
+        function test_headerEvAtAZeroFigure(data) {
+            fake.lastUiCfg = Object.assign({}, stage.solvedMap, { utility_model: data.utility, rake_percent: 0, rake_cap: 0 })
+            fake.loadCannedResults(200)
+            fake.resultEvOop = data.evOop
+            fake.resultEvIp = data.evIp
+            fake.resultsChanged()
+            const shown = name => findChild(findChild(page, name), "value").text
+            compare(shown("evOopCard"), data.oop)
+            compare(shown("evIpCard"), data.ip)
+        }
+
         function test_actionNamesTranslatedWithTreeNodeContext_data() {
             return [
                 { tag: "All-In", raw: "All-In", want: "All-in" },
