@@ -175,6 +175,8 @@ class UpdateManagerTest : public QObject {
     QSignalSpy state(&m, &UpdateManager::stateChanged);
     QTranslator german;
     QVERIFY(german.load(QStringLiteral("pellion_de"), QStringLiteral(":/Varnholt/i18n")));
+    // English again for the tests after this one, pass or fail.
+    const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
     QCoreApplication::installTranslator(&german);
     QCOMPARE(m.lastError(), QStringLiteral("Ungültige Update-Antwort (HTTP 200)."));
     QVERIFY(state.count() >= 1);

@@ -146,13 +146,17 @@ class SettingsUpdatesTest : public QObject {
     QCOMPARE(text("errorLine"), QStringLiteral("Invalid update response (HTTP 200)."));
     LanguageManager languages(engine_.get());
     engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), &languages);
+    // The translator outlives the manager: English again for the tests after this one, pass or fail.
+    const auto english = qScopeGuard([this, &languages] {
+      languages.setLanguage(QStringLiteral("en"));
+      engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), static_cast<QObject*>(nullptr));
+    });
     languages.setLanguage(QStringLiteral("de"));
     QCOMPARE(text("errorLine"), QStringLiteral("Ungültige Update-Antwort (HTTP 200)."));
     languages.setLanguage(QStringLiteral("ru"));
     QCOMPARE(text("errorLine"), QStringLiteral("Некорректный ответ сервера обновлений (HTTP 200)."));
     languages.setLanguage(QStringLiteral("en"));
     QCOMPARE(text("errorLine"), QStringLiteral("Invalid update response (HTTP 200)."));
-    engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), static_cast<QObject*>(nullptr));
   }
 
   // Found, downloaded (the panel shows the transfer half way), handed to the desktop as a file.
