@@ -86,7 +86,8 @@ QString settingName(const char* key) {
                       Label{"ProjectPage", QT_TRANSLATE_NOOP("ProjectPage", "Short Deck")});
   }
   if (k == "utility_model") {
-    return choiceName(Label{"ProjectPage", QT_TRANSLATE_NOOP("ProjectPage", "Cash")}, Label{"ProjectPage", QT_TRANSLATE_NOOP("ProjectPage", "ICM")});
+    return choiceName(Label{"ProjectPage", QT_TRANSLATE_NOOP("ProjectPage", "Cash")},
+                      Label{"ProjectPage", QT_TRANSLATE_NOOP("ProjectPage", "ICM")});
   }
   // The jam rule of a sizing card: its switch and its percentage share one row.
   if (k == "oop_add_all_in_jam_threshold_enabled" || k == "oop_add_all_in_jam_threshold_pct") {
