@@ -7,7 +7,8 @@ import "../support"
 // they describe, photographed in both palettes at 1100 × 800 into /tmp/switchedtexts/: the set-up
 // page with a raise size typed as OOP's river bet and "x" as IP's flop bet, in Polish and then
 // switched to Russian, in English and then switched to German (the real controller's grammar);
-// the results header of a tournament whose EVs round to zero (English, German, Russian); the file dialog's message about a
+// the results header of a tournament whose EVs round to zero (English, German, Russian); a
+// short-deck project whose board holds a 2 (English, Russian); the file dialog's message about a
 // typed name whose folder is missing, and the dialog after a double click into another folder.
 //   mkdir -p /tmp/switchedtexts && xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/qml/qml_tests \
 //       -platform xcb -input tests/qml/gallery/SwitchedTextsShots.qml
@@ -123,6 +124,31 @@ Item {
                     shoot(shell, (dark ? "dark" : "light") + "-header-zero-ev-" + code)
                     console.log("READ header", code, findChild(findChild(shell, "evOopCard"), "value").text,
                                 findChild(findChild(shell, "evIpCard"), "value").text)
+                }
+            }
+            languages.setLanguage("en")
+            testHarness.inject("languageManager", null)
+            testHarness.inject("appController", null)
+        }
+
+        function test_shortDeckBoardWithATwo() {
+            const fake = createTemporaryObject(fakeComponent, stage)
+            testHarness.inject("appController", fake)
+            const languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", languages)
+            const shell = createTemporaryObject(shellComponent, stage, { controller: fake })
+            shell.resetToDefaults()
+            const record = shell.exportProjectState()
+            record.gameVariant = "shortdeck"
+            record.boardText = "Ks9h2c"
+            findChild(shell, "homePage").projectLoaded(record, false)
+            wait(1500)
+            for (const code of ["en", "ru"]) {
+                languages.setLanguage(code)
+                for (const dark of [true, false]) {
+                    shell.theme.dark = dark
+                    shoot(shell, (dark ? "dark" : "light") + "-short-deck-board-" + code)
+                    console.log("READ board", code, shell.solveRefusalReason)
                 }
             }
             languages.setLanguage("en")
