@@ -126,8 +126,10 @@ class AppController : public QObject {
   Q_INVOKABLE QVariantMap loadProject(const QUrl& fileUrl);
   Q_INVOKABLE QVariantMap saveTextFile(const QUrl& fileUrl, const QString& text) const;
   Q_INVOKABLE QVariantMap readTextFile(const QUrl& fileUrl) const;
-  // Empty when a solve reads the bet (or, with `raises`, raise) size text; else why not, translated.
-  Q_INVOKABLE QString checkSizingText(const QString& text, bool raises) const;
+  // Empty when a solve reads the bet (or, with `raises`, raise) size text; else why not, as a
+  // reason the interface translates when it shows it ({text, args}, engine_reason.hpp), so that
+  // it follows a change of language.
+  Q_INVOKABLE QVariantMap checkSizingText(const QString& text, bool raises) const;
   Q_INVOKABLE void setNodeLock(int nodeIndex, const QString& handLabel169, int actionIndex, double actionProb);
   Q_INVOKABLE void setNodeLockProbs(int nodeIndex, const QString& handLabel169, const QVariantList& actionProbs);
   Q_INVOKABLE void clearNodeLocks(int nodeIndex);

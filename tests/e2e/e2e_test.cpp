@@ -200,6 +200,15 @@ class EndToEnd : public QObject {
   void lookAtThePrompt(const QString& language, const QString& state, QQuickItem* table);
   void pasteInto(QQuickItem* field, const QString& text);
   bool icmProfileSaved_ = false;
+  // Across each switch of language: "33, 3x" as OOP's river bets (a raise size only) and "x" as
+  // IP's flop bets (no size) typed on the set-up page before it; after it the gate's reason and
+  // the fields' marks read exactly as the new language words them, also the reason that comes
+  // next once the river is mended; then the sizes are put back.
+  void refuseSizingsBeforeTheSwitch(const QString& language);
+  void lookAtRefusedSizingsAfterTheSwitch(const QString& language);
+  void requireSizingReasons(const QString& language, const QString& when);
+  QString riverBetsBefore_;
+  QString flopBetsBefore_;
   // Looks at what the window (or the popup item `under`) shows at 1600 × 1000 and at 1100 × 800:
   // records English texts, reports texts still English in another language, texts cut short and
   // icons not drawn.
@@ -2083,6 +2092,62 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
   wait([cont] { return cont->isEnabled(); }, QStringLiteral("back to chips, the solve gate opens again"));
 }
 
+namespace {
+
+// The gate's reason for a refused sizing text as the language installed now words it.
+QString sizingGateReason(const char* field, const char* reason, const QString& piece) {
+  return QCoreApplication::translate("AppShell", "%1: %2")
+      .arg(QCoreApplication::translate("AppShell", field),
+           QCoreApplication::translate("AppController", reason).arg(piece));
+}
+
+}  // namespace
+
+void EndToEnd::requireSizingReasons(const QString& language, const QString& when) {
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  QQuickItem* line = item(QStringLiteral("solveRefusalLine"), setup);
+  const QString river = sizingGateReason("OOP river bet sizes", "\"%1\" is a raise size only", QStringLiteral("3x"));
+  wait([line, river] { return propText(line, "text") == river; },
+       language + QStringLiteral(", ") + when + QStringLiteral(": the gate's reason reads \"") + river +
+           QStringLiteral("\", not \"") + propText(line, "text") + u'"');
+  const QString flop = QCoreApplication::translate("AppController", "\"%1\" is not a size").arg(QStringLiteral("x"));
+  QQuickItem* flopField = item(QStringLiteral("ipFlopBetSizesTextField"), setup);
+  require(propText(flopField, "problem") == flop,
+          language + QStringLiteral(", ") + when + QStringLiteral(": IP's flop field reads \"") + flop +
+              QStringLiteral("\", not \"") + propText(flopField, "problem") + u'"');
+}
+
+void EndToEnd::refuseSizingsBeforeTheSwitch(const QString& language) {
+  openTab(1, QStringLiteral("projectPage"));
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  QQuickItem* river = item(QStringLiteral("oopRiverBetSizesTextField"), setup);
+  QQuickItem* flop = item(QStringLiteral("ipFlopBetSizesTextField"), setup);
+  riverBetsBefore_ = propText(river, "text");
+  flopBetsBefore_ = propText(flop, "text");
+  typeInto(river, QStringLiteral("33, 3x"));
+  typeInto(flop, QStringLiteral("x"));
+  requireSizingReasons(language, QStringLiteral("before the switch"));
+}
+
+void EndToEnd::lookAtRefusedSizingsAfterTheSwitch(const QString& language) {
+  openTab(1, QStringLiteral("projectPage"));
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  requireSizingReasons(language, QStringLiteral("after the switch"));
+  reveal(item(QStringLiteral("solveRefusalLine"), setup));
+  lookAtTextsAsShown(language, QStringLiteral("refused_sizing_after_switch"));
+  shot(QStringLiteral("refused_sizing_") + codeOf(language));
+
+  typeInto(item(QStringLiteral("oopRiverBetSizesTextField"), setup), riverBetsBefore_);
+  QQuickItem* line = item(QStringLiteral("solveRefusalLine"), setup);
+  const QString next = sizingGateReason("IP flop bet sizes", "\"%1\" is not a size", QStringLiteral("x"));
+  wait([line, next] { return propText(line, "text") == next; },
+       language + QStringLiteral(": the next reason reads \"") + next + QStringLiteral("\", not \"") +
+           propText(line, "text") + u'"');
+  typeInto(item(QStringLiteral("ipFlopBetSizesTextField"), setup), flopBetsBefore_);
+  QQuickItem* cont = item(QStringLiteral("continueButton"), setup);
+  wait([cont] { return cont->isEnabled(); }, language + QStringLiteral(": the sizes put back open the gate"));
+}
+
 void EndToEnd::walkChancePicker(const QString& language) {
   resizeWindowTo(QSize(1100, 800));
   QQuickItem* results = page(QStringLiteral("resultsPage"));
@@ -2152,8 +2217,9 @@ void EndToEnd::textsTranslatedAndWhole_data() {
   QTest::addColumn<QStringList>("codes");
   QTest::newRow("de-es") << QStringList{QStringLiteral("de"), QStringLiteral("es")};
   QTest::newRow("fr-it") << QStringList{QStringLiteral("fr"), QStringLiteral("it")};
-  QTest::newRow("pl-pt_BR") << QStringList{QStringLiteral("pl"), QStringLiteral("pt_BR")};
-  QTest::newRow("ru") << QStringList{QStringLiteral("ru")};
+  // Polish then Russian: a reason typed in the one must read in the other.
+  QTest::newRow("pl-ru") << QStringList{QStringLiteral("pl"), QStringLiteral("ru")};
+  QTest::newRow("pt_BR") << QStringList{QStringLiteral("pt_BR")};
 }
 
 // English first, then each language of the row switched to at run time through the settings
@@ -2178,15 +2244,19 @@ void EndToEnd::textsTranslatedAndWhole() {
     walkEveryText(QStringLiteral("English"));
     openTab(4, QStringLiteral("settingsPage"));
     lookAtTextsAsShown(QStringLiteral("English"), QStringLiteral("settings_on_switch"));
+    QString previous = QStringLiteral("English");
     for (const QString& code : codes) {
       require(!nativeNameOf(code).isEmpty(), QStringLiteral("a language of the box: ") + code);
       // Switched at 1100 × 800 with the settings page on screen, and looked at as it is then:
       // a resize or a popup would have the layouts measure again what the switch changed. The
       // other pages take the new language while hidden.
       resizeWindowTo(QSize(1100, 800));
+      refuseSizingsBeforeTheSwitch(previous);
       chooseLanguage(nativeNameOf(code));
       lookAtTextsAsShown(nativeNameOf(code), QStringLiteral("settings_on_switch"));
+      lookAtRefusedSizingsAfterTheSwitch(nativeNameOf(code));
       walkEveryText(nativeNameOf(code));
+      previous = nativeNameOf(code);
     }
     chooseLanguage(QStringLiteral("English"));
     textProblems_.removeDuplicates();

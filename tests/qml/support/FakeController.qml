@@ -72,9 +72,9 @@ QtObject {
     // Text files by URL text, for readTextFile; resources by path, for readTextResource.
     property var textFiles: ({})
     property var textResources: ({})
-    // checkSizingText's answers by text; every other text passes. The real controller asks the
-    // engine's grammar, which the double does not imitate.
-    property var sizingErrors: ({ "abc": "\"abc\" is not a size" })
+    // checkSizingText's answers by text, as reasons the interface translates; every other text
+    // passes. The real controller asks the engine's grammar, which the double does not imitate.
+    property var sizingErrors: ({ "abc": { text: "\"%1\" is not a size", args: ["abc"] } })
     // The project loadProject returns, and whether it comes with results.
     property var projectToLoad: ({ boardText: "Ks9h4c7d2s" })
     property bool projectHasResults: false
@@ -585,7 +585,7 @@ QtObject {
     // Not recorded: the shell calls it from a binding, which must not depend on `calls`.
     function checkSizingText(text, raises) {
         const known = fake.sizingErrors[String(text).trim()]
-        return known === undefined ? "" : String(known)
+        return known === undefined ? ({}) : Object.assign({}, known)
     }
 
     function readTextFile(fileUrl) {
