@@ -76,14 +76,17 @@ class StartWhileStoppingTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith("Iter "), 60000);
     replace(c, how);
     QVERIFY(!c.running());
+    c.setNodeLockProbs(0, "AA", {1, 0, 0});  // on the opened tree; no tree after a clear
 
     const Shown before = Shown::of(c);
+    const int locks = c.nodeLocks(0).size();
     RunningLog running(c);
     QSignalSpy results(&c, &AppController::resultsChanged);
     c.startSolveWithConfig(riverSpot());
     QVERIFY(c.running());
     QCOMPARE(c.statusText(), QStringLiteral("Stopping the previous solve\u2026"));
     QCOMPARE(Shown::of(c), before);
+    QCOMPARE(c.nodeLocks(0).size(), locks);
     QCOMPARE(results.count(), 0);
 
     QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
@@ -94,6 +97,7 @@ class StartWhileStoppingTest : public QObject {
     QCOMPARE(running.values, (QList<bool>{true, false}));
     // Emptied when the new solve started, filled when it ended; nothing in between.
     QCOMPARE(results.count(), 2);
+    QVERIFY(c.nodeLockTable().isEmpty());
   }
 
   // Starts at every moment around the replacement: before the old solve has stopped, just as it
@@ -125,13 +129,15 @@ class StartWhileStoppingTest : public QObject {
     QCOMPARE(c.solvedConfig().value("board").toString(), QStringLiteral("Ks9h4c7d2s"));
   }
 
-  // Cancel while the start waits: it never runs, and the opened results stay.
+  // Cancel while the start waits: it never runs, and the opened results and their locks stay.
   void cancelWhileWaitingKeepsTheResults() {
     AppController c;
     c.startSolveWithConfig(turnSpotOnFourThreads());
     QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith("Iter "), 60000);
     openProject(c);
+    c.setNodeLockProbs(0, "AA", {1, 0, 0});
     const Shown opened = Shown::of(c);
+    const QVariantList locks = c.nodeLocks(0);
     c.startSolveWithConfig(riverSpot());
     QVERIFY(c.running());
     c.startSolveWithConfig(riverSpot());  // a second start while one waits changes nothing
@@ -144,6 +150,7 @@ class StartWhileStoppingTest : public QObject {
     QCOMPARE(c.statusText(), QStringLiteral("Cancelled"));
     QVERIFY(!c.running());
     QCOMPARE(Shown::of(c), opened);
+    QCOMPARE(c.nodeLocks(0), locks);
 
     QVERIFY(fixtures::solve(c, riverSpot()));
   }
