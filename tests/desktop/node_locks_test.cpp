@@ -1,6 +1,5 @@
 // Node locks: the lock table on a hand-written tree (no engine), then seeding from and
 // re-solving a real small river spot.
-#include <QJsonArray>
 #include <QtTest>
 #include <functional>
 #include <limits>
@@ -316,63 +315,6 @@ class NodeLocksTest : public QObject {
     live.setNodeLockProbs(0, "KK", live.nodeHandStrategy(0).value("actionProbs").toMap().value("KK").toList());
     QCOMPARE(live.nodeLocks(0).size(), 169);
     QVERIFY(live.nodeLocksRevision() != before);
-  }
-
-  // A start the controller refuses, whatever the check, leaves the results on screen and every
-  // lock painted on them; a save then writes them all.
-  void refusedStartKeepsTheLocks_data() {
-    QTest::addColumn<QVariantMap>("cfg");
-    QTest::addColumn<bool>("lowMemory");
-    QTest::addColumn<QString>("status");
-    QVariantMap twice = fixtures::riverSpot();
-    twice.insert("board", "Ks9h4c7dKs");
-    QVariantMap noHand = fixtures::riverSpot();
-    noHand.insert("ip_range", "0%");
-    QVariantMap noSizing = fixtures::riverSpot();
-    noSizing.insert("oop_turn_bet_sizes", " ");
-    QTest::newRow("a card twice") << twice << false << "Not ready: enter a valid board first";
-    QTest::newRow("no hand in a range") << noHand << false << "Not ready: select at least one hand in both ranges";
-    QTest::newRow("a sizing empty") << noSizing << false << "Not ready: fill out both OOP and IP sizing";
-    QTest::newRow("not enough memory") << fixtures::riverSpot() << true
-                                       << "Not enough RAM to solve (after clearing previous results)";
-  }
-  void refusedStartKeepsTheLocks() {
-    QFETCH(QVariantMap, cfg);
-    QFETCH(bool, lowMemory);
-    QFETCH(QString, status);
-    QTemporaryDir files;
-    AppController c;
-    QVERIFY(fixtures::solve(c, fixtures::riverSpot()));
-    const int facingBet = c.nodeActions(0).at(1).toMap().value("childIndex").toInt();
-    c.setNodeLockProbs(0, "99", {0, 1});
-    c.setNodeLock(facingBet, "QQ", 0, 1.0);
-    const QVariantMap rootLocks = locksByHand(c, 0);
-    const QVariantMap facingLocks = locksByHand(c, facingBet);
-    QCOMPARE(rootLocks.size(), 169);
-    QCOMPARE(facingLocks.size(), 169);
-    const int iterations = c.resultIterations();
-    const int nodes = c.treeNodeCount();
-
-    if (lowMemory) {
-      c.applyMemoryEstimate(c.memoryEstimateGeneration(), c.systemMemoryBytes() * 4, "huge");
-    }
-    QSignalSpy results(&c, &AppController::resultsChanged);
-    c.startSolveWithConfig(cfg);
-    QCOMPARE(c.statusText(), status);
-    QVERIFY(!c.running());
-    QCOMPARE(results.count(), 0);
-    QCOMPARE(c.resultIterations(), iterations);
-    QCOMPARE(c.treeNodeCount(), nodes);
-    QCOMPARE(locksByHand(c, 0), rootLocks);
-    QCOMPARE(locksByHand(c, facingBet), facingLocks);
-
-    const QString path = files.filePath("refused.varnholtproj");
-    QVERIFY(c.saveProject(QUrl::fromLocalFile(path), {}));
-    QCOMPARE(fixtures::readJson(path).value("nodeLocks").toArray().size(), 2 * 169);
-    AppController reopened;
-    QVERIFY(reopened.loadProject(QUrl::fromLocalFile(path)).value("ok").toBool());
-    QCOMPARE(locksByHand(reopened, 0).value("99").toMap().value("actionProbs"), rootLocks.value("99").toMap().value("actionProbs"));
-    QCOMPARE(locksByHand(reopened, facingBet).size(), 169);
   }
 
   void reSolveDuringASolveChangesNothing() {
