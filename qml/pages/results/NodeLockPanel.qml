@@ -33,7 +33,7 @@ Rectangle {
     property bool canReSolve: false
 
     // The frequency field whose typed text was no number, and the value it shows again; -1 while
-    // none. The note stays until a field takes a number or the panel shows another node or mode.
+    // none. The note stays until a number is typed in a field, or another node or mode is shown.
     property int _refusedIndex: -1
     property string _refusedKept: ""
 
