@@ -132,12 +132,17 @@ Item {
                                                ? shell.controller.systemThreadCount : 0
 
     // ---- unsaved work ------------------------------------------------------------------------------
-    // The record as last saved, opened or freshly started, and whether a solve has produced
-    // results since: together they say whether replacing the project would lose anything.
+    // The record as last saved, opened or freshly started, whether a solve has produced results
+    // since, and the controller's lock revision then (a lock edited since is in no file): together
+    // they say whether replacing the project would lose anything.
     property string _savedStateText: ""
     property bool _resultsUnsaved: false
+    property int _savedLocksRevision: 0
+    readonly property int _locksRevision: shell.controller && shell.controller.nodeLocksRevision !== undefined
+                                          ? shell.controller.nodeLocksRevision : 0
     readonly property bool hasUnsavedWork: shell.hasProject
                                            && (shell._resultsUnsaved
+                                               || shell._locksRevision !== shell._savedLocksRevision
                                                || JSON.stringify(shell.exportProjectState()) !== shell._savedStateText)
     property var _afterUnsavedPrompt: null
     // The last opened project's refused numbers, one line each ("<field>: <reason>").
@@ -202,6 +207,7 @@ Item {
     function markProjectSaved() {
         shell._savedStateText = JSON.stringify(shell.exportProjectState())
         shell._resultsUnsaved = false
+        shell._savedLocksRevision = shell._locksRevision
     }
 
     // Runs `proceed` at once when nothing would be lost; otherwise asks Save / Discard / Cancel

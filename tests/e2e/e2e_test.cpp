@@ -118,6 +118,7 @@ class EndToEnd : public QObject {
   void lockHoldsAfterReSolve();
   void practiceThreeHandsAsOop();
   void saveNewOpenKeepsResultsAndLocks();
+  void lockEditsAreUnsavedAndFieldsReadAComma();
   void openedProjectReSolvesToTheNode();
   void settingsThemeAccentLanguageAndRestart();
   void escapeCancelsThenSolveAgain();
@@ -957,6 +958,93 @@ void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
             QStringLiteral("AKs stays locked to OOP's first action"));
     require(item(QStringLiteral("treeRow_0_0"), results)->property("locked").toBool(),
             QStringLiteral("the tree shows the locked node"));
+  });
+}
+
+// Locks painted after a save are unsaved work: Open and closing the window ask first. In Russian,
+// a mixed frequency typed with a decimal comma is the one the painted lock gets, and text that is
+// no number goes back to the value in use with a note in Russian. Saved, nothing asks any more.
+void EndToEnd::lockEditsAreUnsavedAndFieldsReadAComma() {
+  flow(QStringLiteral("flow4b_lock_work"), [this] {
+    start();
+    QQuickItem* results = solveRiverSpotToResults();
+    saveAs(QStringLiteral("river-before-locks"));
+    QObject* shell = object(QStringLiteral("shell"));
+    require(!shell->property("hasUnsavedWork").toBool(), QStringLiteral("saved: nothing unsaved"));
+
+    openTab(3, QStringLiteral("resultsPage"));
+    lockHandToFirstAction(results, QStringLiteral("99"));
+    shot(QStringLiteral("locked_after_the_save"));
+    require(shell->property("hasUnsavedWork").toBool(), QStringLiteral("the painted lock is unsaved work"));
+
+    QObject* prompt = object(QStringLiteral("unsavedWorkDialog"));
+    openTab(0, QStringLiteral("homePage"));
+    click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
+    wait([prompt] { return prompt->property("opened").toBool(); }, QStringLiteral("Open asks first"));
+    shot(QStringLiteral("open_asks"));
+    click(item(QStringLiteral("unsavedCancel")));
+    wait([prompt] { return !prompt->property("visible").toBool(); }, QStringLiteral("Cancel closes the question"));
+    window()->close();
+    wait([prompt] { return prompt->property("opened").toBool(); }, QStringLiteral("closing asks first"));
+    click(item(QStringLiteral("unsavedCancel")));
+    wait([prompt] { return !prompt->property("visible").toBool(); }, QStringLiteral("Cancel keeps the window"));
+    require(window()->isVisible() && controller()->nodeLocks(0).size() == 169, QStringLiteral("the window and the locks stay"));
+
+    chooseLanguage(QStringLiteral("Русский"));
+    openTab(3, QStringLiteral("resultsPage"));
+    results = page(QStringLiteral("resultsPage"));
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    const auto fieldTexts = [this, results] {
+      QStringList texts;
+      for (int i = 0; isShown(QStringLiteral("nodeLockFreq%1").arg(i), results); ++i)
+        texts << propText(item(QStringLiteral("nodeLockFreq%1").arg(i), results), "text");
+      return texts;
+    };
+    // The lock of 99 against the fields: each action's share of what the fields show.
+    const auto lockIsWhatTheFieldsShow = [this, &fieldTexts](const QString& when) {
+      const QStringList texts = fieldTexts();
+      double sum = 0;
+      for (const QString& t : texts) sum += t.toDouble();
+      QVariantList lock;
+      for (const QVariant& entry : controller()->nodeLocks(0))
+        if (entry.toMap().value(QStringLiteral("hand")).toString() == QLatin1String("99"))
+          lock = entry.toMap().value(QStringLiteral("actionProbs")).toList();
+      require(lock.size() == texts.size(), when + QStringLiteral(": a lock per field"));
+      for (int i = 0; i < texts.size(); ++i)
+        require(std::abs(lock[i].toDouble() - texts[i].toDouble() / sum) < 1e-4,
+                when + QStringLiteral(": action %1 locked at %2, the field shows %3").arg(i).arg(lock[i].toDouble()).arg(texts[i]));
+    };
+    click(item(QStringLiteral("nodeLockMixed"), results));
+    QQuickItem* first = item(QStringLiteral("nodeLockFreq0"), results);
+    click(first);
+    wait([first] { return first->hasActiveFocus(); }, QStringLiteral("focus in the first frequency"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    for (const char c : {'0', ',', '8'}) QTest::keyClick(window(), c);
+    key(Qt::Key_Tab);
+    require(propText(first, "text") == QLatin1String("0.80"), QStringLiteral("0,8 reads as 0.80: ") + propText(first, "text"));
+    clickHand(matrix, QStringLiteral("99"));
+    lockIsWhatTheFieldsShow(QStringLiteral("0,8"));
+    reveal(first);
+    shot(QStringLiteral("comma_taken_ru"));
+
+    const QStringList before = fieldTexts();
+    click(first);
+    wait([first] { return first->hasActiveFocus(); }, QStringLiteral("focus in the first frequency again"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    for (const char c : {'0', ',', '8', ',', '1'}) QTest::keyClick(window(), c);
+    clickHand(matrix, QStringLiteral("99"));
+    require(fieldTexts() == before, QStringLiteral("refused: the fields show the values in use"));
+    QQuickItem* note = item(QStringLiteral("nodeLockFreqNote"), results);
+    require(propText(note, "text") == QStringLiteral("Это не число. Оставлено 0.80."),
+            QStringLiteral("the note in Russian: ") + propText(note, "text"));
+    lockIsWhatTheFieldsShow(QStringLiteral("0,8,1"));
+    reveal(note);
+    shot(QStringLiteral("refused_ru"));
+
+    saveAs(QStringLiteral("river-locks"));
+    require(!shell->property("hasUnsavedWork").toBool(), QStringLiteral("saved with its locks"));
+    window()->close();
+    wait([this] { return !window()->isVisible(); }, QStringLiteral("nothing unsaved: the window closes at once"));
   });
 }
 
