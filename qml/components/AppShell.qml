@@ -514,7 +514,7 @@ Item {
             if (shell.hasProject)
                 topBar.showRefusal()
             else
-                topBar.showNotice(qsTr("Start a project first"))
+                topBar.showNotice(() => qsTr("Start a project first"))
             return
         }
         shell.navIndex = 2
@@ -642,7 +642,8 @@ Item {
                 beforeReplacingProject: shell.whenWorkIsSafe
                 onProjectSaved: fileUrl => {
                     shell.markProjectSaved()
-                    topBar.showNotice(qsTr("Saved %1").arg(decodeURIComponent(String(fileUrl).split("/").pop())))
+                    const name = decodeURIComponent(String(fileUrl).split("/").pop())
+                    topBar.showNotice(() => qsTr("Saved %1").arg(name))
                 }
                 onNewProject: shell.whenWorkIsSafe(function () {
                     shell.resetToNewProject()

@@ -22,8 +22,10 @@ ToolBar {
     // Why Solve is refused ("" when it is not): the Solve tab's tip names it.
     property string solveRefusalReason: ""
     // A short message in place of the chip's state, for a few seconds (a file saved, F5 before
-    // any project).
-    property string notice: ""
+    // any project). It is kept as the function that words it, so that it reads in the language
+    // shown now, also after a switch made while it is up.
+    property var _noticeWording: null
+    readonly property string notice: root._noticeWording ? String(root._noticeWording()) : ""
     // F5 on a refused spot: for a few seconds the chip names the gate's reason as it stands now,
     // and gives it up as soon as the gate opens, so the chip never tells another state than the
     // pages do.
@@ -73,14 +75,15 @@ ToolBar {
 
     signal navigate(int index)
 
-    function showNotice(text) {
+    // `wording`: a function that returns the message, translated where it is called.
+    function showNotice(wording) {
         root._refusalShown = false
-        root.notice = String(text || "")
+        root._noticeWording = wording
         noticeTimer.restart()
     }
 
     function showRefusal() {
-        root.notice = ""
+        root._noticeWording = null
         root._refusalShown = true
         noticeTimer.restart()
     }
@@ -125,7 +128,7 @@ ToolBar {
 
         interval: 6000
         onTriggered: {
-            root.notice = ""
+            root._noticeWording = null
             root._refusalShown = false
         }
     }

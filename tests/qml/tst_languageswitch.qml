@@ -226,6 +226,41 @@ Item {
             pickLanguage(shell, "en")
         }
 
+        // Notes that stand for a few seconds read in the language chosen while they stand: the top
+        // bar's notice (F5 before any project) and a number field's refusal under the field.
+        function test_passingNotesFollowTheSwitch() {
+            testCase.languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", testCase.languages)
+            testCase.languages.setLanguage("en")
+            const fake = createTemporaryObject(fakeComponent, stage)
+            testHarness.inject("appController", fake)
+            const shell = createTemporaryObject(shellComponent, stage, { controller: fake, width: 1100 })
+            waitForRendering(shell)
+
+            keyClick(Qt.Key_F5)
+            const label = findChild(shell, "statusLabel")
+            tryCompare(label, "text", "Start a project first")
+            testCase.languages.setLanguage("de")
+            compare(label.text, "Zuerst ein Projekt beginnen", "the top bar's notice after the switch")
+
+            testCase.languages.setLanguage("en")
+            shell.resetToDefaults()
+            openTab(shell, 1)
+            const pot = findChild(findChild(shell, "projectPage"), "startingPotField")
+            settled(pot)
+            mouseClick(pot)
+            keyClick(Qt.Key_A, Qt.ControlModifier)
+            for (const c of "abc")
+                keyClick(c)
+            keyClick(Qt.Key_Tab)
+            const note = findChild(pot, "refusalNotice")
+            tryCompare(note, "visible", true)
+            const kept = pot.shown
+            compare(note.text, "Not a number. Kept " + kept + ".")
+            testCase.languages.setLanguage("ru")
+            compare(note.text, "Это не число. Оставлено " + kept + ".", "the field's note after the switch")
+        }
+
         function test_twentySwitchesWithPageChanges() {
             if (!openGlRun)
                 skip("runs on the real window (the OpenGL run on xcb)")

@@ -30,6 +30,10 @@ PageField {
     property bool _typed: false
     // The value the edit started from; a refused edit of a live field goes back to it.
     property real _valueBefore: 0
+    // The last refusal, kept as its kind and value so that its note reads in the language shown
+    // now, also when the language changes while the note is up.
+    property string _refusedError: ""
+    property real _refusedKept: 0
 
     function _show(v) {
         return numberField.integer ? Fields.showInteger(v) : Fields.showDecimal(v)
@@ -102,7 +106,8 @@ PageField {
             numberField.committed(kept)
         numberField.text = numberField._show(kept)
         if (r.error !== "empty") {
-            refusalNotice.text = numberField._refusal(r.error, kept)
+            numberField._refusedError = r.error
+            numberField._refusedKept = kept
             refusalNotice.open()
         }
     }
@@ -120,6 +125,7 @@ PageField {
 
         theme: numberField.theme
         type: numberField.type
+        text: numberField._refusedError !== "" ? numberField._refusal(numberField._refusedError, numberField._refusedKept) : ""
         x: 0
         y: numberField.height + 4
         delay: 0
