@@ -19,6 +19,7 @@
 
 #include "desktop/app_controller.hpp"
 #include "desktop/interface_files.hpp"
+#include "desktop/project_agreement.hpp"
 #include "desktop/project_caches.hpp"
 #include "desktop/project_json.hpp"
 #include "desktop/project_results.hpp"
@@ -680,10 +681,10 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   }
   // The project part beside the results: the settings they were solved with (what the pages show
   // as the solved spot and a re-solve runs), the set-up record and the node answers.
-  const QVariantMap stored_cfg = member("lastUiCfg").toMap();
-  if (has_results && !stored_cfg.isEmpty()) {
-    if (const QString problem = varnholt::solveSettingsProblem(stored_cfg); !problem.isEmpty()) return fail(problem);
+  if (has_results) {
+    if (const QString problem = varnholt::storedSettingsProblem(member("lastUiCfg")); !problem.isEmpty()) return fail(problem);
   }
+  const QVariantMap stored_cfg = member("lastUiCfg").toMap();
   if (const QString problem = varnholt::setupRecordProblem(member("project").toMap()); !problem.isEmpty()) {
     return fail(problem);
   }
@@ -691,6 +692,13 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   if (const QString problem = varnholt::nodeCachesProblem(caches, has_results ? content->results.tree.nodeCount() : -1);
       !problem.isEmpty()) {
     return fail(problem);
+  }
+  // The parts against each other: settings, node records and answers that each read well alone
+  // but describe different spots.
+  if (has_results) {
+    if (const QString problem = varnholt::partsAgreementProblem(content->results, stored_cfg, caches); !problem.isEmpty()) {
+      return fail(problem);
+    }
   }
 
   // A solve still running would later overwrite what is being loaded: stop it and drop its

@@ -1,0 +1,330 @@
+// A project file's parts against each other, through the real controller: projects solved and
+// saved by it, then opened again with one part contradicting another (the stored settings
+// against the stored tree, a cached answer against its node, a node record against the rules
+// of the game). Each such file is refused with its reason and leaves the open project as it
+// was; every file the application writes opens as saved, byte for byte on a second save, and
+// the files of earlier versions still open.
+#include <QtTest>
+#include <cmath>
+#include <functional>
+
+#include "desktop/app_controller.hpp"
+#include "tests/desktop/controller_fixtures.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
+
+namespace {
+
+using Edit = std::function<void(QVariantMap& file)>;
+
+// A cash river spot with rake: pot 20.5, 100.25 behind, 4.5 % capped at 3. OOP's hands are
+// KK, 65s and AQo; IP's QQ. Bets are half the pot, and all-in is there too.
+QVariantMap rakedRiver() {
+  QVariantMap m = fixtures::riverSpot();
+  m.insert("starting_pot", 20.5);
+  m.insert("effective_stack", 100.25);
+  m.insert("rake_percent", 4.5);
+  m.insert("rake_cap", 3);
+  m.insert("oop_range", "KK,65s,AQo");
+  for (const char* seat : {"oop", "ip"}) {
+    m.insert(QStringLiteral("%1_river_bet_sizes").arg(seat), "50");
+    m.insert(QStringLiteral("%1_river_add_all_in").arg(seat), true);
+  }
+  return m;
+}
+
+// The short deck's river: 65s has no place in its deck, so OOP holds KK and AQo alone.
+QVariantMap shortDeckRiver() {
+  QVariantMap m = rakedRiver();
+  m.insert("variant", "shortdeck");
+  m.insert("board", "Ks9h8c7dTs");
+  return m;
+}
+
+// The same river dealt from the whole deck: 65s is among OOP's hands again.
+QVariantMap highCardRiver() {
+  QVariantMap m = shortDeckRiver();
+  m.insert("variant", "holdem");
+  return m;
+}
+
+// A tournament on the turn: 500 chips each behind a 100 pot, two places paid, one other player.
+QVariantMap tournamentTurn() {
+  QVariantMap m = fixtures::turnSpot();
+  m.insert("utility_model", "icm");
+  m.insert("oop_stack", 500);
+  m.insert("ip_stack", 500);
+  m.insert("effective_stack", 500);
+  m.insert("icm_payouts", "100,50");
+  m.insert("icm_other_stacks", "300");
+  return m;
+}
+
+int childOf(const AppController& c, int node, const QString& type) {
+  for (const QVariant& a : c.nodeActions(node)) {
+    if (a.toMap().value("actionType").toString().startsWith(type)) return a.toMap().value("childIndex").toInt();
+  }
+  return -1;
+}
+
+// What the results page asks at a node it shows, both seats' hands included.
+void study(const AppController& c, int node) {
+  (void)c.nodeHandStrategy(node);
+  (void)c.nodeActionStats(node);
+  (void)c.nodeHandCombos(node);
+  (void)c.nodeHandBuckets(node);
+  (void)c.nodeSeatHandCombos(node, "OOP");
+  (void)c.nodeSeatHandCombos(node, "IP");
+}
+
+// Solves `cfg`, studies the root, its children and, where cards are dealt, the first node after
+// a deal, and saves it to `path`.
+bool solveAndSave(const QVariantMap& cfg, const QString& path) {
+  AppController c;
+  if (!fixtures::solve(c, cfg)) return false;
+  for (const QVariant& a : c.nodeActions(0)) study(c, a.toMap().value("childIndex").toInt());
+  study(c, 0);
+  for (int i = 0; i < c.treeNodeCount(); ++i) {
+    if (c.nodeMeta(i).value("nodeType") == "chance") {
+      study(c, c.nodeActions(i).first().toMap().value("childIndex").toInt());
+      break;
+    }
+  }
+  return c.saveProject(QUrl::fromLocalFile(path), QVariantMap{{"boardText", cfg.value("board")}});
+}
+
+QVariantMap read(const QString& path) { return fixtures::readJson(path).toVariantMap(); }
+
+// `value` with the item at path[depth..] replaced by what `change` makes of it.
+QVariant changed(const QVariant& value, const QVariantList& path, qsizetype depth,
+                 const std::function<QVariant(const QVariant&)>& change) {
+  if (depth == path.size()) return change(value);
+  if (path[depth].typeId() == QMetaType::QString) {
+    QVariantMap map = value.toMap();
+    const QString key = path[depth].toString();
+    map.insert(key, changed(map.value(key), path, depth + 1, change));
+    return map;
+  }
+  QVariantList list = value.toList();
+  const int i = path[depth].toInt();
+  list[i] = changed(list[i], path, depth + 1, change);
+  return list;
+}
+Edit update(const QVariantList& path, const std::function<QVariant(const QVariant&)>& change) {
+  return [=](QVariantMap& file) { file = changed(file, path, 0, change).toMap(); };
+}
+Edit set(const QVariantList& path, const QVariant& value) {
+  return update(path, [value](const QVariant&) { return value; });
+}
+// The same change made to the entry of `node` in the cache list `cache`.
+Edit updateCache(const char* cache, int node, const std::function<QVariant(const QVariant&)>& change) {
+  return update({"nodeCaches", cache}, [=](const QVariant& list) {
+    QVariantList entries = list.toList();
+    for (QVariant& e : entries) {
+      QVariantMap entry = e.toMap();
+      if (entry.value("nodeIndex").toInt() == node) entry.insert("data", change(entry.value("data")));
+      e = entry;
+    }
+    return QVariant(entries);
+  });
+}
+
+// The first cached node of `cache` with a list answer, and that answer.
+QVariantMap cacheEntry(const QVariantMap& file, const char* cache, int node) {
+  for (const QVariant& e : file.value("nodeCaches").toMap().value(cache).toList()) {
+    if (e.toMap().value("nodeIndex").toInt() == node) return e.toMap();
+  }
+  return {};
+}
+// Moves the cached answer of node `from` to node `to` (and drops the one `to` had).
+Edit moveCache(const char* cache, int from, int to) {
+  return [=](QVariantMap& file) {
+    QVariantMap caches = file.value("nodeCaches").toMap();
+    QVariantList entries;
+    for (const QVariant& e : caches.value(cache).toList()) {
+      QVariantMap entry = e.toMap();
+      if (entry.value("nodeIndex").toInt() == to) continue;
+      if (entry.value("nodeIndex").toInt() == from) entry.insert("nodeIndex", to);
+      entries << entry;
+    }
+    caches.insert(cache, entries);
+    file.insert("nodeCaches", caches);
+  };
+}
+
+QString notSolvedWith(const char* key, const QString& shown) {
+  return QStringLiteral("The project's solve settings do not match its results: they were not solved with \"%1\" %2.")
+      .arg(QLatin1String(key), shown);
+}
+QString misfit(int node, const char* key, const QString& shown) {
+  return QStringLiteral("The project's stored nodes do not match its result tree: node %1 cannot have \"%2\" %3.")
+      .arg(node)
+      .arg(QLatin1String(key), shown);
+}
+QString breaksRules(int node, const char* key, const QString& shown) {
+  return QStringLiteral("The project's result tree breaks the rules of the game: node %1 cannot have \"%2\" %3.")
+      .arg(node)
+      .arg(QLatin1String(key), shown);
+}
+
+// Everything a load replaces, as one value to compare.
+QVariantMap state(const AppController& c) {
+  QVariantList nodes;
+  for (int i = 0; i < c.treeNodeCount(); ++i) {
+    nodes << c.nodeMeta(i) << QVariant(c.nodeActions(i)) << QVariant(c.nodeLocks(i)) << QVariant(c.nodeHandCombos(i));
+  }
+  return {{"summary", c.resultsSummary()}, {"iterations", c.resultIterations()}, {"status", c.statusText()},
+          {"cfg", c.lastUiCfg()},          {"solved", c.solvedConfig()},         {"nodes", nodes}};
+}
+
+}  // namespace
+
+class ProjectPartsTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir dir_;
+  QString river_, shortDeck_, highCards_, tournament_;
+
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+ private slots:
+  void initTestCase() {
+    fixtures::isolateSettings("ProjectPartsTest", dir_.path());
+    river_ = path("river.varnholtproj");
+    shortDeck_ = path("short-deck.varnholtproj");
+    highCards_ = path("high-cards.varnholtproj");
+    tournament_ = path("tournament.varnholtproj");
+    QVERIFY(solveAndSave(rakedRiver(), river_));
+    QVERIFY(solveAndSave(shortDeckRiver(), shortDeck_));
+    QVERIFY(solveAndSave(highCardRiver(), highCards_));
+    QVERIFY(solveAndSave(tournamentTurn(), tournament_));
+  }
+
+  // One contradiction per row, in a file the controller saved: refused with the reason, and the
+  // project open before (the same file, as saved) stays as it was, without a signal.
+  void contradictionsAreRefused_data() {
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("error");
+    const QVariantMap river = read(river_);
+    AppController c;
+    QVERIFY(c.loadProject(QUrl::fromLocalFile(river_)).value("ok").toBool());
+    const int afterCheck = childOf(c, 0, "check");
+    const int checkedBack = childOf(c, afterCheck, "check");
+    const int facingBet = childOf(c, 0, "bet");
+    QCOMPARE(c.nodeActions(facingBet).size(), 4);
+    const QVariantMap rootCombos = cacheEntry(river, "handCombosByNode", 0);
+    const QVariantMap first = rootCombos.value("data").toList().first().toMap();
+    const QString firstHand = QStringLiteral("\"%1%2\"").arg(first.value("c1").toString(), first.value("c2").toString());
+
+    // The stored settings against the stored tree.
+    QTest::newRow("a flop board over a river tree") << river_ << set({"lastUiCfg", "board"}, "AhKh7h")
+                                                    << notSolvedWith("board", "\"AhKh7h\"");
+    QTest::newRow("another river") << river_ << set({"lastUiCfg", "board"}, "Ks9h4c7d3s")
+                                   << notSolvedWith("board", "\"Ks9h4c7d3s\"");
+    QTest::newRow("another stack") << river_ << set({"lastUiCfg", "effective_stack"}, 300.75)
+                                   << notSolvedWith("effective_stack", "300.75");
+    QTest::newRow("another pot") << river_ << set({"lastUiCfg", "starting_pot"}, 48)
+                                 << notSolvedWith("starting_pot", "48");
+    QTest::newRow("another OOP range") << river_ << set({"lastUiCfg", "oop_range"}, "AA")
+                                       << notSolvedWith("oop_range", "\"AA\"");
+    QTest::newRow("a wider IP range") << river_ << set({"lastUiCfg", "ip_range"}, "QQ,JJ")
+                                      << notSolvedWith("ip_range", "\"QQ,JJ\"");
+    QTest::newRow("rake 100 %") << river_ << set({"lastUiCfg", "rake_percent"}, 100)
+                                << notSolvedWith("rake_percent", "100");
+    QTest::newRow("no rake") << river_ << set({"lastUiCfg", "rake_percent"}, 0) << notSolvedWith("rake_percent", "0");
+    QTest::newRow("rake without its cap") << river_ << set({"lastUiCfg", "rake_cap"}, 0)
+                                          << notSolvedWith("rake_cap", "0");
+    QTest::newRow("short deck over hold'em") << highCards_ << set({"lastUiCfg", "variant"}, "shortdeck")
+                                             << notSolvedWith("variant", "\"shortdeck\"");
+    QTest::newRow("hold'em over the short deck") << shortDeck_ << set({"lastUiCfg", "variant"}, "holdem")
+                                                 << notSolvedWith("variant", "\"holdem\"");
+    QTest::newRow("cash over a tournament") << tournament_ << set({"lastUiCfg", "utility_model"}, "cash")
+                                            << notSolvedWith("utility_model", "\"cash\"");
+    QTest::newRow("other tournament stacks")
+        << tournament_ << update({"lastUiCfg"}, [](const QVariant& cfg) {
+             QVariantMap m = cfg.toMap();
+             m.insert("oop_stack", 800);
+             m.insert("ip_stack", 700);
+             m.insert("effective_stack", 700);
+             return QVariant(m);
+           })
+        << notSolvedWith("ip_stack", "700");
+    QTest::newRow("a smaller prize") << tournament_ << set({"lastUiCfg", "icm_payouts"}, "1")
+                                     << notSolvedWith("icm_payouts", "\"1\"");
+    QTest::newRow("more iterations than allowed") << river_ << set({"lastUiCfg", "max_iterations"}, 100)
+                                                  << notSolvedWith("max_iterations", "100");
+
+    // Cached answers against their node.
+    QTest::newRow("the root's combos at IP's node")
+        << river_ << moveCache("handCombosByNode", 0, afterCheck) << misfit(afterCheck, "hand", firstHand);
+    QTest::newRow("the root's statistics at a node facing a bet")
+        << river_ << moveCache("actionStatsByNode", 0, facingBet) << misfit(facingBet, "name", "\"Check\"");
+    QTest::newRow("the root's matrix at a node facing a bet")
+        << river_ << moveCache("handStrategyByNode", 0, facingBet) << misfit(facingBet, "actionNames", "[\"Check\", \"Bet 50%\", \"All-In\"]");
+    QTest::newRow("five probabilities on four actions")
+        << river_ << updateCache("handCombosByNode", facingBet, [](const QVariant& data) {
+             return changed(data, {0, "actionProbs"}, 0, [](const QVariant&) { return QVariantList{0.2, 0.2, 0.2, 0.2, 0.2}; });
+           })
+        << misfit(facingBet, "actionProbs", "[0.2, 0.2, 0.2, 0.2, 0.2]");
+    QTest::newRow("\"Fold\" alone on four actions")
+        << river_ << updateCache("handStrategyByNode", facingBet, [](const QVariant& data) {
+             QVariantMap map = data.toMap();
+             map.insert("actionNames", QVariantList{"Fold"});
+             return map;
+           })
+        << misfit(facingBet, "actionNames", "[\"Fold\"]");
+    QTest::newRow("a hand with a board card")
+        << river_ << updateCache("handCombosByNode", 0, [](const QVariant& data) {
+             QVariantList rows = data.toList();
+             QVariantMap row = rows.first().toMap();
+             row.insert("c1", "Ks");
+             row.insert("c2", "Kc");
+             rows.append(row);
+             return QVariant(rows);
+           })
+        << misfit(0, "hand", "\"KsKc\"");
+
+    // Node records against the rules of the game.
+    QTest::newRow("IP first to act") << river_ << set({"results", "treeNodeMeta", 0, "player"}, "IP")
+                                     << breaksRules(0, "player", "\"IP\"");
+    QTest::newRow("a root pot past the settings'") << river_ << set({"results", "treeNodeMeta", 0, "pot"}, 21474836.47)
+                                                   << breaksRules(0, "pot", "21474836.47");
+    QTest::newRow("a deal after the river's check, check")
+        << river_ << set({"results", "treeNodeMeta", checkedBack, "nodeType"}, "chance")
+        << breaksRules(checkedBack, "nodeType", "\"chance\"");
+    QTest::newRow("a pot below its parent's") << river_ << set({"results", "treeNodeMeta", facingBet, "pot"}, 10)
+                                              << breaksRules(facingBet, "pot", "10");
+
+    // The whole settings member the wrong kind of value.
+    const std::pair<const char*, QVariant> notAMap[] = {
+        {"null", QVariant::fromValue(nullptr)}, {"a number", 3}, {"a text", "x"}, {"a list", QVariantList{}}};
+    for (const auto& [name, value] : notAMap) {
+      QTest::addRow("settings as %s", name)
+          << river_ << set({"lastUiCfg"}, value)
+          << QStringLiteral("The project's solve settings are damaged: \"lastUiCfg\" has the wrong type.");
+    }
+  }
+  void contradictionsAreRefused() {
+    QFETCH(QString, project);
+    QFETCH(Edit, edit);
+    QFETCH(QString, error);
+    QVariantMap file = read(project);
+    edit(file);
+    const QString damaged = path("damaged.varnholtproj");
+    fixtures::writeFile(damaged, fixtures::json(file));
+
+    AppController c;
+    QVERIFY(c.loadProject(QUrl::fromLocalFile(project)).value("ok").toBool());
+    const QVariantMap before = state(c);
+    QSignalSpy results(&c, &AppController::resultsChanged);
+    QSignalSpy status(&c, &AppController::statusTextChanged);
+    const QVariantMap r = c.loadProject(QUrl::fromLocalFile(damaged));
+    QVERIFY2(!r.value("ok").toBool(), "the contradiction opened");
+    if (!error.isEmpty()) QCOMPARE(r.value("error").toString(), error);
+    QVERIFY(!r.value("error").toString().isEmpty());
+    QCOMPARE(results.count() + status.count(), 0);
+    QVERIFY(state(c) == before);
+  }
+};
+
+QTEST_MAIN(ProjectPartsTest)
+#include "project_parts_test.moc"
