@@ -8,7 +8,10 @@
 #include <cmath>
 #include <functional>
 
+#include <QQmlEngine>
+
 #include "desktop/app_controller.hpp"
+#include "desktop/language_manager.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
@@ -59,6 +62,22 @@ QVariantMap tournamentTurn() {
   return m;
 }
 
+// The same tournament dealt from the short deck, on a board it deals.
+QVariantMap shortDeckTournament() {
+  QVariantMap m = tournamentTurn();
+  m.insert("variant", "shortdeck");
+  m.insert("board", "Ks9h8c7d");
+  return m;
+}
+
+// A flop spot with a turn and a river to deal, small enough to solve in a moment.
+QVariantMap smallFlop() {
+  QVariantMap m = fixtures::endlessFlopSpot();
+  m.insert("max_iterations", 10);
+  m.insert("effective_stack", 150);
+  return m;
+}
+
 int childOf(const AppController& c, int node, const QString& type) {
   for (const QVariant& a : c.nodeActions(node)) {
     if (a.toMap().value("actionType").toString().startsWith(type)) return a.toMap().value("childIndex").toInt();
@@ -76,20 +95,33 @@ void study(const AppController& c, int node) {
   (void)c.nodeSeatHandCombos(node, "IP");
 }
 
-// Solves `cfg`, studies the root, its children and, where cards are dealt, the first node after
-// a deal, and saves it to `path`.
+// Studies the root, its children and, where cards are dealt, the first node after a deal and
+// the first card of an all-in's run-out.
+void studyTree(const AppController& c) {
+  for (const QVariant& a : c.nodeActions(0)) study(c, a.toMap().value("childIndex").toInt());
+  study(c, 0);
+  bool dealt = false, runOut = false;
+  for (int i = 0; i < c.treeNodeCount() && !(dealt && runOut); ++i) {
+    const QVariantMap meta = c.nodeMeta(i);
+    const QVariantList actions = c.nodeActions(i);
+    if (actions.isEmpty() || meta.value("nodeType") == "decision") continue;
+    bool& seen = meta.value("nodeType") == "chance" ? dealt : runOut;
+    if (!seen) study(c, actions.first().toMap().value("childIndex").toInt());
+    seen = true;
+  }
+}
+
+// Solves `cfg`, studies it and saves it to `path`.
 bool solveAndSave(const QVariantMap& cfg, const QString& path) {
   AppController c;
   if (!fixtures::solve(c, cfg)) return false;
-  for (const QVariant& a : c.nodeActions(0)) study(c, a.toMap().value("childIndex").toInt());
-  study(c, 0);
-  for (int i = 0; i < c.treeNodeCount(); ++i) {
-    if (c.nodeMeta(i).value("nodeType") == "chance") {
-      study(c, c.nodeActions(i).first().toMap().value("childIndex").toInt());
-      break;
-    }
-  }
+  studyTree(c);
   return c.saveProject(QUrl::fromLocalFile(path), QVariantMap{{"boardText", cfg.value("board")}});
+}
+
+QByteArray bytesOf(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QVariantMap read(const QString& path) { return fixtures::readJson(path).toVariantMap(); }
@@ -323,6 +355,124 @@ class ProjectPartsTest : public QObject {
     QVERIFY(!r.value("error").toString().isEmpty());
     QCOMPARE(results.count() + status.count(), 0);
     QVERIFY(state(c) == before);
+  }
+
+  // What the application writes opens as written, and saved again is the same file, byte for
+  // byte: cash and tournament, both decks, river to flop, locks and re-solves, deals and run-outs
+  // studied, a start refused after the results, settings a profile left in the set-up.
+  void filesTheApplicationWritesOpenAsSaved_data() {
+    QTest::addColumn<QVariantMap>("cfg");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QStringList>("kinds");  // of the nodes that lead on
+    const QStringList river{"decision"}, dealt{"decision", "chance"}, runOut{"decision", "chance", "terminal"};
+    QTest::newRow("cash river with rake") << rakedRiver() << "" << river;
+    QTest::newRow("turn with locks, re-solved") << fixtures::turnSpot() << "locks" << runOut;
+    QTest::newRow("tournament turn with run-outs") << tournamentTurn() << "" << runOut;
+    QTest::newRow("short-deck tournament") << shortDeckTournament() << "" << runOut;
+    QTest::newRow("short-deck river") << shortDeckRiver() << "" << river;
+    QTest::newRow("flop") << smallFlop() << "" << runOut;
+    QTest::newRow("a start refused after the results") << rakedRiver() << "refused" << river;
+    QVariantMap profile = rakedRiver();
+    profile.insert("starting_street", "flop");  // a settings profile's street on a river board
+    QTest::newRow("a profile's street") << profile << "" << river;
+    QVariantMap tournamentRake = tournamentTurn();
+    tournamentRake.insert("rake_percent", 5);
+    tournamentRake.insert("rake_cap", 30);
+    QTest::newRow("a tournament with the cash rake left in") << tournamentRake << "" << runOut;
+  }
+  void filesTheApplicationWritesOpenAsSaved() {
+    QFETCH(QVariantMap, cfg);
+    QFETCH(QString, after);
+    QFETCH(QStringList, kinds);
+    AppController c;
+    QVERIFY(fixtures::solve(c, cfg));
+    QSet<QString> leading;
+    for (int i = 0; i < c.treeNodeCount(); ++i) {
+      if (!c.nodeActions(i).isEmpty()) leading.insert(c.nodeMeta(i).value("nodeType").toString());
+    }
+    QCOMPARE(leading, QSet<QString>(kinds.begin(), kinds.end()));
+    if (after == "locks") {
+      const int facingBet = childOf(c, 0, "bet");
+      c.setNodeLockProbs(0, "KK", {0.25, 0.75});
+      c.setNodeLock(facingBet, "QQ", 1, 0.6);
+      QVERIFY(fixtures::reSolve(c));
+    }
+    studyTree(c);
+    if (after == "refused") {
+      QVariantMap refused = cfg;
+      refused.insert("oop_flop_bet_sizes", "");
+      c.startSolveWithConfig(refused);
+      QVERIFY(!c.running());
+    }
+    const QString first = path("written.varnholtproj"), second = path("written-again.varnholtproj");
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(first), QVariantMap{{"boardText", cfg.value("board")}}));
+
+    AppController opened;
+    const QVariantMap r = opened.loadProject(QUrl::fromLocalFile(first));
+    QCOMPARE(r.value("error").toString(), QString());
+    QVERIFY(opened.saveProject(QUrl::fromLocalFile(second), r.value("project").toMap()));
+    QVERIFY(bytesOf(first) == bytesOf(second));
+  }
+
+  // Files of earlier versions, and the shapes they may take, still open: a tournament's figures
+  // in chips with the cash rake in its settings, no seats' hands stored, no settings at all or
+  // an empty object, the summary in another language.
+  void earlierFilesOpen_data() {
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("a tournament with the cash rake, in chips")
+        << tournament_ << Edit([](QVariantMap& f) {
+             f = changed(f, {"results"}, 0, [](const QVariant& r) {
+                   QVariantMap results = r.toMap();
+                   results.remove("resultEvUnit");
+                   return QVariant(results);
+                 }).toMap();
+             f = changed(f, {"lastUiCfg"}, 0, [](const QVariant& cfg) {
+                   QVariantMap m = cfg.toMap();
+                   m.insert("rake_percent", 5);
+                   m.insert("rake_cap", 30);
+                   return QVariant(m);
+                 }).toMap();
+           });
+    QTest::newRow("no seats' hands stored") << river_ << update({"nodeCaches"}, [](const QVariant& caches) {
+      QVariantMap m = caches.toMap();
+      m.remove("seatHandCombosByNode");
+      return QVariant(m);
+    });
+    QTest::newRow("no settings") << river_ << Edit([](QVariantMap& f) { f.remove("lastUiCfg"); });
+    QTest::newRow("empty settings") << river_ << set({"lastUiCfg"}, QVariantMap{});
+    QTest::newRow("the summary in Russian") << river_ << update({"results", "resultsSummary"}, [](const QVariant& s) {
+      return QVariant(s.toString().replace("Board", QString::fromUtf8("Борд")).replace("iters", QString::fromUtf8("итер.")));
+    });
+  }
+  void earlierFilesOpen() {
+    QFETCH(QString, project);
+    QFETCH(Edit, edit);
+    QVariantMap file = read(project);
+    edit(file);
+    const QString older = path("older.varnholtproj");
+    fixtures::writeFile(older, fixtures::json(file));
+    AppController c;
+    QCOMPARE(c.loadProject(QUrl::fromLocalFile(older)).value("error").toString(), QString());
+    // And what it saves opens again.
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(path("older-again.varnholtproj")), {}));
+    AppController again;
+    QCOMPARE(again.loadProject(QUrl::fromLocalFile(path("older-again.varnholtproj"))).value("error").toString(), QString());
+  }
+
+  // The reason is the user's language's.
+  void refusalInGerman() {
+    QQmlEngine engine;
+    LanguageManager languages(&engine);
+    languages.setLanguage("de");
+    QVariantMap file = read(river_);
+    set({"lastUiCfg", "oop_range"}, "AA")(file);
+    fixtures::writeFile(path("range.varnholtproj"), fixtures::json(file));
+    AppController c;
+    const QString error = c.loadProject(QUrl::fromLocalFile(path("range.varnholtproj"))).value("error").toString();
+    languages.setLanguage("en");
+    QCOMPARE(error, QStringLiteral("Die Lösungseinstellungen des Projekts passen nicht zu seinen Ergebnissen: Diese wurden "
+                                   "nicht mit \"oop_range\" \"AA\" gelöst."));
   }
 };
 

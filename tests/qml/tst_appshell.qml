@@ -427,17 +427,24 @@ Item {
         // After a re-solve the Solve page shows the spot that was solved, the results' own, and says
         // when the set-up has changed since (it showed the set-up's river beside the results').
         function test_reSolveShowsTheSpotItSolves_data() {
+            const tournament = { utilityModel: "icm", oopStack: 500, ipStack: 500, icmPayoutsText: "100,50",
+                                 icmOtherStacksText: "300", rakePercent: 5, rakeCap: 30 }
             return [
                 { tag: "set-up changed since", river: "7c", notice: true },
                 { tag: "set-up as solved", river: "6c", notice: false },
+                // An earlier version kept the cash rake in a tournament's stored map; the set-up now
+                // sends none, and a tournament takes none either way.
+                { tag: "an earlier version's tournament with the cash rake", river: "6c", notice: false,
+                  setup: tournament, stored: { rake_percent: 5, rake_cap: 30 } },
             ]
         }
 
         function test_reSolveShowsTheSpotItSolves(data) {
             makeReady()
-            shell.applyProjectState({ boardText: "KhKd9h8h6c", startingStreet: "river", startingPot: 30 })
+            shell.applyProjectState(Object.assign({ boardText: "KhKd9h8h6c", startingStreet: "river", startingPot: 30 },
+                                                  data.setup || {}))
             fake.answerEstimate(1073741824)
-            const solved = shell._solveMemCfg()
+            const solved = Object.assign(shell._solveMemCfg(), data.stored || {})
             fake.startSolveWithConfig(solved)
             fake.playSolve(20)
             compare(fake.solvedConfig.board, "KhKd9h8h6c")
@@ -455,15 +462,16 @@ Item {
                 return [findChild(card, "boardDisplay").boardText, findChild(card, "potStackValue").text, notice.visible]
             }
             const setUpPot = data.notice ? "45" : "30"
-            compare(shown(), ["KhKd9h8h6c", "30 / " + shell.effectiveStack, data.notice])
+            const stack = SolveMap.solvedStack(shell)
+            compare(shown(), ["KhKd9h8h6c", "30 / " + stack, data.notice])
             fake.playSolve(20)
-            compare(shown(), ["KhKd9h8h6c", "30 / " + shell.effectiveStack, data.notice], "after the re-solve")
+            compare(shown(), ["KhKd9h8h6c", "30 / " + stack, data.notice], "after the re-solve")
 
             // F5 solves the set-up as before, and the page shows it again.
             keyClick(Qt.Key_F5)
             const f5 = fake.callsTo("startSolveWithConfig")
             compare(f5[f5.length - 1][0].board, "KhKd9h8h" + data.river)
-            compare(shown(), ["KhKd9h8h" + data.river, setUpPot + " / " + shell.effectiveStack, false])
+            compare(shown(), ["KhKd9h8h" + data.river, setUpPot + " / " + stack, false])
             fake.finishCancelled()
         }
 
