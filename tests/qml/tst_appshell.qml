@@ -603,6 +603,37 @@ Item {
                 dialog.close()
         }
 
+        // A fraction in a whole-number field (the set-up never writes one) reads as the field shows
+        // it: the record, the field, the solve and the next save all hold the whole part, as an
+        // integer field already did. A tournament stack of 3.5 showed 3, solved 3 and saved 3.5.
+        function test_openedProjectFractionsOfWholeNumbers_data() {
+            return [
+                { tag: "an OOP stack of 3.5", key: "oopStack", value: 3.5, whole: 3, field: "oopStackField",
+                  request: "oop_stack" },
+                { tag: "an IP stack of 500.9 as text", key: "ipStack", value: "500.9", whole: 500, field: "ipStackField",
+                  request: "ip_stack" },
+                { tag: "a rake cap of 2.5", key: "rakeCap", value: 2.5, whole: 2, field: "rakeCapField",
+                  request: "rake_cap" },
+                { tag: "an iteration limit of 400.7", key: "maxIterations", value: 400.7, whole: 400, field: "",
+                  request: "max_iterations" },
+            ]
+        }
+
+        function test_openedProjectFractionsOfWholeNumbers(data) {
+            makeReady()
+            const record = shell.exportProjectState()
+            Object.assign(record, { boardText: "Qs8d3c", utilityModel: data.key === "rakeCap" ? "cash" : "icm",
+                                    oopStack: 500, ipStack: 500, icmPayoutsText: "100,50", icmOtherStacksText: "300" })
+            record[data.key] = data.value
+            findPage("HomePage").projectLoaded(record, false)
+            compare(shell.refusedProjectValues, [])
+            compare(shell[data.key], data.whole)
+            if (data.field !== "")
+                compare(findChild(projectPage(), data.field).text, String(data.whole))
+            compare(SolveMap.buildSolveConfigMap(SolveMap.stateRecord(shell))[data.request], data.whole)
+            compare(shell.exportProjectState()[data.key], data.whole)
+        }
+
         // Several bad numbers: each named, in the record's order; the set-up page shows the kept value.
         function test_openedProjectWithSeveralBadNumbers() {
             makeReady()
