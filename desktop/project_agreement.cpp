@@ -431,11 +431,11 @@ QString figuresProblem(const Spot& spot, const QVariantMap& members) {
       iterations && *iterations > spot.config.max_iterations) {
     return notSolvedWith("max_iterations", value("max_iterations", 2000));
   }
-  // Both EVs 0 is what a file without them (or with figures that were not finite) reads as and
-  // saves again as: nothing to hold the settings to.
+  // An EV of 0 is what a file without it (or with a figure that was not finite, written as null)
+  // reads as and saves again as: the pair then holds the settings to nothing.
   const std::optional<double> evOop = numberMember(members, "resultEvOop");
   const std::optional<double> evIp = numberMember(members, "resultEvIp");
-  if (!evOop || !evIp || (*evOop == 0.0 && *evIp == 0.0)) return {};
+  if (!evOop || !evIp || *evOop == 0.0 || *evIp == 0.0) return {};
   const double pot = spot.config.starting_pot / 100.0;
   const double largestPot = pot + 2.0 * spot.config.effective_stack / 100.0;
   if (spot.icm) {
