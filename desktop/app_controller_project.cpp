@@ -31,16 +31,25 @@ namespace {
 // The "resultEvUnit" of a tournament's results: prize-equity changes in the payouts' unit.
 constexpr char kPayoutUnit[] = "payout";
 
+// A cache's nodes in ascending order: the hash's own order depends on how it grew, and a project
+// opened and saved again must be the same file.
+template <class Cache>
+QList<int> nodesInOrder(const Cache& cache) {
+  QList<int> nodes = cache.keys();
+  std::sort(nodes.begin(), nodes.end());
+  return nodes;
+}
+
 template <class Cache>
 void writeCacheEntries(varnholt::JsonWriter& w, const char* key, const Cache& cache) {
   w.key(key);
   w.beginArray();
-  for (auto it = cache.constBegin(); it != cache.constEnd(); ++it) {
+  for (const int node : nodesInOrder(cache)) {
     w.beginObject();
     w.key("data");
-    w.value(QVariant(*it));
+    w.value(QVariant(cache.value(node)));
     w.key("nodeIndex");
-    w.integer(it.key());
+    w.integer(node);
     w.endObject();
   }
   w.endArray();
@@ -48,12 +57,12 @@ void writeCacheEntries(varnholt::JsonWriter& w, const char* key, const Cache& ca
 
 template <class Cache>
 void writeSeatEntries(varnholt::JsonWriter& w, const Cache& cache, const char* seat) {
-  for (auto it = cache.constBegin(); it != cache.constEnd(); ++it) {
+  for (const int node : nodesInOrder(cache)) {
     w.beginObject();
     w.key("data");
-    w.value(QVariant(*it));
+    w.value(QVariant(cache.value(node)));
     w.key("nodeIndex");
-    w.integer(it.key());
+    w.integer(node);
     w.key("seat");
     w.ascii(seat);
     w.endObject();
@@ -451,7 +460,12 @@ bool AppController::saveProject(const QUrl& requested, const QVariantMap& projec
     }
     std::sort(locked_nodes.begin(), locked_nodes.end());
     for (int node : locked_nodes) {
-      for (const QVariant& entry : nodeLocks(node)) {
+      // By hand, for the same reason as the caches by node.
+      QVariantList entries = nodeLocks(node);
+      std::sort(entries.begin(), entries.end(), [](const QVariant& a, const QVariant& b) {
+        return a.toMap().value(QStringLiteral("hand")).toString() < b.toMap().value(QStringLiteral("hand")).toString();
+      });
+      for (const QVariant& entry : entries) {
         const QVariantMap lock = entry.toMap();
         QVariantMap record{{QStringLiteral("nodeIndex"), node}, {QStringLiteral("hand"), lock.value(QStringLiteral("hand"))}};
         if (lock.contains(QStringLiteral("actionProbs"))) {

@@ -101,7 +101,9 @@ Move moveOf(const QString& type) {
 // The tree as the rules read it: records directly, the few maps of a hand-edited file parsed.
 class TreeView {
  public:
-  explicit TreeView(const ResultTree& tree) : tree_(tree), records_(tree.records()) {
+  explicit TreeView(const ResultTree& tree)
+      : tree_(tree), records_(tree.records()), plain_(tree.allRecords()),
+        stack_(std::round(tree.effectiveStack() * 100.0)) {
     // A tree repeats a few dozen labels: each is read once.
     moves_.reserve(records_.action_labels.size());
     for (const pellion_app::SnapshotActionLabel& label : records_.action_labels) {
@@ -115,18 +117,20 @@ class TreeView {
 
   Facts facts(int i) const {
     Facts f;
-    f.actions = tree_.actionCount(i);
-    if (tree_.metaIsRecord(i)) {
+    // Almost every tree is records alone: read straight, without asking after a map each time.
+    if (plain_ || tree_.metaIsRecord(i)) {
       const pellion_app::SnapshotNodeMeta& n = records_.tree_nodes[std::size_t(i)];
+      f.actions = plain_ ? int(n.action_count) : tree_.actionCount(i);
       f.type = n.node_type;
       f.seat = n.player;
       f.deal = n.chance_deal;
       f.pot = n.pot;
       f.oop = n.invested_oop;
       f.ip = n.invested_ip;
-      f.stack = std::round(tree_.effectiveStack() * 100.0);
+      f.stack = stack_;
       return f;
     }
+    f.actions = tree_.actionCount(i);
     const QVariantMap meta = tree_.meta(i);
     const QString type = meta.value(QStringLiteral("nodeType")).toString();
     f.type = type == QLatin1String("decision") ? Type::Decision : type == QLatin1String("chance") ? Type::Chance : Type::Terminal;
@@ -143,7 +147,7 @@ class TreeView {
 
   template <class Visit>
   void steps(int i, Visit&& visit) const {
-    if (tree_.actionsAreRecords(i)) {
+    if (plain_ || tree_.actionsAreRecords(i)) {
       for (const pellion_app::SnapshotNodeAction& a : records_.actions_of(records_.tree_nodes[std::size_t(i)])) {
         const auto& [move, card] = moves_[a.label];
         visit(Step{move, card, a.child_index});
@@ -161,6 +165,8 @@ class TreeView {
  private:
   const ResultTree& tree_;
   const pellion_app::SolveSnapshot& records_;
+  const bool plain_;
+  const double stack_;
   std::vector<std::pair<Move, Card>> moves_;
 };
 
@@ -218,45 +224,44 @@ struct Place {
 };
 
 // One walk of the tree from the root, parents before children (every child index points past its
-// parent). Without a spot it holds the records to the rules of the game; with one, the records
-// having passed that, it holds them to the spot's board, deck, pot and stack, and any fault is the
-// settings'. Leaves each node's place for the cached answers.
+// parent). It holds the records to the rules of the game, placing each node on the board as the
+// tree's own deals show it; with a spot it also places them on the spot's board and holds them to
+// its board, deck, pot and stack. A fault of the records comes first wherever it is; only a tree
+// that keeps the rules can be blamed on the settings. Leaves each node's place for the cached
+// answers.
 class Walk {
  public:
   Walk(const TreeView& tree, const Spot* spot, std::optional<double> startingPot)
-      : tree_(tree), spot_(spot), startingPot_(startingPot), places_(std::size_t(tree.nodes())) {}
+      : tree_(tree), spot_(spot), startingPot_(startingPot), inTree_(std::size_t(tree.nodes())),
+        onBoard_(spot ? std::size_t(tree.nodes()) : 0), reached_(std::size_t(tree.nodes()), 0) {}
 
   QString run() {
     const Facts root = tree_.facts(0);
     if (QString problem = rootProblem(root); !problem.isEmpty()) return problem;
     pot_ = root.pot;
     stack_ = root.stack;
-    Place& start = places_[0];
-    if (spot_) start = {spot_->street, spot_->turn, spot_->river};
-    reached_.assign(places_.size(), 0);
     reached_[0] = 1;
-    for (int i = 0; i < tree_.nodes(); ++i) {
-      if (QString problem = nodeProblem(i); !problem.isEmpty()) return problem;
-    }
-    return {};
-  }
-
-  const std::vector<Place>& places() const { return places_; }
-
- private:
-  QString rootProblem(const Facts& root) const {
     if (spot_) {
+      onBoard_[0] = {spot_->street, spot_->turn, spot_->river};
       if (std::abs(root.pot - spot_->config.starting_pot) > kSlack) {
-        return notSolvedWith("starting_pot", spot_->cfg.value(QStringLiteral("starting_pot"), 100));
-      }
-      if (std::abs(root.stack - spot_->config.effective_stack) > kSlack) {
+        blameSettings("starting_pot", spot_->cfg.value(QStringLiteral("starting_pot"), 100));
+      } else if (std::abs(root.stack - spot_->config.effective_stack) > kSlack) {
         // A tournament plays the smaller of the two stacks.
         const bool oopSmaller = spot_->config.oop_stack <= spot_->config.ip_stack;
         const char* key = !spot_->icm ? "effective_stack" : oopSmaller ? "oop_stack" : "ip_stack";
-        return notSolvedWith(key, spot_->cfg.value(QLatin1String(key), 100));
+        blameSettings(key, spot_->cfg.value(QLatin1String(key), 100));
       }
-      return {};
     }
+    for (int i = 0; i < tree_.nodes(); ++i) {
+      if (QString problem = nodeProblem(i); !problem.isEmpty()) return problem;
+    }
+    return settingsProblem_;
+  }
+
+  const std::vector<Place>& places() const { return spot_ ? onBoard_ : inTree_; }
+
+ private:
+  QString rootProblem(const Facts& root) const {
     if (root.type != Type::Decision) return breaksRules(0, "nodeType", typeText(root.type));
     if (root.seat != Seat::OOP) return breaksRules(0, "player", seatText(root.seat));
     if (root.oop != 0) return breaksRules(0, "investedOop", root.oop / 100.0);
@@ -265,25 +270,10 @@ class Walk {
     return {};
   }
 
-  // The card a deal at `place` gives, into the child's place; empty when it can be dealt there.
-  QString dealProblem(int node, const Place& place, Deal deal, Card card, Place& out) const {
-    const QString name = isCard(card) ? textOf(pellion::card_to_text(card)) : QString();
-    if (!isCard(card)) return breaksRules(node, "name", name);
-    if (spot_) {
-      if ((bitOf(card) & spot_->deck) == 0) return notSolvedWith("variant", spot_->cfg.value(QStringLiteral("variant"), "holdem"));
-      if (bitOf(card) & spot_->board) return notSolvedWith("board", spot_->cfg.value(QStringLiteral("board")));
-    }
-    if (card == place.turn || card == place.river) return breaksRules(node, "name", name);
-    out = place;
-    if (out.street != kUnknownStreet) ++out.street;
-    if (deal == Deal::Turn) {
-      out.turn = card;
-      out.river = kNoCard;
-    } else {
-      out.river = card;
-    }
-    return {};
+  void blameSettings(const char* key, const QVariant& value) {
+    if (settingsProblem_.isEmpty()) settingsProblem_ = notSolvedWith(key, value);
   }
+  void blameBoard() { blameSettings("board", spot_->cfg.value(QStringLiteral("board"))); }
 
   // Which card a node deals: a chance node says it, a run-out deals the next one missing (the
   // turn, where nothing tells whether the board had one).
@@ -300,63 +290,83 @@ class Walk {
     return std::nullopt;
   }
 
+  static Place dealt(const Place& place, Deal deal, Card card) {
+    Place out = place;
+    if (out.street != kUnknownStreet) ++out.street;
+    if (deal == Deal::Turn) {
+      out.turn = card;
+      out.river = kNoCard;
+    } else {
+      out.river = card;
+    }
+    return out;
+  }
+
   QString nodeProblem(int i) {
     const Facts f = tree_.facts(i);
-    const Place place = reached_[std::size_t(i)] ? places_[std::size_t(i)] : Place{};
-    const bool settings = spot_ != nullptr;
-    if (!settings) {
-      if (std::abs(f.stack - stack_) > kSlack) return breaksRules(i, "effectiveStack", f.stack / 100.0);
-      if (std::abs(f.pot - (pot_ + f.oop + f.ip)) > kSlack) return breaksRules(i, "pot", f.pot / 100.0);
-      if (f.oop > stack_ + kSlack) return breaksRules(i, "investedOop", f.oop / 100.0);
-      if (f.ip > stack_ + kSlack) return breaksRules(i, "investedIp", f.ip / 100.0);
-      // A decision offers something; a chance node deals; a terminal leads on only when both are
-      // all in and the board is run out.
-      if (f.actions == 0 && f.type != Type::Terminal) return breaksRules(i, "nodeType", typeText(f.type));
-      if (f.actions > 0 && f.type == Type::Terminal &&
-          (std::abs(f.oop - stack_) > kSlack || std::abs(f.ip - stack_) > kSlack)) {
-        return breaksRules(i, "nodeType", typeText(f.type));
-      }
+    if (std::abs(f.stack - stack_) > kSlack) return breaksRules(i, "effectiveStack", f.stack / 100.0);
+    if (std::abs(f.pot - (pot_ + f.oop + f.ip)) > kSlack) return breaksRules(i, "pot", f.pot / 100.0);
+    if (f.oop > stack_ + kSlack) return breaksRules(i, "investedOop", f.oop / 100.0);
+    if (f.ip > stack_ + kSlack) return breaksRules(i, "investedIp", f.ip / 100.0);
+    // A decision offers something; a chance node deals; a terminal leads on only when both are
+    // all in and the board is run out.
+    if (f.actions == 0 && f.type != Type::Terminal) return breaksRules(i, "nodeType", typeText(f.type));
+    if (f.actions > 0 && f.type == Type::Terminal &&
+        (std::abs(f.oop - stack_) > kSlack || std::abs(f.ip - stack_) > kSlack)) {
+      return breaksRules(i, "nodeType", typeText(f.type));
     }
-    const bool deals = f.actions > 0 && f.type != Type::Decision;
-    std::optional<Deal> deal;
-    if (deals) {
-      deal = dealAt(f, place);
-      if (place.street == kRiver || !deal) {
-        return settings ? notSolvedWith("board", spot_->cfg.value(QStringLiteral("board")))
-                        : breaksRules(i, f.type == Type::Chance ? "chanceDeal" : "nodeType",
-                                      f.type == Type::Chance ? textOf(pellion_app::snapshot_text(f.deal)) : typeText(f.type));
+    const bool reached = reached_[std::size_t(i)] != 0;
+    const Place inTree = reached ? inTree_[std::size_t(i)] : Place{};
+    const Place onBoard = reached && spot_ ? onBoard_[std::size_t(i)] : Place{};
+    std::optional<Deal> deal, dealOnBoard;
+    if (f.actions > 0 && f.type != Type::Decision) {
+      deal = dealAt(f, inTree);
+      if (!deal) {
+        return breaksRules(i, f.type == Type::Chance ? "chanceDeal" : "nodeType",
+                           f.type == Type::Chance ? textOf(pellion_app::snapshot_text(f.deal)) : typeText(f.type));
+      }
+      if (spot_) {
+        dealOnBoard = dealAt(f, onBoard);
+        if (onBoard.street == kRiver || !dealOnBoard) blameBoard();
       }
     }
     QString problem;
     tree_.steps(i, [&](const Step& step) {
-      if (!problem.isEmpty()) return;
-      problem = stepProblem(i, f, place, deal, step);
+      if (problem.isEmpty()) problem = stepProblem(i, f, inTree, onBoard, deal, dealOnBoard, step);
     });
     return problem;
   }
 
-  QString stepProblem(int i, const Facts& f, const Place& place, std::optional<Deal> deal, const Step& step) {
+  QString stepProblem(int i, const Facts& f, const Place& inTree, const Place& onBoard, std::optional<Deal> deal,
+                      std::optional<Deal> dealOnBoard, const Step& step) {
     const int c = step.child;
     const Facts child = tree_.facts(c);
-    Place next = place;
-    if (!spot_) {
-      if (child.oop + kSlack < f.oop) return breaksRules(c, "investedOop", child.oop / 100.0);
-      if (child.ip + kSlack < f.ip) return breaksRules(c, "investedIp", child.ip / 100.0);
-      if (QString problem = childKindProblem(f, step, child, c); !problem.isEmpty()) return problem;
-    } else if (f.type == Type::Decision && closes(f, step) && place.street != kUnknownStreet) {
+    if (child.oop + kSlack < f.oop) return breaksRules(c, "investedOop", child.oop / 100.0);
+    if (child.ip + kSlack < f.ip) return breaksRules(c, "investedIp", child.ip / 100.0);
+    if (QString problem = childKindProblem(f, step, child, c); !problem.isEmpty()) return problem;
+    if (spot_ && f.type == Type::Decision && closes(f, step) && onBoard.street != kUnknownStreet) {
       // Where the street's betting closes: a deal before the river (or the run-out of two stacks
       // all in), the end of the hand on the river.
       const bool dealNext = child.type == Type::Chance || (child.type == Type::Terminal && child.actions > 0);
-      if (dealNext != (place.street < kRiver)) return notSolvedWith("board", spot_->cfg.value(QStringLiteral("board")));
+      if (dealNext != (onBoard.street < kRiver)) blameBoard();
     }
+    Place next = inTree, nextOnBoard = onBoard;
     if (deal) {
-      if (QString problem = dealProblem(i, place, *deal, step.card, next); !problem.isEmpty()) return problem;
+      const Card card = step.card;
+      const QString name = isCard(card) ? textOf(pellion::card_to_text(card)) : QString();
+      if (!isCard(card) || card == inTree.turn || card == inTree.river) return breaksRules(i, "name", name);
+      next = dealt(inTree, *deal, card);
+      if (spot_) {
+        if ((bitOf(card) & spot_->deck) == 0) blameSettings("variant", spot_->cfg.value(QStringLiteral("variant"), "holdem"));
+        if (bitOf(card) & spot_->board) blameBoard();
+        if (dealOnBoard) nextOnBoard = dealt(onBoard, *dealOnBoard, card);
+      }
     }
-    Place& placed = places_[std::size_t(c)];
     if (!reached_[std::size_t(c)]) {
-      placed = next;
       reached_[std::size_t(c)] = 1;
-    } else if (!(placed == next)) {
+      inTree_[std::size_t(c)] = next;
+      if (spot_) onBoard_[std::size_t(c)] = nextOnBoard;
+    } else if (!(inTree_[std::size_t(c)] == next)) {
       // One node reached from two places on the board.
       return breaksRules(i, "childIndex", c);
     }
@@ -390,9 +400,10 @@ class Walk {
   const TreeView& tree_;
   const Spot* spot_;
   std::optional<double> startingPot_;
-  std::vector<Place> places_;
+  std::vector<Place> inTree_, onBoard_;
   std::vector<std::uint8_t> reached_;
   double pot_ = 0, stack_ = 0;
+  QString settingsProblem_;
 };
 
 // ---- the settings against the figures and the root's hands -----------------------------------
@@ -686,20 +697,18 @@ QString partsAgreementProblem(const ResultsSection& results, const QVariantMap& 
   if (tree.nodeCount() < 1) return {};
   const TreeView view(tree);
   // A pot of 0 is no solve's: it is what a file without the figure reads as, and saves again as.
-  std::optional<double> startingPot = numberMember(results.members, "resultStartingPot");
-  if (startingPot && *startingPot == 0.0) startingPot.reset();
-  Walk rules(view, nullptr, startingPot ? std::optional<double>(*startingPot * 100.0) : std::nullopt);
-  if (QString problem = rules.run(); !problem.isEmpty()) return problem;
-
+  std::optional<double> startingPot;
+  if (const std::optional<double> chips = numberMember(results.members, "resultStartingPot"); chips && *chips != 0.0) {
+    startingPot = *chips * 100.0;
+  }
   const std::optional<Spot> spot = spotOf(settings);
-  std::optional<Walk> onBoard;
+  Walk walk(view, spot ? &*spot : nullptr, startingPot);
+  if (QString problem = walk.run(); !problem.isEmpty()) return problem;
   if (spot) {
-    onBoard.emplace(view, &*spot, std::nullopt);
-    if (QString problem = onBoard->run(); !problem.isEmpty()) return problem;
     if (QString problem = figuresProblem(*spot, results.members); !problem.isEmpty()) return problem;
     if (QString problem = rootHandsProblem(*spot, caches); !problem.isEmpty()) return problem;
   }
-  CacheCheck check(tree, view, onBoard ? onBoard->places() : rules.places(), spot ? &*spot : nullptr, caches);
+  CacheCheck check(tree, view, walk.places(), spot ? &*spot : nullptr, caches);
   return check.problem(caches);
 }
 

@@ -6,7 +6,7 @@
 // file the application writes never contradicts itself, so a contradiction refuses the file with
 // one line that names it, instead of showing impossible hands or re-solving another spot.
 //
-// One walk over the tree's compact records (two with stored settings), and the cached answers
+// One walk over the tree's compact records, and the cached answers
 // and both ranges beside it: cheap next to reading the file.
 
 #include <QString>

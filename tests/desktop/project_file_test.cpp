@@ -1024,6 +1024,10 @@ class ProjectFileTest : public QObject {
     QCOMPARE(c.treeNodeCount(), 3);
     QCOMPARE(c.nodeActions(1).size(), 1);
     QCOMPARE(c.nodeActions(0).size(), 1);
+    // Entries that do not say whether the node leads on say what their actions say.
+    QCOMPARE(c.nodeMeta(0).value("hasChildren"), QVariant(true));
+    QCOMPARE(c.nodeMeta(1).value("hasChildren"), QVariant(true));
+    QCOMPARE(c.nodeMeta(2).value("hasChildren"), QVariant(false));
     QVERIFY(c.rootActions().isEmpty());
     QCOMPARE(c.resultIterations(), 0);
     QVERIFY(c.lastUiCfg().isEmpty());
