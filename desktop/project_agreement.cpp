@@ -179,14 +179,15 @@ struct Spot {
   std::uint64_t board = 0;
   Card turn = kNoCard, river = kNoCard;
   std::uint8_t street = 0;
-  // Each seat's range weight per pocket index, and the same where the board and deck let the
-  // seat hold the pocket (0 elsewhere): the hands a solve gives that seat.
-  std::array<std::array<float, pellion::kNumPockets>, 2> range{}, hands{};
+  // Each seat's range weight per pocket index where the deck deals the pocket and the board leaves
+  // it (0 elsewhere): the hands a solve gives that seat.
+  std::array<std::array<float, pellion::kNumPockets>, 2> hands{};
 };
 
 std::optional<Spot> spotOf(const QVariantMap& cfg) {
   if (cfg.isEmpty()) return std::nullopt;
   Spot s;
+  std::array<std::array<float, pellion::kNumPockets>, 2> range{};
   s.cfg = cfg;
   s.config = buildEngineConfig(cfg, false, {});
   s.icm = s.config.utility_model == "icm";
@@ -198,14 +199,14 @@ std::optional<Spot> spotOf(const QVariantMap& cfg) {
     s.turn = board.turn;
     s.river = board.river;
     s.street = board.river != kNoCard ? 2 : board.turn != kNoCard ? 1 : 0;
-    s.range[0] = pellion_app::parse_range_profile(s.config.oop_range).weights();
-    s.range[1] = pellion_app::parse_range_profile(s.config.ip_range).weights();
+    range[0] = pellion_app::parse_range_profile(s.config.oop_range).weights();
+    range[1] = pellion_app::parse_range_profile(s.config.ip_range).weights();
   } catch (const std::exception&) {
     return std::nullopt;  // the settings' own check refuses these first
   }
   for (std::size_t seat = 0; seat < 2; ++seat) {
     for (std::size_t k = 0; k < pellion::kNumPockets; ++k) {
-      const float w = s.range[seat][k];
+      const float w = range[seat][k];
       const pellion::Pocket p = pellion::index_to_pocket(k);
       const std::uint64_t cards = pellion::card_bit(p.first) | pellion::card_bit(p.second);
       if (w > 0.0f && (cards & ~s.deck) == 0 && (cards & s.board) == 0) s.hands[seat][k] = w;
@@ -504,7 +505,7 @@ std::optional<QVariantList> rootSeatHands(const QVariantMap& caches, const QStri
 QString rootHandsProblem(const Spot& spot, const QVariantMap& caches) {
   for (int seat = 0; seat < 2; ++seat) {
     const std::optional<QVariantList> stored = rootSeatHands(caches, seat == 0 ? QStringLiteral("OOP") : QStringLiteral("IP"));
-    if (!stored) continue;
+    if (!stored || stored->isEmpty()) continue;  // an empty list tells nothing of the range
     const char* rangeKey = seat == 0 ? "oop_range" : "ip_range";
     const QVariant range = spot.cfg.value(QLatin1String(rangeKey));
     std::array<bool, pellion::kNumPockets> listed{};
@@ -553,7 +554,8 @@ SeatHands seatHands(const Spot* spot, const QVariantMap& caches) {
       weights = spot->hands[std::size_t(seat)];
       out.known[std::size_t(seat)] = true;
     } else if (const std::optional<QVariantList> stored =
-                   rootSeatHands(caches, seat == 0 ? QStringLiteral("OOP") : QStringLiteral("IP"))) {
+                   rootSeatHands(caches, seat == 0 ? QStringLiteral("OOP") : QStringLiteral("IP"));
+               stored && !stored->isEmpty()) {
       for (const QVariant& item : *stored) {
         const QVariantMap row = item.toMap();
         if (const std::optional<std::size_t> pocket = pocketOf(row)) weights[*pocket] = 1.0f;
@@ -665,7 +667,8 @@ class CacheCheck {
   }
 
   // Hands stored for `seat` at `node`: the seat's own, none holding a card of the node's board;
-  // a seat's list (`seatList`) holds each at its range weight.
+  // a seat's list (`seatList`) holds each at its range weight, or at none (a hand the seat is not
+  // dealt there).
   QString handsProblem(int node, int seat, const QVariantList& rows, bool seatList) const {
     const std::uint64_t dead = deadCards(node);
     const auto& weights = hands_.weight[std::size_t(seat)];
@@ -675,7 +678,8 @@ class CacheCheck {
       if (!pocket || (pocketCards(*pocket) & dead) != 0) return misfit(node, "hand", handText(row));
       if (!hands_.known[std::size_t(seat)]) continue;
       if (!(weights[*pocket] > 0.0f)) return misfit(node, "hand", handText(row));
-      if (seatList && hands_.weighed && std::abs(row.value(QStringLiteral("weight")).toDouble() - weights[*pocket]) > 1e-6) {
+      const double weight = row.value(QStringLiteral("weight")).toDouble();
+      if (seatList && hands_.weighed && weight != 0.0 && std::abs(weight - weights[*pocket]) > 1e-6) {
         return misfit(node, "weight", row.value(QStringLiteral("weight")));
       }
     }

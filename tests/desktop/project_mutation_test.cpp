@@ -672,7 +672,8 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
         const pellion::Pocket pocket = pellion::index_to_pocket(*p);
         if ((pellion::card_bit(pocket.first) | pellion::card_bit(pocket.second)) & dead) return QStringLiteral("node %1: a hand holding a card out").arg(i);
         if (known[s] && !held[s].count(*p)) return QStringLiteral("node %1: a hand of the other seat").arg(i);
-        if (weighed && spot && std::abs(row.value("weight").toDouble() - held[s][*p]) > 1e-6) return QStringLiteral("node %1: a hand at another weight").arg(i);
+        const double weight = row.value("weight").toDouble();
+        if (weighed && spot && weight != 0 && std::abs(weight - held[s][*p]) > 1e-6) return QStringLiteral("node %1: a hand at another weight").arg(i);
         for (const char* key : {"actionProbs", "actionEvs"}) {
           if (row.contains(key) && row.value(key).toList().size() != names.size()) return QStringLiteral("node %1: %2 for other actions").arg(i).arg(key);
         }
@@ -696,9 +697,14 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
       if (it->toDouble() > 0 && !held_class) return QStringLiteral("node %1: a cell of the other seat").arg(i);
     }
     if (!stats.isEmpty()) {
-      QVariantList statNames, statTypes;
-      for (const QVariant& e : stats) statNames << e.toMap().value("name"), statTypes << e.toMap().value("actionType");
-      if (statNames != names || statTypes != types) return QStringLiteral("node %1: another node's statistics").arg(i);
+      // A row without its type (a hand edit) says nothing against the node's.
+      QVariantList statNames;
+      for (const QVariant& e : stats) statNames << e.toMap().value("name");
+      if (statNames != names) return QStringLiteral("node %1: another node's statistics").arg(i);
+      for (qsizetype j = 0; j < stats.size(); ++j) {
+        const QVariantMap e = stats[j].toMap();
+        if (e.contains("actionType") && e.value("actionType") != types[j]) return QStringLiteral("node %1: another node's action types").arg(i);
+      }
     }
     if (QString problem = fits(combos, seat, false); !problem.isEmpty()) return problem;
     for (const QVariant& e : buckets) {

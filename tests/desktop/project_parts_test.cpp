@@ -315,6 +315,12 @@ class ProjectPartsTest : public QObject {
            })
         << misfit(0, "hand", "\"KsKc\"");
 
+    QTest::newRow("a seat's hand at another weight")
+        << river_ << updateCache("seatHandCombosByNode", afterCheck, [](const QVariant& data) {
+             return changed(data, {0, "weight"}, 0, [](const QVariant&) { return QVariant(0.5); });
+           })
+        << misfit(afterCheck, "weight", "0.5");
+
     // Node records against the rules of the game.
     QTest::newRow("IP first to act") << river_ << set({"results", "treeNodeMeta", 0, "player"}, "IP")
                                      << breaksRules(0, "player", "\"IP\"");
@@ -440,6 +446,19 @@ class ProjectPartsTest : public QObject {
       return QVariant(m);
     });
     QTest::newRow("no settings") << river_ << Edit([](QVariantMap& f) { f.remove("lastUiCfg"); });
+    // A seat's hands kept at a node at no weight: hands it is not dealt there.
+    QTest::newRow("a seat's hands at no weight") << river_ << update({"nodeCaches", "seatHandCombosByNode"}, [](const QVariant& list) {
+      QVariantList entries = list.toList();
+      for (QVariant& e : entries) {
+        QVariantMap entry = e.toMap();
+        if (entry.value("nodeIndex").toInt() == 0) continue;
+        QVariantList rows = entry.value("data").toList();
+        for (QVariant& row : rows) row = changed(row, {"weight"}, 0, [](const QVariant&) { return QVariant(0); });
+        entry.insert("data", rows);
+        e = entry;
+      }
+      return QVariant(entries);
+    });
     QTest::newRow("empty settings") << river_ << set({"lastUiCfg"}, QVariantMap{});
     QTest::newRow("the summary in Russian") << river_ << update({"results", "resultsSummary"}, [](const QVariant& s) {
       return QVariant(s.toString().replace("Board", QString::fromUtf8("Борд")).replace("iters", QString::fromUtf8("итер.")));
