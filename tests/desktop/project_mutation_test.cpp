@@ -760,24 +760,13 @@ class ProjectMutationTest : public QObject {
       QJsonObject document;
       QMap<QString, QList<Path>> regions;
     };
-    QVariantMap river = fixtures::riverSpot();
-    river.insert("starting_pot", 20.5);
-    river.insert("effective_stack", 100.25);
-    river.insert("rake_percent", 4.5);
-    river.insert("rake_cap", 3);
-    river.insert("oop_range", "KK,65s,AQo");
-    river.insert("oop_river_add_all_in", true);
-    QVariantMap tournament = fixtures::turnSpot();
+    QVariantMap tournament = fixtures::tournamentTurnSpot();
     tournament.insert("variant", "shortdeck");
     tournament.insert("board", "Ks9h8c7d");
-    tournament.insert("utility_model", "icm");
-    tournament.insert("oop_stack", 500);
     tournament.insert("ip_stack", 400);
     tournament.insert("effective_stack", 400);
-    tournament.insert("icm_payouts", "100,50");
-    tournament.insert("icm_other_stacks", "300");
     QList<Saved> projects{{"turn", fixtures::turnSpot(), {}, {}},
-                          {"raked river", river, {}, {}},
+                          {"raked river", fixtures::rakedRiverSpot(), {}, {}},
                           {"short-deck tournament", tournament, {}, {}}};
     Pools pools;
     for (Saved& project : projects) {

@@ -19,25 +19,9 @@ namespace {
 
 using Edit = std::function<void(QVariantMap& file)>;
 
-// A cash river spot with rake: pot 20.5, 100.25 behind, 4.5 % capped at 3. OOP's hands are
-// KK, 65s and AQo; IP's QQ. Bets are half the pot, and all-in is there too.
-QVariantMap rakedRiver() {
-  QVariantMap m = fixtures::riverSpot();
-  m.insert("starting_pot", 20.5);
-  m.insert("effective_stack", 100.25);
-  m.insert("rake_percent", 4.5);
-  m.insert("rake_cap", 3);
-  m.insert("oop_range", "KK,65s,AQo");
-  for (const char* seat : {"oop", "ip"}) {
-    m.insert(QStringLiteral("%1_river_bet_sizes").arg(seat), "50");
-    m.insert(QStringLiteral("%1_river_add_all_in").arg(seat), true);
-  }
-  return m;
-}
-
 // The short deck's river: 65s has no place in its deck, so OOP holds KK and AQo alone.
 QVariantMap shortDeckRiver() {
-  QVariantMap m = rakedRiver();
+  QVariantMap m = fixtures::rakedRiverSpot();
   m.insert("variant", "shortdeck");
   m.insert("board", "Ks9h8c7dTs");
   return m;
@@ -50,21 +34,9 @@ QVariantMap highCardRiver() {
   return m;
 }
 
-// A tournament on the turn: 500 chips each behind a 100 pot, two places paid, one other player.
-QVariantMap tournamentTurn() {
-  QVariantMap m = fixtures::turnSpot();
-  m.insert("utility_model", "icm");
-  m.insert("oop_stack", 500);
-  m.insert("ip_stack", 500);
-  m.insert("effective_stack", 500);
-  m.insert("icm_payouts", "100,50");
-  m.insert("icm_other_stacks", "300");
-  return m;
-}
-
-// The same tournament dealt from the short deck, on a board it deals.
+// The fixtures' tournament dealt from the short deck, on a board it deals.
 QVariantMap shortDeckTournament() {
-  QVariantMap m = tournamentTurn();
+  QVariantMap m = fixtures::tournamentTurnSpot();
   m.insert("variant", "shortdeck");
   m.insert("board", "Ks9h8c7d");
   return m;
@@ -224,10 +196,10 @@ class ProjectPartsTest : public QObject {
     shortDeck_ = path("short-deck.varnholtproj");
     highCards_ = path("high-cards.varnholtproj");
     tournament_ = path("tournament.varnholtproj");
-    QVERIFY(solveAndSave(rakedRiver(), river_));
+    QVERIFY(solveAndSave(fixtures::rakedRiverSpot(), river_));
     QVERIFY(solveAndSave(shortDeckRiver(), shortDeck_));
     QVERIFY(solveAndSave(highCardRiver(), highCards_));
-    QVERIFY(solveAndSave(tournamentTurn(), tournament_));
+    QVERIFY(solveAndSave(fixtures::tournamentTurnSpot(), tournament_));
   }
 
   // One contradiction per row, in a file the controller saved: refused with the reason, and the
@@ -371,17 +343,17 @@ class ProjectPartsTest : public QObject {
     QTest::addColumn<QString>("after");
     QTest::addColumn<QStringList>("kinds");  // of the nodes that lead on
     const QStringList river{"decision"}, dealt{"decision", "chance"}, runOut{"decision", "chance", "terminal"};
-    QTest::newRow("cash river with rake") << rakedRiver() << "" << river;
+    QTest::newRow("cash river with rake") << fixtures::rakedRiverSpot() << "" << river;
     QTest::newRow("turn with locks, re-solved") << fixtures::turnSpot() << "locks" << runOut;
-    QTest::newRow("tournament turn with run-outs") << tournamentTurn() << "" << runOut;
+    QTest::newRow("tournament turn with run-outs") << fixtures::tournamentTurnSpot() << "" << runOut;
     QTest::newRow("short-deck tournament") << shortDeckTournament() << "" << runOut;
     QTest::newRow("short-deck river") << shortDeckRiver() << "" << river;
     QTest::newRow("flop") << smallFlop() << "" << runOut;
-    QTest::newRow("a start refused after the results") << rakedRiver() << "refused" << river;
-    QVariantMap profile = rakedRiver();
+    QTest::newRow("a start refused after the results") << fixtures::rakedRiverSpot() << "refused" << river;
+    QVariantMap profile = fixtures::rakedRiverSpot();
     profile.insert("starting_street", "flop");  // a settings profile's street on a river board
     QTest::newRow("a profile's street") << profile << "" << river;
-    QVariantMap tournamentRake = tournamentTurn();
+    QVariantMap tournamentRake = fixtures::tournamentTurnSpot();
     tournamentRake.insert("rake_percent", 5);
     tournamentRake.insert("rake_cap", 30);
     QTest::newRow("a tournament with the cash rake left in") << tournamentRake << "" << runOut;
