@@ -15,8 +15,13 @@
 // had reached, how long the controller took to report "Cancelled" (running false), and the
 // resident set two seconds later against the one before the start; then the slowest answer.
 //
+// With --open FILE it only opens the project FILE (one saved with --keep, say) the given number
+// of times (--repeat N, default 7), each in a fresh controller, and prints each open's time and
+// the fastest and median ones.
+//
 //   app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE
 //   app_controller_driver [--threads N] [--max-iterations N] --cancel-at MOMENT,... SPOT_FILE
+//   app_controller_driver --open FILE [--repeat N]
 //
 // Spot files as for session_driver (../shared/bench/*.spot).
 
@@ -193,10 +198,14 @@ int main(int argc, char** argv) {
   int max_iterations = -1;
   QString keep;
   QStringList cancel_at;
+  QString open;
+  int repeat = 7;
   std::string spot_path;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == "--threads" && i + 1 < args.size()) threads = args[++i].toInt();
+    else if (args[i] == "--open" && i + 1 < args.size()) open = args[++i];
+    else if (args[i] == "--repeat" && i + 1 < args.size()) repeat = std::max(1, args[++i].toInt());
     else if (args[i] == "--max-iterations" && i + 1 < args.size()) max_iterations = args[++i].toInt();
     else if (args[i] == "--keep" && i + 1 < args.size()) keep = args[++i];
     else if (args[i] == "--cancel-at" && i + 1 < args.size()) {
@@ -204,8 +213,28 @@ int main(int argc, char** argv) {
     }
     else spot_path = args[i].toStdString();
   }
+  if (!open.isEmpty()) {
+    std::vector<double> times;
+    for (int k = 0; k < repeat; ++k) {
+      AppController opener;
+      QElapsedTimer clock;
+      clock.start();
+      const QVariantMap loaded = opener.loadProject(QUrl::fromLocalFile(open));
+      times.push_back(clock.nsecsElapsed() / 1e6);
+      if (!loaded.value("ok").toBool()) {
+        std::cerr << "open failed: " << loaded.value("error").toString().toStdString() << "\n";
+        return 1;
+      }
+      std::printf("open_%d_ms: %.1f\n", k, times.back());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("open_fastest_ms: %.1f\nopen_median_ms: %.1f\nfile_mib: %.1f\n", times.front(), times[times.size() / 2],
+                mib(QFileInfo(open).size()));
+    return 0;
+  }
   if (spot_path.empty()) {
-    std::cerr << "usage: app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE\n";
+    std::cerr << "usage: app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE\n"
+                 "       app_controller_driver --open FILE [--repeat N]\n";
     return 2;
   }
   // Solve statistics go to a scratch settings file, never the user's.

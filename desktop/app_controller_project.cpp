@@ -19,6 +19,7 @@
 
 #include "desktop/app_controller.hpp"
 #include "desktop/interface_files.hpp"
+#include "desktop/project_agreement.hpp"
 #include "desktop/project_caches.hpp"
 #include "desktop/project_json.hpp"
 #include "desktop/project_results.hpp"
@@ -30,16 +31,25 @@ namespace {
 // The "resultEvUnit" of a tournament's results: prize-equity changes in the payouts' unit.
 constexpr char kPayoutUnit[] = "payout";
 
+// A cache's nodes in ascending order: the hash's own order depends on how it grew, and a project
+// opened and saved again must be the same file.
+template <class Cache>
+QList<int> nodesInOrder(const Cache& cache) {
+  QList<int> nodes = cache.keys();
+  std::sort(nodes.begin(), nodes.end());
+  return nodes;
+}
+
 template <class Cache>
 void writeCacheEntries(varnholt::JsonWriter& w, const char* key, const Cache& cache) {
   w.key(key);
   w.beginArray();
-  for (auto it = cache.constBegin(); it != cache.constEnd(); ++it) {
+  for (const int node : nodesInOrder(cache)) {
     w.beginObject();
     w.key("data");
-    w.value(QVariant(*it));
+    w.value(QVariant(cache.value(node)));
     w.key("nodeIndex");
-    w.integer(it.key());
+    w.integer(node);
     w.endObject();
   }
   w.endArray();
@@ -47,12 +57,12 @@ void writeCacheEntries(varnholt::JsonWriter& w, const char* key, const Cache& ca
 
 template <class Cache>
 void writeSeatEntries(varnholt::JsonWriter& w, const Cache& cache, const char* seat) {
-  for (auto it = cache.constBegin(); it != cache.constEnd(); ++it) {
+  for (const int node : nodesInOrder(cache)) {
     w.beginObject();
     w.key("data");
-    w.value(QVariant(*it));
+    w.value(QVariant(cache.value(node)));
     w.key("nodeIndex");
-    w.integer(it.key());
+    w.integer(node);
     w.key("seat");
     w.ascii(seat);
     w.endObject();
@@ -450,7 +460,12 @@ bool AppController::saveProject(const QUrl& requested, const QVariantMap& projec
     }
     std::sort(locked_nodes.begin(), locked_nodes.end());
     for (int node : locked_nodes) {
-      for (const QVariant& entry : nodeLocks(node)) {
+      // By hand, for the same reason as the caches by node.
+      QVariantList entries = nodeLocks(node);
+      std::sort(entries.begin(), entries.end(), [](const QVariant& a, const QVariant& b) {
+        return a.toMap().value(QStringLiteral("hand")).toString() < b.toMap().value(QStringLiteral("hand")).toString();
+      });
+      for (const QVariant& entry : entries) {
         const QVariantMap lock = entry.toMap();
         QVariantMap record{{QStringLiteral("nodeIndex"), node}, {QStringLiteral("hand"), lock.value(QStringLiteral("hand"))}};
         if (lock.contains(QStringLiteral("actionProbs"))) {
@@ -681,10 +696,10 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   }
   // The project part beside the results: the settings they were solved with (what the pages show
   // as the solved spot and a re-solve runs), the set-up record and the node answers.
-  const QVariantMap stored_cfg = member("lastUiCfg").toMap();
-  if (has_results && !stored_cfg.isEmpty()) {
-    if (const QString problem = varnholt::solveSettingsProblem(stored_cfg); !problem.isEmpty()) return fail(problem);
+  if (has_results) {
+    if (const QString problem = varnholt::storedSettingsProblem(member("lastUiCfg")); !problem.isEmpty()) return fail(problem);
   }
+  const QVariantMap stored_cfg = member("lastUiCfg").toMap();
   if (const QString problem = varnholt::setupRecordProblem(member("project").toMap()); !problem.isEmpty()) {
     return fail(problem);
   }
@@ -692,6 +707,13 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   if (const QString problem = varnholt::nodeCachesProblem(caches, has_results ? content->results.tree.nodeCount() : -1);
       !problem.isEmpty()) {
     return fail(problem);
+  }
+  // The parts against each other: settings, node records and answers that each read well alone
+  // but describe different spots.
+  if (has_results) {
+    if (const QString problem = varnholt::partsAgreementProblem(content->results, stored_cfg, caches); !problem.isEmpty()) {
+      return fail(problem);
+    }
   }
 
   // A solve still running would later overwrite what is being loaded: stop it and drop its

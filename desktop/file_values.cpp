@@ -1,5 +1,6 @@
 #include "desktop/file_values.hpp"
 
+#include <QStringList>
 #include <cmath>
 
 namespace varnholt {
@@ -43,6 +44,14 @@ QString shownValue(const QVariant& v) {
     default:
       return QStringLiteral("null");
   }
+}
+
+QString shownList(const QVariantList& list) {
+  constexpr qsizetype kShown = 8;
+  QStringList items;
+  for (qsizetype i = 0; i < list.size() && i < kShown; ++i) items << shownValue(list[i]);
+  if (list.size() > kShown) items << QString(QChar(0x2026));
+  return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
 }
 
 }  // namespace varnholt

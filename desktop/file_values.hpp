@@ -35,5 +35,7 @@ std::optional<int> nodeIndexOf(const QVariant& value);
 
 // A value as a refusal shows it: JSON-like and short (a long text is cut).
 QString shownValue(const QVariant& v);
+// A list as a refusal shows it: its first items so, the rest cut.
+QString shownList(const QVariantList& list);
 
 }  // namespace varnholt

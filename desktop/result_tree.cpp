@@ -197,6 +197,11 @@ ResultTree ResultTree::Builder::finish() {
   if (snapshot_->tree_nodes.capacity() > snapshot_->tree_nodes.size() * 5 / 4) snapshot_->tree_nodes.shrink_to_fit();
   if (snapshot_->tree_actions.capacity() > snapshot_->tree_actions.size() * 5 / 4) snapshot_->tree_actions.shrink_to_fit();
   tree.snapshot_ = snapshot_;
+  // A map that does not say whether the node leads on says what its actions say: the page takes a
+  // missing "hasChildren" for a leaf.
+  for (auto it = tree.metaOverrides_.begin(); it != tree.metaOverrides_.end(); ++it) {
+    if (!it->contains(QStringLiteral("hasChildren"))) it->insert(QStringLiteral("hasChildren"), tree.actionCount(it.key()) != 0);
+  }
   // A record meta derives "hasChildren" from the node's actions: where the file said otherwise
   // (or gave no record), the map keeps what it said.
   const auto& nodes = snapshot_->tree_nodes;

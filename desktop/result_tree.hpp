@@ -46,6 +46,8 @@ class ResultTree {
   bool metaIsRecord(int node) const { return node < metaCount_ && !metaOverrides_.contains(node); }
   bool actionsAreRecords(int node) const { return node < nodeCount_ && !actionOverrides_.contains(node); }
   const pellion_app::SolveSnapshot& records() const { return *snapshot_; }
+  // Every node's meta and actions are records (no entry kept as the file's map).
+  bool allRecords() const { return metaOverrides_.isEmpty() && actionOverrides_.isEmpty(); }
   double effectiveStack() const { return effectiveStack_; }
 
   // What a project load collects, entry by entry, into the same records.

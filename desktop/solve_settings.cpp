@@ -193,6 +193,13 @@ QString solveSettingsProblem(const QVariantMap& cfg) {
   return {};
 }
 
+QString storedSettingsProblem(const QVariant& stored) {
+  if (!stored.isValid()) return {};
+  if (stored.typeId() != QMetaType::QVariantMap) return wrongSettingType("lastUiCfg");
+  const QVariantMap cfg = stored.toMap();
+  return cfg.isEmpty() ? QString() : solveSettingsProblem(cfg);
+}
+
 QString setupRecordProblem(const QVariantMap& record) {
   const auto bad = [](const char* key, const QVariant& value) {
     return QCoreApplication::translate("AppController", "The project's set-up is damaged: \"%1\" (%2) cannot be %3.")

@@ -32,6 +32,11 @@ std::span<const SettingRange> settingRanges();
 // or clamp; tournament lists the set-up refuses, and whatever else the engine would not solve.
 QString solveSettingsProblem(const QVariantMap& cfg);
 
+// The same for the file's whole "lastUiCfg" member beside results: missing or an empty object
+// (no settings held) passes; anything but an object is refused as a wrong type, as a key of the
+// wrong type inside it is.
+QString storedSettingsProblem(const QVariant& stored);
+
 // Why a set-up record cannot be one the application saved; empty when it can. The set-up holds
 // unfinished work (a partial board, a range being typed, a board the other deck cannot deal), so
 // only what its controls never make is refused: a board of more than five slots, a slot that is

@@ -490,6 +490,18 @@
             <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
             <translation>Die Spot-Einrichtung des Projekts ist beschädigt: „%1“ (%2) darf nicht %3 sein.</translation>
         </message>
+        <message>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
+            <translation>Die Lösungseinstellungen des Projekts passen nicht zu seinen Ergebnissen: Diese wurden nicht mit "%1" %2 gelöst.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>
+            <translation>Die gespeicherten Knoten des Projekts passen nicht zu seinem Ergebnisbaum: Knoten %1 darf nicht "%2" %3 haben.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
+            <translation>Der Ergebnisbaum des Projekts verstößt gegen die Spielregeln: Knoten %1 darf nicht "%2" %3 haben.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -490,6 +490,18 @@
             <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
             <translation>La configuración del spot del proyecto está dañada: «%1» (%2) no puede ser %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
+            <translation>Los ajustes de resolución del proyecto no coinciden con sus resultados: no se resolvieron con "%1" %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>
+            <translation>Los nodos guardados del proyecto no coinciden con su árbol de resultados: el nodo %1 no puede tener "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
+            <translation>El árbol de resultados del proyecto infringe las reglas del juego: el nodo %1 no puede tener "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -490,6 +490,18 @@
             <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
             <translation>La configuration du spot du projet est endommagée : « %1 » (%2) ne peut pas valoir %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
+            <translation>Les réglages de résolution du projet ne correspondent pas à ses résultats : ils n’ont pas été résolus avec "%1" %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>
+            <translation>Les nœuds enregistrés du projet ne correspondent pas à son arbre des résultats : le nœud %1 ne peut pas avoir "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
+            <translation>L’arbre des résultats du projet enfreint les règles du jeu : le nœud %1 ne peut pas avoir "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

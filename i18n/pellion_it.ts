@@ -490,6 +490,18 @@
             <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
             <translation>La configurazione dello spot del progetto è danneggiata: «%1» (%2) non può essere %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
+            <translation>Le impostazioni di risoluzione del progetto non corrispondono ai suoi risultati: non sono stati risolti con "%1" %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>
+            <translation>I nodi salvati del progetto non corrispondono al suo albero dei risultati: il nodo %1 non può avere "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
+            <translation>L'albero dei risultati del progetto viola le regole del gioco: il nodo %1 non può avere "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

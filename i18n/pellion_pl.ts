@@ -490,6 +490,18 @@
             <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
             <translation>Konfiguracja spotu w projekcie jest uszkodzona: „%1” (%2) nie może mieć wartości %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
+            <translation>Ustawienia rozwiązania projektu nie pasują do jego wyników: nie rozwiązano ich z "%1" %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>
+            <translation>Zapisane węzły projektu nie pasują do jego drzewa wyników: węzeł %1 nie może mieć "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
+            <translation>Drzewo wyników projektu łamie zasady gry: węzeł %1 nie może mieć "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

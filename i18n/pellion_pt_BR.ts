@@ -490,6 +490,18 @@
             <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
             <translation>A configuração do spot do projeto está danificada: “%1” (%2) não pode ser %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
+            <translation>As configurações de resolução do projeto não correspondem aos seus resultados: eles não foram resolvidos com "%1" %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>
+            <translation>Os nós salvos do projeto não correspondem à sua árvore de resultados: o nó %1 não pode ter "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
+            <translation>A árvore de resultados do projeto viola as regras do jogo: o nó %1 não pode ter "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

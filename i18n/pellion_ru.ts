@@ -490,6 +490,18 @@
             <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
             <translation>Настройка спота в проекте повреждена: поле «%1» (%2) не может быть равно %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
+            <translation>Настройки расчёта проекта не соответствуют его результатам: они были рассчитаны не с "%1" %2.</translation>
+        </message>
+        <message>
+            <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>
+            <translation>Сохранённые узлы проекта не соответствуют его дереву результатов: у узла %1 не может быть "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
+            <translation>Дерево результатов проекта нарушает правила игры: у узла %1 не может быть "%2" %3.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -47,7 +47,8 @@ function _number(value) {
     return NaN
 }
 
-// The record with every refused number replaced by its default, and the refusals in record order:
+// The record with every refused number replaced by its default and every fraction in a whole-number
+// field by its whole part, and the refusals in record order:
 // { record, refused: [{ key, value, low, high, kept }] }. `defaults` gives the value kept (a key
 // it lacks keeps the range's low end). Missing and null values are not refusals: the record simply
 // does not set them.
@@ -60,8 +61,13 @@ function checked(record, defaults) {
             continue
         const range = numberRanges[key]
         const n = _number(out[key])
-        if (isFinite(n) && (n === range.unset || (n >= range.low && n <= range.high)))
+        if (isFinite(n) && (n === range.unset || (n >= range.low && n <= range.high))) {
+            // A whole-number field shows a fraction's whole part, as an integer field already holds
+            // it: the record takes what the field shows, so the solve and the next save see the same.
+            if (range.integer && n !== Math.floor(n))
+                out[key] = Math.floor(n)
             continue
+        }
         const kept = fallbacks[key] !== undefined ? fallbacks[key] : range.low
         refused.push({ key: key, value: out[key], low: range.low, high: range.high, kept: kept })
         out[key] = kept

@@ -511,9 +511,24 @@ function _sameSolveValue(key, a, b) {
     return _text(a).trim() === _text(b).trim()
 }
 
+// Whether a map's key takes part in what it asks to solve: a tournament takes no rake, a cash
+// game neither the tournament's stacks nor its payouts, and a jam threshold switched off no share.
+// (An earlier version kept the cash rake in a tournament's map, where the set-up now sends none.)
+function _solvesWith(map, key) {
+    const icm = isIcm(_mapValue(map, "utility_model"))
+    if (key === "rake_percent" || key === "rake_cap")
+        return !icm
+    if (key === "oop_stack" || key === "ip_stack" || key === "icm_payouts" || key === "icm_other_stacks")
+        return icm
+    if (key === "oop_add_all_in_jam_threshold_pct" || key === "ip_add_all_in_jam_threshold_pct")
+        return !!map[key.replace("_pct", "_enabled")]
+    return true
+}
+
 // The keys in which two solve configuration maps ask for different spots, first a's keys, then
 // b's; a key one map lacks counts with the controller's default. The thread count and the
-// node-lock flag change how a spot is solved, not which spot.
+// node-lock flag change how a spot is solved, not which spot; a key neither map solves with
+// changes nothing.
 function solveMapDifferences(a, b) {
     const x = a || {}
     const y = b || {}
@@ -522,5 +537,9 @@ function solveMapDifferences(a, b) {
         if (keys.indexOf(key) < 0 && key !== "thread_count" && key !== "apply_node_locks")
             keys.push(key)
     }
-    return keys.filter(function (key) { return !_sameSolveValue(key, _mapValue(x, key), _mapValue(y, key)) })
+    return keys.filter(function (key) {
+        if (!_solvesWith(x, key) && !_solvesWith(y, key))
+            return false
+        return !_sameSolveValue(key, _mapValue(x, key), _mapValue(y, key))
+    })
 }

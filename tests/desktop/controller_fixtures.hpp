@@ -47,6 +47,35 @@ inline QVariantMap turnSpot() {
   return m;
 }
 
+// A cash river spot with rake: pot 20.5, 100.25 behind, 4.5 % capped at 3. OOP's hands are KK,
+// 65s and AQo; IP's QQ. River bets are half the pot, and all-in is there too.
+inline QVariantMap rakedRiverSpot() {
+  QVariantMap m = riverSpot();
+  m.insert("starting_pot", 20.5);
+  m.insert("effective_stack", 100.25);
+  m.insert("rake_percent", 4.5);
+  m.insert("rake_cap", 3);
+  m.insert("oop_range", "KK,65s,AQo");
+  for (const char* seat : {"oop", "ip"}) {
+    m.insert(QStringLiteral("%1_river_bet_sizes").arg(seat), "50");
+    m.insert(QStringLiteral("%1_river_add_all_in").arg(seat), true);
+  }
+  return m;
+}
+
+// The turn spot as a tournament: 500 chips each behind the 100 pot, two places paid, one other
+// player. Its raises put both all in, so the river is run out.
+inline QVariantMap tournamentTurnSpot() {
+  QVariantMap m = turnSpot();
+  m.insert("utility_model", "icm");
+  m.insert("oop_stack", 500);
+  m.insert("ip_stack", 500);
+  m.insert("effective_stack", 500);
+  m.insert("icm_payouts", "100,50");
+  m.insert("icm_other_stacks", "300");
+  return m;
+}
+
 // A flop spot that runs long enough to be interrupted.
 inline QVariantMap longFlopSpot() {
   QVariantMap m = riverSpot();

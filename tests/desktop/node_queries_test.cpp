@@ -453,10 +453,11 @@ class NodeQueriesTest : public QObject {
                                          {"combos", 7.0}, {"equity", 0.4}, {"ev", 12.5}},
                              QVariantMap{{"name", "All-in"}, {"actionType", "allin"}, {"frequency", 1e-10},
                                          {"combos", 1e-9}, {"equity", 1.0}, {"ev", 50.0}}};
-    QVariantList thousandth = stats;
-    QVariantMap taken = thousandth[2].toMap();
-    taken.insert("combos", 1e-3);
-    thousandth[2] = taken;
+    // IP's answer to the bet: a fold taken by a thousandth of a combo.
+    const QVariantList thousandth{QVariantMap{{"name", "Fold"}, {"actionType", "fold"}, {"frequency", 1e-4},
+                                              {"combos", 1e-3}, {"equity", 1.0}, {"ev", 50.0}},
+                                  QVariantMap{{"name", "Call"}, {"actionType", "call"}, {"frequency", 0.9999},
+                                              {"combos", 7.0}, {"equity", 0.4}, {"ev", 12.5}}};
     const QVariantList entries{QVariantMap{{"nodeIndex", 0}, {"data", stats}},
                                QVariantMap{{"nodeIndex", 3}, {"data", thousandth}}};
     project.insert("nodeCaches", QVariantMap{{"actionStatsByNode", entries}});
@@ -470,8 +471,8 @@ class NodeQueriesTest : public QObject {
     }
     QCOMPARE(root[1].toMap().value("ev").toDouble(), 12.5);
     QCOMPARE(root[1].toMap().value("equity").toDouble(), 0.4);
-    QCOMPARE(c.nodeActionStats(3)[2].toMap().value("ev").toDouble(), 50.0);
-    QCOMPARE(c.nodeActionStats(3)[2].toMap().value("equity").toDouble(), 1.0);
+    QCOMPARE(c.nodeActionStats(3)[0].toMap().value("ev").toDouble(), 50.0);
+    QCOMPARE(c.nodeActionStats(3)[0].toMap().value("equity").toDouble(), 1.0);
   }
 
   void distributionsPendingThenReady() {
@@ -603,8 +604,10 @@ class NodeQueriesTest : public QObject {
         << "" << QVariantMap{{"T9s", 1.0}, {"T9o", 1.0}, {"77", 1.0}, {"A2o", 1.0}}
         << QVariantMap{{"T9s", half}, {"T9o", half}, {"77", half}, {"A2o", half}} << "";
     // A combo without probabilities still counts its weight once the node's action count is known.
+    QVariantMap withoutProbs = comboEntry({}, "Ah", "Ks", 1.0, {});
+    withoutProbs.remove("actionProbs");
     QTest::newRow("combos of no weight skipped")
-        << QVariantList{comboEntry({}, "Ah", "Kd", 0.0, half), comboEntry({}, "Ah", "Ks", 1.0, {}),
+        << QVariantList{comboEntry({}, "Ah", "Kd", 0.0, half), withoutProbs,
                         comboEntry({}, "Qh", "Qd", 0.2, {1, 0})}
         << "" << QVariantMap{{"QQ", 0.2}, {"AKo", 1.0}}
         << QVariantMap{{"QQ", QVariantList{1.0, 0.0}}, {"AKo", QVariantList{0.0, 0.0}}} << "";
@@ -631,10 +634,11 @@ class NodeQueriesTest : public QObject {
     QFETCH(QVariantMap, probs);
     QFETCH(QString, refused);
     QVariantMap project = fixtures::treeProject();
+    // Node 3 is IP's answer to the bet: fold or call.
     const QVariantMap strategy{{"weights", QVariantMap{{"AA", 1.0}}},
-                               {"dominantActionTypes", QVariantMap{{"AA", "check"}}},
-                               {"actionNames", QVariantList{"Check", "Bet"}},
-                               {"actionTypeList", QVariantList{"check", "bet"}},
+                               {"dominantActionTypes", QVariantMap{{"AA", "fold"}}},
+                               {"actionNames", QVariantList{"Fold", "Call"}},
+                               {"actionTypeList", QVariantList{"fold", "call"}},
                                {"actionProbs", QVariantMap{{"AA", QVariantList{1.0, 0.0}}}}};
     project.insert("nodeCaches",
                    QVariantMap{{"handCombosByNode", QVariantList{QVariantMap{{"nodeIndex", 3}, {"data", combos}}}},
@@ -644,8 +648,8 @@ class NodeQueriesTest : public QObject {
     QCOMPARE(loaded.value("error").toString(), refused);
     if (!refused.isEmpty()) return;
     const QVariantMap r = c.nodeHandStrategyReach169(3, filter);
-    QCOMPARE(r.value("actionNames").toStringList(), (QStringList{"Check", "Bet"}));
-    QCOMPARE(r.value("dominantActionTypes").toMap().value("AA").toString(), QStringLiteral("check"));
+    QCOMPARE(r.value("actionNames").toStringList(), (QStringList{"Fold", "Call"}));
+    QCOMPARE(r.value("dominantActionTypes").toMap().value("AA").toString(), QStringLiteral("fold"));
     QVERIFY_SAME(r.value("weights"), QVariant(weights));
     const QVariantMap got = r.value("actionProbs").toMap();
     QCOMPARE(got.keys(), probs.keys());

@@ -79,19 +79,20 @@ QByteArray readAll(const QString& path) {
 }
 
 // A tree of `nodes` decision nodes with three actions each: a big project without an engine.
+// The seats take turns: each bet leads an odd number of nodes on, to the other seat.
 QVariantMap bigProject(int nodes, int generation) {
   QVariantMap project = fixtures::treeProject();
   QVariantMap results = project.value("results").toMap();
   QVariantList metas, actions;
   for (int i = 0; i < nodes; ++i) {
-    if (i + 3 >= nodes) {  // the last nodes end the tree
+    if (i + 5 >= nodes) {  // the last nodes end the tree
       metas << fixtures::meta("terminal", "");
       actions << QVariant(QVariantList{});
       continue;
     }
     metas << fixtures::meta("decision", i % 2 ? "IP" : "OOP");
-    actions << QVariant(QVariantList{fixtures::action("Check", "check", i + 1), fixtures::action("Bet 75%", "bet", i + 2),
-                                     fixtures::action("All-in", "allin", i + 3)});
+    actions << QVariant(QVariantList{fixtures::action("Bet 33%", "bet", i + 1), fixtures::action("Bet 75%", "bet", i + 3),
+                                     fixtures::action("All-in", "allin", i + 5)});
   }
   results.insert("treeNodeMeta", metas);
   results.insert("treeNodeActions", actions);
@@ -909,8 +910,10 @@ class ProjectFileTest : public QObject {
     const QByteArray actions = R"({"format":"pellion_project","version":1,"hasResults":false,"results":{"treeNodeActions":[)";
     QTest::newRow("one past the nesting limit inside an action list") << actions + nested(1021) + "]}}";
     QTest::newRow("repeated tree lists: the last counts")
-        << withTrailingResults(R"("treeNodeMeta":[{"nodeType":"terminal","player":"","pot":7,"investedOop":0,)"
-                               R"("investedIp":0,"effectiveStack":5}],"treeNodeActions":[[]])");
+        << withTrailingResults(R"("treeNodeMeta":[{"nodeType":"decision","player":"OOP","pot":100,"investedOop":0,)"
+                               R"("investedIp":0,"effectiveStack":5},{"nodeType":"terminal","player":"","pot":100,)"
+                               R"("investedOop":0,"investedIp":0,"effectiveStack":5}],)"
+                               R"("treeNodeActions":[[{"name":"Check","actionType":"check","childIndex":1}],[]])");
     // The first lists in a solve's own shape (read into the compact records), then others.
     QVariantMap solved = fixtures::treeProject();
     QVariantMap results = solved.value("results").toMap();
@@ -924,9 +927,10 @@ class ProjectFileTest : public QObject {
     results.insert("treeNodeMeta", metas);
     solved.insert("results", results);
     QTest::newRow("repeated tree lists after a solve's own: the last counts")
-        << withTrailingResults(R"("treeNodeActions":[[],[]],"treeNodeMeta":[{"nodeType":"terminal","player":"","pot":3,)"
-                               R"("investedOop":0,"investedIp":0,"effectiveStack":5},{"nodeType":"terminal","player":"",)"
-                               R"("pot":4,"investedOop":0,"investedIp":0,"effectiveStack":5}])",
+        << withTrailingResults(R"("treeNodeActions":[[{"name":"Fold","actionType":"fold","childIndex":1}],[]],)"
+                               R"("treeNodeMeta":[{"nodeType":"decision","player":"OOP","pot":100,"investedOop":0,)"
+                               R"("investedIp":0,"effectiveStack":5},{"nodeType":"terminal","player":"","pot":100,)"
+                               R"("investedOop":0,"investedIp":0,"effectiveStack":5}])",
                                solved);
     QTest::newRow("byte-order mark before the project") << "\xEF\xBB\xBF" + fixtures::json(fixtures::treeProject());
     QTest::newRow("an escaped U+FEFF before a key") << QByteArray(R"({"\ufeffformat":"pellion_project","version":1})");
@@ -1006,16 +1010,17 @@ class ProjectFileTest : public QObject {
                                     "effectiveStack": 9},
                                    {"nodeType": "terminal", "player": "", "pot": 1, "investedOop": 0, "investedIp": 0,
                                     "effectiveStack": 9}],
-                  "treeNodeActions": [[], [{"name": "Check", "actionType": "check", "childIndex": 2, "note": "x"}], []]},
+                  "treeNodeActions": [[{"name": "Check", "actionType": "check", "frequency": 1, "childIndex": 1}],
+                                      [{"name": "Check", "actionType": "check", "childIndex": 2, "note": "x"}], []]},
       "nodeCaches": {
         "handStrategyByNode": [{"nodeIndex": 1, "data": {"actionTypeList": ["check"], "actionProbs": {"KK": [1]},
                                                          "weights": {"KK": 3}, "note": "kept"}},
                                {"nodeIndex": "abc", "data": [1, 2]}, 5, {"data": [1, 2]}, null,
                                {"nodeIndex": 1.5, "data": 7}, {"nodeIndex": 4294967296, "data": 7}],
         "actionStatsByNode": "str",
-        "handCombosByNode": [{"nodeIndex": 1, "data": [{"c1": "Kd", "c2": "Kc", "weight": 1, "actionEvs": [1, 2],
-                                                        "actionProbs": [0.5, 0.5], "buckets": ["set"], "note": {"x": 1}},
-                                                       {"c1": "Ah", "c2": "Kh", "weight": 0.5, "actionProbs": [1, 0]}]},
+        "handCombosByNode": [{"nodeIndex": 1, "data": [{"c1": "Kd", "c2": "Kc", "weight": 1, "actionEvs": [2],
+                                                        "actionProbs": [1], "buckets": ["set"], "note": {"x": 1}},
+                                                       {"c1": "Ah", "c2": "Kh", "weight": 0.5, "actionProbs": [1]}]},
                              {"nodeIndex": 3, "data": "past the tree"}],
         "handBucketsByNode": [{"nodeIndex": 1, "data": [{"name": "set", "combos": 3}]}],
         "seatHandCombosByNode": [{"nodeIndex": 1, "seat": 7, "data": "x"},
@@ -1023,7 +1028,7 @@ class ProjectFileTest : public QObject {
                                  {"nodeIndex": -3, "seat": "IP", "data": 5}, "junk"]
       },
       "nodeLocks": "not a list",
-      "lastUiCfg": [1, 2]
+      "lastUiCfg": {}
     })";
     fixtures::writeFile(path("edited.json"), text);
     AppController c;
@@ -1032,8 +1037,12 @@ class ProjectFileTest : public QObject {
     QCOMPARE(r.value("ok").toBool(), true);
     QCOMPARE(r.value("project").toMap(), QVariantMap());
     QCOMPARE(c.treeNodeCount(), 3);
-    QCOMPARE(c.nodeActions(1).size(), 1);  // only the record that is a map
-    QVERIFY(c.nodeActions(0).isEmpty());
+    QCOMPARE(c.nodeActions(1).size(), 1);
+    QCOMPARE(c.nodeActions(0).size(), 1);
+    // Entries that do not say whether the node leads on say what their actions say.
+    QCOMPARE(c.nodeMeta(0).value("hasChildren"), QVariant(true));
+    QCOMPARE(c.nodeMeta(1).value("hasChildren"), QVariant(true));
+    QCOMPARE(c.nodeMeta(2).value("hasChildren"), QVariant(false));
     QVERIFY(c.rootActions().isEmpty());
     QCOMPARE(c.resultIterations(), 0);
     QVERIFY(c.lastUiCfg().isEmpty());
@@ -1053,7 +1062,7 @@ class ProjectFileTest : public QObject {
       c.setNodeLockProbs(node, "AA", {1});
     }
     QCOMPARE(c.nodeHandCombos(1).size(), 2);
-    QVERIFY_SAME(c.nodePocketActionEvs(1, "OOP", "kc", "KD"), QVariant(QVariantList{1, 2}));
+    QVERIFY_SAME(c.nodePocketActionEvs(1, "OOP", "kc", "KD"), QVariant(QVariantList{2}));
     QVERIFY(c.nodeHandStrategy(0).isEmpty());
     QVERIFY(c.nodeHandCombos(0).isEmpty());
     QVERIFY(c.nodeActionStats(1).isEmpty());
@@ -1065,7 +1074,7 @@ class ProjectFileTest : public QObject {
     // And it saves again.
     QVERIFY(c.saveProject(QUrl::fromLocalFile(path("edited-again.json")), {}));
     AppController d;
-    QVERIFY(d.loadProject(QUrl::fromLocalFile(path("edited-again.json"))).value("ok").toBool());
+    QCOMPARE(d.loadProject(QUrl::fromLocalFile(path("edited-again.json"))).value("error").toString(), QString());
     QCOMPARE(d.treeNodeCount(), 3);
   }
 
@@ -1193,7 +1202,9 @@ class ProjectFileTest : public QObject {
     const pellion_app::SnapshotNodeAction check{snap.label_index("Check", "check"),
                                                 std::numeric_limits<float>::quiet_NaN(), 1};
     snap.append_node(node, {&check, 1});
-    snap.append_node(pellion_app::SnapshotNodeMeta{}, {});
+    pellion_app::SnapshotNodeMeta end;
+    end.pot = 10000;
+    snap.append_node(end, {});
     a.applySolveProgress(0, 1.0, "Done", std::make_shared<const pellion_app::SolveSnapshot>(snap));
     QCOMPARE(a.treeNodeCount(), 2);
     QVERIFY(std::isnan(a.resultEvOop()));
@@ -1254,7 +1265,7 @@ class ProjectFileTest : public QObject {
       pellion_app::SolveSnapshot snap;
       snap.ok = true;
       snap.board = "Ks9h4c7d2s";
-      snap.starting_pot = 10000;
+      snap.starting_pot = 10050;
       snap.effective_stack = 100000;
       snap.iterations = 3;
       snap.exploitability = std::numeric_limits<float>::infinity();
@@ -1269,7 +1280,9 @@ class ProjectFileTest : public QObject {
       const pellion_app::SnapshotNodeAction check{snap.label_index("Check", "check"),
                                                   -std::numeric_limits<float>::infinity(), 1};
       snap.append_node(node, {&check, 1});
-      snap.append_node(pellion_app::SnapshotNodeMeta{}, {});
+      pellion_app::SnapshotNodeMeta end;
+      end.pot = 10050;
+      snap.append_node(end, {});
       c.applySolveProgress(0, 1.0, "Done", std::make_shared<const pellion_app::SolveSnapshot>(snap));
     }
     const QVariantMap state{{"boardText", "Ks9h4c7d"}, {"text", QString::fromUtf8("\"quoted\"\n\t\u00e9 \u2660 \U0001F600")},

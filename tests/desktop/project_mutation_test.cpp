@@ -1,15 +1,20 @@
-// Damaged project files made by a generator: a real solve's saved project (a turn tree with
-// river deals, cached answers and node locks), mutated many ways: members and list items
-// removed, values replaced by other types, by huge, negative, tiny or fractional numbers, by
-// node indexes past 2^32, long names, a board with a card twice or a deck without its cards,
-// lists emptied, cut or grown, the text cut short. Each file is either refused with a reason,
-// leaving the open project exactly as it was, or opens with what the page can show: finite
-// figures inside the chip range, a tree whose children point forward and whose nodes' kinds
-// agree with them, locks that are distributions over their node's actions, every stored answer
-// in range, and stored solve settings that a re-solve runs exactly as the Solve page shows them
-// (the page's own reading of the settings, solvemap.js, against the engine's).
+// Damaged project files made by a generator: three real solves' saved projects (a turn tree with
+// river deals, cached answers and node locks; a raked cash river; a short-deck tournament on the
+// turn with run-outs), mutated many ways: members and list items removed, values replaced by other
+// types, by huge, negative, tiny or fractional numbers, by node indexes past 2^32, long names, a
+// board with a card twice or a deck without its cards, lists emptied, cut or grown, the text cut
+// short; and parts made to contradict each other: a setting moved to a value another project
+// holds, a cached answer moved to another node, a node's seat or pot changed, a chance mark
+// moved. Each file is either refused with a reason, leaving the open project exactly as it was,
+// or opens with what the page can show: finite figures inside the chip range, a tree whose
+// children point forward and whose nodes' kinds agree with them, node records that follow the
+// rules of the game, locks that are distributions over their node's actions, every stored answer
+// in range and fitting its node, stored solve settings that describe the stored tree (the
+// engine's own reading of them: pot, stack, board, deck and each seat's hands), and settings that
+// a re-solve runs exactly as the Solve page shows them (the page's own reading, solvemap.js,
+// against the engine's).
 //
-// VARNHOLT_PROJECT_MUTANTS=N (default 1000) and VARNHOLT_PROJECT_MUTANT_SEED=S run another
+// VARNHOLT_PROJECT_MUTANTS=N (default 1500) and VARNHOLT_PROJECT_MUTANT_SEED=S run another
 // generation; the counts of loaded and refused files and the reasons are printed (pass
 // -maxwarnings 0 to see them past the controller's own lines).
 #include <QtTest>
@@ -26,7 +31,9 @@
 #include "desktop/app_controller.hpp"
 #include "desktop/solve_request_map.hpp"
 #include "session/inputs.hpp"
+#include "session/labels.hpp"
 #include "session/solve_inputs.hpp"
+#include "solver_engine/card_context.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
 #include "tests/desktop/interface_script.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
@@ -343,6 +350,374 @@ QString unsound(const AppController& c, bool hasResults) {
   return {};
 }
 
+// ---- parts made to contradict each other ------------------------------------------------------
+
+// Every value each member name holds anywhere in the saved projects (a few dozen at most), to
+// move a value to another that is valid somewhere.
+using Pools = QMap<QString, QList<QJsonValue>>;
+void collectPools(const QJsonValue& value, Pools& pools) {
+  if (value.isObject()) {
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+      QList<QJsonValue>& pool = pools[it.key()];
+      if (!it.value().isObject() && !it.value().isArray() && pool.size() < 48 && !pool.contains(it.value())) {
+        pool.append(it.value());
+      }
+      collectPools(it.value(), pools);
+    }
+  } else if (value.isArray()) {
+    for (const QJsonValue& item : value.toArray()) collectPools(item, pools);
+  }
+}
+
+// The settings a solve's tree and figures record.
+const char* const kRecordedSettings[] = {"board", "variant", "starting_pot", "effective_stack", "oop_range",
+                                         "ip_range", "rake_percent", "rake_cap", "utility_model", "oop_stack",
+                                         "ip_stack", "icm_payouts", "max_iterations"};
+
+QJsonObject member(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toObject(); }
+
+// One contradiction made in `doc`; its description.
+QString contradiction(QJsonObject& doc, const Pools& pools, const std::function<qsizetype(qsizetype)>& pick) {
+  QJsonObject results = member(doc, "results");
+  QJsonArray metas = results.value("treeNodeMeta").toArray();
+  const auto nodeOfKind = [&](const QStringList& kinds) {
+    QList<int> found;
+    for (int i = 0; i < metas.size(); ++i) {
+      if (kinds.contains(metas[i].toObject().value("nodeType").toString())) found << i;
+    }
+    return found.isEmpty() ? -1 : found[pick(found.size())];
+  };
+  const auto setMeta = [&](int node, const char* key, const QJsonValue& value) {
+    QJsonObject meta = metas[node].toObject();
+    meta.insert(key, value);
+    metas[node] = meta;
+    results.insert("treeNodeMeta", metas);
+    doc.insert("results", results);
+  };
+  switch (pick(5)) {
+    case 0: {  // a setting moved to a value another project holds, or one a hand edit might write
+      const char* key = kRecordedSettings[pick(std::size(kRecordedSettings))];
+      QList<QJsonValue> pool = pools.value(key);
+      pool << QJsonValue("AhKh7h") << QJsonValue("AA") << QJsonValue(100) << QJsonValue(0) << QJsonValue(48);
+      QJsonObject cfg = member(doc, "lastUiCfg");
+      const QJsonValue value = pool[pick(pool.size())];
+      if (value == cfg.value(key)) return QStringLiteral("lastUiCfg/%1 unchanged").arg(key);
+      cfg.insert(key, value);
+      doc.insert("lastUiCfg", cfg);
+      return QStringLiteral("lastUiCfg/%1: moved to %2").arg(key, QString::fromUtf8(QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact)));
+    }
+    case 1: {  // a cached answer moved to another node
+      QJsonObject caches = member(doc, "nodeCaches");
+      const QStringList names = caches.keys();
+      const QString name = names[pick(names.size())];
+      QJsonArray entries = caches.value(name).toArray();
+      if (entries.isEmpty()) return name + QStringLiteral(" empty");
+      const int at = int(pick(entries.size()));
+      QJsonObject entry = entries[at].toObject();
+      const int from = entry.value("nodeIndex").toInt();
+      const int to = pick(2) == 0 ? from + 1 : int(pick(metas.size()));
+      entry.insert("nodeIndex", to);
+      entries[at] = entry;
+      caches.insert(name, entries);
+      doc.insert("nodeCaches", caches);
+      return QStringLiteral("nodeCaches/%1: node %2 moved to %3").arg(name).arg(from).arg(to);
+    }
+    case 2: {  // a decision's seat changed
+      const int node = nodeOfKind({"decision"});
+      const QString seat = metas[node].toObject().value("player").toString();
+      setMeta(node, "player", seat == "OOP" ? "IP" : "OOP");
+      return QStringLiteral("node %1: seat changed").arg(node);
+    }
+    case 3: {  // a node's pot or a seat's chips moved to another node's
+      const int node = int(pick(metas.size()));
+      const char* key = pick(3) == 0 ? "investedOop" : pick(2) == 0 ? "investedIp" : "pot";
+      const QJsonValue value = metas[pick(metas.size())].toObject().value(key);
+      setMeta(node, key, value);
+      return QStringLiteral("node %1: %2 moved to %3").arg(node).arg(key).arg(value.toDouble());
+    }
+    default: {  // a chance mark moved: from a chance node, where there is one, to another node
+      const int from = nodeOfKind({"chance"});
+      if (from >= 0) setMeta(from, "nodeType", pick(2) == 0 ? "terminal" : "decision");
+      const int to = nodeOfKind({"terminal", "decision"});
+      setMeta(to, "nodeType", "chance");
+      return QStringLiteral("chance mark moved from node %1 to %2").arg(from).arg(to);
+    }
+  }
+}
+
+// ---- the opened parts against each other -----------------------------------------------------
+
+// What the stored settings ask for, as the engine reads them: its rules and the hands its own card
+// context gives each seat (kept per spot: a few distinct spots recur across the mutants).
+struct EngineSpot {
+  pellion_app::SolveConfig config;
+  pellion_app::SolveInputs inputs;
+  std::uint64_t deck = 0, board = 0;
+  std::array<std::map<std::size_t, float>, 2> hands;  // pocket index → range weight
+};
+
+const EngineSpot& engineSpot(const QVariantMap& cfg) {
+  static std::map<QByteArray, std::unique_ptr<EngineSpot>> spots;
+  const QByteArray key = QJsonDocument(QJsonObject::fromVariantMap(cfg)).toJson(QJsonDocument::Compact);
+  std::unique_ptr<EngineSpot>& spot = spots[key];
+  if (spot) return *spot;
+  spot = std::make_unique<EngineSpot>();
+  spot->config = varnholt::buildEngineConfig(cfg, false, {});
+  pellion_app::read_cards_and_ranges(spot->config, spot->inputs);
+  pellion_app::read_money(spot->config, spot->inputs, pellion_app::InputMode::Solve);
+  const pellion::CardContext cards(spot->inputs.board, {spot->inputs.oop_range, spot->inputs.ip_range}, spot->inputs.variant);
+  spot->deck = cards.deck_mask_;
+  spot->board = cards.board_mask_;
+  for (int seat = 0; seat < 2; ++seat) {
+    for (std::size_t h = 0; h < cards.hands_[seat].size(); ++h) {
+      const auto [a, b] = cards.hands_[seat][h];
+      spot->hands[seat][pellion::pocket_index(a, b)] = cards.weights_[seat][h];
+    }
+  }
+  return *spot;
+}
+
+std::optional<std::size_t> pocketOf(const QVariantMap& row) {
+  try {
+    const pellion::Card a = pellion::parse_card(row.value("c1").toString().toStdString());
+    const pellion::Card b = pellion::parse_card(row.value("c2").toString().toStdString());
+    if (a == b) return std::nullopt;
+    return pellion::pocket_index(a, b);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// How the hand reached each node played: the street, the turn and river dealt (-1 not dealt, -2
+// not known without the settings' board) and whether each seat is all in.
+struct Reached {
+  int street = -2;
+  int turn = -2, river = -2;
+};
+
+// Why the opened tree, its settings and its cached answers do not belong to one solve; empty when
+// they do. A walk from the root plays the hand: each node's pot is the starting pot and what the
+// seats put in, no seat puts in more than the stack nor takes chips back, a fold ends the hand, a
+// call or IP's check ends the street (a deal before the river, the showdown on it), any other
+// action hands the decision to the other seat, a deal goes to OOP and deals a card not yet out.
+// With settings, the engine's own reading of them gives the pot, the stack, the board and each
+// seat's hands; the EVs lose to the rake what a pot between the starting pot and both stacks in
+// pays. Every cached answer has the actions of its node and hands its seat can hold there.
+QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonObject& doc) {
+  const int nodes = c.treeNodeCount();
+  if (nodes < 1) return {};
+  const EngineSpot* spot = cfg.isEmpty() ? nullptr : &engineSpot(cfg);
+  const QVariantMap root = c.nodeMeta(0);
+  const double pot = root.value("pot").toDouble(), stack = root.value("effectiveStack").toDouble();
+  const auto same = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+  if (root.value("nodeType") != "decision" || root.value("player") != "OOP") return "the root is not OOP's decision";
+  if (c.resultStartingPot() != 0 && !same(c.resultStartingPot(), pot)) return "the root's pot is not the starting pot";
+  std::vector<Reached> reached(static_cast<std::size_t>(nodes));
+  std::vector<char> seen(static_cast<std::size_t>(nodes), 0);
+  if (spot) {
+    const pellion::TreeRules& rules = spot->inputs.rules;
+    if (!same(pot, rules.starting_pot / 100.0) || !same(stack, rules.effective_stack / 100.0)) return "pot or stack not the settings'";
+    const pellion::BoardConfig& b = spot->inputs.board;
+    reached[0] = {int(rules.root_street), b.turn == pellion::kNoCard ? -1 : b.turn, b.river == pellion::kNoCard ? -1 : b.river};
+  }
+  seen[0] = 1;
+  for (int i = 0; i < nodes; ++i) {
+    const QVariantMap m = c.nodeMeta(i);
+    const QVariantList actions = c.nodeActions(i);
+    const QString type = m.value("nodeType").toString();
+    const double oop = m.value("investedOop").toDouble(), ip = m.value("investedIp").toDouble();
+    if (!same(m.value("pot").toDouble(), pot + oop + ip)) return QStringLiteral("node %1: pot not the seats' chips").arg(i);
+    if (oop > stack + 1e-6 || ip > stack + 1e-6 || !same(m.value("effectiveStack").toDouble(), stack)) {
+      return QStringLiteral("node %1: more than the stack").arg(i);
+    }
+    if (type != "terminal" && actions.isEmpty()) return QStringLiteral("node %1: a %2 that leads nowhere").arg(i).arg(type);
+    if (type == "terminal" && !actions.isEmpty() && !(same(oop, stack) && same(ip, stack))) {
+      return QStringLiteral("node %1: a run-out without both all in").arg(i);
+    }
+    if (!seen[std::size_t(i)]) continue;  // no action leads here: nothing is known of its place
+    const Reached here = reached[std::size_t(i)];
+    for (const QVariant& item : actions) {
+      const QVariantMap a = item.toMap();
+      const int ch = a.value("childIndex").toInt();
+      const QVariantMap cm = c.nodeMeta(ch);
+      const QString childType = cm.value("nodeType").toString();
+      const bool childLeads = !c.nodeActions(ch).isEmpty();
+      if (cm.value("investedOop").toDouble() + 1e-6 < oop || cm.value("investedIp").toDouble() + 1e-6 < ip) {
+        return QStringLiteral("node %1: chips taken back").arg(ch);
+      }
+      Reached next = here;
+      const QString move = a.value("actionType").toString();
+      if (type == "decision") {
+        const bool closes = move == "call" || (move == "check" && m.value("player") == "IP");
+        if (move == "fold" && childType != "terminal") return QStringLiteral("node %1: a fold that goes on").arg(i);
+        if (closes && childType == "decision") return QStringLiteral("node %1: betting goes on after it closed").arg(i);
+        if (closes && here.street >= 0 && (here.street < 2) != (childType == "chance" || (childType == "terminal" && childLeads))) {
+          return QStringLiteral("node %1: the street closes where the board says otherwise").arg(i);
+        }
+        if (!closes && childType == "chance") return QStringLiteral("node %1: a deal before the betting closed").arg(i);
+        if (!closes && childType == "decision" && cm.value("player") == m.value("player")) {
+          return QStringLiteral("node %1: the same seat acts twice").arg(i);
+        }
+      } else {
+        if (type == "chance" && (childType != "decision" || cm.value("player") != "OOP")) return QStringLiteral("node %1: a deal not to OOP").arg(i);
+        if (type == "terminal" && childType != "terminal") return QStringLiteral("node %1: a run-out that goes on").arg(i);
+        int card = -1;
+        try {
+          card = pellion::parse_card(a.value("name").toString().toStdString());
+        } catch (const std::exception&) {
+          return QStringLiteral("node %1: a deal of no card").arg(i);
+        }
+        if (card == here.turn || card == here.river || here.street == 2) return QStringLiteral("node %1: a card dealt twice").arg(i);
+        if (spot && ((pellion::card_bit(pellion::Card(card)) & spot->board) || !(pellion::card_bit(pellion::Card(card)) & spot->deck))) {
+          return QStringLiteral("node %1: a card on the board or not in the deck").arg(i);
+        }
+        const QString deal = m.value("chanceDeal").toString();
+        const bool turnFree = here.turn < 0 && here.river < 0;
+        if (type == "chance" && !(deal == "turn" ? turnFree : deal == "river" && here.turn != -1 && here.river < 0)) {
+          return QStringLiteral("node %1: deals the wrong street").arg(i);
+        }
+        const bool dealsTurn = type == "chance" ? deal == "turn" : here.turn == -1 || (here.turn == -2 && here.river == -2);
+        if (dealsTurn) next.turn = card, next.river = -1;
+        else next.river = card;
+        if (next.street >= 0) ++next.street;
+      }
+      if (seen[std::size_t(ch)] && (reached[std::size_t(ch)].turn != next.turn || reached[std::size_t(ch)].river != next.river ||
+                                    reached[std::size_t(ch)].street != next.street)) {
+        return QStringLiteral("node %1 reached from two places").arg(ch);
+      }
+      seen[std::size_t(ch)] = 1;
+      reached[std::size_t(ch)] = next;
+    }
+  }
+
+  // The settings against the figures and the root's hands.
+  const auto rootHands = [&c](const char* seat) { return c.nodeSeatHandCombos(0, seat); };
+  std::array<std::map<std::size_t, float>, 2> held;
+  std::array<bool, 2> known{};
+  for (int s = 0; s < 2; ++s) {
+    const QVariantList stored = rootHands(s == 0 ? "OOP" : "IP");
+    if (spot) {
+      held[s] = spot->hands[s];
+      known[s] = true;
+      if (stored.isEmpty()) continue;
+      std::map<std::size_t, float> listed;
+      for (const QVariant& row : stored) {
+        if (const auto p = pocketOf(row.toMap())) listed[*p] = float(row.toMap().value("weight").toDouble());
+      }
+      if (listed != spot->hands[s]) return QStringLiteral("seat %1's hands at the root are not its range's").arg(s);
+    } else if (!stored.isEmpty()) {
+      for (const QVariant& row : stored) {
+        if (const auto p = pocketOf(row.toMap())) held[s][*p] = 1.0f;
+      }
+      known[s] = true;
+    }
+  }
+  if (spot) {
+    const pellion::TreeRules& rules = spot->inputs.rules;
+    const QJsonObject results = member(doc, "results");
+    if (results.value("resultEvUnit").toString() == "payout" && !rules.icm) return "payout figures of a cash spot";
+    if (c.resultIterations() > int(spot->config.max_iterations)) return "more iterations than the settings allow";
+    // The summary names its board before its first bar ("Board Ks9h4c7d | iters …").
+    const QString summary = c.resultsSummary().contains('|') ? c.resultsSummary().section('|', 0, 0).trimmed().section(' ', -1) : QString();
+    const std::string board = spot->config.board;
+    if (summary.size() >= 6 && summary.size() % 2 == 0 && summary.size() <= 10 && summary != QString::fromStdString(board)) {
+      bool cards = true;
+      for (int k = 0; k < summary.size(); k += 2) {
+        try {
+          pellion::parse_card(summary.mid(k, 2).toStdString());
+        } catch (const std::exception&) {
+          cards = false;
+        }
+      }
+      if (cards) return "the summary's board is not the settings'";
+    }
+    const double evs = c.resultEvOop() + c.resultEvIp();
+    // An EV of 0 is also what a missing or non-finite one reads as: then there is no pair to hold.
+    if (c.resultEvOop() != 0 && c.resultEvIp() != 0) {
+      if (rules.icm) {
+        double prize = 0;
+        for (const std::int32_t p : rules.icm_payouts) prize = std::max(prize, p / 100.0);
+        if (results.value("resultEvUnit").toString() == "payout" &&
+            (std::abs(c.resultEvOop()) > prize + 0.02 || std::abs(c.resultEvIp()) > prize + 0.02)) {
+          return "EVs past the first prize";
+        }
+      } else {
+        const double cap = rules.rake_cap / 100.0;
+        const double low = cap > 0 ? std::min(cap, rules.rake_rate * pot) : 0.0;
+        const double high = cap > 0 ? std::min(cap, rules.rake_rate * (pot + 2 * stack)) : 0.0;
+        const double slack = std::max(0.01, 1e-4 * (pot + 2 * stack));
+        if (-evs < low - slack || -evs > high + slack) return QStringLiteral("EVs losing %1 to a rake of %2..%3").arg(-evs).arg(low).arg(high);
+      }
+    }
+  }
+
+  // Every cached answer against its node.
+  const std::uint64_t board = spot ? spot->board : 0;
+  for (int i = 0; i < nodes; ++i) {
+    const QVariantMap m = c.nodeMeta(i);
+    QVariantList names, types;
+    for (const QVariant& a : c.nodeActions(i)) names << a.toMap().value("name"), types << a.toMap().value("actionType");
+    const bool decision = m.value("nodeType") == "decision";
+    const int seat = m.value("player") == "IP" ? 1 : 0;
+    std::uint64_t dead = board;
+    for (const int card : {reached[std::size_t(i)].turn, reached[std::size_t(i)].river}) {
+      if (card >= 0) dead |= pellion::card_bit(pellion::Card(card));
+    }
+    const auto fits = [&](const QVariantList& rows, int s, bool weighed) -> QString {
+      for (const QVariant& item : rows) {
+        const QVariantMap row = item.toMap();
+        const auto p = pocketOf(row);
+        if (!p) return QStringLiteral("node %1: a hand of no pocket").arg(i);
+        const pellion::Pocket pocket = pellion::index_to_pocket(*p);
+        if ((pellion::card_bit(pocket.first) | pellion::card_bit(pocket.second)) & dead) return QStringLiteral("node %1: a hand holding a card out").arg(i);
+        if (known[s] && !held[s].count(*p)) return QStringLiteral("node %1: a hand of the other seat").arg(i);
+        const double weight = row.value("weight").toDouble();
+        if (weighed && spot && weight != 0 && std::abs(weight - held[s][*p]) > 1e-6) return QStringLiteral("node %1: a hand at another weight").arg(i);
+        for (const char* key : {"actionProbs", "actionEvs"}) {
+          if (row.contains(key) && row.value(key).toList().size() != names.size()) return QStringLiteral("node %1: %2 for other actions").arg(i).arg(key);
+        }
+      }
+      return {};
+    };
+    const QVariantMap strategy = c.nodeHandStrategy(i);
+    const QVariantList stats = c.nodeActionStats(i), combos = c.nodeHandCombos(i), buckets = c.nodeHandBuckets(i);
+    if (!decision && !(strategy.isEmpty() && stats.isEmpty() && combos.isEmpty() && buckets.isEmpty())) {
+      return QStringLiteral("node %1: an answer at a %2").arg(i).arg(m.value("nodeType").toString());
+    }
+    if (strategy.contains("actionNames") && strategy.value("actionNames").toList() != names) return QStringLiteral("node %1: another node's matrix").arg(i);
+    if (strategy.contains("actionTypeList") && strategy.value("actionTypeList").toList() != types) return QStringLiteral("node %1: another node's types").arg(i);
+    for (const QVariant& probs : strategy.value("actionProbs").toMap()) {
+      if (probs.toList().size() != names.size()) return QStringLiteral("node %1: a cell for other actions").arg(i);
+    }
+    const QVariantMap weights = strategy.value("weights").toMap();
+    for (auto it = weights.constBegin(); it != weights.constEnd() && known[seat]; ++it) {
+      bool held_class = false;
+      for (const auto& [p, w] : held[seat]) held_class = held_class || QString::fromStdString(pellion_app::hand_label_from_pocket(pellion::index_to_pocket(p))) == it.key();
+      if (it->toDouble() > 0 && !held_class) return QStringLiteral("node %1: a cell of the other seat").arg(i);
+    }
+    if (!stats.isEmpty()) {
+      // A row without its type (a hand edit) says nothing against the node's.
+      QVariantList statNames;
+      for (const QVariant& e : stats) statNames << e.toMap().value("name");
+      if (statNames != names) return QStringLiteral("node %1: another node's statistics").arg(i);
+      for (qsizetype j = 0; j < stats.size(); ++j) {
+        const QVariantMap e = stats[j].toMap();
+        if (e.contains("actionType") && e.value("actionType") != types[j]) return QStringLiteral("node %1: another node's action types").arg(i);
+      }
+    }
+    if (QString problem = fits(combos, seat, false); !problem.isEmpty()) return problem;
+    for (const QVariant& e : buckets) {
+      const QVariantMap b = e.toMap();
+      if (b.contains("actionProbs") && b.value("actionProbs").toList().size() != names.size()) return QStringLiteral("node %1: a category for other actions").arg(i);
+    }
+    for (int s = 0; s < 2; ++s) {
+      if (QString problem = fits(c.nodeSeatHandCombos(i, s == 0 ? "OOP" : "IP"), s, true); !problem.isEmpty()) return problem;
+    }
+  }
+  return {};
+}
+
 // Everything a load replaces, as one value to compare.
 QVariantMap state(const AppController& c) {
   QVariantList locks, metas;
@@ -378,58 +753,97 @@ class ProjectMutationTest : public QObject {
   }
 
   void damagedFilesAreRefusedOrSound() {
-    const QString saved = dir_.filePath("saved.json");
-    {
+    // The three saved projects, each studied where the results page goes first.
+    struct Saved {
+      QString name;
+      QVariantMap cfg;
+      QJsonObject document;
+      QMap<QString, QList<Path>> regions;
+    };
+    QVariantMap tournament = fixtures::tournamentTurnSpot();
+    tournament.insert("variant", "shortdeck");
+    tournament.insert("board", "Ks9h8c7d");
+    tournament.insert("ip_stack", 400);
+    tournament.insert("effective_stack", 400);
+    QList<Saved> projects{{"turn", fixtures::turnSpot(), {}, {}},
+                          {"raked river", fixtures::rakedRiverSpot(), {}, {}},
+                          {"short-deck tournament", tournament, {}, {}}};
+    Pools pools;
+    for (Saved& project : projects) {
+      const QString file = dir_.filePath(project.name + ".json");
       AppController solver;
-      QVERIFY(fixtures::solve(solver, fixtures::turnSpot()));
+      QVERIFY(fixtures::solve(solver, project.cfg));
       const int child = solver.nodeActions(0).first().toMap().value("childIndex").toInt();
       solver.nodeHandCombos(child);
       solver.nodeSeatHandCombos(child, "IP");
-      solver.setNodeLockProbs(0, "KK", {0.25, 0.75});
+      for (int i = 0; i < solver.treeNodeCount(); ++i) {
+        // The first deal's first card, where cards are dealt.
+        if (solver.nodeMeta(i).value("nodeType") != "chance") continue;
+        const int dealt = solver.nodeActions(i).first().toMap().value("childIndex").toInt();
+        solver.nodeHandStrategy(dealt), solver.nodeActionStats(dealt), solver.nodeHandCombos(dealt);
+        solver.nodeSeatHandCombos(dealt, "OOP");
+        break;
+      }
+      solver.setNodeLockProbs(0, "KK", QVariantList(solver.nodeActions(0).size(), 1.0));
       solver.setNodeLock(child, "QQ", 1, 0.6);
-      QVERIFY(solver.saveProject(QUrl::fromLocalFile(saved), QVariantMap{{"boardText", "Ks9h4c7d"}}));
+      QVERIFY(solver.saveProject(QUrl::fromLocalFile(file), QVariantMap{{"boardText", project.cfg.value("board")}}));
+      project.document = fixtures::readJson(file);
+      QVERIFY(project.document.value("hasResults").toBool());
+      QList<Path> paths;
+      collectPaths(project.document, {}, paths);
+      for (const Path& path : paths) project.regions[regionOf(path)].append(path);
+      collectPools(project.document, pools);
     }
-    const QJsonObject original = fixtures::readJson(saved);
-    QVERIFY(original.value("hasResults").toBool());
-    QList<Path> paths;
-    collectPaths(original, {}, paths);
-    QMap<QString, QList<Path>> regions;
-    for (const Path& p : paths) regions[regionOf(p)].append(p);
-    const QStringList regionNames = regions.keys();
 
     const int mutants = qEnvironmentVariableIsSet("VARNHOLT_PROJECT_MUTANTS")
                             ? qEnvironmentVariableIntValue("VARNHOLT_PROJECT_MUTANTS")
-                            : 1000;
+                            : 1500;
     const unsigned seed = qEnvironmentVariableIsSet("VARNHOLT_PROJECT_MUTANT_SEED")
                               ? unsigned(qEnvironmentVariableIntValue("VARNHOLT_PROJECT_MUTANT_SEED"))
                               : 42u;
     std::mt19937 random(seed);
     const auto pick = [&random](qsizetype n) { return std::uniform_int_distribution<qsizetype>(0, n - 1)(random); };
 
+    // The open project each refusal must leave as it was.
     AppController c;
-    const QUrl baseline = QUrl::fromLocalFile(saved);
+    const QUrl baseline = QUrl::fromLocalFile(dir_.filePath("turn.json"));
     QVERIFY(c.loadProject(baseline).value("ok").toBool());
     const QVariantMap before = state(c);
     QVERIFY(c.treeNodeCount() > 20);
+    // Each saved project opens as it is, and holds together.
+    for (const Saved& project : projects) {
+      AppController opened;
+      QVERIFY(opened.loadProject(QUrl::fromLocalFile(dir_.filePath(project.name + ".json"))).value("ok").toBool());
+      const QString problem = contradicts(opened, opened.solvedConfig(), project.document);
+      QVERIFY2(problem.isEmpty(), qPrintable(project.name + ": " + problem));
+    }
 
     const QString mutant = dir_.filePath("mutant.json");
-    int loaded = 0;
+    int loaded = 0, contradictions = 0, contradictionsLoaded = 0;
     std::map<QString, int> reasons;
     for (int m = 0; m < mutants; ++m) {
-      QJsonValue document = original;
+      const Saved& project = projects[m % projects.size()];
+      QJsonObject document = project.document;
       QStringList made;
-      const int edits = 1 + int(pick(3));
-      for (int e = 0; e < edits; ++e) {
-        const QList<Path>& region = regions[regionNames.at(pick(regionNames.size()))];
-        const Path& path = region.at(pick(region.size()));
-        const auto [kind, edit] = mutation(random);
-        document = edited(document, path, 0, edit);
-        QStringList steps;
-        for (const QVariant& step : path) steps << step.toString();
-        made << steps.join('/') + ": " + kind;
+      const bool contradicting = pick(2) == 0;
+      if (contradicting) {
+        ++contradictions;
+        made << project.name + ": " + contradiction(document, pools, pick);
+      } else {
+        const QStringList regionNames = project.regions.keys();
+        const int edits = 1 + int(pick(3));
+        for (int e = 0; e < edits; ++e) {
+          const QList<Path>& region = project.regions[regionNames.at(pick(regionNames.size()))];
+          const Path& path = region.at(pick(region.size()));
+          const auto [kind, edit] = mutation(random);
+          document = edited(document, path, 0, edit).toObject();
+          QStringList steps;
+          for (const QVariant& step : path) steps << step.toString();
+          made << project.name + ": " + steps.join('/') + ": " + kind;
+        }
       }
-      QByteArray text = QJsonDocument(document.toObject()).toJson(QJsonDocument::Compact);
-      if (pick(20) == 0) {
+      QByteArray text = QJsonDocument(document).toJson(QJsonDocument::Compact);
+      if (!contradicting && pick(20) == 0) {
         text.truncate(pick(text.size()));
         made << QStringLiteral("cut at byte %1").arg(text.size());
       }
@@ -444,19 +858,23 @@ class ProjectMutationTest : public QObject {
         QVERIFY2(results.isEmpty() && status.isEmpty(), qPrintable("a refusal signalled a change: " + what));
         QVERIFY2(state(c) == before, qPrintable("a refusal changed the open project: " + what));
         // The reason without its node numbers and values, to count the kinds.
-        static const QRegularExpression value("(cannot (?:be|have \"[^\"]*\")|points to node) .*\\.$"), number("\\b\\d+\\b");
+        static const QRegularExpression value("(cannot (?:be|have \"[^\"]*\")|points to node|solved with \"[^\"]*\") .*\\.$"),
+            number("\\b\\d+\\b");
         ++reasons[QString(error).replace(value, "\\1 #.").replace(number, "#")];
         continue;
       }
       ++loaded;
+      contradictionsLoaded += contradicting ? 1 : 0;
       QString problem = unsound(c, r.value("hasResults").toBool());
       // The settings a re-solve of the opened results runs.
       const QVariantMap resolved = c.solvedConfig().isEmpty() && r.value("hasResults").toBool() ? c.lastUiCfg() : c.solvedConfig();
       if (problem.isEmpty()) problem = unsoundSettings(resolved, page_.get());
+      if (problem.isEmpty() && r.value("hasResults").toBool()) problem = contradicts(c, resolved, document);
       QVERIFY2(problem.isEmpty(), qPrintable(problem + " after " + what));
       QVERIFY(c.loadProject(baseline).value("ok").toBool());
     }
-    qInfo().noquote() << QStringLiteral("seed %1: %2 mutants, %3 loaded, %4 refused").arg(seed).arg(mutants).arg(loaded).arg(mutants - loaded);
+    qInfo().noquote() << QStringLiteral("seed %1: %2 mutants, %3 loaded, %4 refused; %5 contradictions, %6 of them loaded")
+                             .arg(seed).arg(mutants).arg(loaded).arg(mutants - loaded).arg(contradictions).arg(contradictionsLoaded);
     for (const auto& [reason, count] : reasons) qInfo().noquote() << QStringLiteral("  %1 x %2").arg(count, 5).arg(reason);
     // The generator reaches both outcomes.
     QVERIFY(loaded > mutants / 10);

@@ -1,8 +1,9 @@
 // The application's main road in its real window with the real controller, driven only with the
 // mouse on real buttons and keys typed into the focused control: set a spot up, save it through
 // the file dialog as a bare name, a relative path and an absolute path, reopen each file through
-// the open dialog, and close the window with unsaved work. Any warning the interface prints on
-// the way (a binding loop, a polish loop) fails the run.
+// the open dialog, open a project whose parts contradict each other in German, and close the
+// window with unsaved work. Any warning the interface prints on the way (a binding loop, a polish
+// loop) fails the run.
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
@@ -14,6 +15,8 @@
 #include <QtTest>
 
 #include "desktop/app_controller.hpp"
+#include "desktop/language_manager.hpp"
+#include "tests/desktop/controller_fixtures.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
 Q_IMPORT_QML_PLUGIN(VarnholtPlugin)
@@ -42,6 +45,7 @@ class MainRoadTest : public QObject {
   QTemporaryDir elsewhere_;
   std::unique_ptr<AppController> controller_;
   std::unique_ptr<QQmlApplicationEngine> engine_;
+  std::unique_ptr<LanguageManager> languages_;
   QQuickWindow* window_ = nullptr;
 
   // Items, popups included, by objectName; the visible one where several share the name.
@@ -124,6 +128,21 @@ class MainRoadTest : public QObject {
     }
   }
 
+  // Opens `file` through Home's Open and the file dialog with the interface in `language`, waits
+  // for the "Open failed" box, grabs it as `shotName`, and closes it; `reason` is what it said.
+  void refuseThroughOpen(const QString& language, const QString& file, const QString& shotName, QString& reason) {
+    languages_->setLanguage(language);
+    fromHome(QStringLiteral("heroOpen"));
+    typeAndEnter(file);
+    QTRY_VERIFY(popupShown(QStringLiteral("projectErrorDialog")));
+    shot(shotName);
+    reason = find(QStringLiteral("homePage"))->property("projectErrorDetail").toString();
+    click(QStringLiteral("messageOk"));
+    QTRY_VERIFY(!popupShown(QStringLiteral("projectErrorDialog")));
+    // The page says why in the log as well; that line is the one warning this road expects.
+    g_warnings.removeIf([](const QString& w) { return w.contains(QStringLiteral("Load failed:")); });
+  }
+
   // Home's action, or, where the current work is not saved, the prompt's Discard first.
   void fromHome(const QString& button) {
     goHome();
@@ -145,7 +164,8 @@ class MainRoadTest : public QObject {
     controller_ = std::make_unique<AppController>();
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->rootContext()->setContextProperty(QStringLiteral("appController"), controller_.get());
-    engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), nullptr);
+    languages_ = std::make_unique<LanguageManager>(engine_.get());
+    engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), languages_.get());
     engine_->rootContext()->setContextProperty(QStringLiteral("updates"), nullptr);
     engine_->addImportPath(QStringLiteral("qrc:/"));
     engine_->load(QUrl(QStringLiteral("qrc:/Varnholt/Main.qml")));
@@ -161,6 +181,7 @@ class MainRoadTest : public QObject {
 
   void cleanupTestCase() {
     engine_.reset();
+    languages_.reset();
     controller_.reset();
     qInstallMessageHandler(g_previous);
   }
@@ -255,6 +276,73 @@ class MainRoadTest : public QObject {
                        QStringLiteral("open_subfolder"));
     if (QTest::currentTestFailed()) return;
     QTRY_COMPARE(shell()->property("startingPot").toDouble(), 20.0);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n')));
+  }
+
+  // A project whose stored settings contradict its results (an OOP range its hands at the root do
+  // not come from), opened the user's way with the interface in German: the "Open failed" box gives
+  // the reason in German, and the project opened before, results and set-up, stays as it was.
+  // With VARNHOLT_ROAD_SHOTS set, the box is grabbed at 1100 × 800 in German and in the languages
+  // whose reasons run longest (French, Brazilian Portuguese).
+  void refusesAProjectWhosePartsContradict() {
+    const QString good = home_.filePath(QStringLiteral("projects/river.varnholtproj"));
+    const QString bad = home_.filePath(QStringLiteral("projects/contradicting.varnholtproj"));
+    const QString moved = home_.filePath(QStringLiteral("projects/moved-answer.varnholtproj"));
+    {
+      AppController solver;
+      QVERIFY(fixtures::solve(solver, fixtures::riverSpot()));
+      QVariant state;
+      QMetaObject::invokeMethod(shell(), "exportProjectState", Q_RETURN_ARG(QVariant, state));
+      QVariantMap project = state.toMap();
+      project.insert(QStringLiteral("boardText"), QStringLiteral("Ks9h4c7d2s"));
+      project.insert(QStringLiteral("startingPot"), 100);
+      const int afterCheck = solver.nodeActions(0).first().toMap().value(QStringLiteral("childIndex")).toInt();
+      QVERIFY(solver.saveProject(QUrl::fromLocalFile(good), project));
+      QVariantMap file = fixtures::readJson(good).toVariantMap();
+      QVariantMap cfg = file.value(QStringLiteral("lastUiCfg")).toMap();
+      cfg.insert(QStringLiteral("oop_range"), QStringLiteral("AA"));
+      file.insert(QStringLiteral("lastUiCfg"), cfg);
+      fixtures::writeFile(bad, fixtures::json(file));
+      // The root's combos moved to IP's node after the check.
+      file = fixtures::readJson(good).toVariantMap();
+      QVariantMap caches = file.value(QStringLiteral("nodeCaches")).toMap();
+      QVariantList combos = caches.value(QStringLiteral("handCombosByNode")).toList();
+      QVariantMap entry = combos.first().toMap();
+      entry.insert(QStringLiteral("nodeIndex"), afterCheck);
+      caches.insert(QStringLiteral("handCombosByNode"), QVariantList{entry});
+      file.insert(QStringLiteral("nodeCaches"), caches);
+      fixtures::writeFile(moved, fixtures::json(file));
+    }
+
+    // The good project opened the user's way: its results and its set-up are there.
+    fromHome(QStringLiteral("heroOpen"));
+    typeAndEnter(good);
+    QTRY_VERIFY(controller_->resultIterations() > 0);
+    QTRY_COMPARE(shell()->property("boardText").toString(), QStringLiteral("Ks9h4c7d2s"));
+    const auto opened = [this] {
+      return QVariantList{controller_->resultsSummary(), controller_->treeNodeCount(), controller_->lastUiCfg(),
+                          QVariant(controller_->nodeHandCombos(0)), shell()->property("boardText"),
+                          shell()->property("startingPot"), shell()->property("oopRangeText")};
+    };
+    const QVariantList before = opened();
+
+    QString reason;
+    refuseThroughOpen(QStringLiteral("de"), bad, QStringLiteral("open_refused_de"), reason);
+    QCOMPARE(reason, QStringLiteral("Die Lösungseinstellungen des Projekts passen nicht zu seinen Ergebnissen: Diese wurden "
+                                    "nicht mit \"oop_range\" \"AA\" gelöst."));
+    QVERIFY(opened() == before);
+
+    if (!qEnvironmentVariable("VARNHOLT_ROAD_SHOTS").isEmpty()) {
+      const QSize was = window_->size();
+      window_->resize(1100, 800);
+      QTRY_COMPARE(window_->contentItem()->size(), QSizeF(1100, 800));
+      refuseThroughOpen(QStringLiteral("de"), bad, QStringLiteral("open_refused_de_1100"), reason);
+      refuseThroughOpen(QStringLiteral("pt_BR"), bad, QStringLiteral("open_refused_pt_BR_1100"), reason);
+      refuseThroughOpen(QStringLiteral("fr"), moved, QStringLiteral("open_refused_fr_1100"), reason);
+      window_->resize(was);
+    }
+    languages_->setLanguage(QStringLiteral("en"));
+    QVERIFY(opened() == before);
     QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(u'\n')));
   }
 

@@ -429,17 +429,24 @@ Item {
         // After a re-solve the Solve page shows the spot that was solved, the results' own, and says
         // when the set-up has changed since (it showed the set-up's river beside the results').
         function test_reSolveShowsTheSpotItSolves_data() {
+            const tournament = { utilityModel: "icm", oopStack: 500, ipStack: 500, icmPayoutsText: "100,50",
+                                 icmOtherStacksText: "300", rakePercent: 5, rakeCap: 30 }
             return [
                 { tag: "set-up changed since", river: "7c", notice: true },
                 { tag: "set-up as solved", river: "6c", notice: false },
+                // An earlier version kept the cash rake in a tournament's stored map; the set-up now
+                // sends none, and a tournament takes none either way.
+                { tag: "an earlier version's tournament with the cash rake", river: "6c", notice: false,
+                  setup: tournament, stored: { rake_percent: 5, rake_cap: 30 } },
             ]
         }
 
         function test_reSolveShowsTheSpotItSolves(data) {
             makeReady()
-            shell.applyProjectState({ boardText: "KhKd9h8h6c", startingStreet: "river", startingPot: 30 })
+            shell.applyProjectState(Object.assign({ boardText: "KhKd9h8h6c", startingStreet: "river", startingPot: 30 },
+                                                  data.setup || {}))
             fake.answerEstimate(1073741824)
-            const solved = shell._solveMemCfg()
+            const solved = Object.assign(shell._solveMemCfg(), data.stored || {})
             fake.startSolveWithConfig(solved)
             fake.playSolve(20)
             compare(fake.solvedConfig.board, "KhKd9h8h6c")
@@ -457,15 +464,16 @@ Item {
                 return [findChild(card, "boardDisplay").boardText, findChild(card, "potStackValue").text, notice.visible]
             }
             const setUpPot = data.notice ? "45" : "30"
-            compare(shown(), ["KhKd9h8h6c", "30 / " + shell.effectiveStack, data.notice])
+            const stack = SolveMap.solvedStack(shell)
+            compare(shown(), ["KhKd9h8h6c", "30 / " + stack, data.notice])
             fake.playSolve(20)
-            compare(shown(), ["KhKd9h8h6c", "30 / " + shell.effectiveStack, data.notice], "after the re-solve")
+            compare(shown(), ["KhKd9h8h6c", "30 / " + stack, data.notice], "after the re-solve")
 
             // F5 solves the set-up as before, and the page shows it again.
             keyClick(Qt.Key_F5)
             const f5 = fake.callsTo("startSolveWithConfig")
             compare(f5[f5.length - 1][0].board, "KhKd9h8h" + data.river)
-            compare(shown(), ["KhKd9h8h" + data.river, setUpPot + " / " + shell.effectiveStack, false])
+            compare(shown(), ["KhKd9h8h" + data.river, setUpPot + " / " + stack, false])
             fake.finishCancelled()
         }
 
@@ -603,6 +611,37 @@ Item {
             compare([shell.boardText, shell.oopRangeText, shell.ipStack], ["Qs8d3c", "AA,KK", 500])
             if (dialog.visible)
                 dialog.close()
+        }
+
+        // A fraction in a whole-number field (the set-up never writes one) reads as the field shows
+        // it: the record, the field, the solve and the next save all hold the whole part, as an
+        // integer field already did. A tournament stack of 3.5 showed 3, solved 3 and saved 3.5.
+        function test_openedProjectFractionsOfWholeNumbers_data() {
+            return [
+                { tag: "an OOP stack of 3.5", key: "oopStack", value: 3.5, whole: 3, field: "oopStackField",
+                  request: "oop_stack" },
+                { tag: "an IP stack of 500.9 as text", key: "ipStack", value: "500.9", whole: 500, field: "ipStackField",
+                  request: "ip_stack" },
+                { tag: "a rake cap of 2.5", key: "rakeCap", value: 2.5, whole: 2, field: "rakeCapField",
+                  request: "rake_cap" },
+                { tag: "an iteration limit of 400.7", key: "maxIterations", value: 400.7, whole: 400, field: "",
+                  request: "max_iterations" },
+            ]
+        }
+
+        function test_openedProjectFractionsOfWholeNumbers(data) {
+            makeReady()
+            const record = shell.exportProjectState()
+            Object.assign(record, { boardText: "Qs8d3c", utilityModel: data.key === "rakeCap" ? "cash" : "icm",
+                                    oopStack: 500, ipStack: 500, icmPayoutsText: "100,50", icmOtherStacksText: "300" })
+            record[data.key] = data.value
+            findPage("HomePage").projectLoaded(record, false)
+            compare(shell.refusedProjectValues, [])
+            compare(shell[data.key], data.whole)
+            if (data.field !== "")
+                compare(findChild(projectPage(), data.field).text, String(data.whole))
+            compare(SolveMap.buildSolveConfigMap(SolveMap.stateRecord(shell))[data.request], data.whole)
+            compare(shell.exportProjectState()[data.key], data.whole)
         }
 
         // Several bad numbers: each named, in the record's order; the set-up page shows the kept value.

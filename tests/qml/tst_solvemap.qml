@@ -335,11 +335,24 @@ TestCase {
             { tag: "an option", edits: { ip_river_add_all_in: true }, keys: ["ip_river_add_all_in"] },
             { tag: "integers as JSON reads them", edits: { starting_pot: 30.0, max_iterations: "400" }, keys: [] },
             { tag: "sizes with blanks around", edits: { oop_river_bet_sizes: " 50 " }, keys: [] },
+            { tag: "a cash game's rake", edits: { rake_percent: 4.5, rake_cap: 30 }, keys: ["rake_percent", "rake_cap"] },
+            { tag: "a cash game's unused tournament stacks", edits: { oop_stack: 500, icm_payouts: "100" }, keys: [] },
+            { tag: "a tournament's rake, which it does not take", tournament: true, edits: { rake_percent: 5, rake_cap: 30 },
+              keys: [] },
+            { tag: "a tournament's stacks", tournament: true, edits: { oop_stack: 400, ip_stack: 300 },
+              keys: ["oop_stack", "ip_stack"] },
+            { tag: "a jam share switched off", edits: { oop_add_all_in_jam_threshold_pct: 12 }, keys: [] },
+            { tag: "a jam share in force", edits: { oop_add_all_in_jam_threshold_enabled: true,
+                                                    oop_add_all_in_jam_threshold_pct: 12 },
+              keys: ["oop_add_all_in_jam_threshold_enabled", "oop_add_all_in_jam_threshold_pct"] },
         ]
     }
 
     function test_solveMapDifferences(data) {
-        const solved = SolveMap.buildSolveConfigMap(readyState({ boardText: "KhKd9h8h6c", startingPot: 30 }))
+        const tournament = { utilityModel: "icm", oopStack: 500, ipStack: 500, icmPayoutsText: "100,50",
+                             icmOtherStacksText: "300" }
+        const solved = SolveMap.buildSolveConfigMap(readyState(Object.assign({ boardText: "KhKd9h8h6c", startingPot: 30 },
+                                                                             data.tournament ? tournament : {})))
         const setUp = Object.assign({}, solved, data.edits)
         compare(SolveMap.solveMapDifferences(solved, setUp), data.keys)
         // A key the older map lacks counts as its default.
