@@ -15,6 +15,7 @@
 #include "desktop/file_values.hpp"
 #include "desktop/project_caches.hpp"
 #include "desktop/project_results.hpp"
+#include "desktop/setting_names.hpp"
 #include "desktop/solve_request_map.hpp"
 #include "session/inputs.hpp"
 #include "session/labels.hpp"
@@ -46,8 +47,8 @@ QString breaksRules(int node, const char* key, const QVariant& value) {
       .arg(QLatin1String(key), shownValue(value));
 }
 QString notSolvedWith(const char* key, const QVariant& value) {
-  return QCoreApplication::translate("AppController", "The project's solve settings do not match its results: they were not solved with \"%1\" %2.")
-      .arg(QLatin1String(key), shownValue(value));
+  return QCoreApplication::translate("AppController", "The project's solve settings do not match its results: they were not solved with \"%1\" (%2) %3.")
+      .arg(settingName(key), QLatin1String(key), shownValue(value));
 }
 QString misfit(int node, const char* key, const QVariant& value) {
   return QCoreApplication::translate("AppController", "The project's stored nodes do not match its result tree: node %1 cannot have \"%2\" %3.")

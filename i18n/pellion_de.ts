@@ -491,8 +491,8 @@
             <translation>Die Spot-Einrichtung des Projekts ist beschädigt: „%1“ (%2) darf nicht %3 sein.</translation>
         </message>
         <message>
-            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
-            <translation>Die Lösungseinstellungen des Projekts passen nicht zu seinen Ergebnissen: Diese wurden nicht mit "%1" %2 gelöst.</translation>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" (%2) %3.</source>
+            <translation>Die Lösungseinstellungen des Projekts passen nicht zu seinen Ergebnissen: Diese wurden nicht mit „%1“ (%2) %3 gelöst.</translation>
         </message>
         <message>
             <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>

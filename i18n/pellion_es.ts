@@ -491,8 +491,8 @@
             <translation>La configuración del spot del proyecto está dañada: «%1» (%2) no puede ser %3.</translation>
         </message>
         <message>
-            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
-            <translation>Los ajustes de resolución del proyecto no coinciden con sus resultados: no se resolvieron con "%1" %2.</translation>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" (%2) %3.</source>
+            <translation>Los ajustes de resolución del proyecto no coinciden con sus resultados: no se resolvieron con «%1» (%2) %3.</translation>
         </message>
         <message>
             <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>

@@ -491,8 +491,8 @@
             <translation>La configuration du spot du projet est endommagée : « %1 » (%2) ne peut pas valoir %3.</translation>
         </message>
         <message>
-            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
-            <translation>Les réglages de résolution du projet ne correspondent pas à ses résultats : ils n’ont pas été résolus avec "%1" %2.</translation>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" (%2) %3.</source>
+            <translation>Les réglages de résolution du projet ne correspondent pas à ses résultats : ils n’ont pas été résolus avec « %1 » (%2) %3.</translation>
         </message>
         <message>
             <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>

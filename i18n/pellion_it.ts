@@ -491,8 +491,8 @@
             <translation>La configurazione dello spot del progetto è danneggiata: «%1» (%2) non può essere %3.</translation>
         </message>
         <message>
-            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
-            <translation>Le impostazioni di risoluzione del progetto non corrispondono ai suoi risultati: non sono stati risolti con "%1" %2.</translation>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" (%2) %3.</source>
+            <translation>Le impostazioni di risoluzione del progetto non corrispondono ai suoi risultati: non sono stati risolti con «%1» (%2) %3.</translation>
         </message>
         <message>
             <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>

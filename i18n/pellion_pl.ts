@@ -491,8 +491,8 @@
             <translation>Konfiguracja spotu w projekcie jest uszkodzona: „%1” (%2) nie może mieć wartości %3.</translation>
         </message>
         <message>
-            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
-            <translation>Ustawienia rozwiązania projektu nie pasują do jego wyników: nie rozwiązano ich z "%1" %2.</translation>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" (%2) %3.</source>
+            <translation>Ustawienia rozwiązania projektu nie pasują do jego wyników: nie rozwiązano ich z „%1” (%2) %3.</translation>
         </message>
         <message>
             <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>

@@ -491,8 +491,8 @@
             <translation>A configuração do spot do projeto está danificada: “%1” (%2) não pode ser %3.</translation>
         </message>
         <message>
-            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
-            <translation>As configurações de resolução do projeto não correspondem aos seus resultados: eles não foram resolvidos com "%1" %2.</translation>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" (%2) %3.</source>
+            <translation>As configurações de resolução do projeto não correspondem aos seus resultados: eles não foram resolvidos com “%1” (%2) %3.</translation>
         </message>
         <message>
             <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>

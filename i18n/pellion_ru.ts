@@ -491,8 +491,8 @@
             <translation>Настройка спота в проекте повреждена: поле «%1» (%2) не может быть равно %3.</translation>
         </message>
         <message>
-            <source>The project's solve settings do not match its results: they were not solved with "%1" %2.</source>
-            <translation>Настройки расчёта проекта не соответствуют его результатам: они были рассчитаны не с "%1" %2.</translation>
+            <source>The project's solve settings do not match its results: they were not solved with "%1" (%2) %3.</source>
+            <translation>Настройки расчёта проекта не соответствуют его результатам: они были рассчитаны не с «%1» (%2) %3.</translation>
         </message>
         <message>
             <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>

@@ -155,9 +155,10 @@ Edit moveCache(const char* cache, int from, int to) {
   };
 }
 
-QString notSolvedWith(const char* key, const QString& shown) {
-  return QStringLiteral("The project's solve settings do not match its results: they were not solved with \"%1\" %2.")
-      .arg(QLatin1String(key), shown);
+// `name`: the setting as the page labels it.
+QString notSolvedWith(const char* name, const char* key, const QString& shown) {
+  return QStringLiteral("The project's solve settings do not match its results: they were not solved with \"%1\" (%2) %3.")
+      .arg(QLatin1String(name), QLatin1String(key), shown);
 }
 QString misfit(int node, const char* key, const QString& shown) {
   return QStringLiteral("The project's stored nodes do not match its result tree: node %1 cannot have \"%2\" %3.")
@@ -221,28 +222,28 @@ class ProjectPartsTest : public QObject {
 
     // The stored settings against the stored tree.
     QTest::newRow("a flop board over a river tree") << river_ << set({"lastUiCfg", "board"}, "AhKh7h")
-                                                    << notSolvedWith("board", "\"AhKh7h\"");
+                                                    << notSolvedWith("Board", "board", "\"AhKh7h\"");
     QTest::newRow("another river") << river_ << set({"lastUiCfg", "board"}, "Ks9h4c7d3s")
-                                   << notSolvedWith("board", "\"Ks9h4c7d3s\"");
+                                   << notSolvedWith("Board", "board", "\"Ks9h4c7d3s\"");
     QTest::newRow("another stack") << river_ << set({"lastUiCfg", "effective_stack"}, 300.75)
-                                   << notSolvedWith("effective_stack", "300.75");
+                                   << notSolvedWith("Effective Stack", "effective_stack", "300.75");
     QTest::newRow("another pot") << river_ << set({"lastUiCfg", "starting_pot"}, 48)
-                                 << notSolvedWith("starting_pot", "48");
+                                 << notSolvedWith("Starting Pot", "starting_pot", "48");
     QTest::newRow("another OOP range") << river_ << set({"lastUiCfg", "oop_range"}, "AA")
-                                       << notSolvedWith("oop_range", "\"AA\"");
+                                       << notSolvedWith("OOP Range", "oop_range", "\"AA\"");
     QTest::newRow("a wider IP range") << river_ << set({"lastUiCfg", "ip_range"}, "QQ,JJ")
-                                      << notSolvedWith("ip_range", "\"QQ,JJ\"");
+                                      << notSolvedWith("IP Range", "ip_range", "\"QQ,JJ\"");
     QTest::newRow("rake 100 %") << river_ << set({"lastUiCfg", "rake_percent"}, 100)
-                                << notSolvedWith("rake_percent", "100");
-    QTest::newRow("no rake") << river_ << set({"lastUiCfg", "rake_percent"}, 0) << notSolvedWith("rake_percent", "0");
+                                << notSolvedWith("Rake (%)", "rake_percent", "100");
+    QTest::newRow("no rake") << river_ << set({"lastUiCfg", "rake_percent"}, 0) << notSolvedWith("Rake (%)", "rake_percent", "0");
     QTest::newRow("rake without its cap") << river_ << set({"lastUiCfg", "rake_cap"}, 0)
-                                          << notSolvedWith("rake_cap", "0");
+                                          << notSolvedWith("Rake Cap", "rake_cap", "0");
     QTest::newRow("short deck over hold'em") << highCards_ << set({"lastUiCfg", "variant"}, "shortdeck")
-                                             << notSolvedWith("variant", "\"shortdeck\"");
+                                             << notSolvedWith("Holdem / Short Deck", "variant", "\"shortdeck\"");
     QTest::newRow("hold'em over the short deck") << shortDeck_ << set({"lastUiCfg", "variant"}, "holdem")
-                                                 << notSolvedWith("variant", "\"holdem\"");
+                                                 << notSolvedWith("Holdem / Short Deck", "variant", "\"holdem\"");
     QTest::newRow("cash over a tournament") << tournament_ << set({"lastUiCfg", "utility_model"}, "cash")
-                                            << notSolvedWith("utility_model", "\"cash\"");
+                                            << notSolvedWith("Cash / ICM", "utility_model", "\"cash\"");
     QTest::newRow("other tournament stacks")
         << tournament_ << update({"lastUiCfg"}, [](const QVariant& cfg) {
              QVariantMap m = cfg.toMap();
@@ -251,11 +252,11 @@ class ProjectPartsTest : public QObject {
              m.insert("effective_stack", 700);
              return QVariant(m);
            })
-        << notSolvedWith("ip_stack", "700");
+        << notSolvedWith("IP stack", "ip_stack", "700");
     QTest::newRow("a smaller prize") << tournament_ << set({"lastUiCfg", "icm_payouts"}, "1")
-                                     << notSolvedWith("icm_payouts", "\"1\"");
+                                     << notSolvedWith("Payouts", "icm_payouts", "\"1\"");
     QTest::newRow("more iterations than allowed") << river_ << set({"lastUiCfg", "max_iterations"}, 100)
-                                                  << notSolvedWith("max_iterations", "100");
+                                                  << notSolvedWith("Iteration limit", "max_iterations", "100");
 
     // Cached answers against their node.
     QTest::newRow("the root's combos at IP's node")
@@ -463,7 +464,7 @@ class ProjectPartsTest : public QObject {
     const QString error = c.loadProject(QUrl::fromLocalFile(path("range.varnholtproj"))).value("error").toString();
     languages.setLanguage("en");
     QCOMPARE(error, QStringLiteral("Die Lösungseinstellungen des Projekts passen nicht zu seinen Ergebnissen: Diese wurden "
-                                   "nicht mit \"oop_range\" \"AA\" gelöst."));
+                                   "nicht mit „OOP-Range“ (oop_range) \"AA\" gelöst."));
   }
 };
 

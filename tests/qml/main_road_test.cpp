@@ -329,7 +329,7 @@ class MainRoadTest : public QObject {
     QString reason;
     refuseThroughOpen(QStringLiteral("de"), bad, QStringLiteral("open_refused_de"), reason);
     QCOMPARE(reason, QStringLiteral("Die Lösungseinstellungen des Projekts passen nicht zu seinen Ergebnissen: Diese wurden "
-                                    "nicht mit \"oop_range\" \"AA\" gelöst."));
+                                    "nicht mit „OOP-Range“ (oop_range) \"AA\" gelöst."));
     QVERIFY(opened() == before);
 
     if (!qEnvironmentVariable("VARNHOLT_ROAD_SHOTS").isEmpty()) {
