@@ -195,7 +195,11 @@ QString solveSettingsProblem(const QVariantMap& cfg) {
 
 QString storedSettingsProblem(const QVariant& stored) {
   if (!stored.isValid()) return {};
-  if (stored.typeId() != QMetaType::QVariantMap) return wrongSettingType("lastUiCfg");
+  // The whole member, which no control on the page stands for: named by the file's key alone.
+  if (stored.typeId() != QMetaType::QVariantMap) {
+    return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" has the wrong type.")
+        .arg(QStringLiteral("lastUiCfg"));
+  }
   const QVariantMap cfg = stored.toMap();
   return cfg.isEmpty() ? QString() : solveSettingsProblem(cfg);
 }

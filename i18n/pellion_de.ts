@@ -502,6 +502,10 @@
             <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
             <translation>Der Ergebnisbaum des Projekts verstößt gegen die Spielregeln: Knoten %1 darf nicht "%2" %3 haben.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: „%1“ hat den falschen Typ.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -502,6 +502,10 @@
             <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
             <translation>El árbol de resultados del proyecto infringe las reglas del juego: el nodo %1 no puede tener "%2" %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Los ajustes de resolución del proyecto están dañados: «%1» tiene un tipo incorrecto.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -502,6 +502,10 @@
             <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
             <translation>L’arbre des résultats du projet enfreint les règles du jeu : le nœud %1 ne peut pas avoir "%2" %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Les réglages de résolution du projet sont endommagés : « %1 » n’a pas le bon type.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

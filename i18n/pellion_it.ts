@@ -502,6 +502,10 @@
             <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
             <translation>L'albero dei risultati del progetto viola le regole del gioco: il nodo %1 non può avere "%2" %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: «%1» ha il tipo sbagliato.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -502,6 +502,10 @@
             <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
             <translation>Drzewo wyników projektu łamie zasady gry: węzeł %1 nie może mieć "%2" %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Ustawienia rozwiązania projektu są uszkodzone: „%1” ma nieprawidłowy typ.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

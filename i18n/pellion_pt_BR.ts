@@ -502,6 +502,10 @@
             <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
             <translation>A árvore de resultados do projeto viola as regras do jogo: o nó %1 não pode ter "%2" %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>As configurações de resolução do projeto estão danificadas: “%1” tem o tipo errado.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

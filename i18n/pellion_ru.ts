@@ -502,6 +502,10 @@
             <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
             <translation>Дерево результатов проекта нарушает правила игры: у узла %1 не может быть "%2" %3.</translation>
         </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
+            <translation>Настройки расчёта проекта повреждены: у «%1» неверный тип.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
