@@ -306,6 +306,12 @@ TestCase {
             { tag: "no clear spot beside a seat at the table's edge: inside the area", seat: { x: 400, y: 310, width: 100, height: 90 },
               obstacles: [{ x: 0, y: 0, width: 500, height: 400 }], widths: [60, 60, 100, 100],
               place: { x: 500 - 8 - 0.7 * 96, y: 400 - 0.7 * 138, width: 96, height: 138, scale: 0.7, form: 1 }, inside: true },
+            // Between the board's band and the dealer's, only a small prompt fits, not level with
+            // the seat's middle but beside its cards; above the board a large one would stand by
+            // the other seat.
+            { tag: "beside the seat's cards, small, rather than by the other seat", seat: seat,
+              obstacles: [{ x: 300, y: 200, width: 200, height: 80 }, { x: 300, y: 318, width: 200, height: 82 }],
+              widths: [60, 60, 100], place: { x: 314, y: 289, width: 178 / 0.7, height: 30, scale: 0.7, form: 1 } },
             { tag: "room only above the seat's level: the nearest there", seat: seat,
               obstacles: [{ x: 300, y: 250, width: 200, height: 150 }], widths: [60, 60, 100],
               place: { x: 314, y: 156, width: 178, height: 86, scale: 1, form: 0 } },

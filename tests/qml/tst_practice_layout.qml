@@ -121,9 +121,12 @@ Item {
                   answers: 3, details: true },
                 { tag: "1100x800 IP 4 pl, a logged hand under the table", w: 1100, h: 800, language: "pl", role: "IP",
                   answers: 4, details: true },
-                // No spot level with the seat at any size: the clear one nearest to its level.
+                // No spot level with the seat's middle at any size: one beside its cards, not by
+                // the other seat.
                 { tag: "1100x800 IP 5 fr, a logged hand under the table", w: 1100, h: 800, language: "fr", role: "IP",
                   answers: 5, details: true, offLevel: true },
+                { tag: "1100x800 IP 5 fr, a logged hand under the table, drilling", w: 1100, h: 800, language: "fr",
+                  role: "IP", answers: 5, details: true, offLevel: true, drill: true },
                 // Fold, Call, two raises and All-In: French leaves the least room past the dealer
                 // button under its long board hint, live and in a drill of the spot.
                 { tag: "1100x800 IP 5 fr", w: 1100, h: 800, language: "fr", role: "IP", answers: 5, details: false },
@@ -184,6 +187,9 @@ Item {
                 const p = rectOf(prompt, shell)
                 if (!data.offLevel)
                     verify(p.y + p.h / 2 >= seat.y - 0.5 && p.y + p.h / 2 <= seat.y + seat.h + 0.5, "level with its seat")
+                else
+                    verify(p.y <= seat.y + seat.h + 0.5 && p.y + p.h >= seat.y - 0.5, "beside some of its seat's height "
+                           + JSON.stringify([p, seat]))
                 if (data.w >= 1600)
                     compare([prompt.scale, prompt.place.form], [1, 0], "full size, the kit's buttons")
             } finally {

@@ -614,9 +614,11 @@ function promptForms(contents, verticalPadding) {
 // prompt would cover anything else on the table (`obstacles`: the dealer button, the other seat,
 // the board, pot and hint, the bubbles and buttons), it moves up or down beside the seat or right
 // past what is in the way, whichever moves it less (a pixel up or down counting twice one across);
-// where no spot is clear, it takes the next form or a step smaller and looks again, and where none
-// is clear level with the seat in any, it takes the clear spot nearest to the seat's level. Only
-// when no spot is clear at all does it stand beside the seat, smallest, inside the area. Gives
+// where no spot is clear, it takes the next form or a step smaller and looks again. Where none is
+// clear with its middle level with the seat in any form and size, it takes one beside some of the
+// seat's height, and only where none is, the clear spot nearest to the seat's level, so that it
+// never reads as the other seat's while it can stand by its own. Only when no spot is clear at
+// all does it stand beside the seat, smallest, inside the area. Gives
 // {x, y, width, height, scale, form}: width and height before the scale, which applies from the
 // top left corner; `form` is the index of the form taken.
 function promptPlacement(area, seat, obstacles, forms, spacing, maxWidth) {
@@ -641,8 +643,9 @@ function promptPlacement(area, seat, obstacles, forms, spacing, maxWidth) {
         return { x: x, width: width, height: height, scale: scale, form: f, shownWidth: scale * rows.widest,
                  shownHeight: scale * height }
     }
-    // The top edge nearest to the seat's middle at which the shown prompt covers no box; with
-    // `level`, only where its own middle is level with the seat (so that it reads as the seat's).
+    // The top edge nearest to the seat's middle at which the shown prompt covers no box; at
+    // `level` "middle" only where its own middle is level with the seat, at "beside" only where it
+    // stands beside some of the seat's height, at "any" anywhere.
     const clearTop = function (p, level) {
         const taken = boxes.filter(function (b) { return b.x < p.x + p.shownWidth + gap && p.x < b.x + b.width + gap })
                            .map(function (b) { return [b.y - gap, b.y + b.height + gap] })
@@ -651,9 +654,10 @@ function promptPlacement(area, seat, obstacles, forms, spacing, maxWidth) {
         const wanted = seatMiddle - half
         let best = null
         let top = gap
+        const reach = level === "middle" ? half : level === "beside" ? p.shownHeight : Infinity
         const consider = function (from, to) {
-            const lo = level ? Math.max(from, seat.y - half) : from
-            const hi = level ? Math.min(to - p.shownHeight, seat.y + seat.height - half) : to - p.shownHeight
+            const lo = Math.max(from, seat.y - reach)
+            const hi = Math.min(to - p.shownHeight, seat.y + seat.height + reach - p.shownHeight)
             if (hi < lo)
                 return
             const y = Math.max(lo, Math.min(hi, wanted))
@@ -679,7 +683,7 @@ function promptPlacement(area, seat, obstacles, forms, spacing, maxWidth) {
         return { x: p.x, y: p.y, width: p.width, height: p.height, scale: p.scale, form: p.form }
     }
     // Level with the seat in every form and size first; only where none is, off its level.
-    for (const level of [true, false]) {
+    for (const level of ["middle", "beside", "any"]) {
         for (let k = 0; k < PROMPT_SCALES.length; ++k) {
             for (let f = 0; f < forms.length; ++f) {
                 let best = null
