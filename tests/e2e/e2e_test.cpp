@@ -195,9 +195,9 @@ class EndToEnd : public QObject {
   void walkSetupRefusals(const QString& language);
   // The chance-card picker at the river: OOP checks, IP checks, the deal's row.
   void walkChancePicker(const QString& language);
-  // Practice as both seats: OOP's prompt, then OOP's largest bet and IP's prompt facing it with
-  // five answers, live and in a drill of the spot; each answer inside the table, clear of the
-  // dealer button, the seats, the board and the rest.
+  // The practice prompts at 1100 × 800: OOP's as both seats, then as IP facing the solution's
+  // OOP bet with five answers, live and in a drill of the spot; each answer inside the table, clear
+  // of the dealer button, the seats, the board and the rest. Leaves the role choice shown.
   void walkPromptFacingABet(const QString& language);
   void lookAtThePrompt(const QString& language, const QString& state, QQuickItem* table);
   void pasteInto(QQuickItem* field, const QString& text);
@@ -1982,8 +1982,10 @@ void EndToEnd::walkResults(const QString& language) {
   wait([results] { return results->property("currentNodeIndex").toInt() == 0; }, QStringLiteral("back at the root"));
   walkChancePicker(language);
 
-  // Practice: one hand played, its details from the log, the settings, then the statistics.
+  // Practice: the prompts, before any logged hand's details take room under the table; then one
+  // hand played, its details from the log, the settings, then the statistics.
   click(item(QStringLiteral("viewModeButton"), results));
+  walkPromptFacingABet(language);
   playOneHandAsOop(results);
   click(item(QStringLiteral("handLogEntry_0"), results));
   item(QStringLiteral("handDetailsViewport"), results);
@@ -1996,7 +1998,6 @@ void EndToEnd::walkResults(const QString& language) {
   lookAtPopup(language, QStringLiteral("statistics"), object(QStringLiteral("playStatsDialog")));
   click(item(QStringLiteral("playStatsCloseButton")));
   wait([this] { return !isShown(QStringLiteral("playStatsCanvas")); }, QStringLiteral("the statistics close"));
-  walkPromptFacingABet(language);
   click(item(QStringLiteral("viewModeButton"), results));
 }
 
@@ -2034,9 +2035,11 @@ void EndToEnd::walkClosingDuringASolve(const QString& language) {
   wait([chip] { return chip->property("warns").toBool(); }, QStringLiteral("the chip names the iteration limit"));
   resizeWindowTo(QSize(1100, 800));
   lookAtTextsAsShown(language, QStringLiteral("iteration_limit_solve"));
+  // On the other pages the bar alone, which is all this state changes.
+  QQuickItem* bar = item(QStringLiteral("topBar"));
   for (const auto& [index, name] : {std::pair{1, QStringLiteral("projectPage")}, std::pair{3, QStringLiteral("resultsPage")}}) {
     openTab(index, name);
-    lookAtTextsAsShown(language, QStringLiteral("iteration_limit_") + name);
+    lookAtTextsAsShown(language, QStringLiteral("iteration_limit_") + name, bar);
   }
 
   openTab(1, QStringLiteral("projectPage"));
@@ -2137,37 +2140,43 @@ void EndToEnd::walkChancePicker(const QString& language) {
 void EndToEnd::walkPromptFacingABet(const QString& language) {
   resizeWindowTo(QSize(1100, 800));
   QQuickItem* results = page(QStringLiteral("resultsPage"));
-  // Out of practice and in again, where the role is chosen anew: both seats, so that OOP's bet
-  // is the user's click and IP then faces it.
-  click(item(QStringLiteral("viewModeButton"), results));
-  click(item(QStringLiteral("viewModeButton"), results));
   QQuickItem* table = item(QStringLiteral("practiceView"), results);
-  click(item(QStringLiteral("playAsBothButton"), table));
-  // OOP's largest bet, its last answer, in hands where the solution bets that hand (elsewhere the
-  // bet is graded a mistake and ends the hand).
+  const auto awaiting = [results] { return results->property("playAwaitingUserAction").toBool(); };
+  const auto complete = [results] { return results->property("playHandComplete").toBool(); };
+  // Out of practice and in again, where the role is chosen anew.
+  const auto chooseRole = [&](const QString& button) {
+    click(item(QStringLiteral("viewModeButton"), results));
+    click(item(QStringLiteral("viewModeButton"), results));
+    click(item(button, table));
+  };
+  chooseRole(QStringLiteral("playAsBothButton"));
+  wait(awaiting, QStringLiteral("OOP's turn"));
+  lookAtThePrompt(language, QStringLiteral("practice_oop_prompt"), table);
+
+  // As IP, hands dealt until the solution's OOP bets and IP faces it with five answers; elsewhere
+  // IP takes its first answer until the hand ends.
+  chooseRole(QStringLiteral("playAsIpButton"));
   const QString lastAnswer = QStringLiteral("practiceAction_4");
-  for (int hand = 0; hand < 20 && !isShown(lastAnswer, table); ++hand) {
-    if (hand > 0) click(item(QStringLiteral("anotherHandButton"), table));
-    wait([results] { return results->property("playAwaitingUserAction").toBool(); }, QStringLiteral("OOP's turn"));
-    if (hand == 0) lookAtThePrompt(language, QStringLiteral("practice_oop_prompt"), table);
-    int answers = 0;
-    while (isShown(QStringLiteral("practiceAction_%1").arg(answers), table)) ++answers;
-    click(item(QStringLiteral("practiceAction_%1").arg(answers - 1), table));
-    wait([this, results, table, lastAnswer] {
-      return isShown(lastAnswer, table) || results->property("playHandComplete").toBool();
-    }, QStringLiteral("IP's answers or the hand's end"));
+  for (int step = 0; step < 80; ++step) {
+    wait([&] { return awaiting() || complete(); }, QStringLiteral("IP's turn or the hand's end"));
+    if (awaiting() && isShown(lastAnswer, table)) break;
+    click(item(complete() ? QStringLiteral("anotherHandButton") : QStringLiteral("practiceAction_0"), table));
+    e2e::waitFor([&] { return !awaiting() || complete(); }, 5000);
   }
   require(isShown(lastAnswer, table), QStringLiteral("IP faces OOP's bet with five answers"));
   lookAtThePrompt(language, QStringLiteral("practice_facing_a_bet"), table);
 
   QQuickItem* drill = item(QStringLiteral("drillButton"), table);
   click(drill);
-  wait([results] { return results->property("playDrillMode").toBool() && results->property("playAwaitingUserAction").toBool(); },
+  wait([&] { return results->property("playDrillMode").toBool() && awaiting(); },
        QStringLiteral("the drill deals IP a hand facing the bet"));
   require(isShown(lastAnswer, table), QStringLiteral("the drilled spot has five answers"));
   lookAtThePrompt(language, QStringLiteral("practice_drill_facing_a_bet"), table);
   click(drill);
   wait([results] { return !results->property("playDrillMode").toBool(); }, QStringLiteral("the drill stops"));
+  // The role choice again, for what follows.
+  click(item(QStringLiteral("viewModeButton"), results));
+  click(item(QStringLiteral("viewModeButton"), results));
 }
 
 void EndToEnd::lookAtThePrompt(const QString& language, const QString& state, QQuickItem* table) {
