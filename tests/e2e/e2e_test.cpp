@@ -2153,15 +2153,14 @@ void EndToEnd::walkPromptFacingABet(const QString& language) {
   wait(awaiting, QStringLiteral("OOP's turn"));
   lookAtThePrompt(language, QStringLiteral("practice_oop_prompt"), table);
 
-  // As IP, hands dealt until the solution's OOP bets and IP faces it with five answers; elsewhere
-  // IP takes its first answer until the hand ends.
-  chooseRole(QStringLiteral("playAsIpButton"));
+  // As IP, dealt anew (out of practice and in again, which logs nothing) until the solution's OOP
+  // bets and IP faces it with five answers. The first language has no logged hand yet; the others
+  // show the details of the one opened before under the table, which leaves the table less room.
   const QString lastAnswer = QStringLiteral("practiceAction_4");
-  for (int step = 0; step < 80; ++step) {
+  for (int deal = 0; deal < 40; ++deal) {
+    chooseRole(QStringLiteral("playAsIpButton"));
     wait([&] { return awaiting() || complete(); }, QStringLiteral("IP's turn or the hand's end"));
     if (awaiting() && isShown(lastAnswer, table)) break;
-    click(item(complete() ? QStringLiteral("anotherHandButton") : QStringLiteral("practiceAction_0"), table));
-    e2e::waitFor([&] { return !awaiting() || complete(); }, 5000);
   }
   require(isShown(lastAnswer, table), QStringLiteral("IP faces OOP's bet with five answers"));
   lookAtThePrompt(language, QStringLiteral("practice_facing_a_bet"), table);
