@@ -1898,8 +1898,8 @@ void EndToEnd::walkHomeDialogs(const QString& language) {
 
 // The results page with buckets and one hand class's combos in the hand details, the lock editor
 // pure and mixed, the distribution chart with its hover read-out, IP's five answers to OOP's bet
-// in the action frequencies, and practice: one hand played, its details from the log, the settings
-// and the statistics.
+// in the action frequencies, and practice: the prompts, one hand played, its details from the log,
+// the settings and the statistics.
 void EndToEnd::walkResults(const QString& language) {
   openTab(3, QStringLiteral("resultsPage"));
   QQuickItem* results = page(QStringLiteral("resultsPage"));
@@ -1982,8 +1982,8 @@ void EndToEnd::walkResults(const QString& language) {
   wait([results] { return results->property("currentNodeIndex").toInt() == 0; }, QStringLiteral("back at the root"));
   walkChancePicker(language);
 
-  // Practice: the prompts, before any logged hand's details take room under the table; then one
-  // hand played, its details from the log, the settings, then the statistics.
+  // Practice: the prompts, then one hand played, its details from the log, the settings, then the
+  // statistics.
   click(item(QStringLiteral("viewModeButton"), results));
   walkPromptFacingABet(language);
   playOneHandAsOop(results);
