@@ -20,6 +20,8 @@ Item {
     readonly property int _count: Bar.count(root.actions)
     // Each legend entry whole: as many columns as the widest entry allows, in rows below each other.
     readonly property int _legendColumns: {
+        if (!root.showLabels)
+            return 1
         const widths = []
         for (let i = 0; i < root._count; ++i)
             widths.push(18 + Math.ceil(legendMetrics.advanceWidth(root._legendText(root.actions[i]))) + 1)
