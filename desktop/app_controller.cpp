@@ -408,8 +408,9 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
                     << " ip_jam_thr_pct=" << cfg.value(QStringLiteral("ip_add_all_in_jam_threshold_pct"), 0).toDouble();
 
   lastUiCfg_ = cfg;
+  // The table is dropped only once the start is taken (launchSolve): a refused start keeps the
+  // locks painted on the results it leaves on screen.
   const bool apply_locks = cfg.value(QStringLiteral("apply_node_locks"), false).toBool();
-  if (!apply_locks && !nodeLocks_.isEmpty()) nodeLocks_.clear();
 
   pellion_app::SolveConfig config = buildEngineConfigFromUi(cfg, apply_locks);
   // Every card of either deck, so that a card the variant lacks is refused here rather than
@@ -449,7 +450,7 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
   config.thread_count = std::clamp<std::uint64_t>(config.thread_count, 1, std::max(systemThreadCount_, 1));
   config.max_iterations = std::clamp<std::uint32_t>(config.max_iterations, 1, kMaxIterationsCap);
 
-  CheckedStart start{std::move(config), solveRequiredMemoryBytes_};
+  CheckedStart start{std::move(config), solveRequiredMemoryBytes_, apply_locks};
   if (sessionWorkerBusy_) {
     // A solve superseded by a clear or a project load is still stopping. This start is taken
     // (`running`), and runs when that solve's last record arrives; the results stay until then.
@@ -501,6 +502,9 @@ void AppController::launchSolve(CheckedStart start) {
   pellion_app::drop_query_caches();
   clearCachedNodeData();
   emptyResultMembers();
+  // Locks describe the tree of the results they were painted on; only a re-solve of that tree
+  // keeps them.
+  if (!start.keepsNodeLocks) nodeLocks_.clear();
   emit resultsChanged();
   emit systemMemoryChanged();
   refreshSystemMemory();

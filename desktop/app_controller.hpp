@@ -67,6 +67,10 @@ class AppController : public QObject {
   Q_PROPERTY(int storedNodeCount READ storedNodeCount NOTIFY resultsChanged)
   Q_PROPERTY(qulonglong resultsReclaimableMemoryBytes READ resultsReclaimableMemoryBytes NOTIFY resultsChanged)
   Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
+  // Moves with every edit of the node-lock table through setNodeLock, setNodeLockProbs and
+  // clearNodeLocks that changes what a save writes: the interface compares it with its value at
+  // the last save to know whether painted locks are unsaved work.
+  Q_PROPERTY(int nodeLocksRevision READ nodeLocksRevision NOTIFY nodeLocksRevisionChanged)
 
  public:
   explicit AppController(QObject* parent = nullptr);
@@ -99,6 +103,7 @@ class AppController : public QObject {
   QVariantMap solvedConfig() const { return solvedConfig_; }
   qulonglong resultsReclaimableMemoryBytes() const { return resultsReclaimableMemoryBytes_; }
   bool developerMode() const { return developerMode_; }
+  int nodeLocksRevision() const { return nodeLocksRevision_; }
 
   Q_INVOKABLE void startSolve();
   Q_INVOKABLE void startSolveWithConfig(const QVariantMap& cfg);
@@ -126,8 +131,10 @@ class AppController : public QObject {
   Q_INVOKABLE QVariantMap loadProject(const QUrl& fileUrl);
   Q_INVOKABLE QVariantMap saveTextFile(const QUrl& fileUrl, const QString& text) const;
   Q_INVOKABLE QVariantMap readTextFile(const QUrl& fileUrl) const;
-  // Empty when a solve reads the bet (or, with `raises`, raise) size text; else why not, translated.
-  Q_INVOKABLE QString checkSizingText(const QString& text, bool raises) const;
+  // Empty when a solve reads the bet (or, with `raises`, raise) size text; else why not, as a
+  // reason the interface translates when it shows it ({text, args}, engine_reason.hpp), so that
+  // it follows a change of language.
+  Q_INVOKABLE QVariantMap checkSizingText(const QString& text, bool raises) const;
   Q_INVOKABLE void setNodeLock(int nodeIndex, const QString& handLabel169, int actionIndex, double actionProb);
   Q_INVOKABLE void setNodeLockProbs(int nodeIndex, const QString& handLabel169, const QVariantList& actionProbs);
   Q_INVOKABLE void clearNodeLocks(int nodeIndex);
@@ -191,6 +198,7 @@ class AppController : public QObject {
   void playVsSolutionStatsChanged();
   void systemMemoryChanged();
   void solveRequiredMemoryChanged();
+  void nodeLocksRevisionChanged();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -201,12 +209,20 @@ class AppController : public QObject {
   struct CheckedStart {
     pellion_app::SolveConfig config;
     std::uint64_t requiredBytes = 0;
+    // A re-solve keeps the node-lock table; any other start drops it once it is taken.
+    bool keepsNodeLocks = false;
   };
 
   void startSolveUnchecked(const QVariantMap& cfg);
   // Hands the start to the session and, once the session has taken it, lets the previous results go.
   void launchSolve(CheckedStart start);
-  void seedNodeLocks(int nodeIndex);
+  // Seeds the node when it has no locks yet; true when that added locks.
+  bool seedNodeLocks(int nodeIndex);
+  // Stores one hand's lock; true when that changed the node's locks as a save writes them.
+  bool storeNodeLock(int nodeIndex, const QString& handLabel169, varnholt::NodeLock lock);
+  bool putNodeLock(int nodeIndex, const QString& handLabel169, int actionIndex, double actionProb);
+  bool putNodeLockProbs(int nodeIndex, const QString& handLabel169, const QVariantList& actionProbs);
+  void noteNodeLocksEdited();
   int nodeActionCount(int nodeIndex) const;
   void loadNodeLocksFromList(const QVariantList& records);
   void restoreNodeCaches(const QVariantMap& caches);
@@ -246,6 +262,7 @@ class AppController : public QObject {
   QVariantMap solvedConfig_;
   QString openedProjectName_;
   varnholt::NodeLockTable nodeLocks_;
+  int nodeLocksRevision_ = 0;
   mutable QHash<int, QVariantMap> nodeHandStrategyCache_;
   mutable QHash<QString, QVariantMap> nodeHandStrategyReach169Cache_;
   mutable QHash<int, QVariantList> nodeActionStatsCache_;

@@ -49,13 +49,13 @@ int AppController::nodeActionCount(int nodeIndex) const {
 
 // The first lock at a node fixes every other class at its current solved strategy, so a
 // re-solve changes nothing there but what the user edited.
-void AppController::seedNodeLocks(int nodeIndex) {
+bool AppController::seedNodeLocks(int nodeIndex) {
   const auto it = nodeLocks_.constFind(nodeIndex);
-  if (it != nodeLocks_.constEnd() && !it->isEmpty()) return;
+  if (it != nodeLocks_.constEnd() && !it->isEmpty()) return false;
   const auto record = session_.hand_matrix_strategy_at(static_cast<std::uint64_t>(nodeIndex));
-  if (!record || record->labels.empty() || record->action_names.empty()) return;
+  if (!record || record->labels.empty() || record->action_names.empty()) return false;
   const std::size_t actions = record->action_names.size();
-  if (record->action_probs.size() != record->labels.size() * actions) return;
+  if (record->action_probs.size() != record->labels.size() * actions) return false;
   QHash<QString, varnholt::NodeLock>& hands = nodeLocks_[nodeIndex];
   hands.reserve(static_cast<qsizetype>(record->labels.size()));
   for (std::size_t i = 0; i < record->labels.size(); ++i) {
@@ -63,14 +63,24 @@ void AppController::seedNodeLocks(int nodeIndex) {
     for (std::size_t a = 0; a < actions; ++a) row[a] = record->action_probs[i * actions + a];
     hands.insert(QString::fromStdString(record->labels[i]), varnholt::NodeLock{normalised(row), -1, 1.0});
   }
+  return true;
 }
 
-void AppController::setNodeLock(int nodeIndex, const QString& handLabel169, int actionIndex, double actionProb) {
-  if (nodeIndex < 0 || handLabel169.isEmpty() || !isHandLabel169(handLabel169)) return;
-  seedNodeLocks(nodeIndex);
+// A save writes a lock's probabilities only, so only they tell whether the lock changed.
+bool AppController::storeNodeLock(int nodeIndex, const QString& handLabel169, varnholt::NodeLock lock) {
+  QHash<QString, varnholt::NodeLock>& hands = nodeLocks_[nodeIndex];
+  const auto it = hands.constFind(handLabel169);
+  const bool changed = it == hands.constEnd() || it->action_probs != lock.action_probs;
+  hands.insert(handLabel169, std::move(lock));
+  return changed;
+}
+
+bool AppController::putNodeLock(int nodeIndex, const QString& handLabel169, int actionIndex, double actionProb) {
+  if (nodeIndex < 0 || handLabel169.isEmpty() || !isHandLabel169(handLabel169)) return false;
+  const bool seeded = seedNodeLocks(nodeIndex);
   const int actions = nodeActionCount(nodeIndex);
   // An index beyond the node's actions would lock a strategy that gives p to no action.
-  if (actions == 0 || actionIndex >= actions) return;
+  if (actions == 0 || actionIndex >= actions) return seeded;
   const double p = std::isfinite(actionProb) ? std::clamp(actionProb, 0.0, 1.0) : 0.0;
   std::vector<float> probs(static_cast<std::size_t>(actions));
   if (actions == 1) {
@@ -80,26 +90,45 @@ void AppController::setNodeLock(int nodeIndex, const QString& handLabel169, int 
     const float rest = (1.0f - static_cast<float>(p)) / static_cast<float>(actions - 1);
     for (int a = 0; a < actions; ++a) probs[static_cast<std::size_t>(a)] = a == k ? static_cast<float>(p) : rest;
   }
-  nodeLocks_[nodeIndex].insert(handLabel169, varnholt::NodeLock{std::move(probs), actionIndex, p});
+  const bool stored = storeNodeLock(nodeIndex, handLabel169, varnholt::NodeLock{std::move(probs), actionIndex, p});
+  return stored || seeded;
 }
 
-void AppController::setNodeLockProbs(int nodeIndex, const QString& handLabel169, const QVariantList& actionProbs) {
-  if (nodeIndex < 0 || handLabel169.isEmpty() || !isHandLabel169(handLabel169)) return;
-  seedNodeLocks(nodeIndex);
+bool AppController::putNodeLockProbs(int nodeIndex, const QString& handLabel169, const QVariantList& actionProbs) {
+  if (nodeIndex < 0 || handLabel169.isEmpty() || !isHandLabel169(handLabel169)) return false;
+  const bool seeded = seedNodeLocks(nodeIndex);
   const int actions = nodeActionCount(nodeIndex);
-  if (actions < 1) return;
+  if (actions < 1) return seeded;
   std::vector<double> values(static_cast<std::size_t>(actions), 0.0);
   for (int i = 0; i < actions && i < actionProbs.size(); ++i) {
     bool ok = false;
     const double v = actionProbs.at(i).toDouble(&ok);
     values[static_cast<std::size_t>(i)] = ok ? v : 0.0;
   }
-  nodeLocks_[nodeIndex].insert(handLabel169, varnholt::NodeLock{normalised(values), -1, 1.0});
+  const bool stored = storeNodeLock(nodeIndex, handLabel169, varnholt::NodeLock{normalised(values), -1, 1.0});
+  return stored || seeded;
+}
+
+void AppController::noteNodeLocksEdited() {
+  ++nodeLocksRevision_;
+  emit nodeLocksRevisionChanged();
+}
+
+void AppController::setNodeLock(int nodeIndex, const QString& handLabel169, int actionIndex, double actionProb) {
+  if (putNodeLock(nodeIndex, handLabel169, actionIndex, actionProb)) noteNodeLocksEdited();
+}
+
+void AppController::setNodeLockProbs(int nodeIndex, const QString& handLabel169, const QVariantList& actionProbs) {
+  if (putNodeLockProbs(nodeIndex, handLabel169, actionProbs)) noteNodeLocksEdited();
 }
 
 void AppController::clearNodeLocks(int nodeIndex) {
   if (nodeIndex < 0) return;
-  nodeLocks_.remove(nodeIndex);
+  const auto it = nodeLocks_.find(nodeIndex);
+  if (it == nodeLocks_.end()) return;
+  const bool hadLocks = !it->isEmpty();
+  nodeLocks_.erase(it);
+  if (hadLocks) noteNodeLocksEdited();
 }
 
 QVariantList AppController::nodeLocks(int nodeIndex) const {

@@ -610,6 +610,7 @@ void AppController::updateStoredFigures(bool tournamentWithChips) {
     *it = varnholt::handCombosLessHalfPot(*it, halfPot(it.key()));
 }
 
+// The file's locks come back as they were saved: no edit of the user's, so the revision stays.
 void AppController::loadNodeLocksFromList(const QVariantList& records) {
   for (const QVariant& item : records) {
     const QVariantMap record = item.toMap();
@@ -621,12 +622,12 @@ void AppController::loadNodeLocksFromList(const QVariantList& records) {
       // Only an array is a list of probabilities: a text would convert to a one-item list.
       const QVariant value = record.value(QStringLiteral("actionProbs"));
       const QVariantList probs = value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList();
-      if (!probs.isEmpty()) setNodeLockProbs(node, hand, probs);
+      if (!probs.isEmpty()) putNodeLockProbs(node, hand, probs);
       continue;
     }
     const int action = record.value(QStringLiteral("actionIndex"), -1).toInt();
     const double prob = record.value(QStringLiteral("actionProb"), 1.0).toDouble();
-    if (action >= 0) setNodeLock(node, hand, action, prob);
+    if (action >= 0) putNodeLock(node, hand, action, prob);
   }
 }
 

@@ -17,8 +17,8 @@ QVariantMap AppController::saveTextFile(const QUrl& fileUrl, const QString& text
 
 QVariantMap AppController::readTextFile(const QUrl& fileUrl) const { return varnholt::readTextFile(fileUrl); }
 
-QString AppController::checkSizingText(const QString& text, bool raises) const {
-  return varnholt::sizingTextError(text, raises);
+QVariantMap AppController::checkSizingText(const QString& text, bool raises) const {
+  return varnholt::sizingTextReason(text, raises);
 }
 
 QString AppController::readTextResource(const QString& path) const { return varnholt::readTextResource(path); }

@@ -118,7 +118,7 @@ QVariantMap engineReason(std::string_view message) {
   return reason(text, {});
 }
 
-QVariantMap ownReason(const char* text) { return reason(QLatin1String(text), {}); }
+QVariantMap ownReason(const char* text, const QStringList& args) { return reason(QLatin1String(text), args); }
 
 QString translatedReason(const QVariantMap& reason) {
   const QByteArray source = reason.value(QStringLiteral("text")).toString().toUtf8();

@@ -4,6 +4,7 @@
 // text translated where it is made would stay in the language of that moment.
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <string_view>
 
@@ -17,8 +18,9 @@ inline constexpr const char* kReasonContext = "AppController";
 // text without arguments, shown as the engine wrote it.
 QVariantMap engineReason(std::string_view message);
 
-// A reason of the controller's own, without arguments (`text` is a source text of kReasonContext).
-QVariantMap ownReason(const char* text);
+// A reason of the controller's own (`text` is a source text of kReasonContext, `args` the pieces of
+// the user's input that fill its %1, %2 …).
+QVariantMap ownReason(const char* text, const QStringList& args = {});
 
 // The reason in the interface's language of this moment, for a text made once and shown as it is.
 QString translatedReason(const QVariantMap& reason);

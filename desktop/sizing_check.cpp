@@ -1,10 +1,10 @@
 #include "desktop/sizing_check.hpp"
 
-#include <QCoreApplication>
 #include <QStringList>
 #include <exception>
 #include <string>
 
+#include "desktop/engine_reason.hpp"
 #include "session/sizing_text.hpp"
 #include "solver_engine/bet_grammar.hpp"
 
@@ -28,7 +28,7 @@ bool readsAsSize(const std::string& piece, bool raises) {
 
 }  // namespace
 
-QString sizingTextError(const QString& text, bool raises) {
+QVariantMap sizingTextReason(const QString& text, bool raises) {
   // Piece by piece, so the message names what the user typed, not the normalised form.
   for (const QString& raw : text.split(QLatin1Char(','))) {
     const QString piece = raw.trimmed();
@@ -36,11 +36,16 @@ QString sizingTextError(const QString& text, bool raises) {
     const std::string utf8 = piece.toStdString();
     if (readsAsSize(utf8, raises)) continue;
     if (!raises && readsAsSize(utf8, true)) {
-      return QCoreApplication::translate("AppController", "\"%1\" is a raise size only").arg(piece);
+      return ownReason(QT_TRANSLATE_NOOP("AppController", "\"%1\" is a raise size only"), {piece});
     }
-    return QCoreApplication::translate("AppController", "\"%1\" is not a size").arg(piece);
+    return ownReason(QT_TRANSLATE_NOOP("AppController", "\"%1\" is not a size"), {piece});
   }
-  return QString();
+  return {};
+}
+
+QString sizingTextError(const QString& text, bool raises) {
+  const QVariantMap reason = sizingTextReason(text, raises);
+  return reason.isEmpty() ? QString() : translatedReason(reason);
 }
 
 }  // namespace varnholt

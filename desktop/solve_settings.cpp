@@ -10,6 +10,7 @@
 
 #include "desktop/engine_reason.hpp"
 #include "desktop/file_values.hpp"
+#include "desktop/setting_names.hpp"
 #include "desktop/sizing_check.hpp"
 #include "desktop/solve_request_map.hpp"
 #include "session/inputs.hpp"
@@ -51,17 +52,18 @@ const char* const kFlagKeys[] = {
     "oop_river_dont_donk", "ip_flop_dont_donk", "ip_turn_dont_donk", "ip_river_dont_donk",
     "oop_add_all_in_jam_threshold_enabled", "ip_add_all_in_jam_threshold_enabled", "apply_node_locks"};
 
+// Each refusal names the setting as the page labels it, then the file's key.
 QString wrongSettingType(const char* key) {
-  return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" has the wrong type.")
-      .arg(QLatin1String(key));
+  return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" (%2) has the wrong type.")
+      .arg(settingName(key), QLatin1String(key));
 }
 QString badSetting(const char* key, const QVariant& value) {
-  return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" cannot be %2.")
-      .arg(QLatin1String(key), shownValue(value));
+  return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" (%2) cannot be %3.")
+      .arg(settingName(key), QLatin1String(key), shownValue(value));
 }
 QString badSetting(const char* key, const QVariant& value, const QString& reason) {
-  return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" cannot be %2 (%3).")
-      .arg(QLatin1String(key), shownValue(value), reason);
+  return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" (%2) cannot be %3 (%4).")
+      .arg(settingName(key), QLatin1String(key), shownValue(value), reason);
 }
 QString engineSays(const char* message) { return translatedReason(engineReason(message)); }
 
@@ -193,8 +195,8 @@ QString solveSettingsProblem(const QVariantMap& cfg) {
 
 QString setupRecordProblem(const QVariantMap& record) {
   const auto bad = [](const char* key, const QVariant& value) {
-    return QCoreApplication::translate("AppController", "The project's set-up is damaged: \"%1\" cannot be %2.")
-        .arg(QLatin1String(key), shownValue(value));
+    return QCoreApplication::translate("AppController", "The project's set-up is damaged: \"%1\" (%2) cannot be %3.")
+        .arg(settingName(key), QLatin1String(key), shownValue(value));
   };
   const QVariant board = record.value(QStringLiteral("boardText"));
   if (board.isValid() && !board.isNull()) {

@@ -32,7 +32,10 @@ int httpStatus(QNetworkReply* reply) {
 
 }  // namespace
 
-UpdateManager::UpdateManager(QObject* parent) : QObject(parent) { loadFromSettings(); }
+UpdateManager::UpdateManager(QObject* parent) : QObject(parent) {
+  loadFromSettings();
+  if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
+}
 
 QString UpdateManager::currentVersion() const { return QCoreApplication::applicationVersion(); }
 
@@ -138,9 +141,30 @@ void UpdateManager::setBusy(bool busy) {
   emit busyChanged();
 }
 
-void UpdateManager::setError(const QString& text) {
-  lastError_ = text;
+void UpdateManager::keepError(const char* source, const QStringList& args) {
+  errorSource_ = source;
+  errorArgs_ = args;
+  lastError_ = tr(source);
+  for (const QString& arg : args) lastError_ = lastError_.arg(arg);
+}
+
+void UpdateManager::setError(const char* source, const QStringList& args) {
+  keepError(source, args);
   emit stateChanged();
+}
+
+void UpdateManager::clearError() {
+  errorSource_ = nullptr;
+  errorArgs_.clear();
+  lastError_.clear();
+}
+
+// The settings page shows the last failure while the language is switched on the same page.
+bool UpdateManager::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() && errorSource_) {
+    setError(errorSource_, errorArgs_);
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void UpdateManager::checkNow() {
@@ -149,7 +173,7 @@ void UpdateManager::checkNow() {
   if (busy_ || downloadBusy_) return;
   const QString url = normalizeUrl(manifestUrl_);
   if (url.isEmpty()) {
-    setError(tr("Update URL is not configured."));
+    setError(QT_TR_NOOP("Update URL is not configured."));
     return;
   }
   if (checkReply_) {
@@ -157,7 +181,7 @@ void UpdateManager::checkNow() {
     checkReply_ = nullptr;
   }
   setBusy(true);
-  lastError_.clear();
+  clearError();
   emit stateChanged();
 
   QNetworkRequest request{QUrl(url)};
@@ -183,13 +207,13 @@ void UpdateManager::finishCheck(QNetworkReply* reply) {
   if (checkReply_ == reply) checkReply_ = nullptr;
   const int status = httpStatus(reply);
   if (reply->error() != QNetworkReply::NoError) {
-    setError(tr("Update check failed: %1").arg(reply->errorString()));
+    setError(QT_TR_NOOP("Update check failed: %1"), {reply->errorString()});
   } else {
     const QByteArray body = reply->read(kManifestCapBytes + 1);
     QJsonParseError error{};
     const QJsonDocument doc = body.size() > kManifestCapBytes ? QJsonDocument() : QJsonDocument::fromJson(body, &error);
     if (body.size() > kManifestCapBytes || error.error != QJsonParseError::NoError || !doc.isObject()) {
-      setError(tr("Invalid update response (HTTP %1).").arg(status));
+      setError(QT_TR_NOOP("Invalid update response (HTTP %1)."), {QString::number(status)});
     } else {
       lastSuccessAt_ = QDateTime::currentDateTimeUtc();
       const QVariantMap manifest = doc.object().toVariantMap();
@@ -212,7 +236,7 @@ void UpdateManager::clearDownloadState() {
 void UpdateManager::downloadNow() {
   if (downloadBusy_ || busy_) return;
   if (!downloadUrl_.isValid()) {
-    setError(tr("No download URL available."));
+    setError(QT_TR_NOOP("No download URL available."));
     return;
   }
   if (downloadReply_) {
@@ -220,7 +244,7 @@ void UpdateManager::downloadNow() {
     downloadReply_ = nullptr;
   }
   clearDownloadState();
-  lastError_.clear();
+  clearError();
   emit stateChanged();
   downloadBusy_ = true;
   emit stateChanged();
@@ -237,7 +261,7 @@ void UpdateManager::downloadNow() {
     downloadBusy_ = false;
     downloadedFilePath_.clear();
     file->deleteLater();
-    setError(tr("Failed to create download file."));
+    setError(QT_TR_NOOP("Failed to create download file."));
     return;
   }
 
@@ -286,7 +310,7 @@ void UpdateManager::finishDownload(QNetworkReply* reply, QSaveFile* file) {
     // Nothing replaces the target path: the save-file wrote elsewhere and is dropped.
     file->cancelWriting();
     file->deleteLater();
-    lastError_ = tr("Download failed: %1").arg(reply->errorString());
+    keepError(QT_TR_NOOP("Download failed: %1"), {reply->errorString()});
     downloadComplete_ = false;
     emit stateChanged();
   } else {
@@ -297,7 +321,7 @@ void UpdateManager::finishDownload(QNetworkReply* reply, QSaveFile* file) {
     const bool committed = file->commit();
     file->deleteLater();
     if (!committed) {
-      lastError_ = tr("Failed to finalize download file (HTTP %1).").arg(status);
+      keepError(QT_TR_NOOP("Failed to finalize download file (HTTP %1)."), {QString::number(status)});
       downloadComplete_ = false;
     } else {
       downloadComplete_ = true;
@@ -315,12 +339,12 @@ void UpdateManager::installNow() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(downloadedFilePath_));
     return;
   }
-  setError(tr("No downloaded update is ready to install."));
+  setError(QT_TR_NOOP("No downloaded update is ready to install."));
 }
 
 void UpdateManager::openDownloadUrl() {
   if (!downloadUrl_.isValid()) {
-    setError(tr("No download URL available."));
+    setError(QT_TR_NOOP("No download URL available."));
     return;
   }
   QDesktopServices::openUrl(downloadUrl_);
@@ -329,7 +353,7 @@ void UpdateManager::openDownloadUrl() {
 void UpdateManager::updateNow() {
   if (downloadBusy_ || busy_) return;
   if (!updateAvailable_) {
-    setError(tr("No update is available."));
+    setError(QT_TR_NOOP("No update is available."));
     return;
   }
   if (downloaded()) {
@@ -361,7 +385,7 @@ void UpdateManager::clearState() {
   updateAvailable_ = false;
   latestVersion_.clear();
   releaseNotes_.clear();
-  lastError_.clear();
+  clearError();
   downloadUrl_.clear();
   lastCheckedAt_ = QDateTime();
   lastSuccessAt_ = QDateTime();

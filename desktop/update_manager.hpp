@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
 #include <QVersionNumber>
@@ -85,7 +86,12 @@ class UpdateManager : public QObject {
   void persistToSettings(const QVariantMap& manifest);
   void applyManifestObject(const QVariantMap& manifest);
   void setBusy(bool busy);
-  void setError(const QString& text);
+  // A failure told in the interface's language: `source` is translated now, with `args` filled in,
+  // and again at every change of language while it is shown. keepError sets it without a signal.
+  void setError(const char* source, const QStringList& args = {});
+  void keepError(const char* source, const QStringList& args = {});
+  void clearError();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void clearDownloadState();
   void finishCheck(QNetworkReply* reply);
   void finishDownload(QNetworkReply* reply, QSaveFile* file);
@@ -94,6 +100,9 @@ class UpdateManager : public QObject {
   QString manifestUrl_;
   bool busy_ = false;
   QString lastError_;
+  // The untranslated source of lastError_ (null when there is none) and its arguments.
+  const char* errorSource_ = nullptr;
+  QStringList errorArgs_;
   QDateTime lastCheckedAt_;
   QDateTime lastSuccessAt_;
   bool updateAvailable_ = false;

@@ -463,24 +463,8 @@
             <translation>Der Ergebnisbaum des Projekts ist beschädigt: er hat keine Knoten.</translation>
         </message>
         <message>
-            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
-            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: "%1" hat den falschen Typ.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
-            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: "%1" darf nicht %2 sein.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
-            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: "%1" darf nicht %2 sein (%3).</translation>
-        </message>
-        <message>
             <source>The project's solve settings cannot be solved: %1</source>
             <translation>Die Lösungseinstellungen des Projekts lassen sich nicht lösen: %1</translation>
-        </message>
-        <message>
-            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
-            <translation>Die Spot-Einrichtung des Projekts ist beschädigt: "%1" darf nicht %2 sein.</translation>
         </message>
         <message>
             <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
@@ -489,6 +473,22 @@
         <message>
             <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
             <translation>Die gespeicherten Knoten des Projekts sind beschädigt: Knoten %1 darf nicht "%2" %3 haben.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) has the wrong type.</source>
+            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: „%1“ (%2) hat den falschen Typ.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3.</source>
+            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: „%1“ (%2) darf nicht %3 sein.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3 (%4).</source>
+            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: „%1“ (%2) darf nicht %3 sein (%4).</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
+            <translation>Die Spot-Einrichtung des Projekts ist beschädigt: „%1“ (%2) darf nicht %3 sein.</translation>
         </message>
     </context>
     <context>
@@ -2842,6 +2842,10 @@ Gesamt: %3
         <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Board card %1 is not in the short deck (6 to A)</source>
+            <translation>Die Boardkarte %1 gibt es im Short Deck nicht (6 bis A)</translation>
         </message>
     </context>
     <context>

@@ -463,24 +463,8 @@
             <translation>El árbol de resultados del proyecto está dañado: no tiene nodos.</translation>
         </message>
         <message>
-            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
-            <translation>Los ajustes de resolución del proyecto están dañados: "%1" tiene un tipo incorrecto.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
-            <translation>Los ajustes de resolución del proyecto están dañados: "%1" no puede ser %2.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
-            <translation>Los ajustes de resolución del proyecto están dañados: "%1" no puede ser %2 (%3).</translation>
-        </message>
-        <message>
             <source>The project's solve settings cannot be solved: %1</source>
             <translation>Los ajustes de resolución del proyecto no se pueden resolver: %1</translation>
-        </message>
-        <message>
-            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
-            <translation>La configuración del spot del proyecto está dañada: "%1" no puede ser %2.</translation>
         </message>
         <message>
             <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
@@ -489,6 +473,22 @@
         <message>
             <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
             <translation>Los nodos guardados del proyecto están dañados: el nodo %1 no puede tener "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) has the wrong type.</source>
+            <translation>Los ajustes de resolución del proyecto están dañados: «%1» (%2) tiene un tipo incorrecto.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3.</source>
+            <translation>Los ajustes de resolución del proyecto están dañados: «%1» (%2) no puede ser %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3 (%4).</source>
+            <translation>Los ajustes de resolución del proyecto están dañados: «%1» (%2) no puede ser %3 (%4).</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
+            <translation>La configuración del spot del proyecto está dañada: «%1» (%2) no puede ser %3.</translation>
         </message>
     </context>
     <context>
@@ -2842,6 +2842,10 @@ Duración media: %4</translation>
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Board card %1 is not in the short deck (6 to A)</source>
+            <translation>La carta %1 del board no está en la baraja corta (6 a A)</translation>
         </message>
     </context>
     <context>

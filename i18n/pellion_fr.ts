@@ -463,24 +463,8 @@
             <translation>L’arbre des résultats du projet est endommagé : il n’a aucun nœud.</translation>
         </message>
         <message>
-            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
-            <translation>Les réglages de résolution du projet sont endommagés : "%1" n’a pas le bon type.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
-            <translation>Les réglages de résolution du projet sont endommagés : "%1" ne peut pas valoir %2.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
-            <translation>Les réglages de résolution du projet sont endommagés : "%1" ne peut pas valoir %2 (%3).</translation>
-        </message>
-        <message>
             <source>The project's solve settings cannot be solved: %1</source>
             <translation>Les réglages de résolution du projet ne peuvent pas être résolus : %1</translation>
-        </message>
-        <message>
-            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
-            <translation>La configuration du spot du projet est endommagée : "%1" ne peut pas valoir %2.</translation>
         </message>
         <message>
             <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
@@ -489,6 +473,22 @@
         <message>
             <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
             <translation>Les nœuds enregistrés du projet sont endommagés : le nœud %1 ne peut pas avoir "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) has the wrong type.</source>
+            <translation>Les réglages de résolution du projet sont endommagés : « %1 » (%2) n’a pas le bon type.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3.</source>
+            <translation>Les réglages de résolution du projet sont endommagés : « %1 » (%2) ne peut pas valoir %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3 (%4).</source>
+            <translation>Les réglages de résolution du projet sont endommagés : « %1 » (%2) ne peut pas valoir %3 (%4).</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
+            <translation>La configuration du spot du projet est endommagée : « %1 » (%2) ne peut pas valoir %3.</translation>
         </message>
     </context>
     <context>
@@ -2842,6 +2842,10 @@ Durée moy. : %4</translation>
         <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Board card %1 is not in the short deck (6 to A)</source>
+            <translation>La carte %1 du board n’est pas dans le short deck (6 à A)</translation>
         </message>
     </context>
     <context>

@@ -463,24 +463,8 @@
             <translation>L'albero dei risultati del progetto è danneggiato: non ha nodi.</translation>
         </message>
         <message>
-            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
-            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: "%1" ha il tipo sbagliato.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
-            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: "%1" non può essere %2.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
-            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: "%1" non può essere %2 (%3).</translation>
-        </message>
-        <message>
             <source>The project's solve settings cannot be solved: %1</source>
             <translation>Le impostazioni di risoluzione del progetto non si possono risolvere: %1</translation>
-        </message>
-        <message>
-            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
-            <translation>La configurazione dello spot del progetto è danneggiata: "%1" non può essere %2.</translation>
         </message>
         <message>
             <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
@@ -489,6 +473,22 @@
         <message>
             <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
             <translation>I nodi salvati del progetto sono danneggiati: il nodo %1 non può avere "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) has the wrong type.</source>
+            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: «%1» (%2) ha il tipo sbagliato.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3.</source>
+            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: «%1» (%2) non può essere %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3 (%4).</source>
+            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: «%1» (%2) non può essere %3 (%4).</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
+            <translation>La configurazione dello spot del progetto è danneggiata: «%1» (%2) non può essere %3.</translation>
         </message>
     </context>
     <context>
@@ -2842,6 +2842,10 @@ Durata media: %4</translation>
         <message>
             <source>Cancel</source>
             <translation>Annulla</translation>
+        </message>
+        <message>
+            <source>Board card %1 is not in the short deck (6 to A)</source>
+            <translation>La carta %1 del board non è nel mazzo short deck (da 6 ad A)</translation>
         </message>
     </context>
     <context>

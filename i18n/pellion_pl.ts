@@ -463,24 +463,8 @@
             <translation>Drzewo wyników projektu jest uszkodzone: nie ma żadnych węzłów.</translation>
         </message>
         <message>
-            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
-            <translation>Ustawienia rozwiązania projektu są uszkodzone: "%1" ma nieprawidłowy typ.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
-            <translation>Ustawienia rozwiązania projektu są uszkodzone: "%1" nie może mieć wartości %2.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
-            <translation>Ustawienia rozwiązania projektu są uszkodzone: "%1" nie może mieć wartości %2 (%3).</translation>
-        </message>
-        <message>
             <source>The project's solve settings cannot be solved: %1</source>
             <translation>Ustawień rozwiązania projektu nie da się rozwiązać: %1</translation>
-        </message>
-        <message>
-            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
-            <translation>Konfiguracja spotu w projekcie jest uszkodzona: "%1" nie może mieć wartości %2.</translation>
         </message>
         <message>
             <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
@@ -489,6 +473,22 @@
         <message>
             <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
             <translation>Zapisane węzły projektu są uszkodzone: węzeł %1 nie może mieć "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) has the wrong type.</source>
+            <translation>Ustawienia rozwiązania projektu są uszkodzone: „%1” (%2) ma nieprawidłowy typ.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3.</source>
+            <translation>Ustawienia rozwiązania projektu są uszkodzone: „%1” (%2) nie może mieć wartości %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3 (%4).</source>
+            <translation>Ustawienia rozwiązania projektu są uszkodzone: „%1” (%2) nie może mieć wartości %3 (%4).</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
+            <translation>Konfiguracja spotu w projekcie jest uszkodzona: „%1” (%2) nie może mieć wartości %3.</translation>
         </message>
     </context>
     <context>
@@ -2843,6 +2843,10 @@ Razem: %3
         <message>
             <source>Cancel</source>
             <translation>Anuluj</translation>
+        </message>
+        <message>
+            <source>Board card %1 is not in the short deck (6 to A)</source>
+            <translation>Karty %1 z boardu nie ma w talii short deck (6 do A)</translation>
         </message>
     </context>
     <context>

@@ -463,24 +463,8 @@
             <translation>A árvore de resultados do projeto está danificada: ela não tem nós.</translation>
         </message>
         <message>
-            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
-            <translation>As configurações de resolução do projeto estão danificadas: "%1" tem o tipo errado.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
-            <translation>As configurações de resolução do projeto estão danificadas: "%1" não pode ser %2.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
-            <translation>As configurações de resolução do projeto estão danificadas: "%1" não pode ser %2 (%3).</translation>
-        </message>
-        <message>
             <source>The project's solve settings cannot be solved: %1</source>
             <translation>As configurações de resolução do projeto não podem ser resolvidas: %1</translation>
-        </message>
-        <message>
-            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
-            <translation>A configuração do spot do projeto está danificada: "%1" não pode ser %2.</translation>
         </message>
         <message>
             <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
@@ -489,6 +473,22 @@
         <message>
             <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
             <translation>Os nós salvos do projeto estão danificados: o nó %1 não pode ter "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) has the wrong type.</source>
+            <translation>As configurações de resolução do projeto estão danificadas: “%1” (%2) tem o tipo errado.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3.</source>
+            <translation>As configurações de resolução do projeto estão danificadas: “%1” (%2) não pode ser %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3 (%4).</source>
+            <translation>As configurações de resolução do projeto estão danificadas: “%1” (%2) não pode ser %3 (%4).</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
+            <translation>A configuração do spot do projeto está danificada: “%1” (%2) não pode ser %3.</translation>
         </message>
     </context>
     <context>
@@ -2842,6 +2842,10 @@ Duração média: %4</translation>
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Board card %1 is not in the short deck (6 to A)</source>
+            <translation>A carta %1 do board não está no baralho short deck (6 a A)</translation>
         </message>
     </context>
     <context>

@@ -463,24 +463,8 @@
             <translation>Дерево результатов проекта повреждено: в нём нет узлов.</translation>
         </message>
         <message>
-            <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
-            <translation>Настройки расчёта проекта повреждены: у "%1" неверный тип.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2.</source>
-            <translation>Настройки расчёта проекта повреждены: "%1" не может быть равно %2.</translation>
-        </message>
-        <message>
-            <source>The project's solve settings are damaged: "%1" cannot be %2 (%3).</source>
-            <translation>Настройки расчёта проекта повреждены: "%1" не может быть равно %2 (%3).</translation>
-        </message>
-        <message>
             <source>The project's solve settings cannot be solved: %1</source>
             <translation>Настройки расчёта проекта невозможно рассчитать: %1</translation>
-        </message>
-        <message>
-            <source>The project's set-up is damaged: "%1" cannot be %2.</source>
-            <translation>Настройка спота в проекте повреждена: "%1" не может быть равно %2.</translation>
         </message>
         <message>
             <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
@@ -489,6 +473,22 @@
         <message>
             <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
             <translation>Сохранённые узлы проекта повреждены: у узла %1 не может быть "%2" %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) has the wrong type.</source>
+            <translation>Настройки расчёта проекта повреждены: у поля «%1» (%2) неверный тип.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3.</source>
+            <translation>Настройки расчёта проекта повреждены: поле «%1» (%2) не может быть равно %3.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: "%1" (%2) cannot be %3 (%4).</source>
+            <translation>Настройки расчёта проекта повреждены: поле «%1» (%2) не может быть равно %3 (%4).</translation>
+        </message>
+        <message>
+            <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
+            <translation>Настройка спота в проекте повреждена: поле «%1» (%2) не может быть равно %3.</translation>
         </message>
     </context>
     <context>
@@ -2842,6 +2842,10 @@ Avg runtime: %4</source>
         <message>
             <source>Cancel</source>
             <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Board card %1 is not in the short deck (6 to A)</source>
+            <translation>Карты %1 с борда нет в колоде шорт-дек (от 6 до туза)</translation>
         </message>
     </context>
     <context>

@@ -5,6 +5,8 @@
       adds or replaces one message in every catalogue (all seven languages are required);
   i18n_tool.py apply TABLE.json
       the same for a table {context: {source: {language: translation}}};
+  i18n_tool.py remove CONTEXT SOURCE
+      takes a message the sources no longer use out of every catalogue;
   i18n_tool.py check
       runs lupdate over the sources into temporary copies of the catalogues and fails when any
       message that exists in the sources is unfinished or has an empty translation.
@@ -60,6 +62,22 @@ def set_message(tree, context_name, source, translation):
     element.text = translation
 
 
+def remove_message(context_name, source):
+    found = False
+    for language in LANGUAGES:
+        tree = load(language)
+        for context in tree.getroot().findall("context"):
+            if context.findtext("name") != context_name:
+                continue
+            for message in context.findall("message"):
+                if message.findtext("source") == source:
+                    context.remove(message)
+                    found = True
+        save(tree, language)
+    if not found:
+        sys.exit(f"no message {context_name}/{source!r}")
+
+
 def apply_table(table):
     for language in LANGUAGES:
         tree = load(language)
@@ -106,6 +124,8 @@ def main(argv):
     elif len(argv) == 3 and argv[1] == "apply":
         with open(argv[2], encoding="utf-8") as f:
             apply_table(json.load(f))
+    elif len(argv) == 4 and argv[1] == "remove":
+        remove_message(argv[2], argv[3])
     elif len(argv) >= 4 and argv[1] == "set":
         translations = dict(arg.split("=", 1) for arg in argv[4:])
         apply_table({argv[2]: {argv[3]: translations}})

@@ -11,6 +11,7 @@ import "../theme"
 import Varnholt
 import "form"
 import "solvemap.js" as SolveMap
+import "reasontext.js" as Reasons
 import "presets.js" as Presets
 import "projectvalues.js" as ProjectValues
 
@@ -107,8 +108,8 @@ Item {
     property string _shortDeckIpRangeText: ""
 
     // ---- solve gate ------------------------------------------------------------------------------
-    // The engine's own bet grammar judges the twelve sizing texts: key → its message, for those it
-    // refuses.
+    // The engine's own bet grammar judges the twelve sizing texts: key → its reason ({text, args},
+    // translated where it is shown), for those it refuses.
     readonly property var sizingErrors: shell._checkSizingTexts(shell)
     // The first input that keeps the spot from being solved ({ key, problem, message }), or null.
     readonly property var solveGateProblem: SolveMap.solveGateProblem(shell.exportProjectState(), shell.sizingErrors)
@@ -131,12 +132,17 @@ Item {
                                                ? shell.controller.systemThreadCount : 0
 
     // ---- unsaved work ------------------------------------------------------------------------------
-    // The record as last saved, opened or freshly started, and whether a solve has produced
-    // results since: together they say whether replacing the project would lose anything.
+    // The record as last saved, opened or freshly started, whether a solve has produced results
+    // since, and the controller's lock revision then (a lock edited since is in no file): together
+    // they say whether replacing the project would lose anything.
     property string _savedStateText: ""
     property bool _resultsUnsaved: false
+    property int _savedLocksRevision: 0
+    readonly property int _locksRevision: shell.controller && shell.controller.nodeLocksRevision !== undefined
+                                          ? shell.controller.nodeLocksRevision : 0
     readonly property bool hasUnsavedWork: shell.hasProject
                                            && (shell._resultsUnsaved
+                                               || shell._locksRevision !== shell._savedLocksRevision
                                                || JSON.stringify(shell.exportProjectState()) !== shell._savedStateText)
     property var _afterUnsavedPrompt: null
     // The last opened project's refused numbers, one line each ("<field>: <reason>").
@@ -201,6 +207,7 @@ Item {
     function markProjectSaved() {
         shell._savedStateText = JSON.stringify(shell.exportProjectState())
         shell._resultsUnsaved = false
+        shell._savedLocksRevision = shell._locksRevision
     }
 
     // Runs `proceed` at once when nothing would be lost; otherwise asks Save / Discard / Cancel
@@ -409,9 +416,9 @@ Item {
         if (!shell.controller || typeof shell.controller.checkSizingText !== "function")
             return out
         for (const key of SolveMap.sizingKeys) {
-            const message = String(shell.controller.checkSizingText(state[key], key.indexOf("Raise") >= 0) || "")
-            if (message !== "")
-                out[key] = message
+            const reason = shell.controller.checkSizingText(state[key], key.indexOf("Raise") >= 0)
+            if (reason && reason.text)
+                out[key] = reason
         }
         return out
     }
@@ -439,10 +446,11 @@ Item {
         if (found === null)
             return canSolve ? "" : shell._memoryRefusalText()
         switch (found.problem) {
+        case "cardOutsideDeck": return qsTr("Board card %1 is not in the short deck (6 to A)").arg(found.card)
         case "board": return qsTr("Board needs 3, 4 or 5 cards, each a rank and a suit")
         case "repeatedCard": return qsTr("Board has the same card twice")
         case "sizingEmpty": return qsTr("%1 are empty — type sizes, or \",\" for none").arg(shell.sizingFieldName(found.key))
-        case "sizingRefused": return qsTr("%1: %2").arg(shell.sizingFieldName(found.key)).arg(found.message)
+        case "sizingRefused": return qsTr("%1: %2").arg(shell.sizingFieldName(found.key)).arg(shell.reasonText(found.message))
         case "noHand": return found.key === "oopRangeText" ? qsTr("OOP range has no hand") : qsTr("IP range has no hand")
         case "notPositive": return found.key === "startingPot" ? qsTr("Starting pot must be above 0")
                                                                : qsTr("Effective stack must be above 0")
@@ -464,17 +472,9 @@ Item {
                               : qsTr("Estimating the memory this spot needs…")
     }
 
-    // A reason the controller gives as {text, args}, in the language shown now: the text is one of
-    // its translated messages (an unknown one stays as the engine wrote it), the arguments are
-    // pieces of the user's input and stay as they are.
+    // A reason the controller gives as {text, args}, in the language shown now.
     function reasonText(reason) {
-        if (!reason || !reason.text)
-            return ""
-        let text = qsTranslate("AppController", String(reason.text))
-        const args = reason.args || []
-        for (let i = 0; i < args.length; ++i)
-            text = text.arg(String(args[i]))
-        return text
+        return Reasons.reasonText(reason)
     }
 
     function _hasSizingFilled() {

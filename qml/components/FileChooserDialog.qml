@@ -33,7 +33,8 @@ Dialog {
     property string suggestedName: ""
     property string acceptLabel: chooser.saveMode ? qsTr("Save") : qsTr("Open")
 
-    // Why the typed name cannot be taken; shown above the buttons until the name changes.
+    // Why the typed name cannot be taken in the shown folder with the chosen filter; shown above
+    // the buttons until any of the three changes.
     property string _error: ""
     property url _replaceCandidate
     property string _replaceName: ""
@@ -61,9 +62,9 @@ Dialog {
         return String(name).lastIndexOf(".") > 0
     }
 
+    // The name in the field stays: it names the file wherever the user goes to put it.
     function _enterFolder(url) {
         chooser.currentFolder = url
-        nameField.text = ""
         fileList.currentIndex = -1
         nameField.forceActiveFocus()
     }
@@ -75,6 +76,8 @@ Dialog {
             return
         let target = LocalFiles.resolve(chooser.currentFolder, typed)
         if (target.isDir) {
+            // The typed text was the way there, not a file's name.
+            nameField.text = ""
             chooser._enterFolder(target.url)
             return
         }
@@ -115,6 +118,8 @@ Dialog {
         chooser.accept()
     }
 
+    onCurrentFolderChanged: chooser._error = ""
+    onSelectedNameFilterIndexChanged: chooser._error = ""
     onAboutToShow: {
         nameField.text = chooser.suggestedName
         nameField.selectAll()

@@ -257,16 +257,33 @@ function hasRepeatedCard(boardText, alphabet) {
     return false
 }
 
+// The first card of the board that the full deck has and the variant's deck (`alphabet`) lacks,
+// as the board shows it ("2c"), or "": a short-deck board with a 5 to 2 on it.
+function cardOutsideDeck(boardText, alphabet) {
+    const raw = _text(boardText).replace(/\s+/g, "")
+    const full = holdemRanks.join("")
+    for (let i = 0; i + 1 < raw.length; i += 2) {
+        const rank = raw[i].toUpperCase()
+        const suit = raw[i + 1].toLowerCase()
+        if (full.indexOf(rank) >= 0 && "shdc".indexOf(suit) >= 0 && alphabet.indexOf(rank) < 0)
+            return rank + suit
+    }
+    return ""
+}
+
 // The first thing that keeps the state from being solved, as { key, problem }: `key` is the
-// projectState key of the input to mark, `problem` one of "board", "repeatedCard", "sizingEmpty",
-// "sizingRefused" (with `message`, the grammar's), "noHand", "notPositive", "chipStack",
-// "payouts", "otherStacks". null when the inputs pass. `sizingErrors` maps a sizing key to the
-// message the engine's bet grammar gives for its text (absent: the text reads). Memory is tested
-// apart.
+// projectState key of the input to mark, `problem` one of "cardOutsideDeck" (with `card`),
+// "board", "repeatedCard", "sizingEmpty", "sizingRefused" (with `message`, the grammar's reason
+// as {text, args}), "noHand", "notPositive", "chipStack", "payouts", "otherStacks". null when the
+// inputs pass. `sizingErrors` maps a sizing key to the reason the engine's bet grammar gives for
+// its text (absent: the text reads). Memory is tested apart.
 function solveGateProblem(state, sizingErrors) {
     const s = state || {}
     const refused = sizingErrors || {}
     const alphabet = rankAlphabet(s.gameVariant)
+    const outside = cardOutsideDeck(s.boardText, alphabet)
+    if (outside !== "")
+        return { key: "boardText", problem: "cardOutsideDeck", card: outside }
     if (!isStrictBoardReady(s.boardText, alphabet))
         return { key: "boardText", problem: "board" }
     if (hasRepeatedCard(s.boardText, alphabet))
@@ -276,7 +293,7 @@ function solveGateProblem(state, sizingErrors) {
         if (_text(s[key]).trim() === "")
             return { key: key, problem: "sizingEmpty" }
         if (refused[key])
-            return { key: key, problem: "sizingRefused", message: String(refused[key]) }
+            return { key: key, problem: "sizingRefused", message: refused[key] }
     }
     if (!hasAnyHand(s.oopRangeText, alphabet))
         return { key: "oopRangeText", problem: "noHand" }

@@ -237,6 +237,44 @@ class ControllerDoubleTest : public QObject {
     QCOMPARE(fake_->property("solveRequiredMemoryProblem").toMap(), c.solveRequiredMemoryProblem());
   }
 
+  // The shell counts lock edits as unsaved work by the revision: the double moves it on the same
+  // edits as the controller, and a fresh start drops the locks in both.
+  void movesTheLockRevisionAsTheRealOne() {
+    real_->clearNodeLocks(0);
+    callDouble(fake_, "clearNodeLocks", {0});
+    const QList<std::pair<const char*, QVariantList>> edits{
+        {"setNodeLockProbs", {0, "KK", QVariantList{0, 1}}},
+        {"setNodeLockProbs", {0, "KK", QVariantList{0, 1}}},
+        {"setNodeLockProbs", {0, "KK", QVariantList{1, 0}}},
+        {"clearNodeLocks", {0}},
+        {"clearNodeLocks", {0}},
+    };
+    QStringList real;
+    QStringList fake;
+    for (const auto& [name, args] : edits) {
+      const int realBefore = real_->nodeLocksRevision();
+      const int fakeBefore = fake_->property("nodeLocksRevision").toInt();
+      if (QByteArray(name) == "clearNodeLocks") {
+        real_->clearNodeLocks(args[0].toInt());
+      } else {
+        real_->setNodeLockProbs(args[0].toInt(), args[1].toString(), args[2].toList());
+      }
+      callDouble(fake_, name, args);
+      real << QStringLiteral("%1 %2").arg(name).arg(real_->nodeLocksRevision() != realBefore);
+      fake << QStringLiteral("%1 %2").arg(name).arg(fake_->property("nodeLocksRevision").toInt() != fakeBefore);
+    }
+    QCOMPARE(fake, real);
+
+    AppController controller;
+    QVERIFY(fixtures::solve(controller, fixtures::riverSpot()));
+    controller.setNodeLockProbs(0, "KK", {0, 1});
+    callDouble(fake_, "setNodeLockProbs", {0, "KK", QVariantList{0, 1}});
+    QVERIFY(fixtures::solve(controller, fixtures::riverSpot()));
+    QVERIFY(QMetaObject::invokeMethod(fake_, "startSolveWithConfig", Q_ARG(QVariant, fixtures::riverSpot())));
+    QVERIFY(QMetaObject::invokeMethod(fake_, "playSolve", Q_ARG(QVariant, 200)));
+    QCOMPARE(callDouble(fake_, "nodeLocks", {0}).toList().size(), controller.nodeLocks(0).size());
+  }
+
   void playsASolveInTheRealOrder() {
     AppController controller;
     SignalTrace real(&controller);

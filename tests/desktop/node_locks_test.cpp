@@ -1,6 +1,7 @@
 // Node locks: the lock table on a hand-written tree (no engine), then seeding from and
 // re-solving a real small river spot.
 #include <QtTest>
+#include <functional>
 #include <limits>
 
 #include "desktop/app_controller.hpp"
@@ -272,6 +273,48 @@ class NodeLocksTest : public QObject {
     QCOMPARE(c.nodeLocks(0).size(), 169);
     c.clearResults();
     QVERIFY(c.nodeLockTable().isEmpty());
+  }
+
+  // The revision moves once with each edit that changes what a save writes, and not with an
+  // edit that changes nothing: the same lock again, one refused, a node cleared that has none.
+  void editsMoveTheRevision() {
+    auto c = withTree();
+    QSignalSpy moved(c.get(), &AppController::nodeLocksRevisionChanged);
+    struct Edit {
+      const char* what;
+      std::function<void(AppController&)> run;
+      bool changes;
+    };
+    const QList<Edit> edits{
+        {"a first lock", [](AppController& a) { a.setNodeLockProbs(0, "AA", {1, 0, 0}); }, true},
+        {"the same lock again", [](AppController& a) { a.setNodeLockProbs(0, "AA", {1, 0, 0}); }, false},
+        {"the same lock, scaled", [](AppController& a) { a.setNodeLockProbs(0, "AA", {2, 0, 0}); }, false},
+        {"the same lock as one action", [](AppController& a) { a.setNodeLock(0, "AA", 0, 1.0); }, false},
+        {"another mix", [](AppController& a) { a.setNodeLock(0, "AA", 0, 0.5); }, true},
+        {"another hand", [](AppController& a) { a.setNodeLockProbs(0, "KK", {0, 1, 0}); }, true},
+        {"a label that is no hand", [](AppController& a) { a.setNodeLockProbs(0, "ZZ", {0, 1, 0}); }, false},
+        {"a node past the tree", [](AppController& a) { a.setNodeLockProbs(7, "AA", {1}); }, false},
+        {"an action past the node's", [](AppController& a) { a.setNodeLock(0, "QQ", 3, 1.0); }, false},
+        {"the node cleared", [](AppController& a) { a.clearNodeLocks(0); }, true},
+        {"cleared again", [](AppController& a) { a.clearNodeLocks(0); }, false},
+        {"no node", [](AppController& a) { a.clearNodeLocks(-1); }, false},
+    };
+    for (const Edit& edit : edits) {
+      const int before = c->nodeLocksRevision();
+      const qsizetype signals_before = moved.count();
+      edit.run(*c);
+      QVERIFY2((c->nodeLocksRevision() != before) == edit.changes, edit.what);
+      QCOMPARE(moved.count() - signals_before, edit.changes ? 1 : 0);
+    }
+
+    // On a live solve the first lock also fixes the other 168 classes: a change even when the
+    // painted hand keeps its solved strategy.
+    AppController live;
+    QVERIFY(fixtures::solve(live, fixtures::riverSpot()));
+    const int before = live.nodeLocksRevision();
+    live.setNodeLockProbs(0, "KK", live.nodeHandStrategy(0).value("actionProbs").toMap().value("KK").toList());
+    QCOMPARE(live.nodeLocks(0).size(), 169);
+    QVERIFY(live.nodeLocksRevision() != before);
   }
 
   void reSolveDuringASolveChangesNothing() {

@@ -707,59 +707,59 @@ class ProjectFileTest : public QObject {
     const QString settings = "The project's solve settings are damaged: ";
     file("a short-deck board with a 4 and a 2",
          withSettings({{"variant", "shortdeck"}, {"oop_range", "KK,A5s,65s"}}),
-         settings + "\"board\" cannot be \"Ks9h4c7d2s\" (Flop contains a card not in the selected deck variant).");
+         settings + "\"Board\" (board) cannot be \"Ks9h4c7d2s\" (Flop contains a card not in the selected deck variant).");
     file("a short-deck turn outside the deck",
          withSettings({{"variant", "shortdeck"}, {"board", "KsQhJc2d"}, {"starting_street", "turn"}}),
-         settings + "\"board\" cannot be \"KsQhJc2d\" (Turn card not in the selected deck variant).");
+         settings + "\"Board\" (board) cannot be \"KsQhJc2d\" (Turn card not in the selected deck variant).");
     file("board KsKsKs7d2s", withSettings({{"board", "KsKsKs7d2s"}}),
-         settings + "\"board\" cannot be \"KsKsKs7d2s\" (Flop cards must be unique).");
+         settings + "\"Board\" (board) cannot be \"KsKsKs7d2s\" (Flop cards must be unique).");
     file("a river that repeats the turn", withSettings({{"board", "Ks9h4c7d7d"}}),
-         settings + "\"board\" cannot be \"Ks9h4c7d7d\" (River conflicts with existing cards).");
-    file("a board of two cards", withSettings({{"board", "Ks9h"}}), settings + "\"board\" cannot be \"Ks9h\".");
+         settings + "\"Board\" (board) cannot be \"Ks9h4c7d7d\" (River conflicts with existing cards).");
+    file("a board of two cards", withSettings({{"board", "Ks9h"}}), settings + "\"Board\" (board) cannot be \"Ks9h\".");
     file("a board of six cards", withSettings({{"board", "Ks9h4c7d2s3c"}}),
-         settings + "\"board\" cannot be \"Ks9h4c7d2s3c\".");
+         settings + "\"Board\" (board) cannot be \"Ks9h4c7d2s3c\".");
     file("a board pair that is no card", withSettings({{"board", "Ks9hXx7d2s"}}),
-         settings + "\"board\" cannot be \"Ks9hXx7d2s\" (Invalid rank character).");
-    file("no board", withSettings({{"board", QVariant()}}), settings + "\"board\" cannot be \"\".");
-    file("starting pot 1e308", withSettings({{"starting_pot", 1e308}}), settings + "\"starting_pot\" cannot be 1e+308.");
-    file("stack -5", withSettings({{"effective_stack", -5}}), settings + "\"effective_stack\" cannot be -5.");
-    file("threads -3", withSettings({{"thread_count", -3}}), settings + "\"thread_count\" cannot be -3.");
-    file("a pot a solve rounds", withSettings({{"starting_pot", 18.456}}), settings + "\"starting_pot\" cannot be 18.456.");
+         settings + "\"Board\" (board) cannot be \"Ks9hXx7d2s\" (Invalid rank character).");
+    file("no board", withSettings({{"board", QVariant()}}), settings + "\"Board\" (board) cannot be \"\".");
+    file("starting pot 1e308", withSettings({{"starting_pot", 1e308}}), settings + "\"Starting Pot\" (starting_pot) cannot be 1e+308.");
+    file("stack -5", withSettings({{"effective_stack", -5}}), settings + "\"Effective Stack\" (effective_stack) cannot be -5.");
+    file("threads -3", withSettings({{"thread_count", -3}}), settings + "\"Threads\" (thread_count) cannot be -3.");
+    file("a pot a solve rounds", withSettings({{"starting_pot", 18.456}}), settings + "\"Starting Pot\" (starting_pot) cannot be 18.456.");
     file("iterations past the limit", withSettings({{"max_iterations", 2000000}}),
-         settings + "\"max_iterations\" cannot be 2000000.");
+         settings + "\"Iteration limit\" (max_iterations) cannot be 2000000.");
     file("a target of 150% of the pot", withSettings({{"target_exploitability", 150}}),
-         settings + "\"target_exploitability\" cannot be 150.");
-    file("rake 101%", withSettings({{"rake_percent", 101}}), settings + "\"rake_percent\" cannot be 101.");
-    file("threads as text", withSettings({{"thread_count", "4"}}), settings + "\"thread_count\" has the wrong type.");
+         settings + "\"Target Exploitability (%)\" (target_exploitability) cannot be 150.");
+    file("rake 101%", withSettings({{"rake_percent", 101}}), settings + "\"Rake (%)\" (rake_percent) cannot be 101.");
+    file("threads as text", withSettings({{"thread_count", "4"}}), settings + "\"Threads\" (thread_count) has the wrong type.");
     file("a flag as text", withSettings({{"oop_river_add_all_in", "false"}}),
-         settings + "\"oop_river_add_all_in\" has the wrong type.");
-    file("variant 6+", withSettings({{"variant", "6+"}}), settings + "\"variant\" cannot be \"6+\".");
-    file("utility model chips", withSettings({{"utility_model", "chips"}}), settings + "\"utility_model\" cannot be \"chips\".");
-    file("street preflop", withSettings({{"starting_street", "preflop"}}), settings + "\"starting_street\" cannot be \"preflop\".");
+         settings + "\"OOP Sizing \u203a River \u203a Add All-In\" (oop_river_add_all_in) has the wrong type.");
+    file("variant 6+", withSettings({{"variant", "6+"}}), settings + "\"Holdem / Short Deck\" (variant) cannot be \"6+\".");
+    file("utility model chips", withSettings({{"utility_model", "chips"}}), settings + "\"Cash / ICM\" (utility_model) cannot be \"chips\".");
+    file("street preflop", withSettings({{"starting_street", "preflop"}}), settings + "\"Street\" (starting_street) cannot be \"preflop\".");
     file("a range weight of 1.5", withSettings({{"oop_range", "KK:1.5"}}),
-         settings + "\"oop_range\" cannot be \"KK:1.5\" (Weight must be within [0, 1]).");
-    file("a range of no hand", withSettings({{"ip_range", "0%"}}), settings + "\"ip_range\" cannot be \"0%\".");
+         settings + "\"OOP Range\" (oop_range) cannot be \"KK:1.5\" (Weight must be within [0, 1]).");
+    file("a range of no hand", withSettings({{"ip_range", "0%"}}), settings + "\"IP Range\" (ip_range) cannot be \"0%\".");
     file("a short-deck range of deuces only",
          withSettings({{"variant", "shortdeck"}, {"board", "Ks9h8c7d6s"}, {"ip_range", "22"}}),
-         settings + "\"ip_range\" cannot be \"22\".");
-    file("an empty sizing", withSettings({{"ip_turn_raise_sizes", " "}}), settings + "\"ip_turn_raise_sizes\" cannot be \" \".");
+         settings + "\"IP Range\" (ip_range) cannot be \"22\".");
+    file("an empty sizing", withSettings({{"ip_turn_raise_sizes", " "}}), settings + "\"IP turn raise sizes\" (ip_turn_raise_sizes) cannot be \" \".");
     file("a sizing the grammar refuses", withSettings({{"oop_flop_bet_sizes", "50, abc"}}),
-         settings + "\"oop_flop_bet_sizes\" cannot be \"50, abc\" (\"abc\" is not a size).");
+         settings + "\"OOP flop bet sizes\" (oop_flop_bet_sizes) cannot be \"50, abc\" (\"abc\" is not a size).");
     file("a tournament stack beside another effective stack", withTournament({{"effective_stack", 1000}}),
-         settings + "\"effective_stack\" cannot be 1000.");
-    file("a tournament without its stacks", withTournament({{"oop_stack", 0}}), settings + "\"oop_stack\" cannot be 0.");
-    file("payouts with a word", withTournament({{"icm_payouts", "100, x"}}), settings + "\"icm_payouts\" cannot be \"100, x\".");
+         settings + "\"Effective Stack\" (effective_stack) cannot be 1000.");
+    file("a tournament without its stacks", withTournament({{"oop_stack", 0}}), settings + "\"OOP stack\" (oop_stack) cannot be 0.");
+    file("payouts with a word", withTournament({{"icm_payouts", "100, x"}}), settings + "\"Payouts\" (icm_payouts) cannot be \"100, x\".");
     file("more places paid than players", withTournament({{"icm_payouts", "100,50,30,20"}}),
          "The project's solve settings cannot be solved: ICM mode requires stack sizes for all payout places");
 
     // The set-up record: what its controls never make.
     const QString setup = "The project's set-up is damaged: ";
-    file("a set-up board with a card twice", withRecord("boardText", "KsKs9h"), setup + "\"boardText\" cannot be \"KsKs9h\".");
-    file("a set-up board pair that is no card", withRecord("boardText", "Ks9hXx"), setup + "\"boardText\" cannot be \"Ks9hXx\".");
+    file("a set-up board with a card twice", withRecord("boardText", "KsKs9h"), setup + "\"Board\" (boardText) cannot be \"KsKs9h\".");
+    file("a set-up board pair that is no card", withRecord("boardText", "Ks9hXx"), setup + "\"Board\" (boardText) cannot be \"Ks9hXx\".");
     file("a set-up board of six cards", withRecord("boardText", "Ks9h4c7d2s3c"),
-         setup + "\"boardText\" cannot be \"Ks9h4c7d2s3c\".");
-    file("a set-up board that is a number", withRecord("boardText", 5), setup + "\"boardText\" cannot be 5.");
-    file("a set-up street preflop", withRecord("startingStreet", "preflop"), setup + "\"startingStreet\" cannot be \"preflop\".");
+         setup + "\"Board\" (boardText) cannot be \"Ks9h4c7d2s3c\".");
+    file("a set-up board that is a number", withRecord("boardText", 5), setup + "\"Board\" (boardText) cannot be 5.");
+    file("a set-up street preflop", withRecord("startingStreet", "preflop"), setup + "\"Street\" (startingStreet) cannot be \"preflop\".");
 
     // The node answers a page shows without a live solve.
     const QString stored = "The project's stored nodes are damaged: ";
@@ -865,17 +865,32 @@ class ProjectFileTest : public QObject {
     QCOMPARE(c->nodeHandStrategy(3), strategy);
   }
 
-  // A refusal reads in the user's language, the engine's reason inside it too.
+  // A refusal reads in the user's language: the setting by the name its control has on the page
+  // (the file's key after it), and the engine's or the grammar's reason inside it too.
+  void refusalsSpeakTheUsersLanguage_data() {
+    QTest::addColumn<QVariantMap>("settings");
+    QTest::addColumn<QString>("error");
+    const QString damaged = QStringLiteral("Die Lösungseinstellungen des Projekts sind beschädigt: ");
+    QTest::newRow("a short-deck board") << QVariantMap{{"variant", "shortdeck"}}
+        << damaged + QStringLiteral("„Board“ (board) darf nicht \"Ks9h4c7d2s\" sein (Der Flop enthält eine Karte, "
+                                    "die es im gewählten Deck nicht gibt).");
+    QTest::newRow("a pot a solve rounds") << QVariantMap{{"starting_pot", 18.456}}
+        << damaged + QStringLiteral("„Start-Pot“ (starting_pot) darf nicht 18.456 sein.");
+    QTest::newRow("a raise size as a bet") << QVariantMap{{"oop_river_bet_sizes", "33, 3x"}}
+        << damaged + QStringLiteral("„OOP-Bet-Größen am River“ (oop_river_bet_sizes) darf nicht \"33, 3x\" sein "
+                                    "(„3x“ ist nur als Raise-Größe möglich).");
+  }
   void refusalsSpeakTheUsersLanguage() {
+    QFETCH(QVariantMap, settings);
+    QFETCH(QString, error);
     QQmlEngine engine;
     LanguageManager languages(&engine);
     languages.setLanguage("de");
-    fixtures::writeFile(path("deck.json"), withSettings({{"variant", "shortdeck"}}));
+    fixtures::writeFile(path("german.json"), withSettings(settings));
     AppController c;
-    const QString error = c.loadProject(QUrl::fromLocalFile(path("deck.json"))).value("error").toString();
+    const QString shown = c.loadProject(QUrl::fromLocalFile(path("german.json"))).value("error").toString();
     languages.setLanguage("en");
-    QCOMPARE(error, QStringLiteral("Die Lösungseinstellungen des Projekts sind beschädigt: \"board\" darf nicht "
-                                   "\"Ks9h4c7d2s\" sein (Der Flop enthält eine Karte, die es im gewählten Deck nicht gibt)."));
+    QCOMPARE(shown, error);
   }
 
   // The loader reads a project as QJsonDocument reads the same text: what Qt refuses is

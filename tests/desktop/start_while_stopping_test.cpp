@@ -1,6 +1,7 @@
 // A start asked for while the previous solve is still stopping (a project opened or the results
 // cleared in the middle of a solve) runs once that solve has stopped, and the results on screen
-// stay until it does; a start that is refused leaves the results as they were.
+// stay until it does; a start that is refused leaves the results and their locks as they were.
+#include <QJsonArray>
 #include <QtTest>
 
 #include "desktop/app_controller.hpp"
@@ -76,14 +77,17 @@ class StartWhileStoppingTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith("Iter "), 60000);
     replace(c, how);
     QVERIFY(!c.running());
+    c.setNodeLockProbs(0, "AA", {1, 0, 0});  // on the opened tree; no tree after a clear
 
     const Shown before = Shown::of(c);
+    const int locks = c.nodeLocks(0).size();
     RunningLog running(c);
     QSignalSpy results(&c, &AppController::resultsChanged);
     c.startSolveWithConfig(riverSpot());
     QVERIFY(c.running());
     QCOMPARE(c.statusText(), QStringLiteral("Stopping the previous solve\u2026"));
     QCOMPARE(Shown::of(c), before);
+    QCOMPARE(c.nodeLocks(0).size(), locks);
     QCOMPARE(results.count(), 0);
 
     QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
@@ -94,6 +98,7 @@ class StartWhileStoppingTest : public QObject {
     QCOMPARE(running.values, (QList<bool>{true, false}));
     // Emptied when the new solve started, filled when it ended; nothing in between.
     QCOMPARE(results.count(), 2);
+    QVERIFY(c.nodeLockTable().isEmpty());
   }
 
   // Starts at every moment around the replacement: before the old solve has stopped, just as it
@@ -125,13 +130,15 @@ class StartWhileStoppingTest : public QObject {
     QCOMPARE(c.solvedConfig().value("board").toString(), QStringLiteral("Ks9h4c7d2s"));
   }
 
-  // Cancel while the start waits: it never runs, and the opened results stay.
+  // Cancel while the start waits: it never runs, and the opened results and their locks stay.
   void cancelWhileWaitingKeepsTheResults() {
     AppController c;
     c.startSolveWithConfig(turnSpotOnFourThreads());
     QTRY_VERIFY_WITH_TIMEOUT(c.statusText().startsWith("Iter "), 60000);
     openProject(c);
+    c.setNodeLockProbs(0, "AA", {1, 0, 0});
     const Shown opened = Shown::of(c);
+    const QVariantList locks = c.nodeLocks(0);
     c.startSolveWithConfig(riverSpot());
     QVERIFY(c.running());
     c.startSolveWithConfig(riverSpot());  // a second start while one waits changes nothing
@@ -144,6 +151,7 @@ class StartWhileStoppingTest : public QObject {
     QCOMPARE(c.statusText(), QStringLiteral("Cancelled"));
     QVERIFY(!c.running());
     QCOMPARE(Shown::of(c), opened);
+    QCOMPARE(c.nodeLocks(0), locks);
 
     QVERIFY(fixtures::solve(c, riverSpot()));
   }
@@ -180,19 +188,22 @@ class StartWhileStoppingTest : public QObject {
     QCOMPARE(Shown::of(c), shown);
   }
 
-  // A refused start changes nothing on screen: the figures, the tree and the live solve state the
-  // node queries answer from all stay.
+  // A refused start changes nothing on screen: the figures, the tree, the live solve state the
+  // node queries answer from and the locks painted on them all stay, and a save writes the locks.
   void refusedStartLeavesTheResults_data() {
     QTest::addColumn<QVariantMap>("cfg");
     QTest::addColumn<bool>("tooBig");  // the estimate says the spot needs more than the machine has
     QTest::addColumn<QString>("status");
     QVariantMap noBoard = riverSpot();
     noBoard.insert("board", "Ks9h");
+    QVariantMap cardTwice = riverSpot();
+    cardTwice.insert("board", "Ks9h4c7dKs");
     QVariantMap noHand = riverSpot();
     noHand.insert("ip_range", "");
     QVariantMap noSizes = riverSpot();
     noSizes.insert("ip_river_raise_sizes", " ");
     QTest::newRow("no board") << noBoard << false << "Not ready: enter a valid board first";
+    QTest::newRow("a card twice") << cardTwice << false << "Not ready: enter a valid board first";
     QTest::newRow("no hand") << noHand << false << "Not ready: select at least one hand in both ranges";
     QTest::newRow("no sizes") << noSizes << false << "Not ready: fill out both OOP and IP sizing";
     QTest::newRow("not enough memory") << riverSpot() << true
@@ -202,8 +213,17 @@ class StartWhileStoppingTest : public QObject {
     QFETCH(QVariantMap, cfg);
     QFETCH(bool, tooBig);
     QFETCH(QString, status);
+    QTemporaryDir files;
     AppController c;
     QVERIFY(fixtures::solve(c, riverSpot()));
+    const int facingBet = c.nodeActions(0).value(1).toMap().value("childIndex").toInt();
+    QVERIFY(facingBet > 1);
+    c.setNodeLockProbs(0, "99", {0, 1});
+    c.setNodeLock(facingBet, "QQ", 0, 1.0);
+    const QVariantMap rootLocks = fixtures::locksByHand(c, 0);
+    const QVariantMap facingLocks = fixtures::locksByHand(c, facingBet);
+    QCOMPARE(rootLocks.size(), 169);
+    QCOMPARE(facingLocks.size(), 169);
     const Shown solved = Shown::of(c);
     const QVariantList combos = c.nodeHandCombos(1);
     QVERIFY(!combos.isEmpty());
@@ -218,10 +238,18 @@ class StartWhileStoppingTest : public QObject {
     QCOMPARE(results.count(), 0);
     QCOMPARE(Shown::of(c), solved);
     QVERIFY_SAME(c.nodeHandCombos(1), combos);
+    QCOMPARE(fixtures::locksByHand(c, 0), rootLocks);
+    QCOMPARE(fixtures::locksByHand(c, facingBet), facingLocks);
     // A node not asked for before is answered from the live solve, which must still be there.
-    const int facingBet = c.nodeActions(0).value(1).toMap().value("childIndex").toInt();
-    QVERIFY(facingBet > 1);
     QVERIFY(!c.nodeHandCombos(facingBet).isEmpty());
+
+    const QString path = files.filePath("refused.varnholtproj");
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(path), {}));
+    QCOMPARE(fixtures::readJson(path).value("nodeLocks").toArray().size(), 2 * 169);
+    AppController reopened;
+    QVERIFY(reopened.loadProject(QUrl::fromLocalFile(path)).value("ok").toBool());
+    QCOMPARE(fixtures::locksByHand(reopened, 0).value("99"), rootLocks.value("99"));
+    QCOMPARE(fixtures::locksByHand(reopened, facingBet).size(), 169);
   }
 };
 

@@ -164,6 +164,34 @@ class UpdateManagerTest : public QObject {
     QCOMPARE(unset.lastError(), QStringLiteral("Update URL is not configured."));
   }
 
+  // The settings page shows a failed check while the user switches the language on the same
+  // page: the message follows every switch, its figures kept, and a new check clears it.
+  void errorFollowsALanguageSwitch() {
+    server_.routes["/latest.json"] = {200, "[1,2,3]"};
+    UpdateManager m;
+    m.checkNow();
+    QTRY_VERIFY(!m.busy());
+    QCOMPARE(m.lastError(), QStringLiteral("Invalid update response (HTTP 200)."));
+    QSignalSpy state(&m, &UpdateManager::stateChanged);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral("pellion_de"), QStringLiteral(":/Varnholt/i18n")));
+    // English again for the tests after this one, pass or fail.
+    const auto english = qScopeGuard([&german] { QCoreApplication::removeTranslator(&german); });
+    QCoreApplication::installTranslator(&german);
+    QCOMPARE(m.lastError(), QStringLiteral("Ungültige Update-Antwort (HTTP 200)."));
+    QVERIFY(state.count() >= 1);
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(m.lastError(), QStringLiteral("Invalid update response (HTTP 200)."));
+
+    server_.routes["/latest.json"] = {200, manifest("1.0.4", server_.url("/f"))};
+    m.checkNow();
+    QTRY_VERIFY(!m.busy());
+    QCOMPARE(m.lastError(), QString());
+    QCoreApplication::installTranslator(&german);
+    QCOMPARE(m.lastError(), QString());
+    QCoreApplication::removeTranslator(&german);
+  }
+
   void failedCheckKeepsThePreviousManifest() {
     server_.routes["/latest.json"] = {200, manifest("1.0.4", server_.url("/f"))};
     UpdateManager m;

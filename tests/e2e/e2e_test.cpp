@@ -118,6 +118,7 @@ class EndToEnd : public QObject {
   void lockHoldsAfterReSolve();
   void practiceThreeHandsAsOop();
   void saveNewOpenKeepsResultsAndLocks();
+  void lockEditsAreUnsavedAndFieldsReadAComma();
   void openedProjectReSolvesToTheNode();
   void settingsThemeAccentLanguageAndRestart();
   void escapeCancelsThenSolveAgain();
@@ -202,6 +203,15 @@ class EndToEnd : public QObject {
   void lookAtThePrompt(const QString& language, const QString& state, QQuickItem* table);
   void pasteInto(QQuickItem* field, const QString& text);
   bool icmProfileSaved_ = false;
+  // Across each switch of language: "33, 3x" as OOP's river bets (a raise size only) and "x" as
+  // IP's flop bets (no size) typed on the set-up page before it; after it the gate's reason and
+  // the fields' marks read exactly as the new language words them, also the reason that comes
+  // next once the river is mended; then the sizes are put back.
+  void refuseSizingsBeforeTheSwitch(const QString& language);
+  void lookAtRefusedSizingsAfterTheSwitch(const QString& language);
+  void requireSizingReasons(const QString& language, const QString& when);
+  QString riverBetsBefore_;
+  QString flopBetsBefore_;
   // Looks at what the window (or the popup item `under`) shows at 1600 × 1000 and at 1100 × 800:
   // records English texts, reports texts still English in another language, texts cut short and
   // icons not drawn.
@@ -957,6 +967,93 @@ void EndToEnd::saveNewOpenKeepsResultsAndLocks() {
             QStringLiteral("AKs stays locked to OOP's first action"));
     require(item(QStringLiteral("treeRow_0_0"), results)->property("locked").toBool(),
             QStringLiteral("the tree shows the locked node"));
+  });
+}
+
+// Locks painted after a save are unsaved work: Open and closing the window ask first. In Russian,
+// a mixed frequency typed with a decimal comma is the one the painted lock gets, and text that is
+// no number goes back to the value in use with a note in Russian. Saved, nothing asks any more.
+void EndToEnd::lockEditsAreUnsavedAndFieldsReadAComma() {
+  flow(QStringLiteral("flow4b_lock_work"), [this] {
+    start();
+    QQuickItem* results = solveRiverSpotToResults();
+    saveAs(QStringLiteral("river-before-locks"));
+    QObject* shell = object(QStringLiteral("shell"));
+    require(!shell->property("hasUnsavedWork").toBool(), QStringLiteral("saved: nothing unsaved"));
+
+    openTab(3, QStringLiteral("resultsPage"));
+    lockHandToFirstAction(results, QStringLiteral("99"));
+    shot(QStringLiteral("locked_after_the_save"));
+    require(shell->property("hasUnsavedWork").toBool(), QStringLiteral("the painted lock is unsaved work"));
+
+    QObject* prompt = object(QStringLiteral("unsavedWorkDialog"));
+    openTab(0, QStringLiteral("homePage"));
+    click(item(QStringLiteral("heroOpen"), page(QStringLiteral("homePage"))));
+    wait([prompt] { return prompt->property("opened").toBool(); }, QStringLiteral("Open asks first"));
+    shot(QStringLiteral("open_asks"));
+    click(item(QStringLiteral("unsavedCancel")));
+    wait([prompt] { return !prompt->property("visible").toBool(); }, QStringLiteral("Cancel closes the question"));
+    window()->close();
+    wait([prompt] { return prompt->property("opened").toBool(); }, QStringLiteral("closing asks first"));
+    click(item(QStringLiteral("unsavedCancel")));
+    wait([prompt] { return !prompt->property("visible").toBool(); }, QStringLiteral("Cancel keeps the window"));
+    require(window()->isVisible() && controller()->nodeLocks(0).size() == 169, QStringLiteral("the window and the locks stay"));
+
+    chooseLanguage(QStringLiteral("Русский"));
+    openTab(3, QStringLiteral("resultsPage"));
+    results = page(QStringLiteral("resultsPage"));
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), results);
+    const auto fieldTexts = [this, results] {
+      QStringList texts;
+      for (int i = 0; isShown(QStringLiteral("nodeLockFreq%1").arg(i), results); ++i)
+        texts << propText(item(QStringLiteral("nodeLockFreq%1").arg(i), results), "text");
+      return texts;
+    };
+    // The lock of 99 against the fields: each action's share of what the fields show.
+    const auto lockIsWhatTheFieldsShow = [this, &fieldTexts](const QString& when) {
+      const QStringList texts = fieldTexts();
+      double sum = 0;
+      for (const QString& t : texts) sum += t.toDouble();
+      QVariantList lock;
+      for (const QVariant& entry : controller()->nodeLocks(0))
+        if (entry.toMap().value(QStringLiteral("hand")).toString() == QLatin1String("99"))
+          lock = entry.toMap().value(QStringLiteral("actionProbs")).toList();
+      require(lock.size() == texts.size(), when + QStringLiteral(": a lock per field"));
+      for (int i = 0; i < texts.size(); ++i)
+        require(std::abs(lock[i].toDouble() - texts[i].toDouble() / sum) < 1e-4,
+                when + QStringLiteral(": action %1 locked at %2, the field shows %3").arg(i).arg(lock[i].toDouble()).arg(texts[i]));
+    };
+    click(item(QStringLiteral("nodeLockMixed"), results));
+    QQuickItem* first = item(QStringLiteral("nodeLockFreq0"), results);
+    click(first);
+    wait([first] { return first->hasActiveFocus(); }, QStringLiteral("focus in the first frequency"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    for (const char c : {'0', ',', '8'}) QTest::keyClick(window(), c);
+    key(Qt::Key_Tab);
+    require(propText(first, "text") == QLatin1String("0.80"), QStringLiteral("0,8 reads as 0.80: ") + propText(first, "text"));
+    clickHand(matrix, QStringLiteral("99"));
+    lockIsWhatTheFieldsShow(QStringLiteral("0,8"));
+    reveal(first);
+    shot(QStringLiteral("comma_taken_ru"));
+
+    const QStringList before = fieldTexts();
+    click(first);
+    wait([first] { return first->hasActiveFocus(); }, QStringLiteral("focus in the first frequency again"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    for (const char c : {'0', ',', '8', ',', '1'}) QTest::keyClick(window(), c);
+    clickHand(matrix, QStringLiteral("99"));
+    require(fieldTexts() == before, QStringLiteral("refused: the fields show the values in use"));
+    QQuickItem* note = item(QStringLiteral("nodeLockFreqNote"), results);
+    require(propText(note, "text") == QStringLiteral("Это не число. Оставлено 0.80."),
+            QStringLiteral("the note in Russian: ") + propText(note, "text"));
+    lockIsWhatTheFieldsShow(QStringLiteral("0,8,1"));
+    reveal(note);
+    shot(QStringLiteral("refused_ru"));
+
+    saveAs(QStringLiteral("river-locks"));
+    require(!shell->property("hasUnsavedWork").toBool(), QStringLiteral("saved with its locks"));
+    window()->close();
+    wait([this] { return !window()->isVisible(); }, QStringLiteral("nothing unsaved: the window closes at once"));
   });
 }
 
@@ -2122,6 +2219,62 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
   wait([cont] { return cont->isEnabled(); }, QStringLiteral("back to chips, the solve gate opens again"));
 }
 
+namespace {
+
+// The gate's reason for a refused sizing text as the language installed now words it.
+QString sizingGateReason(const char* field, const char* reason, const QString& piece) {
+  return QCoreApplication::translate("AppShell", "%1: %2")
+      .arg(QCoreApplication::translate("AppShell", field),
+           QCoreApplication::translate("AppController", reason).arg(piece));
+}
+
+}  // namespace
+
+void EndToEnd::requireSizingReasons(const QString& language, const QString& when) {
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  QQuickItem* line = item(QStringLiteral("solveRefusalLine"), setup);
+  const QString river = sizingGateReason("OOP river bet sizes", "\"%1\" is a raise size only", QStringLiteral("3x"));
+  wait([line, river] { return propText(line, "text") == river; },
+       language + QStringLiteral(", ") + when + QStringLiteral(": the gate's reason reads \"") + river +
+           QStringLiteral("\", not \"") + propText(line, "text") + u'"');
+  const QString flop = QCoreApplication::translate("AppController", "\"%1\" is not a size").arg(QStringLiteral("x"));
+  QQuickItem* flopField = item(QStringLiteral("ipFlopBetSizesTextField"), setup);
+  require(propText(flopField, "problem") == flop,
+          language + QStringLiteral(", ") + when + QStringLiteral(": IP's flop field reads \"") + flop +
+              QStringLiteral("\", not \"") + propText(flopField, "problem") + u'"');
+}
+
+void EndToEnd::refuseSizingsBeforeTheSwitch(const QString& language) {
+  openTab(1, QStringLiteral("projectPage"));
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  QQuickItem* river = item(QStringLiteral("oopRiverBetSizesTextField"), setup);
+  QQuickItem* flop = item(QStringLiteral("ipFlopBetSizesTextField"), setup);
+  riverBetsBefore_ = propText(river, "text");
+  flopBetsBefore_ = propText(flop, "text");
+  typeInto(river, QStringLiteral("33, 3x"));
+  typeInto(flop, QStringLiteral("x"));
+  requireSizingReasons(language, QStringLiteral("before the switch"));
+}
+
+void EndToEnd::lookAtRefusedSizingsAfterTheSwitch(const QString& language) {
+  openTab(1, QStringLiteral("projectPage"));
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  requireSizingReasons(language, QStringLiteral("after the switch"));
+  reveal(item(QStringLiteral("solveRefusalLine"), setup));
+  lookAtTextsAsShown(language, QStringLiteral("refused_sizing_after_switch"));
+  shot(QStringLiteral("refused_sizing_") + codeOf(language));
+
+  typeInto(item(QStringLiteral("oopRiverBetSizesTextField"), setup), riverBetsBefore_);
+  QQuickItem* line = item(QStringLiteral("solveRefusalLine"), setup);
+  const QString next = sizingGateReason("IP flop bet sizes", "\"%1\" is not a size", QStringLiteral("x"));
+  wait([line, next] { return propText(line, "text") == next; },
+       language + QStringLiteral(": the next reason reads \"") + next + QStringLiteral("\", not \"") +
+           propText(line, "text") + u'"');
+  typeInto(item(QStringLiteral("ipFlopBetSizesTextField"), setup), flopBetsBefore_);
+  QQuickItem* cont = item(QStringLiteral("continueButton"), setup);
+  wait([cont] { return cont->isEnabled(); }, language + QStringLiteral(": the sizes put back open the gate"));
+}
+
 void EndToEnd::walkChancePicker(const QString& language) {
   resizeWindowTo(QSize(1100, 800));
   QQuickItem* results = page(QStringLiteral("resultsPage"));
@@ -2207,8 +2360,9 @@ void EndToEnd::textsTranslatedAndWhole_data() {
   QTest::addColumn<QStringList>("codes");
   QTest::newRow("de-es") << QStringList{QStringLiteral("de"), QStringLiteral("es")};
   QTest::newRow("fr-it") << QStringList{QStringLiteral("fr"), QStringLiteral("it")};
-  QTest::newRow("pl-pt_BR") << QStringList{QStringLiteral("pl"), QStringLiteral("pt_BR")};
-  QTest::newRow("ru") << QStringList{QStringLiteral("ru")};
+  // Polish then Russian: a reason typed in the one must read in the other.
+  QTest::newRow("pl-ru") << QStringList{QStringLiteral("pl"), QStringLiteral("ru")};
+  QTest::newRow("pt_BR") << QStringList{QStringLiteral("pt_BR")};
 }
 
 // English first, then each language of the row switched to at run time through the settings
@@ -2233,15 +2387,19 @@ void EndToEnd::textsTranslatedAndWhole() {
     walkEveryText(QStringLiteral("English"));
     openTab(4, QStringLiteral("settingsPage"));
     lookAtTextsAsShown(QStringLiteral("English"), QStringLiteral("settings_on_switch"));
+    QString previous = QStringLiteral("English");
     for (const QString& code : codes) {
       require(!nativeNameOf(code).isEmpty(), QStringLiteral("a language of the box: ") + code);
       // Switched at 1100 × 800 with the settings page on screen, and looked at as it is then:
       // a resize or a popup would have the layouts measure again what the switch changed. The
       // other pages take the new language while hidden.
       resizeWindowTo(QSize(1100, 800));
+      refuseSizingsBeforeTheSwitch(previous);
       chooseLanguage(nativeNameOf(code));
       lookAtTextsAsShown(nativeNameOf(code), QStringLiteral("settings_on_switch"));
+      lookAtRefusedSizingsAfterTheSwitch(nativeNameOf(code));
       walkEveryText(nativeNameOf(code));
+      previous = nativeNameOf(code);
     }
     chooseLanguage(QStringLiteral("English"));
     textProblems_.removeDuplicates();

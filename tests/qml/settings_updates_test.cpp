@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "desktop/language_manager.hpp"
 #include "desktop/update_manager.hpp"
 #include "tests/desktop/loopback_server.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
@@ -134,6 +135,28 @@ class SettingsUpdatesTest : public QObject {
     check();
     QCOMPARE(text("errorLine"), QStringLiteral("Invalid update response (HTTP 200)."));
     QVERIFY(!shown("noUpdatesLine"));
+  }
+
+  // The language is switched on this very page: a failed check's line reads in the new language
+  // after each switch.
+  void errorLineFollowsTheLanguage() {
+    openPage();
+    server_.routes["/latest.json"] = {200, "[1,2]"};
+    check();
+    QCOMPARE(text("errorLine"), QStringLiteral("Invalid update response (HTTP 200)."));
+    LanguageManager languages(engine_.get());
+    engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), &languages);
+    // The translator outlives the manager: English again for the tests after this one, pass or fail.
+    const auto english = qScopeGuard([this, &languages] {
+      languages.setLanguage(QStringLiteral("en"));
+      engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), static_cast<QObject*>(nullptr));
+    });
+    languages.setLanguage(QStringLiteral("de"));
+    QCOMPARE(text("errorLine"), QStringLiteral("Ungültige Update-Antwort (HTTP 200)."));
+    languages.setLanguage(QStringLiteral("ru"));
+    QCOMPARE(text("errorLine"), QStringLiteral("Некорректный ответ сервера обновлений (HTTP 200)."));
+    languages.setLanguage(QStringLiteral("en"));
+    QCOMPARE(text("errorLine"), QStringLiteral("Invalid update response (HTTP 200)."));
   }
 
   // Found, downloaded (the panel shows the transfer half way), handed to the desktop as a file.

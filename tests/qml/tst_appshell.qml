@@ -371,6 +371,8 @@ Item {
                   reason: "IP turn raise sizes are empty — type sizes, or \",\" for none" },
                 { tag: "repeated card", edits: { boardText: "AsAs7d", oopFlopBetSizesText: "abc" }, key: "boardText",
                   reason: "Board has the same card twice" },
+                { tag: "short deck board with a 2", edits: { gameVariant: "shortdeck", boardText: "Ks9h2c" }, key: "boardText",
+                  reason: "Board card 2c is not in the short deck (6 to A)" },
                 { tag: "empty range", edits: { oopRangeText: "" }, key: "oopRangeText", reason: "OOP range has no hand" },
                 { tag: "negative pot", edits: { startingPot: -10 }, key: "startingPot", reason: "Starting pot must be above 0" },
                 { tag: "commas mean none", edits: { ipRiverRaiseSizesText: "," }, key: "", reason: "" },
@@ -539,6 +541,14 @@ Item {
             compare(findChild(page, "pageHeader").badge, "Setup Required")
             compare(findChild(page, "boardProblem").text, "Board has the same card twice")
             compare(findChild(page, "solveRefusalLine").text, "Board has the same card twice")
+
+            // A short-deck project whose board holds a 2: the card is named, not the board's form.
+            record.gameVariant = "shortdeck"
+            record.boardText = "Ks9h2c"
+            home.projectLoaded(record, false)
+            compare(findChild(page, "boardProblem").text, "Board card 2c is not in the short deck (6 to A)")
+            compare(findChild(page, "solveRefusalLine").text, "Board card 2c is not in the short deck (6 to A)")
+            record.gameVariant = "holdem"
 
             // A pot the project never filled in (0) loads, and the gate names it.
             record.boardText = "AsKd7d"

@@ -102,6 +102,7 @@ TestCase {
         const pot = { integer: false, low: 0.01, high: 100000, decimals: 2 }
         const rake = { integer: false, low: 0, high: 100, decimals: 3 }
         const stack = { integer: true, low: 1, high: Fields.MAX_CHIPS }
+        const signedShare = { integer: false, signed: true, low: -1, high: 1, decimals: 2 }
         return [
             { tag: "point", text: "12.50", field: pot, value: 12.5, error: "" },
             { tag: "comma", text: "7,5", field: pot, value: 7.5, error: "" },
@@ -127,6 +128,11 @@ TestCase {
             { tag: "word after a number", text: "7.25abc", field: rake, error: "number" },
             { tag: "separator alone", text: ",", field: rake, error: "number" },
             { tag: "empty", text: "  ", field: pot, error: "empty" },
+            { tag: "minus where a sign is taken", text: "-0,25", field: signedShare, value: -0.25, error: "" },
+            { tag: "plus where a sign is taken", text: " +.5", field: signedShare, value: 0.5, error: "" },
+            { tag: "sign alone", text: "-", field: signedShare, error: "number" },
+            { tag: "two signs", text: "--0.5", field: signedShare, error: "number" },
+            { tag: "signed beyond the low end", text: "-1.5", field: signedShare, error: "range" },
         ]
     }
 

@@ -276,6 +276,56 @@ Item {
             dialog.close()
         }
 
+        // A message about the typed name holds for the folder and filter it was found in: a double
+        // click into another folder, Up, or another filter takes it away, and the typed name stays
+        // for the folder the user goes on to.
+        function test_theMessageGoesWithItsFolder_data() {
+            return [
+                { tag: "double click into a folder", how: "doubleClick", folder: "projects" },
+                { tag: "up", how: "up", folder: "" },
+                { tag: "another filter", how: "filter", folder: "projects" },
+            ]
+        }
+
+        function test_theMessageGoesWithItsFolder(data) {
+            verify(testHarness.makeFolder(child(testCase.folder, "projects")))
+            const dialog = makeDialog(true)
+            const accepted = createTemporaryObject(spyComponent, testCase, { target: dialog, signalName: "accepted" })
+            if (data.how !== "doubleClick")
+                dialog.currentFolder = child(testCase.folder, "projects")
+            const field = openAndWait(dialog)
+            typeText("missing/spot")
+            keyClick(Qt.Key_Return)
+            const message = find(dialog, "errorLine")
+            compare(message.text, "The folder of \"missing/spot\" does not exist.")
+            verify(message.visible)
+
+            if (data.how === "doubleClick") {
+                doubleClickEntry(dialog, "projects")
+            } else if (data.how === "up") {
+                mouseClick(find(dialog, "upButton"))
+            } else {
+                const box = find(dialog, "filterBox")
+                mouseClick(box)
+                tryCompare(box.popup, "opened", true)
+                const entries = box.popup.contentItem
+                waitForItemPolished(entries)
+                mouseClick(entries.itemAtIndex(1))
+                tryCompare(dialog, "selectedNameFilterIndex", 1)
+            }
+            const folder = data.folder === "" ? String(testCase.folder) : child(testCase.folder, data.folder)
+            compare(String(dialog.currentFolder), folder)
+            verify(!message.visible, "the message goes")
+            compare(message.text, "")
+            compare(field.text, "missing/spot", "the typed name stays")
+
+            field.selectAll()
+            typeText("spot")
+            keyClick(Qt.Key_Return)
+            compare(accepted.count, 1)
+            compare(String(dialog.selectedFile), folder + (data.how === "filter" ? "/spot.json" : "/spot.varnholtproj"))
+        }
+
         // A filter matches names in any letter case.
         function test_filtersIgnoreLetterCase() {
             verify(testHarness.writeFile(child(testCase.folder, "UTG.TXT"), "AA"))

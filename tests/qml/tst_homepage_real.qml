@@ -71,11 +71,19 @@ Item {
             ipAddAllInIfJamLtEnabled: false, ipAddAllInIfJamLtPct: 0
         })
 
+        // A language manager a test switched; set back to English after it.
+        property var languages: null
+
         function init() {
             testHarness.clearSettings()
         }
 
         function cleanup() {
+            if (testCase.languages) {
+                testCase.languages.setLanguage("en")
+                testHarness.inject("languageManager", null)
+                testCase.languages = null
+            }
             testHarness.inject("appController", null)
         }
 
@@ -219,6 +227,40 @@ Item {
             compare(loaded.count, 0)
             compare(page.projectErrorDetail, data.error)
             dismissError(page)
+        }
+
+        // A project refused for one stored setting, opened through Open and the file dialog in
+        // German: the box names the field as the set-up page labels it, in German, with the file's
+        // key after it, and the grammar's reason in German too.
+        function test_openFailedNamesTheFieldInTheUsersLanguage() {
+            const controller = testHarness.createRealController()
+            testCase.languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", testCase.languages)
+            testCase.languages.setLanguage("de")
+            const page = makePage(controller)
+            const settings = SolveMap.buildSolveConfigMap(riverState)
+            settings.oop_river_bet_sizes = "33, 3x"
+            const results = { resultStartingPot: 10, treeNodeActions: [[]],
+                              treeNodeMeta: [{ nodeType: "terminal", player: "", pot: 10, investedOop: 0, investedIp: 0,
+                                               effectiveStack: 100 }] }
+            const project = { format: "pellion_project", version: 1, hasResults: true, project: riverState,
+                              results: results, lastUiCfg: settings }
+            verify(controller.saveTextFile(fileUrl("stored.varnholtproj"), JSON.stringify(project)).ok)
+
+            ignoreWarning(/Load failed: /)
+            mouseClick(findChild(page, "heroOpen"))
+            const chooser = findChild(page, "openDialog")
+            tryCompare(chooser, "opened", true)
+            const path = testHarness.settingsDirectory + "/stored.varnholtproj"
+            for (let i = 0; i < path.length; ++i)
+                keyClick(path[i])
+            keyClick(Qt.Key_Return)
+            const box = findChild(page, "projectErrorDialog")
+            tryCompare(box, "opened", true)
+            compare(findChild(box, "messageDetail").text,
+                    "Die Lösungseinstellungen des Projekts sind beschädigt: „OOP-Bet-Größen am River“ (oop_river_bet_sizes) "
+                    + "darf nicht \"33, 3x\" sein („3x“ ist nur als Raise-Größe möglich).")
+            box.close()
         }
 
         // Days recorded in the store before this run show in the grid, the figures and the chart.

@@ -162,6 +162,70 @@ Item {
             }
         }
 
+        // The real controller's grammar refuses "3x" as OOP's river bet (a raise size only) and "x" as
+        // IP's flop bet (no size): the gate's reason beside Continue and the field's own mark read in
+        // the language chosen, also after a switch made while they are shown; the reason that comes
+        // next, once the river is mended, too.
+        function test_refusedSizingFollowsTheSwitch_data() {
+            return [
+                { tag: "pl to ru", from: "pl", to: "ru",
+                  river: ["Rozmiary betów OOP na riverze: „3x” to tylko rozmiar podbicia",
+                          "Размеры ставок OOP на ривере: «3x» — только размер рейза"],
+                  riverMark: ["„3x” to tylko rozmiar podbicia", "«3x» — только размер рейза"],
+                  flop: ["„x” nie jest rozmiarem", "«x» — не размер"],
+                  next: "Размеры ставок IP на флопе: «x» — не размер" },
+                { tag: "en to de", from: "en", to: "de",
+                  river: ["OOP river bet sizes: \"3x\" is a raise size only",
+                          "OOP-Bet-Größen am River: „3x“ ist nur als Raise-Größe möglich"],
+                  riverMark: ["\"3x\" is a raise size only", "„3x“ ist nur als Raise-Größe möglich"],
+                  flop: ["\"x\" is not a size", "„x“ ist keine Größe"],
+                  next: "IP-Bet-Größen am Flop: „x“ ist keine Größe" },
+            ]
+        }
+
+        function test_refusedSizingFollowsTheSwitch(data) {
+            testCase.languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", testCase.languages)
+            const controller = testHarness.createRealController()
+            testHarness.inject("appController", controller)
+            const shell = createTemporaryObject(shellComponent, stage, { controller: controller, width: 1100 })
+            shell.resetToDefaults()
+            waitForRendering(shell)
+            openTab(shell, 4)
+            pickLanguage(shell, data.from)
+
+            openTab(shell, 1)
+            const page = findChild(shell, "projectPage")
+            const typeSizes = (name, text) => {
+                const field = findChild(page, name)
+                settled(field)
+                mouseClick(field)
+                keyClick(Qt.Key_A, Qt.ControlModifier)
+                for (const c of text)
+                    keyClick(c)
+                keyClick(Qt.Key_Tab)
+                return field
+            }
+            const river = typeSizes("oopRiverBetSizesTextField", "33, 3x")
+            const flop = typeSizes("ipFlopBetSizesTextField", "x")
+            const reason = findChild(page, "solveRefusalLine")
+            compare(reason.text, data.river[0])
+            compare(river.problem, data.riverMark[0], "the field the gate names")
+            compare(flop.problem, data.flop[0], "a field the grammar marks")
+
+            openTab(shell, 4)
+            pickLanguage(shell, data.to)
+            openTab(shell, 1)
+            compare(reason.text, data.river[1], "the gate's reason after the switch")
+            compare(river.problem, data.riverMark[1], "the river field's mark after the switch")
+            compare(flop.problem, data.flop[1], "the grammar's mark after the switch")
+
+            typeSizes("oopRiverBetSizesTextField", "33")
+            compare(reason.text, data.next, "the next reason, in the language now chosen")
+            openTab(shell, 4)
+            pickLanguage(shell, "en")
+        }
+
         function test_twentySwitchesWithPageChanges() {
             if (!openGlRun)
                 skip("runs on the real window (the OpenGL run on xcb)")

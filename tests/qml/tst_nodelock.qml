@@ -17,6 +17,9 @@ TestCase {
             { tag: "two actions, 0.333", texts: ["0.50", "0.50"], n: 2, e: 0, typed: "0.333", out: ["0.33", "0.67"] },
             { tag: "unchanged field still rebalances", texts: thirds, n: 3, e: 0, typed: "0.33", out: ["0.33", "0.33", "0.34"] },
             { tag: "negative gives the share to the sink", texts: thirds, n: 3, e: 0, typed: "-0.2", out: ["0.00", "0.33", "0.67"] },
+            { tag: "decimal comma", texts: thirds, n: 3, e: 0, typed: "0,5", out: ["0.50", "0.33", "0.17"] },
+            { tag: "decimal comma, negative", texts: thirds, n: 3, e: 0, typed: "-0,2", out: ["0.00", "0.33", "0.67"] },
+            { tag: "comma without a leading digit", texts: ["0.50", "0.50"], n: 2, e: 1, typed: ",25", out: ["0.75", "0.25"] },
             { tag: "empty field counts 0", texts: thirds, n: 3, e: 1, typed: "", out: ["0.33", "0.00", "0.67"] },
             { tag: "blanks around the number", texts: thirds, n: 3, e: 0, typed: "  0.25 ", out: ["0.25", "0.33", "0.42"] },
             { tag: "halves upward", texts: ["0.50", "0.50"], n: 2, e: 0, typed: "0.125", out: ["0.13", "0.87"] },
@@ -37,7 +40,10 @@ TestCase {
         const thirds = ["0.33", "0.33", "0.33"]
         return [
             { tag: "abc", n: 3, e: 0, typed: "abc" },
-            { tag: "comma decimal", n: 3, e: 0, typed: "0,5" },
+            { tag: "two decimal separators", n: 3, e: 0, typed: "0,5,1" },
+            { tag: "point and comma", n: 3, e: 0, typed: "0.5,1" },
+            { tag: "separator alone", n: 3, e: 0, typed: "," },
+            { tag: "exponent", n: 3, e: 0, typed: "1e-1" },
             { tag: "percent", n: 3, e: 0, typed: "50%" },
             { tag: "hex", n: 3, e: 0, typed: "0x1" },
             { tag: "index past the end", n: 3, e: 3, typed: "0.5" },

@@ -168,6 +168,8 @@ TestCase {
         // A tournament's EV is a change in prize equity: no chips are added to it.
         compare(Figures.seatEvText(-5.838, 100, true), "-5.838")
         compare(Figures.seatEvText(NaN, 100, true), "\u2014")
+        compare(Figures.seatEvText(-0.0004, 1, true), "0.000", "a tournament EV that rounds to zero has no sign")
+        compare(Figures.seatEvText(-50.0004, 100), "0.000", "nor a cash EV with half the pot added")
         compare([Figures.isTournament("icm"), Figures.isTournament("ICM"), Figures.isTournament(""),
                  Figures.isTournament(undefined), Figures.isTournament("cash")], [true, true, false, false, false])
         compare(Figures.fmt(0.01234, 4), "0.0123")

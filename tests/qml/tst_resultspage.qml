@@ -301,6 +301,27 @@ Item {
             }
         }
 
+        // A seat's EV that rounds to zero reads without a sign on its tile: a tournament's change in
+        // prize equity a hair below zero, and a cash seat's EV a hair below minus half the pot.
+        function test_headerEvAtAZeroFigure_data() {
+            return [
+                { tag: "tournament", utility: "icm", evOop: -0.0004, evIp: 0.0004, oop: "0.000", ip: "0.000" },
+                { tag: "cash", utility: "cash", evOop: -50.0004, evIp: -49.9996, oop: "0.000", ip: "0.000" },
+                { tag: "a thousandth stays signed", utility: "icm", evOop: -0.0006, evIp: 0.0006, oop: "-0.001", ip: "0.001" },
+            ]
+        }
+
+        function test_headerEvAtAZeroFigure(data) {
+            fake.lastUiCfg = Object.assign({}, stage.solvedMap, { utility_model: data.utility, rake_percent: 0, rake_cap: 0 })
+            fake.loadCannedResults(200)
+            fake.resultEvOop = data.evOop
+            fake.resultEvIp = data.evIp
+            fake.resultsChanged()
+            const shown = name => findChild(findChild(page, name), "value").text
+            compare(shown("evOopCard"), data.oop)
+            compare(shown("evIpCard"), data.ip)
+        }
+
         function test_actionNamesTranslatedWithTreeNodeContext_data() {
             return [
                 { tag: "All-In", raw: "All-In", want: "All-in" },
@@ -460,15 +481,28 @@ Item {
         }
 
         // Nothing is cut off on a narrow window: the header's figures go under the board and the
-        // hand details under the matrix and buckets; a wide one keeps both in one row.
+        // hand details under the matrix and buckets; a wide one keeps both in one row. A
+        // tournament's figures name their unit: at 1100 they go under the buttons as well.
         function test_narrowWindowReflows_data() {
             return [{ tag: "1100", width: 1100, headerRows: 2, rowColumns: 2 },
-                    { tag: "1600", width: 1600, headerRows: 1, rowColumns: 3 }]
+                    { tag: "1600", width: 1600, headerRows: 1, rowColumns: 3 },
+                    { tag: "1100 tournament", width: 1100, tournament: true, headerRows: 2, figuresUnderButtons: true,
+                      rowColumns: 2 },
+                    { tag: "1600 tournament", width: 1600, tournament: true, headerRows: 1, rowColumns: 3 }]
         }
 
         function test_narrowWindowReflows(data) {
+            if (data.tournament) {
+                fake.lastUiCfg = Object.assign({}, stage.solvedMap, { utility_model: "icm", rake_percent: 0, rake_cap: 0 })
+                fake.loadCannedResults(200)
+            }
             page.width = data.width
             waitForRendering(page)
+            const tile = findChild(page, "evOopCard")
+            const tileTop = tile.mapToItem(page, 0, 0).y
+            const buttonBottom = findChild(page, "viewModeButton").mapToItem(page, 0, findChild(page, "viewModeButton").height).y
+            compare(tileTop > buttonBottom, !!data.figuresUnderButtons, "the figures start at " + tileTop
+                    + ", the buttons end at " + buttonBottom)
             const board = findChild(page, "headerBoard")
             const button = findChild(page, "distributionsButton")
             const boardBottom = board.mapToItem(page, 0, board.height).y

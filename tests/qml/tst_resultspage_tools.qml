@@ -446,13 +446,14 @@ Item {
             compare(page.nodeLockMixedFreqTexts, ["0.20", "0.80"])
             compare(findChild(page, "nodeLockFreq1").text, "0.80")
 
-            // Text that is no number changes nothing.
+            // Text that is no number changes nothing: the field shows the value in use again.
             keyClick(Qt.Key_A, Qt.ControlModifier)
             for (const k of [Qt.Key_A, Qt.Key_B, Qt.Key_C])
                 keyClick(k)
             keyClick(Qt.Key_Return)
             compare(page.nodeLockMixedFreqTexts, ["0.20", "0.80"])
-            compare(field.text, "abc")
+            compare(field.text, "0.20")
+            compare(findChild(page, "nodeLockFreqNote").text, "Not a number. Kept 0.20.")
 
             dragAcross(["KK"])
             compare(fake.callsTo("setNodeLockProbs"), [[0, "KK", [0.2, 0.8]]])

@@ -180,11 +180,20 @@ TestCase {
             { tag: "repeated card", o: { boardText: "AsAs7d" }, refused: {}, key: "boardText", problem: "repeatedCard" },
             { tag: "repeated card across case", o: { boardText: "Ks9hKS" }, refused: {}, key: "boardText", problem: "repeatedCard" },
             { tag: "short board", o: { boardText: "Ks9h" }, refused: {}, key: "boardText", problem: "board" },
+            { tag: "short deck: a 2 is no card of its deck", o: { gameVariant: "shortdeck", boardText: "Ks9h2c" }, refused: {},
+              key: "boardText", problem: "cardOutsideDeck", card: "2c" },
+            { tag: "short deck: the first card outside, as shown", o: { gameVariant: "shortdeck", boardText: "ks 5d 9h 2C" },
+              refused: {}, key: "boardText", problem: "cardOutsideDeck", card: "5d" },
+            { tag: "short deck: outside before incomplete", o: { gameVariant: "shortdeck", boardText: "Ks3c" }, refused: {},
+              key: "boardText", problem: "cardOutsideDeck", card: "3c" },
+            { tag: "short deck: a board of its own cards", o: { gameVariant: "shortdeck", boardText: "Ks9h6c" }, refused: {},
+              key: "", problem: "" },
+            { tag: "hold'em: a 2 is a card", o: { boardText: "Ks9h2c" }, refused: {}, key: "", problem: "" },
             { tag: "first empty sizing by order", o: { ipTurnRaiseSizesText: "", ipRiverBetSizesText: "" }, refused: {},
               key: "ipTurnRaiseSizesText", problem: "sizingEmpty" },
             { tag: "commas alone are sizes", o: { ipRiverRaiseSizesText: "," }, refused: {}, key: "", problem: "" },
-            { tag: "refused text", o: {}, refused: { oopFlopBetSizesText: "\"abc\" is not a size" },
-              key: "oopFlopBetSizesText", problem: "sizingRefused", message: "\"abc\" is not a size" },
+            { tag: "refused text", o: {}, refused: { oopFlopBetSizesText: { text: "\"%1\" is not a size", args: ["abc"] } },
+              key: "oopFlopBetSizesText", problem: "sizingRefused", message: { text: "\"%1\" is not a size", args: ["abc"] } },
             { tag: "empty before a later refusal", o: { oopFlopBetSizesText: "" }, refused: { oopTurnBetSizesText: "x" },
               key: "oopFlopBetSizesText", problem: "sizingEmpty" },
             { tag: "ip range", o: { ipRangeText: "" }, refused: {}, key: "ipRangeText", problem: "noHand" },
@@ -204,6 +213,8 @@ TestCase {
         compare(found.problem, data.problem)
         if (data.message !== undefined)
             compare(found.message, data.message)
+        if (data.card !== undefined)
+            compare(found.card, data.card)
         compare(SolveMap.canSolveBase(readyState(data.o), data.refused), false)
     }
 

@@ -200,6 +200,7 @@ Item {
                 { tag: "negative EV", pot: 0, ev: -1.5, frequency: -1, line: true, evText: "EV: -1.50", positive: false },
                 { tag: "EV rounding to zero has no sign", pot: 0, ev: -0.004, frequency: -1, line: true, evText: "EV: 0.00", positive: true },
                 { tag: "EV rounding up to a cent", pot: 0, ev: 0.005, frequency: -1, line: true, evText: "EV: +0.01", positive: true },
+                { tag: "EV rounding down to zero from above has no sign", pot: 0, ev: 0.004, frequency: -1, line: true, evText: "EV: 0.00", positive: true },
                 { tag: "unreadable EV hides", pot: 0, ev: NaN, frequency: -1, line: false },
             ]
         }

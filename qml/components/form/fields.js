@@ -5,15 +5,21 @@
 // decimal point like "." in every language ("7,5" is 7.5); what a field cannot take as written is
 // refused whole, never cut to a number the user did not type.
 
-// A typed text read for a field `{ integer, low, high, decimals }`: { value, error }, error one of
-// "" (value holds the number), "empty", "sign", "number", "whole" (a decimal point in an integer
-// field), "decimals" (more than the field keeps) and "range".
+// A typed text read for a field `{ integer, low, high, decimals, signed }`: { value, error }, error
+// one of "" (value holds the number), "empty", "sign" (a sign where the field takes none),
+// "number", "whole" (a decimal point in an integer field), "decimals" (more than the field keeps)
+// and "range".
 function readTyped(text, field) {
     var t = String(text === undefined || text === null ? "" : text).trim()
     if (t === "")
         return { value: NaN, error: "empty" }
-    if (t[0] === "-" || t[0] === "+")
-        return { value: NaN, error: "sign" }
+    var negative = false
+    if (t[0] === "-" || t[0] === "+") {
+        if (!field.signed)
+            return { value: NaN, error: "sign" }
+        negative = t[0] === "-"
+        t = t.substring(1)
+    }
     var m = /^([0-9]*)(?:[.,]([0-9]*))?$/.exec(t)
     if (!m || (m[1] === "" && (m[2] === undefined || m[2] === "")))
         return { value: NaN, error: "number" }
@@ -22,7 +28,7 @@ function readTyped(text, field) {
         return { value: NaN, error: "whole" }
     if (fraction !== null && fraction.length > (field.decimals || 0))
         return { value: NaN, error: "decimals" }
-    var value = Number((m[1] === "" ? "0" : m[1]) + (fraction ? "." + fraction : ""))
+    var value = Number((negative ? "-" : "") + (m[1] === "" ? "0" : m[1]) + (fraction ? "." + fraction : ""))
     if (!(value >= field.low && value <= field.high))
         return { value: value, error: "range" }
     return { value: value, error: "" }

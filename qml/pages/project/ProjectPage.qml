@@ -11,6 +11,7 @@ import "../../components/form/fields.js" as Fields
 import "rangelibrary.js" as RangeLibrary
 import "profiles.js" as Profiles
 import "../../components/solvemap.js" as SolveMap
+import "../../components/reasontext.js" as Reasons
 
 // The set-up page: board, game settings, sizing and both ranges of the spot to solve. Every value
 // is the shell's, bound in one way and written back by the shell's change handlers; the page's
@@ -404,11 +405,18 @@ Item {
         libraryDialogs.confirmDeleteDialog.open()
     }
 
-    // The engine's grammar on one sizing text, for the mark on its field while typing ("" when a
-    // solve reads it, or without a controller).
-    function sizingTextError(text, raises) {
+    // The engine's grammar on one sizing text, for the mark on its field while typing: why a solve
+    // cannot read it, as {text, args} for `reasonText` (empty when it reads, or without a controller).
+    function sizingTextReason(text, raises) {
         const c = root._controller
-        return c && typeof c.checkSizingText === "function" ? String(c.checkSizingText(text, raises) || "") : ""
+        const reason = c && typeof c.checkSizingText === "function" ? c.checkSizingText(text, raises) : null
+        return reason && reason.text ? reason : ({})
+    }
+
+    // A reason of the controller in the language shown now; read in a binding, it follows a change
+    // of language.
+    function reasonText(reason) {
+        return Reasons.reasonText(reason)
     }
 
     function openImportRangeDialog(focusPlayer) {

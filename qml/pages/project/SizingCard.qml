@@ -165,17 +165,19 @@ Card {
         property bool raises: false
         readonly property string key: sizingCard.player + sizeField.street
                                       + (sizeField.raises ? "RaiseSizesText" : "BetSizesText")
-        property string grammarError: sizingCard.page.sizingTextError(sizeField.value, sizeField.raises)
+        // The grammar's reason for the text as typed; shown in the language of the moment.
+        property var grammarReason: sizingCard.page.sizingTextReason(sizeField.value, sizeField.raises)
+        readonly property string grammarError: sizingCard.page.reasonText(sizeField.grammarReason)
         readonly property bool gateMarks: sizingCard.page.solveRefusalKey === sizeField.key
         readonly property string problem: sizeField.grammarError !== "" ? sizeField.grammarError
                                         : sizeField.gateMarks ? sizingCard.page.solveRefusalReason : ""
 
         invalid: sizeField.problem !== ""
-        onTextEdited: sizeField.grammarError = sizingCard.page.sizingTextError(sizeField.text, sizeField.raises)
-        onValueChanged: sizeField.grammarError = sizingCard.page.sizingTextError(sizeField.value, sizeField.raises)
+        onTextEdited: sizeField.grammarReason = sizingCard.page.sizingTextReason(sizeField.text, sizeField.raises)
+        onValueChanged: sizeField.grammarReason = sizingCard.page.sizingTextReason(sizeField.value, sizeField.raises)
         onActiveFocusChanged: {
             if (!sizeField.activeFocus)
-                sizeField.grammarError = sizingCard.page.sizingTextError(sizeField.value, sizeField.raises)
+                sizeField.grammarReason = sizingCard.page.sizingTextReason(sizeField.value, sizeField.raises)
         }
 
         ToolTip.visible: (sizeField.hovered || sizeField.activeFocus) && (sizeField.problem !== "" || sizeField.text === "")

@@ -6,7 +6,8 @@ import "layout.js" as Sizes
 
 // The Strategy View's header row: the board of the node, the player to act, the view buttons and
 // the solve's EVs and exploitability. Where the row is too narrow for both groups (a window about
-// 1100 px wide) the buttons and figures go under the board instead of being cut off.
+// 1100 px wide) the buttons and figures go under the board instead of being cut off, and where even
+// that row is too narrow (a tournament's figures name their unit) the figures go under the buttons.
 // A plain item placing its two groups, not a grid switching its columns: nested layouts settle
 // their implicit sizes inside the enclosing layout's pass, so a grid deciding its columns on them
 // changed form in the middle of the page column's pass (a polish loop after a language change or
@@ -14,9 +15,10 @@ import "layout.js" as Sizes
 Item {
     id: header
 
-    implicitWidth: Math.max(titleColumn.implicitWidth, figures.implicitWidth)
-    implicitHeight: header._oneRow ? Math.max(titleColumn.implicitHeight, figures.implicitHeight)
-                                   : titleColumn.implicitHeight + header._rowSpacing + figures.implicitHeight
+    // The narrowest form: the buttons and the figures each on a row of their own.
+    implicitWidth: Math.max(titleColumn.implicitWidth, buttons.implicitWidth, figures.implicitWidth)
+    implicitHeight: header._oneRow ? Math.max(titleColumn.implicitHeight, buttons.implicitHeight, figures.implicitHeight)
+                                   : titleColumn.implicitHeight + header._rowSpacing + header._figuresHeight
 
     property var theme
     property real uiScale: 1.0
@@ -45,9 +47,18 @@ Item {
                                                        : (header.selectedPlayer === "OOP" ? "#A371F7" : "#58A6FF")
     readonly property int _minimumGap: 32
     readonly property int _rowSpacing: 12
+    readonly property int _spacing: 12
+    // The buttons and the figures side by side.
+    readonly property real _figuresWidth: buttons.implicitWidth + header._spacing + figures.implicitWidth
     // Decided on the room the parent offers: this item's own width is assigned in the parent's pass.
-    readonly property bool _oneRow: (header.parent ? header.parent.width : header.width)
-                                    >= titleColumn.implicitWidth + header._minimumGap + figures.implicitWidth
+    readonly property real _room: header.parent ? header.parent.width : header.width
+    readonly property bool _oneRow: header._room >= titleColumn.implicitWidth + header._minimumGap + header._figuresWidth
+    readonly property bool _oneRowOfFigures: header._oneRow || header._room >= header._figuresWidth
+    readonly property real _figuresHeight: header._oneRowOfFigures
+                                           ? Math.max(buttons.implicitHeight, figures.implicitHeight)
+                                           : buttons.implicitHeight + header._rowSpacing + figures.implicitHeight
+    // Where the buttons and the figures start under the board.
+    readonly property real _secondRowY: titleColumn.implicitHeight + header._rowSpacing
 
     ColumnLayout {
         id: titleColumn
@@ -104,12 +115,13 @@ Item {
     }
 
     RowLayout {
-        id: figures
+        id: buttons
 
-        x: header._oneRow ? header.width - figures.width : 0
-        y: header._oneRow ? Math.round((header.height - figures.height) / 2)
-                          : titleColumn.implicitHeight + header._rowSpacing
-        spacing: 12
+        x: header._oneRow ? figures.x - header._spacing - buttons.width : 0
+        y: header._oneRow ? Math.round((header.height - buttons.height) / 2)
+                          : header._oneRowOfFigures ? header._secondRowY + Math.round((header._figuresHeight - buttons.height) / 2)
+                                                    : header._secondRowY
+        spacing: header._spacing
 
         SecondaryButton {
             objectName: "distributionsButton"
@@ -129,6 +141,16 @@ Item {
             text: header.playMode ? qsTranslate("ResultsPage", "Range view") : qsTranslate("ResultsPage", "Play vs solution")
             onClicked: header.viewModeToggled()
         }
+    }
+
+    RowLayout {
+        id: figures
+
+        x: header._oneRow ? header.width - figures.width : header._oneRowOfFigures ? buttons.width + header._spacing : 0
+        y: header._oneRow ? Math.round((header.height - figures.height) / 2)
+                          : header._oneRowOfFigures ? header._secondRowY + Math.round((header._figuresHeight - figures.height) / 2)
+                                                    : header._secondRowY + buttons.height + header._rowSpacing
+        spacing: header._spacing
 
         StatCard {
             objectName: "evOopCard"

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import "../../components"
 import "../../components/form"
+import "nodelock.js" as NodeLock
 
 // The node-locking editor under the strategy matrix: the action a painted hand is locked to (pure),
 // or typed frequencies (mixed), and the buttons that reset the node's locks and re-solve. It shows
@@ -18,6 +19,8 @@ Rectangle {
 
     property var theme
     property real uiScale: 1.0
+    // The node the panel edits; a refusal noted at another node is over.
+    property int nodeIndex: -1
     // Whether the current node is a decision node, the only kind a lock applies to.
     property bool lockable: false
     // One label per action of the node, in the node's action order.
@@ -28,6 +31,11 @@ Rectangle {
     // True while the page rewrites the texts: a field finishing its edit then is no user edit.
     property bool updatingTexts: false
     property bool canReSolve: false
+
+    // The frequency field whose typed text was no number, and the value it shows again; -1 while
+    // none. The note stays until a number is typed in a field, or another node or mode is shown.
+    property int _refusedIndex: -1
+    property string _refusedKept: ""
 
     signal actionChosen(int index)
     signal mixedToggled()
@@ -46,6 +54,23 @@ Rectangle {
     function _color(token, fallback) {
         return root.theme ? root.theme[token] : fallback
     }
+
+    // A field's edit ended (`typed`: the user typed in it): a number goes to the page; text that is
+    // no number is refused, the page shows the value in use again and the note says so. Leaving a
+    // field untouched keeps the note.
+    function _frequencyTyped(index, text, typed) {
+        if (!NodeLock.readsAsFrequency(text)) {
+            root._refusedIndex = index
+            root._refusedKept = index < root.mixedFreqTexts.length ? String(root.mixedFreqTexts[index]) : ""
+        } else if (typed) {
+            root._refusedIndex = -1
+        }
+        root.frequencyEdited(index, text)
+    }
+
+    onNodeIndexChanged: root._refusedIndex = -1
+    onMixedModeChanged: root._refusedIndex = -1
+    onLockableChanged: root._refusedIndex = -1
 
     FontMetrics {
         id: labelMetrics
@@ -155,14 +180,21 @@ Rectangle {
                         id: field
                         objectName: "nodeLockFreq" + freqRow.index
 
+                        // Typed in since the edit began.
+                        property bool typed: false
+
                         Layout.preferredWidth: 90
                         theme: root.theme
                         text: freqRow.index < root.mixedFreqTexts.length ? root.mixedFreqTexts[freqRow.index] : ""
                         placeholderText: qsTranslate("ResultsPage", "freq")
                         inputMethodHints: Qt.ImhFormattedNumbersOnly
+                        invalid: root._refusedIndex === freqRow.index
+                        onTextEdited: field.typed = true
                         onEditingFinished: {
+                            const typed = field.typed
+                            field.typed = false
                             if (!root.updatingTexts)
-                                root.frequencyEdited(freqRow.index, field.text)
+                                root._frequencyTyped(freqRow.index, field.text, typed)
                         }
                     }
 
@@ -171,6 +203,15 @@ Rectangle {
                     }
                 }
             }
+        }
+
+        // The set-up's number fields say the same of what they refuse.
+        ProblemLine {
+            objectName: "nodeLockFreqNote"
+            Layout.fillWidth: true
+            theme: root.theme
+            text: root.lockable && root.mixedMode && root._refusedIndex >= 0
+                  ? qsTranslate("NumberField", "Not a number. Kept %1.").arg(root._refusedKept) : ""
         }
 
         Item {

@@ -505,10 +505,11 @@ Item {
                                                                                  : actionCount))
     }
 
+    // Text that is no number changes no value, yet the fields are written again: the one typed
+    // in shows the value in use, never text the lock does not use.
     function _applyMixedEdit(actionCount, editedIndex, editedValue) {
         const texts = NodeLock.applyMixedEdit(root.nodeLockMixedFreqTexts, actionCount, editedIndex, editedValue)
-        if (texts !== null)
-            root._setMixedFreqTexts(texts)
+        root._setMixedFreqTexts(texts !== null ? texts : root.nodeLockMixedFreqTexts.slice())
     }
 
     function _mixedProbsFromInputs(actionCount) {
@@ -1317,6 +1318,7 @@ Item {
                                 width: parent ? parent.width : 0
                                 theme: root.theme
                                 uiScale: root.uiScale
+                                nodeIndex: root.currentNodeIndex
                                 // Read only while the panel is shown: node changes stay cheap in standard mode.
                                 lockable: root.nodeLockMode && root._currentNodeIsLockable()
                                 actionLabels: root.nodeLockMode ? root.nodeLockActionList.map(function (a) {

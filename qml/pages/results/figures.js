@@ -185,7 +185,8 @@ function colorKeyOf(action) {
 
 // The header's EV cards, three decimals: the solve's EV of a seat plus half the starting pot in
 // chips; a tournament's EV is its change in prize equity, in the payouts' unit, with no chips added.
+// A figure that rounds to zero reads without a sign.
 function seatEvText(ev, startingPot, tournament) {
     const v = Number(ev) + (tournament ? 0 : Number(startingPot) / 2)
-    return isFinite(v) ? v.toFixed(3) : "\u2014"
+    return isFinite(v) ? Status.fixedText(v, 3) : "\u2014"
 }

@@ -1,4 +1,5 @@
 .pragma library
+.import "../../components/form/fields.js" as Fields
 
 // The node-lock editor's arithmetic: the typed frequencies of a mixed lock, the vector a painted
 // hand gets, and the page's lock table (node key → hand label → {actionProbs}). Every function
@@ -14,13 +15,23 @@ function formatFreq(value) {
     return round2(value).toFixed(2)
 }
 
-// A plain decimal number: blanks around it ignored, an empty text reads 0; "0,5", "50%", "abc",
-// "0x1" and "1e-1" are not numbers (NaN).
+// A frequency as it may be typed: read as the set-up's number fields read a number (one decimal
+// separator, "." or ",", in every language), with a sign, at any size, since the edit clamps it;
+// blanks around it ignored, an empty text reads 0. "50%", "abc", "0x1", "1e-1" and "0,5,1" are no
+// numbers (NaN).
+var frequencyField = { integer: false, signed: true, low: -Infinity, high: Infinity, decimals: Infinity }
+
 function parseFreqText(text) {
-    const t = (text === undefined || text === null ? "" : String(text)).trim()
-    if (t === "")
+    const read = Fields.readTyped(text, frequencyField)
+    if (read.error === "empty")
         return 0
-    return /^[+-]?(\d+\.?\d*|\.\d+)$/.test(t) ? Number(t) : NaN
+    return read.error === "" ? read.value : NaN
+}
+
+// Whether a typed text is a frequency the edit takes; what is not is refused and the field shows
+// the value in use again.
+function readsAsFrequency(text) {
+    return isFinite(parseFreqText(text))
 }
 
 function _count(actionCount) {

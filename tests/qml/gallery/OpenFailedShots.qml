@@ -1,11 +1,12 @@
 import QtQuick
 import QtTest
 import Varnholt
+import "qrc:/Varnholt/components/solvemap.js" as SolveMap
 
 // Developer tool, not part of the suite: the home page's "Open failed" box for project files the
 // real controller refuses (results said to be there that are not, a figure no solve makes, stored
-// settings, a stored answer or a set-up board no application writes), in English and German,
-// both palettes.
+// settings, among them a raise size stored as a bet size, a stored answer or a set-up board no
+// application writes), in English and German, both palettes.
 //   mkdir -p /tmp/openfailed && xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/qml/qml_tests \
 //       -platform xcb -input tests/qml/gallery/OpenFailedShots.qml
 // writes /tmp/openfailed/<language>-<palette>-<file>.png
@@ -43,7 +44,20 @@ Item {
             // Results of one node: the refusal then comes from the project part beside them.
             const oneNode = '"results":{"resultStartingPot":10,"treeNodeMeta":[{"nodeType":"terminal","player":"",'
                             + '"pot":10,"investedOop":0,"investedIp":0,"effectiveStack":100}],"treeNodeActions":[[]]}'
+            // Settings a start could have made, but for OOP's river bets: a raise size only.
+            const state = { gameVariant: "holdem", boardText: "Ks9h4c7d2s", oopRangeText: "KK,65s", ipRangeText: "QQ,A5s",
+                            startingPot: 10, effectiveStack: 100, utilityModel: "cash", threadCount: 1,
+                            startingStreet: "river", maxIterations: 30, targetExploitability: 0.1, rakePercent: 0,
+                            rakeCap: 0, oopStack: 0, ipStack: 0, icmPayoutsText: "", icmOtherStacksText: "",
+                            oopAddAllInIfJamLtEnabled: false, oopAddAllInIfJamLtPct: 0,
+                            ipAddAllInIfJamLtEnabled: false, ipAddAllInIfJamLtPct: 0 }
+            for (const key of SolveMap.sizingKeys)
+                state[key] = key.indexOf("Raise") >= 0 ? "60" : "100"
+            const settings = SolveMap.buildSolveConfigMap(state)
+            settings.oop_river_bet_sizes = "33, 3x"
             const files = {
+                "stored-sizing": '{"format":"pellion_project","version":1,"hasResults":true,"project":{},'
+                                 + oneNode + ',"lastUiCfg":' + JSON.stringify(settings) + '}',
                 "no-results": '{"format":"pellion_project","version":1,"hasResults":true,"project":{}}',
                 "no-nodes": '{"format":"pellion_project","version":1,"hasResults":true,"project":{},'
                             + '"results":{"resultStartingPot":10,"treeNodeMeta":[],"treeNodeActions":[]}}',

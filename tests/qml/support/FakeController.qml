@@ -72,9 +72,9 @@ QtObject {
     // Text files by URL text, for readTextFile; resources by path, for readTextResource.
     property var textFiles: ({})
     property var textResources: ({})
-    // checkSizingText's answers by text; every other text passes. The real controller asks the
-    // engine's grammar, which the double does not imitate.
-    property var sizingErrors: ({ "abc": "\"abc\" is not a size" })
+    // checkSizingText's answers by text, as reasons the interface translates; every other text
+    // passes. The real controller asks the engine's grammar, which the double does not imitate.
+    property var sizingErrors: ({ "abc": { text: "\"%1\" is not a size", args: ["abc"] } })
     // The project loadProject returns, and whether it comes with results.
     property var projectToLoad: ({ boardText: "Ks9h4c7d2s" })
     property bool projectHasResults: false
@@ -98,6 +98,8 @@ QtObject {
     // Node index -> hand -> lock. Like the controller's, the table announces no change: a view that
     // shows locks must ask again after each edit. So it is changed in place, never assigned.
     readonly property var _lockTable: ({ nodes: {} })
+    // Moves with each lock edit that changes what a save writes, as the controller's does.
+    property int nodeLocksRevision: 0
     property var _practice: []
     property bool _solved: false
     property var _distributionsDone: ({})
@@ -162,6 +164,9 @@ QtObject {
             return
         }
         fake._emptyResults()
+        // Only a re-solve keeps the locks of the results it replaces.
+        if (map.apply_node_locks !== true)
+            fake._lockTable.nodes = {}
         fake.resultsChanged()
         fake.systemMemoryChanged()
         fake.running = true
@@ -526,13 +531,19 @@ QtObject {
     function _setLock(nodeIndex, hand, lock) {
         const table = fake._lockTable.nodes
         const locks = table[nodeIndex] || {}
+        const before = locks[hand]
         locks[hand] = lock
         table[nodeIndex] = locks
+        if (!before || JSON.stringify(before.actionProbs) !== JSON.stringify(lock.actionProbs))
+            ++fake.nodeLocksRevision
     }
 
     function clearNodeLocks(nodeIndex) {
         _record("clearNodeLocks", arguments)
+        const locks = fake._lockTable.nodes[nodeIndex]
         delete fake._lockTable.nodes[nodeIndex]
+        if (locks && Object.keys(locks).length > 0)
+            ++fake.nodeLocksRevision
     }
 
     function nodeLocks(nodeIndex) {
@@ -585,7 +596,7 @@ QtObject {
     // Not recorded: the shell calls it from a binding, which must not depend on `calls`.
     function checkSizingText(text, raises) {
         const known = fake.sizingErrors[String(text).trim()]
-        return known === undefined ? "" : String(known)
+        return known === undefined ? ({}) : Object.assign({}, known)
     }
 
     function readTextFile(fileUrl) {
