@@ -7,7 +7,7 @@ Item {
     id: root
 
     implicitWidth: 300
-    implicitHeight: root.showLabels ? 40 : 24
+    implicitHeight: root.showLabels ? Math.max(40, bar.height + 4 + legend.implicitHeight) : 24
 
     property var theme: null
     // ActionBarEntry maps: name, actionType, frequency, color, combos, equity, ev; any may be missing.
@@ -18,6 +18,15 @@ Item {
     readonly property real _totalFreq: Bar.totalFreq(root.actions)
     readonly property var _shares: Bar.shares(root.actions)
     readonly property int _count: Bar.count(root.actions)
+    // Each legend entry whole: as many columns as the widest entry allows, in rows below each other.
+    readonly property int _legendColumns: {
+        if (!root.showLabels)
+            return 1
+        const widths = []
+        for (let i = 0; i < root._count; ++i)
+            widths.push(18 + Math.ceil(legendMetrics.advanceWidth(root._legendText(root.actions[i]))) + 1)
+        return Bar.legendColumns(widths, legend.width)
+    }
 
     signal actionHovered(int index, string name, real frequency)
     signal actionClicked(int index, string name)
@@ -131,14 +140,22 @@ Item {
         }
     }
 
-    Flow {
+    FontMetrics {
+        id: legendMetrics
+
+        font.pixelSize: 11
+    }
+
+    Grid {
         id: legend
         objectName: "legend"
 
         y: bar.height + 4
         width: root.width
         visible: root.showLabels
-        spacing: 32
+        columns: root._legendColumns
+        columnSpacing: Bar.LEGEND_SPACING
+        rowSpacing: 4
         clip: true
 
         Repeater {
@@ -149,16 +166,17 @@ Item {
                 readonly property var entry: root.actions[index]
 
                 objectName: "legendBlock" + index
-                width: Bar.legendBlockWidth(legend.width, root._count)
+                width: Bar.legendBlockWidth(legend.width, root._legendColumns)
                 spacing: 8
 
                 Rectangle {
                     objectName: "swatch"
 
+                    // Level with the first line, however many the text takes.
+                    y: Math.max(0, (legendMetrics.height - height) / 2)
                     width: 10
                     height: 10
                     radius: 2
-                    anchors.verticalCenter: parent.verticalCenter
                     color: root._actionColor(parent.entry)
                 }
 
@@ -168,10 +186,8 @@ Item {
                     width: Math.max(0, parent.width - 18)
                     text: root._legendText(parent.entry)
                     color: root.theme ? root.theme.textMuted : "#8B949E"
-                    font.pixelSize: 11
-                    wrapMode: Text.NoWrap
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
+                    font.pixelSize: legendMetrics.font.pixelSize
+                    wrapMode: Text.Wrap
                 }
             }
         }

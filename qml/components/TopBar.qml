@@ -287,6 +287,10 @@ ToolBar {
         Item {
             id: statusArea
 
+            // What the tabs leave, 20 px from them and from the bar's end: the chip gives way
+            // before any tab is cut.
+            readonly property real room: Math.max(0, Math.floor(parent.width - 20 - (tabRow.x + Math.ceil(tabRow.implicitWidth) + 20)))
+
             x: Math.floor(Math.max(0, parent.width - width - 20))
             width: statusChip.width
             height: parent.height
@@ -311,9 +315,14 @@ ToolBar {
                                                   .arg(root.iterationLimitShortfall.target)
                                               : qsTr("Ready")
 
+                // Where the room is short, the label wraps to a second line and then elides; the
+                // tooltip then holds the whole text.
+                readonly property real labelRoom: Math.max(40, statusArea.room - 20 - statusDot.width - chipContent.spacing
+                                                               - (statusPercent.visible ? statusPercent.implicitWidth + chipContent.spacing : 0))
+
                 anchors.verticalCenter: parent.verticalCenter
                 width: chipContent.implicitWidth + 20
-                height: 32
+                height: Math.max(32, chipContent.implicitHeight + 12)
                 radius: root.theme ? root.theme.radiusFull : 9999
                 color: statusChip.lit ? Qt.rgba(root._success.r, root._success.g, root._success.b, 0.15)
                                       : (root.theme ? root.theme.surface2 : "#21262D")
@@ -350,9 +359,14 @@ ToolBar {
                     }
 
                     Text {
+                        id: statusLabel
+
                         objectName: "statusLabel"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, 480)
+                        width: SolveStatus.twoLineWidth(statusLabel.text, statusChip.labelRoom,
+                                                        function (t) { return labelMetrics.advanceWidth(t) + 1 })
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         text: statusChip.label
                         font.family: root._font
@@ -360,9 +374,17 @@ ToolBar {
                         font.weight: Font.DemiBold
                         color: statusChip.warns ? (root.theme ? root.theme.warn : "#F0883E")
                              : statusChip.lit ? root._success : (root.theme ? root.theme.textMuted : "#8B949E")
+
+                        FontMetrics {
+                            id: labelMetrics
+
+                            font: statusLabel.font
+                        }
                     }
 
                     Text {
+                        id: statusPercent
+
                         objectName: "statusPercent"
                         anchors.verticalCenter: parent.verticalCenter
                         visible: root._running && !root.isStopping
@@ -372,6 +394,18 @@ ToolBar {
                         font.bold: true
                         color: root.theme ? root.theme.text : "#F0F6FC"
                     }
+                }
+
+                HoverHandler {
+                    id: chipHover
+                }
+
+                ThemedToolTip {
+                    objectName: "statusTip"
+                    y: statusChip.height + 6
+                    theme: root.theme
+                    visible: chipHover.hovered && statusLabel.truncated
+                    text: statusChip.label
                 }
             }
         }

@@ -144,11 +144,25 @@ function indexAtX(f, px, width) {
     return f.length - 1
 }
 
-// n blocks 32 px apart always fit on one line.
+var LEGEND_SPACING = 32
+
+// n blocks LEGEND_SPACING px apart always fit on one line.
 function legendBlockWidth(legendWidth, n) {
     if (n <= 0)
         return 0
-    return Math.floor(Math.max(0, legendWidth - 32 * (n - 1)) / n)
+    return Math.floor(Math.max(0, legendWidth - LEGEND_SPACING * (n - 1)) / n)
+}
+
+// How many columns of equal blocks the legend takes: the most, one per entry at most, in which
+// every block (`widths`: what each needs whole, swatch and text) fits; at least one, whose blocks
+// then wrap their text.
+function legendColumns(widths, legendWidth) {
+    const widest = widths.reduce(function (m, w) { return Math.max(m, Number(w) || 0) }, 0)
+    for (let c = widths.length; c > 1; --c) {
+        if (legendBlockWidth(legendWidth, c) >= widest)
+            return c
+    }
+    return 1
 }
 
 // Combos as a whole number when within 1e-6 of one, else with one decimal; "" when unknown.

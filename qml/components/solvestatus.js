@@ -166,3 +166,22 @@ function iterationLimitShortfall(running, statusText, loadedTemplate, resultIter
         return null
     return { exploitability: figureText(exploitability), target: figureText(target) }
 }
+
+// The width a status label takes in `room` (`measure` gives a text's width): its own where it
+// fits; otherwise the narrowest that holds it in two lines broken between words, so the lines come
+// out even rather than one word left on the second; `room` where no such break fits (the label then
+// elides).
+function twoLineWidth(text, room, measure) {
+    const s = String(text === undefined || text === null ? "" : text)
+    const whole = measure(s)
+    if (whole <= room)
+        return whole
+    const words = s.split(" ")
+    let best = room
+    for (let i = 1; i < words.length; ++i) {
+        const w = Math.ceil(Math.max(measure(words.slice(0, i).join(" ")), measure(words.slice(i).join(" "))))
+        if (w < best)
+            best = w
+    }
+    return best
+}

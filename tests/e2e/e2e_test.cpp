@@ -161,7 +161,9 @@ class EndToEnd : public QObject {
   void openTab(int index, const QString& pageName);
   void pickBoardCard(int slot, const QString& card);
   void quickSolve();
-  QQuickItem* solveTurnSpotToResults();
+  // With `ipTurnRaises`, IP's turn raises are typed and its turn all-in switched on first, so that
+  // IP facing OOP's turn bet has five answers.
+  QQuickItem* solveTurnSpotToResults(const QString& ipTurnRaises = QString());
   QQuickItem* solveRiverSpotToResults();
   void walkToRiver(QQuickItem* results, const QString& river);
   void clickHand(QQuickItem* matrix, const QString& hand);
@@ -194,9 +196,9 @@ class EndToEnd : public QObject {
   void walkSetupRefusals(const QString& language);
   // The chance-card picker at the river: OOP checks, IP checks, the deal's row.
   void walkChancePicker(const QString& language);
-  // Practice as both seats: OOP's prompt, then OOP's largest bet and IP's prompt facing it, three
-  // answers or more; each answer inside the table, clear of the dealer button, the seats and the
-  // board.
+  // The practice prompts at 1100 × 800: OOP's as both seats, then as IP facing the solution's
+  // OOP bet with five answers, live and in a drill of the spot; each answer inside the table, clear
+  // of the dealer button, the seats, the board and the rest. Leaves the role choice shown.
   void walkPromptFacingABet(const QString& language);
   void lookAtThePrompt(const QString& language, const QString& state, QQuickItem* table);
   void pasteInto(QQuickItem* field, const QString& text);
@@ -478,9 +480,16 @@ void EndToEnd::quickSolve() {
 }
 
 // Quick Solve on a turn (the card popup's Kc), a coarse target, F5, and on to the results page.
-QQuickItem* EndToEnd::solveTurnSpotToResults() {
+QQuickItem* EndToEnd::solveTurnSpotToResults(const QString& ipTurnRaises) {
   quickSolve();
   pickBoardCard(3, QStringLiteral("Kc"));
+  if (!ipTurnRaises.isEmpty()) {
+    QQuickItem* setup = page(QStringLiteral("projectPage"));
+    typeInto(item(QStringLiteral("ipTurnRaiseSizesTextField"), setup), ipTurnRaises);
+    QQuickItem* allIn = item(QStringLiteral("ipTurnAddAllInSwitch"), setup);
+    if (!allIn->property("checked").toBool()) click(allIn);
+    wait([allIn] { return allIn->property("checked").toBool(); }, QStringLiteral("IP's turn all-in switched on"));
+  }
   typeInto(item(QStringLiteral("targetField"), page(QStringLiteral("projectPage"))), QStringLiteral("3"));
   QQuickItem* cont = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
   wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
@@ -1985,8 +1994,9 @@ void EndToEnd::walkHomeDialogs(const QString& language) {
 }
 
 // The results page with buckets and one hand class's combos in the hand details, the lock editor
-// pure and mixed, the distribution chart with its hover read-out, and practice: one hand played,
-// its details from the log, the settings and the statistics.
+// pure and mixed, the distribution chart with its hover read-out, IP's five answers to OOP's bet
+// in the action frequencies, and practice: the prompts, one hand played, its details from the log,
+// the settings and the statistics.
 void EndToEnd::walkResults(const QString& language) {
   openTab(3, QStringLiteral("resultsPage"));
   QQuickItem* results = page(QStringLiteral("resultsPage"));
@@ -2058,10 +2068,21 @@ void EndToEnd::walkResults(const QString& language) {
   lookAtPopup(language, QStringLiteral("distribution"), object(QStringLiteral("distDialog")));
   click(item(QStringLiteral("distClose")));
   wait([this] { return !isShown(QStringLiteral("distCanvas")); }, QStringLiteral("the chart closes"));
+
+  // IP facing OOP's bet: five actions in the action frequencies' legend.
+  click(item(QStringLiteral("treeRow_0_1"), results));
+  QQuickItem* frequencies = item(QStringLiteral("actionFrequenciesBar"), results);
+  wait([frequencies] { return frequencies->property("_count").toInt() == 5; }, QStringLiteral("IP's five actions"));
+  lookAtTexts(language, QStringLiteral("results_facing_a_bet"), frequencies->parentItem());
+  // The chosen bet, which heads the tree now, leads back to the root's actions.
+  click(item(QStringLiteral("treeRow_0_0"), results));
+  wait([results] { return results->property("currentNodeIndex").toInt() == 0; }, QStringLiteral("back at the root"));
   walkChancePicker(language);
 
-  // Practice: one hand played, its details from the log, the settings, then the statistics.
+  // Practice: the prompts, then one hand played, its details from the log, the settings, then the
+  // statistics.
   click(item(QStringLiteral("viewModeButton"), results));
+  walkPromptFacingABet(language);
   playOneHandAsOop(results);
   click(item(QStringLiteral("handLogEntry_0"), results));
   item(QStringLiteral("handDetailsViewport"), results);
@@ -2074,13 +2095,14 @@ void EndToEnd::walkResults(const QString& language) {
   lookAtPopup(language, QStringLiteral("statistics"), object(QStringLiteral("playStatsDialog")));
   click(item(QStringLiteral("playStatsCloseButton")));
   wait([this] { return !isShown(QStringLiteral("playStatsCanvas")); }, QStringLiteral("the statistics close"));
-  walkPromptFacingABet(language);
   click(item(QStringLiteral("viewModeButton"), results));
 }
 
 // The window closed while a solve runs asks first (answered Cancel). A fine target keeps the
-// solve running while the question is looked at; stopped then with Escape, the spot is solved
-// again to the coarse target, so the next language finds results not yet saved.
+// solve running while the question is looked at; stopped then with Escape, the spot is solved to
+// a target its iteration limit cannot reach, and the top bar's chip, which then says so, is looked
+// at beside the tabs of three pages at 1100 × 800; last, the spot is solved again to the coarse
+// target, so the next language finds results not yet saved.
 void EndToEnd::walkClosingDuringASolve(const QString& language) {
   openTab(1, QStringLiteral("projectPage"));
   QQuickItem* setup = page(QStringLiteral("projectPage"));
@@ -2099,6 +2121,23 @@ void EndToEnd::walkClosingDuringASolve(const QString& language) {
   require(window()->isVisible(), QStringLiteral("Cancel keeps the window"));
   key(Qt::Key_Escape);
   wait([this] { return !controller()->running(); }, QStringLiteral("the fine solve stops"), kSolve);
+
+  // A target no 400 iterations reach: the top bar names the shortfall, the longest status it has,
+  // beside the tabs of each page at 1100 × 800.
+  openTab(1, QStringLiteral("projectPage"));
+  typeInto(item(QStringLiteral("targetField"), setup), QStringLiteral("0.001"));
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens for the finest target"));
+  solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve to the finest target"));
+  QQuickItem* chip = item(QStringLiteral("statusChip"));
+  wait([chip] { return chip->property("warns").toBool(); }, QStringLiteral("the chip names the iteration limit"));
+  resizeWindowTo(QSize(1100, 800));
+  lookAtTextsAsShown(language, QStringLiteral("iteration_limit_solve"));
+  // On the other pages the bar alone, which is all this state changes.
+  QQuickItem* bar = item(QStringLiteral("topBar"));
+  for (const auto& [index, name] : {std::pair{1, QStringLiteral("projectPage")}, std::pair{3, QStringLiteral("resultsPage")}}) {
+    openTab(index, name);
+    lookAtTextsAsShown(language, QStringLiteral("iteration_limit_") + name, bar);
+  }
 
   openTab(1, QStringLiteral("projectPage"));
   typeInto(item(QStringLiteral("targetField"), setup), QStringLiteral("3"));
@@ -2254,27 +2293,42 @@ void EndToEnd::walkChancePicker(const QString& language) {
 void EndToEnd::walkPromptFacingABet(const QString& language) {
   resizeWindowTo(QSize(1100, 800));
   QQuickItem* results = page(QStringLiteral("resultsPage"));
-  // Out of practice and in again, where the role is chosen anew: both seats, so that OOP's bet
-  // is the user's click and IP then faces it.
-  click(item(QStringLiteral("viewModeButton"), results));
-  click(item(QStringLiteral("viewModeButton"), results));
   QQuickItem* table = item(QStringLiteral("practiceView"), results);
-  click(item(QStringLiteral("playAsBothButton"), table));
-  // OOP's largest bet, its last answer, in hands where the solution bets that hand (elsewhere the
-  // bet is graded a mistake and ends the hand).
-  for (int hand = 0; hand < 20 && !isShown(QStringLiteral("practiceAction_2"), table); ++hand) {
-    if (hand > 0) click(item(QStringLiteral("anotherHandButton"), table));
-    wait([results] { return results->property("playAwaitingUserAction").toBool(); }, QStringLiteral("OOP's turn"));
-    if (hand == 0) lookAtThePrompt(language, QStringLiteral("practice_oop_prompt"), table);
-    int answers = 0;
-    while (isShown(QStringLiteral("practiceAction_%1").arg(answers), table)) ++answers;
-    click(item(QStringLiteral("practiceAction_%1").arg(answers - 1), table));
-    wait([this, results, table] {
-      return isShown(QStringLiteral("practiceAction_2"), table) || results->property("playHandComplete").toBool();
-    }, QStringLiteral("IP's answers or the hand's end"));
+  const auto awaiting = [results] { return results->property("playAwaitingUserAction").toBool(); };
+  const auto complete = [results] { return results->property("playHandComplete").toBool(); };
+  // Out of practice and in again, where the role is chosen anew.
+  const auto chooseRole = [&](const QString& button) {
+    click(item(QStringLiteral("viewModeButton"), results));
+    click(item(QStringLiteral("viewModeButton"), results));
+    click(item(button, table));
+  };
+  chooseRole(QStringLiteral("playAsBothButton"));
+  wait(awaiting, QStringLiteral("OOP's turn"));
+  lookAtThePrompt(language, QStringLiteral("practice_oop_prompt"), table);
+
+  // As IP, dealt anew (out of practice and in again, which logs nothing) until the solution's OOP
+  // bets and IP faces it with five answers. The first language has no logged hand yet; the others
+  // show the details of the one opened before under the table, which leaves the table less room.
+  const QString lastAnswer = QStringLiteral("practiceAction_4");
+  for (int deal = 0; deal < 40; ++deal) {
+    chooseRole(QStringLiteral("playAsIpButton"));
+    wait([&] { return awaiting() || complete(); }, QStringLiteral("IP's turn or the hand's end"));
+    if (awaiting() && isShown(lastAnswer, table)) break;
   }
-  require(isShown(QStringLiteral("practiceAction_2"), table), QStringLiteral("IP faces OOP's bet with three answers or more"));
+  require(isShown(lastAnswer, table), QStringLiteral("IP faces OOP's bet with five answers"));
   lookAtThePrompt(language, QStringLiteral("practice_facing_a_bet"), table);
+
+  QQuickItem* drill = item(QStringLiteral("drillButton"), table);
+  click(drill);
+  wait([&] { return results->property("playDrillMode").toBool() && awaiting(); },
+       QStringLiteral("the drill deals IP a hand facing the bet"));
+  require(isShown(lastAnswer, table), QStringLiteral("the drilled spot has five answers"));
+  lookAtThePrompt(language, QStringLiteral("practice_drill_facing_a_bet"), table);
+  click(drill);
+  wait([results] { return !results->property("playDrillMode").toBool(); }, QStringLiteral("the drill stops"));
+  // The role choice again, for what follows.
+  click(item(QStringLiteral("viewModeButton"), results));
+  click(item(QStringLiteral("viewModeButton"), results));
 }
 
 void EndToEnd::lookAtThePrompt(const QString& language, const QString& state, QQuickItem* table) {
@@ -2286,7 +2340,8 @@ void EndToEnd::lookAtThePrompt(const QString& language, const QString& state, QQ
   QList<QQuickItem*> onTheTable;
   for (const QString& name : {QStringLiteral("dealerButton"), QStringLiteral("oopSeatGroup"), QStringLiteral("ipSeatGroup"),
                               QStringLiteral("playBoardDisplay"), QStringLiteral("potPill"), QStringLiteral("playBoardHint"),
-                              QStringLiteral("oppActionBubble"), QStringLiteral("drillButton")})
+                              QStringLiteral("oppActionBubble"), QStringLiteral("drillButton"), QStringLiteral("oopContextBubble"),
+                              QStringLiteral("drillFeedbackToast")})
     onTheTable += e2e::visibleItems(window(), name, table);
   for (int i = 0; isShown(QStringLiteral("practiceAction_%1").arg(i), table); ++i) {
     QQuickItem* button = item(QStringLiteral("practiceAction_%1").arg(i), table);
@@ -2325,7 +2380,7 @@ void EndToEnd::textsTranslatedAndWhole() {
     start();
     require(app_->seedRandom(20261213), QStringLiteral("the random source takes a seed"));
     resizeWindowTo(QSize(1600, 1000));
-    solveTurnSpotToResults();
+    solveTurnSpotToResults(QStringLiteral("50, 100"));
     englishTexts_.clear();
     textProblems_.clear();
     barProblems_.clear();

@@ -195,28 +195,58 @@ Item {
                 verify(findChild(findChild(bar, "legendBlock" + i), "legendText").text.indexOf(" · 0% · ") > 0)
         }
 
+        // Blocks of equal width, 32 px apart, in as many columns as keep every entry whole: all on
+        // one line where they fit (three short entries in 500 px: 145 px each), fewer columns in
+        // rows below each other where they do not, and one column with the text wrapped where even
+        // one entry is wider than the legend.
         function test_legendLayout_data() {
+            const longName = "Raise 150% of the pot after the call"
             return [
-                { tag: "three in 500", n: 3, width: 500, block: 145 },
-                { tag: "five in 500", n: 5, width: 500, block: 74 },
-                { tag: "one in 300", n: 1, width: 300, block: 300 },
-                { tag: "too narrow", n: 4, width: 60, block: 0 },
+                { tag: "three in 500", names: ["A0", "A1", "A2"], width: 500, columns: 3, block: 145, bare: true },
+                { tag: "five in 500", names: ["A0", "A1", "A2", "A3", "A4"], width: 500 },
+                { tag: "one in 300", names: ["A0"], width: 300, columns: 1, block: 300 },
+                { tag: "long names in 700", names: [longName, "Call", longName, longName, "Fold", "All-In"], width: 700 },
+                { tag: "too narrow", names: ["A0", "A1", "A2", "A3"], width: 60, columns: 1, block: 60 },
             ]
         }
 
         function test_legendLayout(data) {
-            const bar = makeBar({ actions: entries(new Array(data.n).fill(1)), width: data.width })
-            compare(Bar.legendBlockWidth(data.width, data.n), data.block)
-            const last = findChild(bar, "legendBlock" + (data.n - 1))
-            compare(last.width, data.block)
-            if (data.block > 0)
-                tryCompare(last, "y", 0, 5000, "all blocks on one line")
-            const swatch = findChild(last, "swatch")
+            const actions = data.names.map(function (name) {
+                return data.bare ? { name: name, actionType: "bet", frequency: 1 }
+                                 : { name: name, actionType: "bet", frequency: 1, combos: 12.5, equity: 0.453, ev: -1.234 }
+            })
+            const bar = makeBar({ actions: actions, width: data.width })
+            const n = data.names.length
+            const blocks = data.names.map(function (name, i) { return findChild(bar, "legendBlock" + i) })
+            const texts = blocks.map(function (b) { return findChild(b, "legendText") })
+            tryVerify(function () { return blocks[n - 1].y > 0 || bar._legendColumns === n }, 5000, "laid out")
+            const columns = bar._legendColumns
+            if (data.columns !== undefined)
+                compare(columns, data.columns, "columns")
+            const block = Bar.legendBlockWidth(data.width, columns)
+            if (data.block !== undefined)
+                compare(block, data.block, "block width")
+            const needs = Math.max.apply(null, texts.map(function (t) { return 18 + t.implicitWidth }))
+            if (columns < n)
+                verify(Bar.legendBlockWidth(data.width, columns + 1) < needs, "one column more would cut an entry")
+            if (columns > 1)
+                verify(block >= needs - 1, "each entry whole on one line: " + needs + " in " + block)
+            const legend = findChild(bar, "legend")
+            for (let i = 0; i < n; ++i) {
+                compare(blocks[i].width, block)
+                compare(blocks[i].x, (i % columns) * (block + 32), "column of " + i)
+                verify(!texts[i].truncated && texts[i].contentWidth <= texts[i].width + 0.5, "entry " + i + " whole")
+                verify(texts[i].text.indexOf(data.bare ? "—" : "-1.23 EV") > 0, "its EV shown")
+                verify(blocks[i].y + blocks[i].height <= legend.height + 0.5, "inside the legend")
+                if (i >= columns)
+                    verify(blocks[i].y >= blocks[i - columns].y + blocks[i - columns].height, "below the row before")
+            }
+            compare(bar.implicitHeight, Math.max(40, 24 + legend.implicitHeight), "the bar as high as its legend")
+            const swatch = findChild(blocks[n - 1], "swatch")
             compare([swatch.width, swatch.height, swatch.radius], [10, 10, 2])
-            const text = findChild(last, "legendText")
-            if (data.block > 18)
+            const text = texts[n - 1]
+            if (block > 18)
                 compare(text.x, 18, "8 px right of the swatch")
-            compare(text.elide, Text.ElideRight)
             compare(text.font.pixelSize, 11)
             compare(text.color, appTheme.textMuted)
         }

@@ -275,36 +275,60 @@ TestCase {
         compare(Practice.flowRows(data.widths, data.width, 6), { rows: data.rows, widest: data.widest })
     }
 
-    // The prompt in a 500 × 400 table area beside a seat at (200, 300), 100 × 90: its three
-    // answers are 60, 60 and 100 px wide unless a row says otherwise.
+    // The prompt in a 500 × 400 table area beside a seat at (200, 300), 100 × 90: its answers are
+    // 60, 60 and 100 px wide as the kit draws them (contents 16 px narrower, 17 px high under 12 px
+    // of padding), 40 px high, or 4 px narrower and 30 px high in the compact form.
     function test_promptPlacement_data() {
         const seat = { x: 200, y: 300, width: 100, height: 90 }
+        const dealer = { x: 320, y: 330, width: 26, height: 26 }
         return [
             { tag: "room beside the seat", seat: seat, obstacles: [], widths: [60, 60, 100],
-              place: { x: 314, y: 302, width: 178, height: 86, scale: 1 } },
-            { tag: "past the dealer button beside the seat", seat: seat, obstacles: [{ x: 320, y: 330, width: 26, height: 26 }],
-              widths: [60, 60, 100], place: { x: 354, y: 302, width: 138, height: 86, scale: 1 } },
+              place: { x: 314, y: 302, width: 178, height: 86, scale: 1, form: 0 } },
+            { tag: "past the dealer button beside the seat", seat: seat, obstacles: [dealer],
+              widths: [60, 60, 100], place: { x: 354, y: 302, width: 138, height: 86, scale: 1, form: 0 } },
             { tag: "a little up beside the seat rather than far across", seat: seat,
               obstacles: [{ x: 320, y: 360, width: 26, height: 26 }], widths: [60, 60],
-              place: { x: 314, y: 312, width: 178, height: 40, scale: 1 } },
+              place: { x: 314, y: 312, width: 178, height: 40, scale: 1, form: 0 } },
             { tag: "across past the dealer button rather than far up", seat: seat,
               obstacles: [{ x: 320, y: 350, width: 26, height: 26 }], widths: [60, 60],
-              place: { x: 354, y: 325, width: 138, height: 40, scale: 1 } },
+              place: { x: 354, y: 325, width: 138, height: 40, scale: 1, form: 0 } },
             { tag: "the board above leaves room for two rows only when a step smaller", seat: seat,
               obstacles: [{ x: 100, y: 200, width: 300, height: 80 }], widths: [100, 100, 100, 100],
-              place: { x: 314, y: 310.6, width: 222.5, height: 86, scale: 0.8 } },
+              place: { x: 314, y: 310.6, width: 222.5, height: 86, scale: 0.8, form: 0 } },
+            // The table at 1100 px in French: past the dealer button, under a hint that reaches
+            // across; three rows fit there only in the compact form, at full size.
+            { tag: "past the dealer button under a long hint: compact rather than smaller", seat: seat,
+              obstacles: [dealer, { x: 100, y: 250, width: 400, height: 30 }], widths: [60, 60, 100, 100],
+              place: { x: 354, y: 290, width: 138, height: 102, scale: 1, form: 1 } },
             { tag: "no clear spot: beside the seat, smallest", seat: seat, obstacles: [{ x: 300, y: 0, width: 200, height: 400 }],
-              widths: [60, 60, 100], place: { x: 314, y: 331, width: 178 / 0.7, height: 40, scale: 0.7 } },
+              widths: [60, 60, 100], place: { x: 314, y: 334.5, width: 178 / 0.7, height: 30, scale: 0.7, form: 1 } },
+            // Nothing clear, the seat in the area's lower right corner: the prompt still inside.
+            { tag: "no clear spot beside a seat at the table's edge: inside the area", seat: { x: 400, y: 310, width: 100, height: 90 },
+              obstacles: [{ x: 0, y: 0, width: 500, height: 400 }], widths: [60, 60, 100, 100],
+              place: { x: 500 - 8 - 0.7 * 96, y: 400 - 0.7 * 138, width: 96, height: 138, scale: 0.7, form: 1 }, inside: true },
+            // Between the board's band and the dealer's, only a small prompt fits, not level with
+            // the seat's middle but beside its cards; above the board a large one would stand by
+            // the other seat.
+            { tag: "beside the seat's cards, small, rather than by the other seat", seat: seat,
+              obstacles: [{ x: 300, y: 200, width: 200, height: 80 }, { x: 300, y: 318, width: 200, height: 82 }],
+              widths: [60, 60, 100], place: { x: 314, y: 289, width: 178 / 0.7, height: 30, scale: 0.7, form: 1 } },
             { tag: "room only above the seat's level: the nearest there", seat: seat,
               obstacles: [{ x: 300, y: 250, width: 200, height: 150 }], widths: [60, 60, 100],
-              place: { x: 314, y: 156, width: 178, height: 86, scale: 1 } },
+              place: { x: 314, y: 156, width: 178, height: 86, scale: 1, form: 0 } },
         ]
     }
 
     function test_promptPlacement(data) {
-        const place = Practice.promptPlacement({ width: 500, height: 400 }, data.seat, data.obstacles, data.widths, 40, 6, 380)
-        for (const key of ["x", "y", "width", "height", "scale"])
+        const forms = Practice.promptForms(data.widths.map(function (w) { return { width: w - 16, height: 17 } }), 12)
+        compare(forms.map(function (f) { return f.height }), [40, 30])
+        const place = Practice.promptPlacement({ width: 500, height: 400 }, data.seat, data.obstacles, forms, 6, 380)
+        for (const key of ["x", "y", "width", "height", "scale", "form"])
             fuzzyCompare(place[key], data.place[key], 1e-9, key)
+        if (data.inside) {
+            const rows = Practice.flowRows(forms[place.form].widths, place.width, 6)
+            verify(place.x >= 0 && place.x + place.scale * rows.widest <= 500, "inside the area's width")
+            verify(place.y >= 0 && place.y + place.scale * place.height <= 400 + 1e-9, "inside the area's height")
+        }
     }
 
     function test_tableGeometry() {

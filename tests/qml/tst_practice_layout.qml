@@ -121,9 +121,20 @@ Item {
                   answers: 3, details: true },
                 { tag: "1100x800 IP 4 pl, a logged hand under the table", w: 1100, h: 800, language: "pl", role: "IP",
                   answers: 4, details: true },
-                // No spot level with the seat at any size: the clear one nearest to its level.
+                // No spot level with the seat's middle at any size: one beside its cards, not by
+                // the other seat.
                 { tag: "1100x800 IP 5 fr, a logged hand under the table", w: 1100, h: 800, language: "fr", role: "IP",
                   answers: 5, details: true, offLevel: true },
+                { tag: "1100x800 IP 5 fr, a logged hand under the table, drilling", w: 1100, h: 800, language: "fr",
+                  role: "IP", answers: 5, details: true, offLevel: true, drill: true },
+                // Fold, Call, two raises and All-In: French leaves the least room past the dealer
+                // button under its long board hint, live and in a drill of the spot.
+                { tag: "1100x800 IP 5 fr", w: 1100, h: 800, language: "fr", role: "IP", answers: 5, details: false },
+                { tag: "1100x800 IP 5 fr, drilling", w: 1100, h: 800, language: "fr", role: "IP", answers: 5, details: false,
+                  drill: true },
+                { tag: "1100x800 IP 6 de", w: 1100, h: 800, language: "de", role: "IP", answers: 6, details: false },
+                { tag: "1100x800 OOP 6 ru, drilling", w: 1100, h: 800, language: "ru", role: "OOP", answers: 6, details: false,
+                  drill: true },
                 { tag: "1600x1000 IP 5 pl", w: 1600, h: 1000, language: "pl", role: "IP", answers: 5, details: false },
             ]
         }
@@ -148,6 +159,11 @@ Item {
                     win.page.startPlaySession("OOP")
                 }
                 const table = findChild(win.page, "practiceView")
+                if (data.drill) {
+                    tryVerify(function () { const b = findChild(table, "drillButton"); return b && b.visible && b.enabled }, 3000)
+                    mouseClick(findChild(table, "drillButton"))
+                    tryVerify(function () { return win.page.playDrillMode && win.page.playAwaitingUserAction }, 3000)
+                }
                 const last = "practiceAction_" + (data.answers - 1)
                 tryVerify(function () { const b = findChild(table, last); return b && b.visible }, 3000)
                 waitForRendering(win)
@@ -171,8 +187,11 @@ Item {
                 const p = rectOf(prompt, shell)
                 if (!data.offLevel)
                     verify(p.y + p.h / 2 >= seat.y - 0.5 && p.y + p.h / 2 <= seat.y + seat.h + 0.5, "level with its seat")
+                else
+                    verify(p.y <= seat.y + seat.h + 0.5 && p.y + p.h >= seat.y - 0.5, "beside some of its seat's height "
+                           + JSON.stringify([p, seat]))
                 if (data.w >= 1600)
-                    compare(prompt.scale, 1, "full size")
+                    compare([prompt.scale, prompt.place.form], [1, 0], "full size, the kit's buttons")
             } finally {
                 languages.setLanguage("en")
             }

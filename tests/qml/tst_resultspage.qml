@@ -515,5 +515,51 @@ Item {
             const right = figures.mapToItem(card, figures.width, 0).x
             verify(right <= card.width, "the exploitability card ends at " + right + " of " + card.width)
         }
+
+        // The action frequencies of a node with six actions at the window's widths, in every
+        // language: each entry shows its action, frequency, combos, equity and EV whole, in rows
+        // below each other where one row cannot hold them all, and the bar grows to hold its rows.
+        function test_legendWhole_data() {
+            const rows = []
+            for (const width of [1100, 1600])
+                for (const language of ["de", "es", "fr", "it", "pl", "pt_BR", "ru"])
+                    rows.push({ tag: width + " " + language, width: width, language: language })
+            return rows
+        }
+
+        function test_legendWhole(data) {
+            const languages = testHarness.createLanguageManager()
+            languages.setLanguage(data.language)
+            try {
+                const names = ["Check", "Bet 33%", "Bet 50%", "Bet 75%", "Bet 125%", "All-In"]
+                fake.answers.nodeActionStats = function (i) {
+                    return i !== 0 ? [] : names.map(function (name, k) {
+                        return { name: name, actionType: name.toLowerCase(), frequency: [0.4, 0.2, 0.15, 0.12, 0.1, 0.03][k],
+                                 combos: 123.4 - 10 * k, equity: 0.453 + 0.05 * k, ev: -12.34 + 3 * k }
+                    })
+                }
+                fake.loadCannedResults(201)
+                page.width = data.width
+                waitForRendering(page)
+                const bar = findChild(page, "actionFrequenciesBar")
+                tryCompare(bar, "_count", 6)
+                waitForRendering(page)
+                const legend = findChild(bar, "legend")
+                for (let k = 0; k < names.length; ++k) {
+                    const text = findChild(findChild(bar, "legendBlock" + k), "legendText")
+                    const shown = text.text
+                    verify(shown.indexOf(page._nodeActionNameTranslated(names[k])) === 0, shown)
+                    verify(shown.indexOf((-12.34 + 3 * k).toFixed(2)) > 0, "the EV in " + shown)
+                    verify(!text.truncated, "not elided: " + shown)
+                    verify(text.contentWidth <= text.width + 0.5, "no line wider than its block: " + shown)
+                    const box = text.mapToItem(bar, 0, 0)
+                    verify(box.x >= -0.5 && box.x + text.width <= bar.width + 0.5, "inside the bar's width: " + shown)
+                    verify(box.y + text.height <= bar.height + 0.5, "inside the bar's height: " + shown)
+                    verify(text.mapToItem(legend, 0, 0).y + text.height <= legend.height + 0.5, "inside the legend: " + shown)
+                }
+            } finally {
+                languages.setLanguage("en")
+            }
+        }
     }
 }

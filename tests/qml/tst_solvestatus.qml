@@ -138,4 +138,19 @@ TestCase {
         }
         compare([got.exploitability, got.target], data.out)
     }
+
+    // Ten pixels a character: "aaaa bb cccc dd" is 150 px.
+    function test_twoLineWidth_data() {
+        return [
+            { tag: "fits on one line", text: "aaaa bb cccc dd", room: 150, width: 150 },
+            { tag: "two even lines", text: "aaaa bb cccc dd", room: 149, width: 70 },
+            { tag: "the even break is wider than the room", text: "aaaaaaaaaa bbbbbbbbbb", room: 90, width: 90 },
+            { tag: "one word", text: "aaaaaaaaaa", room: 50, width: 50 },
+            { tag: "a long last word", text: "aa bb cccccccccc", room: 120, width: 100 },
+        ]
+    }
+
+    function test_twoLineWidth(data) {
+        compare(SolveStatus.twoLineWidth(data.text, data.room, function (t) { return 10 * t.length }), data.width)
+    }
 }

@@ -192,6 +192,73 @@ Item {
             verify(!setup.hintShown)
         }
 
+        // A solve cut by its own iteration limit, in every language, with the current page's tab
+        // in bold at the end of the row or before it: at 1100 px (the narrowest window users have
+        // reported on) every tab stays whole and the chip stands clear of them, wrapping its
+        // label rather than cutting a tab.
+        function test_longStatusLeavesTheTabsWhole_data() {
+            const rows = []
+            for (const language of ["en", "de", "es", "fr", "it", "pl", "pt_BR", "ru"])
+                for (const page of [1, 3, 4])
+                    for (const figures of [[120.11, 0.001], [3, 0.00018]])
+                        rows.push({ tag: language + " page " + page + " " + figures.join(" of "), language: language,
+                                    page: page, exploitability: figures[0], target: figures[1] })
+            return rows
+        }
+
+        function test_longStatusLeavesTheTabsWhole(data) {
+            const languages = testHarness.createLanguageManager()
+            languages.setLanguage(data.language)
+            try {
+                bar.width = 1100
+                bar.currentPage = data.page
+                fake.lastUiCfg = { starting_pot: 18, target_exploitability: data.target, max_iterations: 400 }
+                fake.running = true
+                fake.finishSolve(400)
+                fake.resultExploitability = data.exploitability
+                const label = findChild(bar, "statusLabel")
+                verify(label.text.indexOf(fake.resultExploitability.toFixed(2)) >= 0, label.text)
+                waitForRendering(bar)
+                const row = findChild(bar, "tab0").parent
+                verify(row.width >= row.implicitWidth - 0.5, "the tab row keeps its width: " + row.width + " of " + row.implicitWidth)
+                for (let i = 0; i < 5; ++i) {
+                    const tab = findChild(bar, "tab" + i)
+                    verify(tab.x + tab.width <= row.width + 0.5, "tab " + i + " whole")
+                }
+                const chip = findChild(bar, "statusChip")
+                const area = chip.parent
+                verify(area.x >= row.x + row.implicitWidth + 20 - 0.5, "the chip 20 px past the tabs: " + area.x)
+                verify(area.x + chip.width <= bar.width - 20 + 0.5, "the chip 20 px from the bar's end")
+                verify(chip.y >= 0 && chip.y + chip.height <= area.height, "the chip inside the bar")
+                verify(!label.truncated, "the label whole: " + label.text)
+                verify(label.height <= chip.height - 8, "the label inside the chip")
+            } finally {
+                languages.setLanguage("en")
+            }
+        }
+
+        // A status no room holds: two lines, the rest elided, the whole text in the chip's tooltip.
+        function test_statusTooLongForTheRoom() {
+            bar.width = 1100
+            bar.currentPage = 3
+            fake.lastUiCfg = { starting_pot: 18, target_exploitability: 0.00018, max_iterations: 400 }
+            fake.running = true
+            fake.finishSolve(400)
+            bar.solveRefusalReason = "Not ready: " + new Array(12).join("the memory this spot needs is more than this machine has, ")
+            bar.showRefusal()
+            const label = findChild(bar, "statusLabel")
+            const chip = findChild(bar, "statusChip")
+            verify(label.truncated)
+            compare(label.lineCount, 2)
+            verify(chip.parent.x >= findChild(bar, "tab0").parent.implicitWidth + 40 - 0.5, "the tabs keep their room")
+            const tip = findChild(bar, "statusTip")
+            mouseMove(chip, chip.width / 2, chip.height / 2)
+            tryCompare(tip, "visible", true, 3000)
+            compare(tip.text, bar.solveRefusalReason)
+            mouseMove(stage, 5, 95)
+            tryCompare(tip, "visible", false, 3000)
+        }
+
         function test_chipStaysOnTheBar() {
             const area = findChild(bar, "statusChip").parent
             compare(area.x, Math.floor(bar.width - area.width - 20))

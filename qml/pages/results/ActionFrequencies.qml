@@ -23,7 +23,8 @@ ColumnLayout {
     ActionBar {
         objectName: "actionFrequenciesBar"
         Layout.fillWidth: true
-        Layout.preferredHeight: 60
+        // 60 px, or what the legend needs where its entries take several rows.
+        Layout.preferredHeight: Math.max(60, implicitHeight)
         theme: frequencies.theme
         actions: (frequencies.actions || []).map(function (a) {
             const shown = Object.assign({}, a)

@@ -96,13 +96,14 @@ Item {
         answersTimer.running = stage._named("_answers")
     }
 
-    // Gives the decisions of the canned tree `count` answers (3 to 5) on long sizes, as a spot with
+    // Gives the decisions of the canned tree `count` answers (3 to 6) on long sizes, as a spot with
     // several sizes has them: at the root Check, the bets and All-In; facing the bet Fold, Call,
     // the raises and All-In. The practice table reads them anew.
     function offerAnswers(count) {
         const A = function (name, type, child) { return { name: name, actionType: type, frequency: 1 / count, childIndex: child } }
-        const bets = [["Bet 75%"], ["Bet 75%", "Bet 150%"], ["Bet 33%", "Bet 75%", "Bet 150%"]][count - 3]
-        const raises = [["Raise 150%"], ["Raise 150%"], ["Raise 150%", "Raise 300%"]][count - 3]
+        const bets = [["Bet 75%"], ["Bet 75%", "Bet 150%"], ["Bet 33%", "Bet 75%", "Bet 150%"],
+                      ["Bet 33%", "Bet 50%", "Bet 75%", "Bet 125%"]][count - 3]
+        const raises = [["Raise 150%"], ["Raise 150%"], ["Raise 87%", "Raise 150%"], ["Raise 87%", "Raise 150%", "Raise 300%"]][count - 3]
         const root = [A("Check", "check", 1)].concat(bets.map(function (b) { return A(b, b.toLowerCase(), 2) }))
         const facing = [A("Fold", "fold", 5), A("Call", "call", 6)].concat(raises.map(function (r) { return A(r, r.toLowerCase(), 6) }))
         const nodes = fake.cannedNodes

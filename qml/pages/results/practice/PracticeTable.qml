@@ -428,24 +428,30 @@ Rectangle {
                             readonly property Item seatGroup: root._meta.player === "OOP" ? oopSeatGroup : ipSeatGroup
                             // Beside the acting seat, wrapping in the room the table leaves there,
                             // clear of the dealer button, the other seat, the board and the rest.
+                            // Measured from the buttons' contents, which the form taken leaves as
+                            // they are.
                             readonly property var place: {
-                                const widths = []
-                                let buttonHeight = 0
+                                const contents = []
+                                let verticalPadding = 0
                                 for (let i = 0; i < promptFlow.children.length; ++i) {
                                     const button = promptFlow.children[i]
                                     if (button.objectName.indexOf("practiceAction_") !== 0)
                                         continue
-                                    widths.push(button.implicitWidth)
-                                    buttonHeight = Math.max(buttonHeight, button.implicitHeight)
+                                    contents.push({ width: button.implicitContentWidth, height: button.implicitContentHeight })
+                                    verticalPadding = button.topPadding + button.bottomPadding
                                 }
                                 const others = [dealerButton, actionPrompt.seatGroup === oopSeatGroup ? ipSeatGroup : oopSeatGroup,
                                                 playBoardDisplay, potPill, playBoardHint, outcomeBubble, oppActionBubble,
                                                 oopContextBubble, drillFeedbackToast, drillButton, anotherHandButton]
-                                return Practice.promptPlacement({ width: overlay.width, height: overlay.height },
-                                                                root._drawnBox(actionPrompt.seatGroup),
-                                                                others.map(root._drawnBox), widths, buttonHeight,
-                                                                promptFlow.spacing, Practice.promptWidth(overlay.width))
+                                const forms = Practice.promptForms(contents, verticalPadding)
+                                const place = Practice.promptPlacement({ width: overlay.width, height: overlay.height },
+                                                                       root._drawnBox(actionPrompt.seatGroup),
+                                                                       others.map(root._drawnBox), forms, promptFlow.spacing,
+                                                                       Practice.promptWidth(overlay.width))
+                                place.buttonHeight = forms[place.form].height
+                                return place
                             }
+                            readonly property var form: Practice.PROMPT_FORMS[actionPrompt.place.form]
 
                             visible: !!root.practice && root.practice.playAwaitingUserAction && !root._complete
                             x: actionPrompt.place.x
@@ -473,6 +479,8 @@ Rectangle {
                                             required property int index
 
                                             objectName: "practiceAction_" + index
+                                            horizontalPadding: actionPrompt.form.padding
+                                            implicitHeight: actionPrompt.place.buttonHeight
                                             theme: root.theme
                                             text: modelData && modelData.name !== undefined
                                                   ? HandLog.stepLabel(String(modelData.name)) : ""

@@ -589,37 +589,63 @@ var PROMPT_SEAT_GAP = 14   // from the acting seat
 var PROMPT_CLEARANCE = 8   // from everything else on the table and from the table area's edge
 // How far the prompt may shrink where the table leaves it too little room at full size.
 var PROMPT_SCALES = [1, 0.9, 0.8, 0.7]
+// The answers' two forms: the kit's button, and a compact one with less padding and height. At
+// each scale the compact form comes second, so that the buttons give up their frames' room before
+// their text gives up size.
+var PROMPT_FORMS = [{ padding: 8, height: 40 }, { padding: 6, height: 30 }]
+
+// The widths and height of the answers in each form, from their contents' sizes (`contents`:
+// {width, height} each) and the buttons' top and bottom padding.
+function promptForms(contents, verticalPadding) {
+    return PROMPT_FORMS.map(function (form) {
+        let height = form.height
+        const widths = contents.map(function (c) {
+            height = Math.max(height, (Number(c.height) || 0) + verticalPadding)
+            return (Number(c.width) || 0) + 2 * form.padding
+        })
+        return { widths: widths, height: height }
+    })
+}
 
 // Where the action prompt stands in the table area (`area`: its width and height): beside the
 // acting seat (`seat`, a box), its left edge 14 px right of the seat, centred on it, its buttons
-// (`widths`, `buttonHeight`, `spacing`) wrapping within the room to the area's right edge, at most
-// `maxWidth` wide. Where that would cover anything else on the table (`obstacles`: the dealer
-// button, the other seat, the board, pot and hint, the bubbles and buttons), it moves up or down
-// beside the seat or right past what is in the way, whichever moves it less (a pixel up or down
-// counting twice one across); where no spot is clear at full size, it shrinks a step and looks
-// again, and where none is clear level with the seat at any size, it takes the clear spot nearest
-// to the seat's level. Only when no spot is clear at all does it stand beside the seat, inside the
-// area. Gives {x, y, width, height, scale}: width and height before the scale, which applies
-// from the top left corner.
-function promptPlacement(area, seat, obstacles, widths, buttonHeight, spacing, maxWidth) {
+// wrapping within the room to the area's right edge, at most `maxWidth` wide. `forms` gives the
+// buttons' widths and height in each form (promptForms), `spacing` their distance. Where the
+// prompt would cover anything else on the table (`obstacles`: the dealer button, the other seat,
+// the board, pot and hint, the bubbles and buttons), it moves up or down beside the seat or right
+// past what is in the way, whichever moves it less (a pixel up or down counting twice one across);
+// where no spot is clear, it takes the next form or a step smaller and looks again. Where none is
+// clear with its middle level with the seat in any form and size, it takes one beside some of the
+// seat's height, and only where none is, the clear spot nearest to the seat's level, so that it
+// never reads as the other seat's while it can stand by its own. Only when no spot is clear at
+// all does it stand beside the seat, smallest, inside the area. Gives
+// {x, y, width, height, scale, form}: width and height before the scale, which applies from the
+// top left corner; `form` is the index of the form taken.
+function promptPlacement(area, seat, obstacles, forms, spacing, maxWidth) {
     const gap = PROMPT_CLEARANCE
     const areaW = Math.max(0, Number(area.width) || 0)
     const areaH = Math.max(0, Number(area.height) || 0)
-    const widest = widths.reduce(function (m, w) { return Math.max(m, Number(w) || 0) }, 0)
-    if (!seat)
-        return { x: 0, y: 0, width: Math.max(widest, maxWidth), height: 0, scale: 1 }
+    const widestOf = function (form) {
+        return form.widths.reduce(function (m, w) { return Math.max(m, Number(w) || 0) }, 0)
+    }
+    if (!seat || forms.length === 0)
+        return { x: 0, y: 0, width: Math.max(forms.length > 0 ? widestOf(forms[0]) : 0, maxWidth), height: 0, scale: 1,
+                 form: 0 }
     const boxes = (obstacles || []).filter(function (b) { return b && b.width > 0 && b.height > 0 })
     const seatMiddle = seat.y + seat.height / 2
-    // The prompt with its left edge at x, shrunk by `scale`: its size before and after the scale.
-    const sized = function (x, scale) {
-        const width = Math.max(widest, Math.min(maxWidth, areaW - gap - x) / scale)
-        const rows = flowRows(widths, width, spacing)
-        const height = rows.rows > 0 ? rows.rows * buttonHeight + (rows.rows - 1) * spacing : 0
-        return { x: x, width: width, height: height, scale: scale, shownWidth: scale * rows.widest,
+    // The prompt in form `f` with its left edge at x, shrunk by `scale`: its size before and after
+    // the scale.
+    const sized = function (x, f, scale) {
+        const form = forms[f]
+        const width = Math.max(widestOf(form), Math.min(maxWidth, areaW - gap - x) / scale)
+        const rows = flowRows(form.widths, width, spacing)
+        const height = rows.rows > 0 ? rows.rows * form.height + (rows.rows - 1) * spacing : 0
+        return { x: x, width: width, height: height, scale: scale, form: f, shownWidth: scale * rows.widest,
                  shownHeight: scale * height }
     }
-    // The top edge nearest to the seat's middle at which the shown prompt covers no box; with
-    // `level`, only where its own middle is level with the seat (so that it reads as the seat's).
+    // The top edge nearest to the seat's middle at which the shown prompt covers no box; at
+    // `level` "middle" only where its own middle is level with the seat, at "beside" only where it
+    // stands beside some of the seat's height, at "any" anywhere.
     const clearTop = function (p, level) {
         const taken = boxes.filter(function (b) { return b.x < p.x + p.shownWidth + gap && p.x < b.x + b.width + gap })
                            .map(function (b) { return [b.y - gap, b.y + b.height + gap] })
@@ -628,9 +654,10 @@ function promptPlacement(area, seat, obstacles, widths, buttonHeight, spacing, m
         const wanted = seatMiddle - half
         let best = null
         let top = gap
+        const reach = level === "middle" ? half : level === "beside" ? p.shownHeight : Infinity
         const consider = function (from, to) {
-            const lo = level ? Math.max(from, seat.y - half) : from
-            const hi = level ? Math.min(to - p.shownHeight, seat.y + seat.height - half) : to - p.shownHeight
+            const lo = Math.max(from, seat.y - reach)
+            const hi = Math.min(to - p.shownHeight, seat.y + seat.height + reach - p.shownHeight)
             if (hi < lo)
                 return
             const y = Math.max(lo, Math.min(hi, wanted))
@@ -652,29 +679,35 @@ function promptPlacement(area, seat, obstacles, widths, buttonHeight, spacing, m
             lefts.push(b.x + b.width + gap)
     })
     lefts.sort(function (a, b) { return a - b })
-    // Level with the seat at each size first; only where none is, off its level.
-    for (const level of [true, false]) {
+    const placed = function (p) {
+        return { x: p.x, y: p.y, width: p.width, height: p.height, scale: p.scale, form: p.form }
+    }
+    // Level with the seat in every form and size first; only where none is, off its level.
+    for (const level of ["middle", "beside", "any"]) {
         for (let k = 0; k < PROMPT_SCALES.length; ++k) {
-            let best = null
-            for (let i = 0; i < lefts.length; ++i) {
-                const p = sized(lefts[i], PROMPT_SCALES[k])
-                if (p.x + p.shownWidth > areaW - gap + 0.5)
-                    break
-                const y = clearTop(p, level)
-                if (y === null)
-                    continue
-                const cost = (p.x - besideSeat) + 2 * Math.abs(y - (seatMiddle - p.shownHeight / 2))
-                if (best === null || cost < best.cost)
-                    best = { x: p.x, y: y, width: p.width, height: p.height, scale: p.scale, cost: cost }
+            for (let f = 0; f < forms.length; ++f) {
+                let best = null
+                for (let i = 0; i < lefts.length; ++i) {
+                    const p = sized(lefts[i], f, PROMPT_SCALES[k])
+                    if (p.x + p.shownWidth > areaW - gap + 0.5)
+                        break
+                    const y = clearTop(p, level)
+                    if (y === null)
+                        continue
+                    const cost = (p.x - besideSeat) + 2 * Math.abs(y - (seatMiddle - p.shownHeight / 2))
+                    if (best === null || cost < best.cost)
+                        best = Object.assign(p, { y: y, cost: cost })
+                }
+                if (best !== null)
+                    return placed(best)
             }
-            if (best !== null)
-                return { x: best.x, y: best.y, width: best.width, height: best.height, scale: best.scale }
         }
     }
+    const f = forms.length - 1
     const scale = PROMPT_SCALES[PROMPT_SCALES.length - 1]
-    const p = sized(Math.max(0, Math.min(besideSeat, areaW - gap - scale * widest)), scale)
-    return { x: p.x, y: Math.max(0, Math.min(areaH - p.shownHeight, seatMiddle - p.shownHeight / 2)),
-             width: p.width, height: p.height, scale: scale }
+    const p = sized(Math.max(0, Math.min(besideSeat, areaW - gap - scale * widestOf(forms[f]))), f, scale)
+    p.y = Math.max(0, Math.min(areaH - p.shownHeight, seatMiddle - p.shownHeight / 2))
+    return placed(p)
 }
 
 // The delay of a step: rounded, at least 0, 0 for what is not a finite number.
