@@ -428,12 +428,18 @@ Rectangle {
                             readonly property Item seatGroup: root._meta.player === "OOP" ? oopSeatGroup : ipSeatGroup
                             // Beside the acting seat, wrapping in the room the table leaves there,
                             // clear of the dealer button, the other seat, the board and the rest.
+                            // The buttons are read through the flow's children, whose list reports
+                            // every button made and dropped, and by their implicit sizes alone: the
+                            // engine (Qt 6.4) keeps each bindable property a binding has ever read (objectName,
+                            // x, y, width, height) watched for as long as the binding lives, and walks
+                            // all of them at every read, so reading one of the buttons each node makes
+                            // would slow every later placement by the whole session's buttons.
                             readonly property var place: {
                                 const widths = []
                                 let buttonHeight = 0
                                 for (let i = 0; i < promptFlow.children.length; ++i) {
                                     const button = promptFlow.children[i]
-                                    if (button.objectName.indexOf("practiceAction_") !== 0)
+                                    if (button === promptButtons)
                                         continue
                                     widths.push(button.implicitWidth)
                                     buttonHeight = Math.max(buttonHeight, button.implicitHeight)
@@ -466,6 +472,8 @@ Rectangle {
                                     spacing: 6
 
                                     Repeater {
+                                        id: promptButtons
+
                                         model: root.practice ? root.practice.practiceActions : []
 
                                         delegate: SecondaryButton {
