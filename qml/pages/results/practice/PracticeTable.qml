@@ -474,7 +474,7 @@ Rectangle {
                                     Repeater {
                                         id: promptButtons
 
-                                        model: root.practice ? root.practice.practiceActions : []
+                                        model: root.practice ? root.practice.promptActions : []
 
                                         delegate: SecondaryButton {
                                             required property var modelData
