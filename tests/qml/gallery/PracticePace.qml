@@ -77,9 +77,14 @@ Item {
         return part.length > 0 ? part.reduce((sum, t) => sum + t[key], 0) / part.length : NaN
     }
 
+    // How many of the first and of the last a report compares.
+    function block(n) {
+        return Math.min(50, Math.floor(n / 2))
+    }
+
     function report(label, times) {
         const n = times.length
-        const k = Math.min(50, Math.floor(n / 2))
+        const k = stage.block(n)
         if (k < 1)
             return
         const parts = []
@@ -90,6 +95,10 @@ Item {
         }
         console.log("PACE", label + ":", "n=" + n + ", mean of 1-" + k + " -> mean of " + (n - k + 1) + "-" + n + ":",
                     parts.join(", "))
+        const blocks = []
+        for (let from = 0; from < n; from += k)
+            blocks.push(stage.mean(times, "cpu", from, Math.min(n, from + k)).toFixed(1))
+        console.log("PACE", label + ", CPU ms by blocks of " + k + ":", blocks.join(" "))
     }
 
     TestCase {
@@ -200,7 +209,6 @@ Item {
             test.page = pageComponent.createObject(stage, { controller: controller })
             test.page.playStepDelayMs = 0
             test.page.drillNextTimer.interval = 0
-            Random.setSource(Random.seeded(57))
             waitForRendering(test.page)
             mouseClick(findChild(test.page, "viewModeButton"))
             tryCompare(test.page, "playMode", true)
@@ -216,6 +224,9 @@ Item {
             const every = stage.count("VARNHOLT_PACE_EVERY", 0)
             const times = []
             for (let hand = 0; hand < hands; ++hand) {
+                // The last block deals the first one's hands again, so the two compare alike.
+                if (hand === 0 || hand === hands - stage.block(hands))
+                    Random.setSource(Random.seeded(57))
                 const t0 = stage.clock()
                 if (hand > 0)
                     test.anotherHand()
@@ -236,7 +247,13 @@ Item {
             const picker = findChild(test.page, "chancePicker")
             const times = []
             const kinds = { cell: [], random: [] }
+            Random.setSource(Random.seeded(58))
+            let reseeded = false
             while (times.length < picks) {
+                if (!reseeded && times.length === picks - stage.block(picks)) {
+                    Random.setSource(Random.seeded(58))
+                    reseeded = true
+                }
                 if (test.handOver())
                     test.anotherHand()
                 if (!test.playOut(true))
