@@ -172,11 +172,11 @@ Item {
             verify(topOf("oopSeatGroup") >= 0 && bottomOf("ipSeatGroup") <= overlay.height)
         }
 
-        // The prompt's placement takes the buttons' implicit sizes and nothing else of them. The
-        // engine keeps every bindable property a binding has read (objectName, x, y, width, height)
-        // watched for the binding's whole life: reading one of the buttons that each node makes
-        // anew would pile up a watch per button of the session, and each placement, walking them
-        // all, would cost more than the one before (hand 500 several times hand 1).
+        // The prompt's placement takes the buttons' implicit sizes and nothing else of them. Qt 6.4
+        // keeps a record of every bindable property a binding has read (objectName, x, y, width,
+        // height) for the binding's whole life: reading one of the buttons that each node makes
+        // anew would pile up a record per button of the session, and each placement, walking them
+        // all, would cost more than the one before (hand 500 twenty times hand 1).
         function test_promptPlacementReadsOnlyButtonSizes_data() {
             return [
                 { tag: "objectName", property: "objectName", value: "renamed" },

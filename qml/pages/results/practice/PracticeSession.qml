@@ -92,8 +92,8 @@ Item {
     property var practiceMeta: ({})
     property var practiceActions: []
     // What the prompt offers: the actions of a decision, none elsewhere. A chance node lists its
-    // cards as actions, and a hidden button for each, made at every deal and at every chance node
-    // the study page passes, cost more than the rest of the step.
+    // cards as actions; a hidden button for each, made at every deal and at every chance node the
+    // study page passes, cost as much as the rest of the step.
     property var promptActions: []
     readonly property string playBoardShownText: Practice.applySuitMapToText(session.playBoardText,
                                                                              session.playSuitDisplayMap)
@@ -139,9 +139,7 @@ Item {
     function refreshPracticeView() {
         session.practiceMeta = session._metaForNode(session.practiceNodeIndex)
         session.practiceActions = session._actionListAtPlayNode()
-        const decision = session.practiceMeta.nodeType === "decision"
-        if (decision || session.promptActions.length > 0)
-            session.promptActions = decision ? session.practiceActions : []
+        session.promptActions = session.practiceMeta.nodeType === "decision" ? session.practiceActions : []
     }
 
     // ---- guarded calls ------------------------------------------------------------------------------

@@ -428,12 +428,13 @@ Rectangle {
                             readonly property Item seatGroup: root._meta.player === "OOP" ? oopSeatGroup : ipSeatGroup
                             // Beside the acting seat, wrapping in the room the table leaves there,
                             // clear of the dealer button, the other seat, the board and the rest.
-                            // The buttons are read through the flow's children, whose list reports
-                            // every button made and dropped, and by their implicit sizes alone: the
-                            // engine (Qt 6.4) keeps each bindable property a binding has ever read (objectName,
-                            // x, y, width, height) watched for as long as the binding lives, and walks
-                            // all of them at every read, so reading one of the buttons each node makes
-                            // would slow every later placement by the whole session's buttons.
+                            // The buttons are read through the flow's children, which report every
+                            // button made and dropped, and by their implicit sizes alone: Qt 6.4 keeps
+                            // a record of each bindable property a binding has ever read (objectName,
+                            // x, y, width, height) for the binding's whole life, buttons long gone
+                            // included, and walks the lot at every read, so reading one of the buttons
+                            // each node makes anew would slow every later placement by all the
+                            // buttons of the session.
                             readonly property var place: {
                                 const widths = []
                                 let buttonHeight = 0
