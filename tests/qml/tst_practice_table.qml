@@ -176,7 +176,7 @@ Item {
         // keeps a record of every bindable property a binding has read (objectName, x, y, width,
         // height) for the binding's whole life: reading one of the buttons that each node makes
         // anew would pile up a record per button of the session, and each placement, walking them
-        // all, would cost more than the one before (hand 500 twenty times hand 1).
+        // all, would cost more than the one before (hand 500 over ten times hand 1).
         function test_promptPlacementReadsOnlyButtonSizes_data() {
             return [
                 { tag: "objectName", property: "objectName", value: "renamed" },
