@@ -57,6 +57,31 @@ QVariantList readHistory(const QSettings& store) {
   return out;
 }
 
+// The history as this process last wrote it: the stored text and each entry's compact JSON. A
+// record that finds the store as it left it appends its entry to these instead of reading the
+// whole history back into maps, which made every hand cost more than the one before, up to the
+// limit. Any other text (another process, a cleared or hand-edited store) is read afresh.
+struct WrittenHistory {
+  QString file;
+  QString text;
+  QList<QByteArray> entries;
+};
+
+WrittenHistory& writtenHistory() {
+  static WrittenHistory history;
+  return history;
+}
+
+QList<QByteArray> historyEntries(const QString& stored) {
+  QList<QByteArray> entries;
+  const QJsonDocument doc = QJsonDocument::fromJson(stored.trimmed().toUtf8());
+  if (!doc.isArray()) return entries;
+  for (const QJsonValue& value : doc.array()) {
+    if (value.isObject()) entries.append(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+  }
+  return entries;
+}
+
 }  // namespace
 
 void recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
@@ -70,16 +95,24 @@ void recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, doub
   if (actual_ev == nullptr || optimal_ev == nullptr || !std::isfinite(*actual_ev) || !std::isfinite(*optimal_ev)) {
     return;
   }
-  QVariantList history = readHistory(store);
-  history.append(QVariantMap{{QStringLiteral("ts"), now.toString(Qt::ISODate)},
-                             {QStringLiteral("actualEv"), *actual_ev},
-                             {QStringLiteral("optimalEv"), *optimal_ev},
-                             {QStringLiteral("evLoss"), loss},
-                             {QStringLiteral("isMistake"), mistake}});
-  if (history.size() > kPracticeHistoryLimit) history.erase(history.begin(), history.end() - kPracticeHistoryLimit);
-  QJsonArray array;
-  for (const QVariant& entry : history) array.append(QJsonObject::fromVariantMap(entry.toMap()));
-  store.setValue(kHistoryKey, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+  WrittenHistory& history = writtenHistory();
+  const QString stored = store.value(kHistoryKey).toString();
+  if (history.file != store.fileName() || history.text != stored) {
+    history.file = store.fileName();
+    history.entries = historyEntries(stored);
+  }
+  const QJsonObject entry{{QStringLiteral("ts"), now.toString(Qt::ISODate)},
+                          {QStringLiteral("actualEv"), *actual_ev},
+                          {QStringLiteral("optimalEv"), *optimal_ev},
+                          {QStringLiteral("evLoss"), loss},
+                          {QStringLiteral("isMistake"), mistake}};
+  history.entries.append(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+  if (history.entries.size() > kPracticeHistoryLimit) {
+    history.entries.erase(history.entries.begin(), history.entries.end() - kPracticeHistoryLimit);
+  }
+  // A compact JSON array is its elements' compact texts joined by commas.
+  history.text = QString::fromUtf8('[' + history.entries.join(',') + ']');
+  store.setValue(kHistoryKey, history.text);
 }
 
 QVariantList practiceEvHistory() { return readHistory(QSettings()); }

@@ -218,6 +218,39 @@ class PracticeStatsTest : public QObject {
     for (const QJsonValue& v : doc.array()) QVERIFY(v.isObject());
   }
 
+  // A record builds on the history the store holds when it is made, whoever wrote it last, and
+  // writes exactly the text a whole rewrite of that history would.
+  void aRecordBuildsOnTheStoredHistory_data() {
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<QList<double>>("actualEvs");
+    QTest::newRow("left as written") << "keep" << QList<double>{1, 2, 3};
+    QTest::newRow("cleared") << "clear" << QList<double>{3};
+    QTest::newRow("replaced elsewhere")
+        << R"([{"actualEv":42,"evLoss":0,"isMistake":false,"optimalEv":42,"ts":"2026-12-08T09:00:00"}])"
+        << QList<double>{42, 3};
+    QTest::newRow("same history, written loosely")
+        << R"( [ {"ts":"2026-12-09T10:00:00", "actualEv":1, "optimalEv":1, "evLoss":0, "isMistake":false},
+               {"ts":"2026-12-09T10:00:01", "actualEv":2, "optimalEv":2, "evLoss":0, "isMistake":false} ] )"
+        << QList<double>{1, 2, 3};
+  }
+  void aRecordBuildsOnTheStoredHistory() {
+    QFETCH(QString, between);
+    QFETCH(QList<double>, actualEvs);
+    auto c = controller();
+    c->recordPlayVsSolutionHandDetailed(false, 0.0, 1.0, 1.0);
+    c->recordPlayVsSolutionHandDetailed(false, 0.0, 2.0, 2.0);
+    if (between == "clear")
+      c->clearPlayVsSolutionStats();
+    else if (between != "keep")
+      QSettings().setValue("playVsSolution/historyEv", between);
+    c->recordPlayVsSolutionHandDetailed(false, 0.0, 3.0, 3.0);
+    QList<double> got;
+    for (const QVariant& entry : c->playVsSolutionEvHistory()) got.append(entry.toMap().value("actualEv").toDouble());
+    QCOMPARE(got, actualEvs);
+    const QString stored = QSettings().value("playVsSolution/historyEv").toString();
+    QCOMPARE(stored, QString::fromUtf8(QJsonDocument::fromJson(stored.toUtf8()).toJson(QJsonDocument::Compact)));
+  }
+
   void clearRemovesEverything() {
     auto c = controller();
     c->recordPlayVsSolutionHandDetailed(true, 2.0, 1.0, 3.0);

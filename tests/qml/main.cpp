@@ -15,6 +15,7 @@
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <time.h>
 
 #include "desktop/app_controller.hpp"
 #include "desktop/language_manager.hpp"
@@ -70,6 +71,16 @@ class TestHarness : public QObject {
   Q_INVOKABLE QString readFile(const QUrl& url) const {
     QFile file(url.toLocalFile());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+  // An environment variable's value ("" when unset): developer drivers take their counts from it.
+  Q_INVOKABLE QString environment(const QString& name) const { return qEnvironmentVariable(name.toUtf8().constData()); }
+  // The CPU time this process has used, in milliseconds: a driver's measure that other work on
+  // the machine does not inflate as it does wall time.
+  Q_INVOKABLE double processCpuMs() const {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
   }
 
   Q_INVOKABLE void clearSettings() {

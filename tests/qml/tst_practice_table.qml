@@ -37,6 +37,11 @@ Item {
         PracticeTable {}
     }
 
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
 
 
     TestCase {
@@ -165,6 +170,48 @@ Item {
             verify(topOf("ipSeatGroup") >= bottomOf("playBoardHint"))
             verify(bottomOf("oopSeatGroup") <= topOf("potPill"))
             verify(topOf("oopSeatGroup") >= 0 && bottomOf("ipSeatGroup") <= overlay.height)
+        }
+
+        // The prompt's placement takes the buttons' implicit sizes and nothing else of them. Qt 6.4
+        // keeps a record of every bindable property a binding has read (objectName, x, y, width,
+        // height) for the binding's whole life: reading one of the buttons that each node makes
+        // anew would pile up a record per button of the session, and each placement, walking them
+        // all, would cost more than the one before (hand 500 over ten times hand 1).
+        function test_promptPlacementReadsOnlyButtonSizes_data() {
+            return [
+                { tag: "objectName", property: "objectName", value: "renamed" },
+                { tag: "x", property: "x", value: 3 },
+                { tag: "y", property: "y", value: 3 },
+                { tag: "width", property: "width", value: 300 },
+                { tag: "height", property: "height", value: 90 },
+            ]
+        }
+
+        function test_promptPlacementReadsOnlyButtonSizes(data) {
+            Random.setSource(Random.sequence([0]))
+            const t = make()
+            t.session.startPlaySession("OOP")
+            // A few hands in, so that the buttons shown were made for a later node.
+            for (let hand = 0; hand < 3; ++hand) {
+                while (!t.session.playHandComplete) {
+                    tryVerify(() => t.session.playAwaitingUserAction || t.session.playHandComplete)
+                    if (t.session.playAwaitingUserAction)
+                        mouseClick(findChild(t.table, "practiceAction_0"))
+                }
+                t.session._resetToRootAndRestartHand()
+            }
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            const prompt = findChild(t.table, "actionPrompt")
+            const placed = createTemporaryObject(spyComponent, stage, { target: prompt, signalName: "placeChanged" })
+            const flow = prompt.children[0].children[0]
+            const buttons = Array.prototype.filter.call(flow.children, b => b.objectName.indexOf("practiceAction_") === 0)
+            verify(buttons.length >= 2)
+            for (const button of buttons)
+                button[data.property] = data.value
+            compare(placed.count, 0)
+            // Its own size still places it.
+            buttons[0].implicitWidth += 40
+            compare(placed.count, 1)
         }
 
         function test_handLogEntriesAndDetails() {

@@ -106,6 +106,24 @@ TestCase {
         compare(SuitMap.candidates(turn, "AsKd7h", SuitMap.identityMap(), ["Qc"]).length, 48)
     }
 
+    // As Kd 7s with the user holding Qh: the turn lists the clubs for hearts and clubs alike, so
+    // Qc is on offer; the Qh cell would stand for it, but the card is in the user's hand.
+    function test_heldCardStaysBlocked_data() {
+        const turn = chanceActions("AsKd7s", "sdc")
+        return [
+            { tag: "the held card", cell: "Qh", index: -1 },
+            { tag: "its listed stand-in", cell: "Qc", index: indexOfCard(turn, "Qc") },
+            { tag: "another heart", cell: "Jh", index: indexOfCard(turn, "Jc") },
+            { tag: "a card of the board", cell: "Kd", index: -1 },
+        ]
+    }
+
+    function test_heldCardStaysBlocked(data) {
+        const turn = chanceActions("AsKd7s", "sdc")
+        const offered = SuitMap.offer(turn, "AsKd7s", SuitMap.identityMap(), ["Qh"])
+        compare(SuitMap.indexForCell(data.cell, offered.indexByCard, "AsKd7s", ["Qh"]), data.index)
+    }
+
     function test_applySuitDisplayMap_data() {
         const swapped = { s: "s", h: "c", d: "d", c: "h" }
         return [

@@ -91,6 +91,10 @@ Item {
     // The practice node's metadata and actions, read again when the node or the results change.
     property var practiceMeta: ({})
     property var practiceActions: []
+    // What the prompt offers: the actions of a decision, none elsewhere. A chance node lists its
+    // cards as actions; a hidden button for each, made at every deal and at every chance node the
+    // study page passes, cost as much as the rest of the step.
+    property var promptActions: []
     readonly property string playBoardShownText: Practice.applySuitMapToText(session.playBoardText,
                                                                              session.playSuitDisplayMap)
 
@@ -135,6 +139,7 @@ Item {
     function refreshPracticeView() {
         session.practiceMeta = session._metaForNode(session.practiceNodeIndex)
         session.practiceActions = session._actionListAtPlayNode()
+        session.promptActions = session.practiceMeta.nodeType === "decision" ? session.practiceActions : []
     }
 
     // ---- guarded calls ------------------------------------------------------------------------------

@@ -429,13 +429,19 @@ Rectangle {
                             // Beside the acting seat, wrapping in the room the table leaves there,
                             // clear of the dealer button, the other seat, the board and the rest.
                             // Measured from the buttons' contents, which the form taken leaves as
-                            // they are.
+                            // they are. The buttons are read through the flow's children, which
+                            // report every button made and dropped, and by their implicit sizes and
+                            // paddings alone: Qt 6.4 keeps a record of each bindable property a
+                            // binding has ever read (objectName, x, y, width, height) for the
+                            // binding's whole life, buttons long gone included, and walks the lot at
+                            // every read, so reading one of the buttons each node makes anew would
+                            // slow every later placement by all the buttons of the session.
                             readonly property var place: {
                                 const contents = []
                                 let verticalPadding = 0
                                 for (let i = 0; i < promptFlow.children.length; ++i) {
                                     const button = promptFlow.children[i]
-                                    if (button.objectName.indexOf("practiceAction_") !== 0)
+                                    if (button === promptButtons)
                                         continue
                                     contents.push({ width: button.implicitContentWidth, height: button.implicitContentHeight })
                                     verticalPadding = button.topPadding + button.bottomPadding
@@ -472,7 +478,9 @@ Rectangle {
                                     spacing: 6
 
                                     Repeater {
-                                        model: root.practice ? root.practice.practiceActions : []
+                                        id: promptButtons
+
+                                        model: root.practice ? root.practice.promptActions : []
 
                                         delegate: SecondaryButton {
                                             required property var modelData
