@@ -172,7 +172,7 @@ Item {
             verify(topOf("oopSeatGroup") >= 0 && bottomOf("ipSeatGroup") <= overlay.height)
         }
 
-        // The prompt's placement takes the buttons' implicit sizes and nothing else of them. Qt 6.4
+        // The prompt's placement takes the buttons' implicit sizes and paddings and nothing else of them. Qt 6.4
         // keeps a record of every bindable property a binding has read (objectName, x, y, width,
         // height) for the binding's whole life: reading one of the buttons that each node makes
         // anew would pile up a record per button of the session, and each placement, walking them
@@ -209,8 +209,8 @@ Item {
             for (const button of buttons)
                 button[data.property] = data.value
             compare(placed.count, 0)
-            // Its own size still places it.
-            buttons[0].implicitWidth += 40
+            // What a button holds still places it.
+            buttons[0].text += " and a longer label"
             compare(placed.count, 1)
         }
 
