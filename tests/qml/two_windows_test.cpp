@@ -210,6 +210,29 @@ class TwoWindowsTest : public QObject {
     QCOMPARE(tell(a_, QStringLiteral("list")), shown);
     QCOMPARE(tell(b_, QStringLiteral("list")), shown);
   }
+
+  // Both windows saving as fast as they can, their edits overlapping in time: none is lost.
+  void atOnce() {
+    const int each = 40;
+    for (int i = 0; i < each; ++i) {
+      a_.write(QStringLiteral("profile A%1\nrange ip A%1\n").arg(i).toUtf8());
+      b_.write(QStringLiteral("profile B%1\nrange ip B%1\n").arg(i).toUtf8());
+    }
+    // Both get their commands now, not when the test next waits on each.
+    QVERIFY(a_.waitForBytesWritten(30000));
+    QVERIFY(b_.waitForBytesWritten(30000));
+    for (QProcess* process : {&a_, &b_}) {
+      for (int answers = 0; answers < 2 * each;) {
+        while (process->canReadLine()) {
+          QCOMPARE(QString::fromUtf8(process->readLine()).trimmed(), QStringLiteral("ok"));
+          ++answers;
+        }
+        if (answers < 2 * each) QVERIFY(process->waitForReadyRead(30000));
+      }
+    }
+    QCOMPARE(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson")).size(), 2 + 2 * each);
+    QCOMPARE(storedNames(QStringLiteral("ranges"), QStringLiteral("ipCustomRangesJson")).size(), 1 + 2 * each);
+  }
 };
 
 int main(int argc, char** argv) {

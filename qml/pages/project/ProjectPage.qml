@@ -378,6 +378,12 @@ Item {
                                          RangeLibrary.storedTreeText(root[player + "CustomRanges"]))
     }
 
+    // Runs one edit of a stored list, from reading the store to writing it, while no other window
+    // of the application can edit (`SettingsLock`).
+    function _underStoreLock(edit) {
+        return SettingsLock.hold(edit)
+    }
+
     // The tree as stored now: another window of the application may have written it since this
     // one last read, so an edit starts from the store, never from the list this window shows.
     // While the stored text cannot be read, this window's own tree is the best there is.
@@ -486,52 +492,60 @@ Item {
     }
 
     function commitSaveRange() {
-        const player = root._saveRangePlayer
-        const key = root._playerKey(player)
-        const edit = RangeLibrary.saveRange(root._librarySide(key), libraryDialogs.saveRangeNameField.text, root._saveRangeValue, player)
-        if (!edit.ok) {
-            root._saveRangeError = edit.error
-            return false
-        }
-        root._applyLibraryEdit(key, edit)
-        return true
+        return root._underStoreLock(() => {
+            const player = root._saveRangePlayer
+            const key = root._playerKey(player)
+            const edit = RangeLibrary.saveRange(root._librarySide(key), libraryDialogs.saveRangeNameField.text, root._saveRangeValue, player)
+            if (!edit.ok) {
+                root._saveRangeError = edit.error
+                return false
+            }
+            root._applyLibraryEdit(key, edit)
+            return true
+        })
     }
 
     function commitAddFolder() {
-        const key = root._playerKey(root._addFolderPlayer)
-        const edit = RangeLibrary.addFolder(root._librarySide(key), libraryDialogs.addFolderNameField.text)
-        if (!edit.ok) {
-            root._addFolderError = edit.error
-            return false
-        }
-        root._applyLibraryEdit(key, edit)
-        return true
+        return root._underStoreLock(() => {
+            const key = root._playerKey(root._addFolderPlayer)
+            const edit = RangeLibrary.addFolder(root._librarySide(key), libraryDialogs.addFolderNameField.text)
+            if (!edit.ok) {
+                root._addFolderError = edit.error
+                return false
+            }
+            root._applyLibraryEdit(key, edit)
+            return true
+        })
     }
 
     function commitImportRange() {
-        const edit = RangeLibrary.importRange({ oop: root._librarySide("oop"), ip: root._librarySide("ip") },
-                                              root._importRangeFocusPlayer, libraryDialogs.importRangeNameField.text,
-                                              root._importRangeNormalizedText)
-        if (!edit.ok) {
-            root._importRangeError = edit.error
-            return false
-        }
-        root._applyLibraryEdit(edit.focus, edit[edit.focus])
-        const other = edit.focus === "oop" ? "ip" : "oop"
-        root._applyLibraryEdit(other, edit[other])
-        root._importRangeError = ""
-        return true
+        return root._underStoreLock(() => {
+            const edit = RangeLibrary.importRange({ oop: root._librarySide("oop"), ip: root._librarySide("ip") },
+                                                  root._importRangeFocusPlayer, libraryDialogs.importRangeNameField.text,
+                                                  root._importRangeNormalizedText)
+            if (!edit.ok) {
+                root._importRangeError = edit.error
+                return false
+            }
+            root._applyLibraryEdit(edit.focus, edit[edit.focus])
+            const other = edit.focus === "oop" ? "ip" : "oop"
+            root._applyLibraryEdit(other, edit[other])
+            root._importRangeError = ""
+            return true
+        })
     }
 
     // Moves the selection only: the player's working range is not a library node.
     function deleteSelectedItem(player) {
-        const key = root._playerKey(player)
-        if (root[key + "RangeCategory"] !== 2 || root[key + "SelectedId"] === "")
-            return
-        const edit = RangeLibrary.deleteSelected(root._librarySide(key))
-        root[key + "OpenFolderIds"] = edit.openFolderIds
-        root[key + "CustomRanges"] = edit.tree
-        root[key + "SelectedId"] = edit.selectedId
+        root._underStoreLock(() => {
+            const key = root._playerKey(player)
+            if (root[key + "RangeCategory"] !== 2 || root[key + "SelectedId"] === "")
+                return
+            const edit = RangeLibrary.deleteSelected(root._librarySide(key))
+            root[key + "OpenFolderIds"] = edit.openFolderIds
+            root[key + "CustomRanges"] = edit.tree
+            root[key + "SelectedId"] = edit.selectedId
+        })
     }
 
     // ---- settings profiles ----------------------------------------------------------------------
@@ -582,9 +596,11 @@ Item {
     }
 
     function deleteSettingsProfileById(id) {
-        root.settingsProfiles = Profiles.withoutProfile(root._storedSettingsProfiles().list, id)
-        if (root._loadProfileSelectedId === String(id))
-            root._loadProfileSelectedId = ""
+        root._underStoreLock(() => {
+            root.settingsProfiles = Profiles.withoutProfile(root._storedSettingsProfiles().list, id)
+            if (root._loadProfileSelectedId === String(id))
+                root._loadProfileSelectedId = ""
+        })
     }
 
     function openLoadProfileDialog() {
@@ -601,14 +617,16 @@ Item {
     }
 
     function commitSaveProfile() {
-        const list = Profiles.saveProfile(root._storedSettingsProfiles().list, profileDialogs.saveProfileNameField.text,
-                                          root.currentSettingsSnapshot(), Date.now())
-        if (list === null) {
-            root._saveProfileError = qsTr("Please enter a name.")
-            return false
-        }
-        root.settingsProfiles = list
-        return true
+        return root._underStoreLock(() => {
+            const list = Profiles.saveProfile(root._storedSettingsProfiles().list, profileDialogs.saveProfileNameField.text,
+                                              root.currentSettingsSnapshot(), Date.now())
+            if (list === null) {
+                root._saveProfileError = qsTr("Please enter a name.")
+                return false
+            }
+            root.settingsProfiles = list
+            return true
+        })
     }
 
     function commitLoadProfile() {
