@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Qt.labs.settings
 import Varnholt
@@ -25,6 +26,26 @@ Item {
             width: stage.width
             height: stage.height
             theme: appTheme
+        }
+    }
+
+    // A second window of the application, with a set-up page of its own.
+    Component {
+        id: windowComponent
+
+        Window {
+            readonly property Item page: windowPage
+
+            width: 1400
+            height: 900
+            visible: true
+
+            ProjectPage {
+                id: windowPage
+
+                anchors.fill: parent
+                theme: appTheme
+            }
         }
     }
 
@@ -539,6 +560,33 @@ Item {
             })
             compare(rowNames(a, "oop"), ["B range", "B range 2"], "the list shows them")
             compare(a.oopRangeText, "AA, KK", "reading the store leaves the working ranges alone")
+        }
+
+        // A window that comes to the front reads what the other window stored meanwhile.
+        function test_windowComingToTheFrontShowsTheOthersEntries() {
+            if (Qt.platform.pluginName === "offscreen")
+                skip("offscreen windows stay active when hidden; the OpenGL run under Xvfb has this test")
+            const other = createTemporaryObject(windowComponent, testCase)
+            other.requestActivate()
+            tryCompare(other, "active", true)
+            const page = makePage({ oopRangeText: "AA" })
+            page.openSaveProfileDialog()
+            child(page, "saveProfileNameField").text = "Stored meanwhile"
+            verify(page.commitSaveProfile())
+            page.openSaveRangeDialog("oop")
+            child(page, "saveRangeNameField").text = "Aces"
+            verify(page.commitSaveRange())
+            child(page, "saveProfileDialog").close()
+            child(page, "saveRangeDialog").close()
+            compare(other.page.settingsProfiles, [], "the other window still shows what it read")
+
+            other.hide()
+            tryCompare(other, "active", false)
+            other.show()
+            other.requestActivate()
+            tryCompare(other, "active", true)
+            tryCompare(other.page, "settingsProfiles", page.settingsProfiles)
+            compare(other.page.oopCustomRanges, page.oopCustomRanges)
         }
 
         // A range file with decimal commas, a token that is no hand and a hand short deck lacks:
