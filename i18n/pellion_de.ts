@@ -2202,6 +2202,18 @@ Gesamt: %3
             <source>Are you sure you want to delete this range?</source>
             <translation>Diese Range wirklich löschen?</translation>
         </message>
+        <message>
+            <source>Not read, left out: %1</source>
+            <translation>Nicht gelesen, ausgelassen: %1</translation>
+        </message>
+        <message>
+            <source>Not in short deck, left out: %1</source>
+            <translation>Nicht im Short Deck, ausgelassen: %1</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>und %1 weitere</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

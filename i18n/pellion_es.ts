@@ -2202,6 +2202,18 @@ Duración media: %4</translation>
             <source>Are you sure you want to delete this range?</source>
             <translation>¿Seguro que quieres eliminar este rango?</translation>
         </message>
+        <message>
+            <source>Not read, left out: %1</source>
+            <translation>No se pudo leer, se omite: %1</translation>
+        </message>
+        <message>
+            <source>Not in short deck, left out: %1</source>
+            <translation>No existe en Short Deck, se omite: %1</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>y %1 más</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

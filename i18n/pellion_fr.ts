@@ -2202,6 +2202,18 @@ Durée moy. : %4</translation>
             <source>Are you sure you want to delete this range?</source>
             <translation>Voulez-vous vraiment supprimer cette range ?</translation>
         </message>
+        <message>
+            <source>Not read, left out: %1</source>
+            <translation>Illisible, laissé de côté : %1</translation>
+        </message>
+        <message>
+            <source>Not in short deck, left out: %1</source>
+            <translation>Absent du Short Deck, laissé de côté : %1</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>et %1 de plus</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

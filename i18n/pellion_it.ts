@@ -2202,6 +2202,18 @@ Durata media: %4</translation>
             <source>Are you sure you want to delete this range?</source>
             <translation>Vuoi davvero eliminare questo range?</translation>
         </message>
+        <message>
+            <source>Not read, left out: %1</source>
+            <translation>Non letto, escluso: %1</translation>
+        </message>
+        <message>
+            <source>Not in short deck, left out: %1</source>
+            <translation>Non presente nello Short Deck, escluso: %1</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>e altri %1</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

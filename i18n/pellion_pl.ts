@@ -2202,6 +2202,18 @@ Razem: %3
             <source>Are you sure you want to delete this range?</source>
             <translation>Czy na pewno usunąć ten zakres?</translation>
         </message>
+        <message>
+            <source>Not read, left out: %1</source>
+            <translation>Nie odczytano, pominięto: %1</translation>
+        </message>
+        <message>
+            <source>Not in short deck, left out: %1</source>
+            <translation>Brak w Short Deck, pominięto: %1</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>i %1 więcej</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

@@ -2202,6 +2202,18 @@ Duração média: %4</translation>
             <source>Are you sure you want to delete this range?</source>
             <translation>Tem certeza de que deseja excluir este range?</translation>
         </message>
+        <message>
+            <source>Not read, left out: %1</source>
+            <translation>Não lido, deixado de fora: %1</translation>
+        </message>
+        <message>
+            <source>Not in short deck, left out: %1</source>
+            <translation>Fora do Short Deck, deixado de fora: %1</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>e mais %1</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

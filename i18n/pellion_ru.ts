@@ -2202,6 +2202,18 @@ Avg runtime: %4</source>
             <source>Are you sure you want to delete this range?</source>
             <translation>Удалить этот диапазон?</translation>
         </message>
+        <message>
+            <source>Not read, left out: %1</source>
+            <translation>Не прочитано, пропущено: %1</translation>
+        </message>
+        <message>
+            <source>Not in short deck, left out: %1</source>
+            <translation>Нет в шорт-деке, пропущено: %1</translation>
+        </message>
+        <message>
+            <source>and %1 more</source>
+            <translation>и ещё %1</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

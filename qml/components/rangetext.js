@@ -479,14 +479,33 @@ function toggleHand(rangeText, hand, currentWeight, addWeight) {
     return kept.join(", ")
 }
 
+// A weight written with a decimal comma ("AA:0,5", "QQ: 0,25"): digits, a comma and digits
+// right after a weight's colon, closing at a separator, that read as a weight in [0, 1]. Read so
+// the text can mean nothing else: "0,5" is no hand after a weight, and "AA:1,55" stays the weight
+// 1 and the pair 55.
+function _pointForDecimalComma(text) {
+    return text.replace(/:(\s*)(\d+),(\d+)(?=$|[\s,;])/g, function (whole, space, units, decimals) {
+        var value = Number(units + "." + decimals)
+        return value >= 0 && value <= 1 ? ":" + space + units + "." + decimals : whole
+    })
+}
+
+function _addOnce(list, text) {
+    if (list.indexOf(text) < 0)
+        list.push(text)
+}
+
 // Turns a range text file into range text: each "expression:weight" keeps its own weight (also
-// when the number stands after the colon as its own word, "AA: 0.5"); a bare ":weight" weights
-// the expression just before it when that one had none; everything the solver would refuse, or
-// that names no hand of the variant, is dropped.
-function normalizeImportedRangeText(rawText, ranks) {
+// when the number stands after the colon as its own word, "AA: 0.5", and when it is written with a
+// decimal comma); a bare ":weight" weights the expression just before it when that one had none.
+// Commas, semicolons and whitespace separate. Returns {text, skipped, offDeck}: what the solver
+// would refuse (and weights that belong to no hand) is left out and listed in `skipped` as written;
+// expressions that name no hand of the variant's deck are left out and listed in `offDeck`.
+function readImportedRangeText(rawText, ranks) {
     var text = rawText === undefined || rawText === null ? "" : String(rawText)
-    text = text.replace(/\r/g, "\n")
-    var tokens = text.split(/[,\s]+/).filter(function (t) { return t.length > 0 })
+    text = _pointForDecimalComma(text.replace(/\r/g, "\n"))
+    var tokens = text.split(/[,;\s]+/).filter(function (t) { return t.length > 0 })
+    var skipped = []
     var out = []
     for (var i = 0; i < tokens.length; ++i) {
         var token = tokens[i]
@@ -497,26 +516,39 @@ function normalizeImportedRangeText(rawText, ranks) {
         }
         var expression = token.substring(0, colon)
         var weightText = token.substring(colon + 1)
-        if (weightText === "" && i + 1 < tokens.length && /^[+-]?(\d|\.\d)/.test(tokens[i + 1]))
+        if (weightText === "" && i + 1 < tokens.length && /^[+-]?(\d|\.\d)/.test(tokens[i + 1])) {
             weightText = tokens[++i]
+            token += " " + weightText
+        }
         var lead = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?/.exec(weightText)
         var weight = _paintWeight(lead ? Number(lead[0]) : 1)
         if (expression !== "") {
-            out.push({ expression: expression, weight: weight, explicit: true })
+            out.push({ expression: expression, weight: weight, explicit: true, written: token })
         } else if (out.length > 0 && !out[out.length - 1].explicit) {
             out[out.length - 1].weight = weight
             out[out.length - 1].explicit = true
+        } else {
+            _addOnce(skipped, token)
         }
     }
     var list = _ranksOrHoldem(ranks)
     var written = []
+    var offDeck = []
     for (var j = 0; j < out.length; ++j) {
-        var labels = _labelsOf(out[j].expression) || []
-        var onGrid = labels.some(function (label) {
+        var labels = _labelsOf(out[j].expression)
+        var onGrid = (labels || []).some(function (label) {
             return list.indexOf(label[0]) >= 0 && list.indexOf(label[1]) >= 0
         })
         if (onGrid)
             written.push(_token(out[j].expression, out[j].weight))
+        else if (labels === null || labels.length === 0)
+            _addOnce(skipped, out[j].written || out[j].expression)
+        else
+            _addOnce(offDeck, out[j].expression)
     }
-    return written.join(", ")
+    return { text: written.join(", "), skipped: skipped, offDeck: offDeck }
+}
+
+function normalizeImportedRangeText(rawText, ranks) {
+    return readImportedRangeText(rawText, ranks).text
 }

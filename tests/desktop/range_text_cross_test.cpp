@@ -35,6 +35,7 @@ class RangeTextCrossTest : public QObject {
  private:
   QQmlEngine engine_;
   std::unique_ptr<QObject> page_;
+  std::unique_ptr<QObject> importer_;
 
   // The page's reading: the reason code ("" when accepted) and the combo weights per cell.
   QVariantMap pageRead(const QString& text) {
@@ -96,6 +97,61 @@ class RangeTextCrossTest : public QObject {
     page_ = fixtures::interfaceScript(engine_, "rangetext.js", "RangeText",
                                       "function read(text) { return RangeText.parseRangeCombos(text) }", &error);
     QVERIFY2(page_, qPrintable(error));
+    importer_ = fixtures::interfaceScript(
+        engine_, "rangetext.js", "RangeText",
+        "function read(text, shortDeck) {\n"
+        "  return RangeText.readImportedRangeText(text, shortDeck ? [\"A\", \"K\", \"Q\", \"J\", \"T\", \"9\", \"8\", \"7\", \"6\"] : null)\n"
+        "}",
+        &error);
+    QVERIFY2(importer_, qPrintable(error));
+  }
+
+  // A range file as the import reads it: the range it gives means to the solver what `meant` means
+  // (the solver's parser reads both), and what it leaves out is named, token by token as written.
+  void import_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("shortDeck");
+    QTest::addColumn<QString>("meant");
+    QTest::addColumn<QStringList>("skipped");
+    QTest::addColumn<QStringList>("offDeck");
+    const QStringList none;
+    QTest::newRow("decimal commas between blanks") << "AA:0,5 KK QJs:0,25" << false << "AA:0.5, KK, QJs:0.25" << none << none;
+    QTest::newRow("decimal commas between semicolons") << "AA:0,5;KK;QJs:0,25" << false << "AA:0.5, KK, QJs:0.25" << none << none;
+    QTest::newRow("decimal commas on lines") << "AA:0,5\r\nKK\nQJs:0,25\n" << false << "AA:0.5, KK, QJs:0.25" << none << none;
+    QTest::newRow("decimal comma after a blank") << "AA: 0,75, KK:1,0" << false << "AA:0.75, KK" << none << none;
+    QTest::newRow("decimal comma, list comma") << "AA:0,5,KK" << false << "AA:0.5, KK" << none << none;
+    QTest::newRow("weight with a point") << "AA:0.5, KK, QJs:0.25" << false << "AA:0.5, KK, QJs:0.25" << none << none;
+    QTest::newRow("a weight then a pair, not a decimal") << "AA:1,55" << false << "AA, 55" << none << none;
+    QTest::newRow("no weight, no decimal") << "AA:0,5s" << false << "AA:0" << QStringList{"5s"} << none;
+    QTest::newRow("tokens that are no hand") << "AA hands KK AhK Ks :0.5 QQ:0.5" << false << "AA, KK, QQ:0.5"
+                                             << QStringList{"hands", "AhK", "Ks"} << none;
+    QTest::newRow("a weight of no hand") << "AA:0.5 :0.25" << false << "AA:0.5" << QStringList{":0.25"} << none;
+    QTest::newRow("each skipped token once") << "x AA x" << false << "AA" << QStringList{"x"} << none;
+    QTest::newRow("short deck drops low hands") << "AA, 55, A5s:0,5; 99-66, T9s" << true << "AA, 99-66, T9s" << none
+                                                << QStringList{"55", "A5s"};
+    QTest::newRow("short deck: both kinds") << "55 junk KK" << true << "KK" << QStringList{"junk"} << QStringList{"55"};
+    QTest::newRow("hold'em keeps 55") << "55" << false << "55" << none << none;
+  }
+
+  void import() {
+    QFETCH(QString, file);
+    QFETCH(bool, shortDeck);
+    QFETCH(QString, meant);
+    QFETCH(QStringList, skipped);
+    QFETCH(QStringList, offDeck);
+    QVariant out;
+    QMetaObject::invokeMethod(importer_.get(), "read", Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, file),
+                              Q_ARG(QVariant, shortDeck));
+    const QVariantMap reading = out.toMap();
+    const QString text = reading.value(QStringLiteral("text")).toString();
+    const EngineReading got = engineRead(text);
+    const EngineReading want = engineRead(meant);
+    QVERIFY2(got.accepted, qPrintable(text));
+    QVERIFY(want.accepted);
+    if (got.profile.weights() != want.profile.weights())
+      QFAIL(qPrintable(QStringLiteral("imported as '%1', meant '%2'").arg(text, meant)));
+    QCOMPARE(reading.value(QStringLiteral("skipped")).toStringList(), skipped);
+    QCOMPARE(reading.value(QStringLiteral("offDeck")).toStringList(), offDeck);
   }
 
   void table_data() {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Qt.labs.settings
 import Varnholt
@@ -25,6 +26,26 @@ Item {
             width: stage.width
             height: stage.height
             theme: appTheme
+        }
+    }
+
+    // A second window of the application, with a set-up page of its own.
+    Component {
+        id: windowComponent
+
+        Window {
+            readonly property Item page: windowPage
+
+            width: 1400
+            height: 900
+            visible: true
+
+            ProjectPage {
+                id: windowPage
+
+                anchors.fill: parent
+                theme: appTheme
+            }
         }
     }
 
@@ -462,6 +483,145 @@ Item {
             compare(JSON.parse(stored(profileStoreComponent, "profilesJson"))[0].id, id)
             again.applySettingsSnapshot(again.settingsProfiles[0].data)
             compare(again.rakeCap, 3)
+        }
+
+        function storedNames(component, key) {
+            const text = stored(component, key)
+            return text === "" ? [] : JSON.parse(text).map(n => n.name)
+        }
+
+        // Keys only: the later window lies over the earlier, and the dialogs stand above both.
+        function saveProfileIn(page, name) {
+            page.openSaveProfileDialog()
+            const dialog = child(page, "saveProfileDialog")
+            tryCompare(dialog, "opened", true)
+            typeText(name)
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "visible", false)
+        }
+
+        function saveRangeIn(page, player, name) {
+            page.openSaveRangeDialog(player)
+            const dialog = child(page, "saveRangeDialog")
+            tryCompare(dialog, "opened", true)
+            typeText(name)
+            keyClick(Qt.Key_Return)
+            tryCompare(dialog, "visible", false)
+        }
+
+        // Two windows of the application on one settings store, each with the list it read at its
+        // start: every save and delete applies its one change to what is stored now, so neither
+        // window loses the other's entries, and each shows them after its next read.
+        function test_twoWindowsKeepEachOthersEntries() {
+            const a = makePage({ oopRangeText: "AA, KK" })
+            const b = makePage({ oopRangeText: "QQ:0.5", ipRangeText: "22+" })
+            saveProfileIn(b, "From B")
+            saveProfileIn(a, "From A")
+            compare(storedNames(profileStoreComponent, "profilesJson"), ["From B", "From A"])
+            saveRangeIn(b, "oop", "B range")
+            saveRangeIn(a, "oop", "A range")
+            saveRangeIn(b, "ip", "B ip")
+            compare(storedNames(rangeStoreComponent, "oopCustomRangesJson"), ["B range", "A range"])
+            compare(a.oopCustomRanges.map(n => n.name), ["B range", "A range"], "a save shows what the store holds")
+            compare(b.oopCustomRanges.map(n => n.name), ["B range"], "until its next read B shows what it had")
+
+            // B adds while A, still showing its older list, deletes its own range and profile
+            saveProfileIn(b, "From B 2")
+            a.oopSelectedId = a.oopCustomRanges[1].id
+            a.openDeleteSelectedDialog("oop")
+            const confirm = child(a, "confirmDeleteDialog")
+            tryCompare(confirm, "opened", true)
+            compare(a._deleteRangeName, "A range")
+            mouseClick(child(a, "confirmDeleteButton"))
+            tryCompare(confirm, "visible", false)
+            saveRangeIn(b, "oop", "B range 2")
+
+            a.openLoadProfileDialog()
+            const loadDialog = child(a, "loadProfileDialog")
+            tryCompare(loadDialog, "opened", true)
+            compare(a.settingsProfiles.map(p => p.name), ["From B", "From A", "From B 2"], "opening the list reads the store")
+            mouseClick(Drive.settled(testCase, child(loadDialog.contentItem, "profileRow_From A")))
+            mouseClick(child(a, "deleteProfileButton"))
+            const confirmProfile = child(a, "deleteProfileDialog")
+            tryCompare(confirmProfile, "opened", true)
+            mouseClick(child(a, "confirmDeleteProfileButton"))
+            tryCompare(confirmProfile, "visible", false)
+            keyClick(Qt.Key_Escape)
+            tryCompare(loadDialog, "visible", false)
+
+            compare(storedNames(profileStoreComponent, "profilesJson"), ["From B", "From B 2"])
+            compare(storedNames(rangeStoreComponent, "oopCustomRangesJson"), ["B range", "B range 2"])
+            compare(storedNames(rangeStoreComponent, "ipCustomRangesJson"), ["B ip"])
+            ;[a, b].forEach(page => {
+                page.refreshStoredLibrary()
+                compare(page.settingsProfiles.map(p => p.name), ["From B", "From B 2"])
+                compare(page.oopCustomRanges.map(n => n.name), ["B range", "B range 2"])
+                compare(page.ipCustomRanges.map(n => n.name), ["B ip"])
+            })
+            compare(rowNames(a, "oop"), ["B range", "B range 2"], "the list shows them")
+            compare(a.oopRangeText, "AA, KK", "reading the store leaves the working ranges alone")
+        }
+
+        // A window that comes to the front reads what the other window stored meanwhile.
+        function test_windowComingToTheFrontShowsTheOthersEntries() {
+            if (Qt.platform.pluginName === "offscreen")
+                skip("offscreen windows stay active when hidden; the OpenGL run under Xvfb has this test")
+            const other = createTemporaryObject(windowComponent, testCase)
+            other.requestActivate()
+            tryCompare(other, "active", true)
+            const page = makePage({ oopRangeText: "AA" })
+            page.openSaveProfileDialog()
+            child(page, "saveProfileNameField").text = "Stored meanwhile"
+            verify(page.commitSaveProfile())
+            page.openSaveRangeDialog("oop")
+            child(page, "saveRangeNameField").text = "Aces"
+            verify(page.commitSaveRange())
+            child(page, "saveProfileDialog").close()
+            child(page, "saveRangeDialog").close()
+            compare(other.page.settingsProfiles, [], "the other window still shows what it read")
+
+            other.hide()
+            tryCompare(other, "active", false)
+            other.show()
+            other.requestActivate()
+            tryCompare(other, "active", true)
+            tryCompare(other.page, "settingsProfiles", page.settingsProfiles)
+            compare(other.page.oopCustomRanges, page.oopCustomRanges)
+        }
+
+        // A range file with decimal commas, a token that is no hand and a hand short deck lacks:
+        // the dialog names what was left out before the user confirms, in the user's language.
+        function test_importNamesWhatItLeavesOut() {
+            const fake = createTemporaryObject(fakeComponent, testCase)
+            const file = "file:///home/u/de.txt"
+            fake.textFiles = { [file]: "AA:0,5;KK;QJs:0,25\n55 Hände" }
+            testHarness.inject("appController", fake)
+            const manager = testHarness.createLanguageManager()
+            testCase.languages = manager
+            testHarness.inject("languageManager", manager)
+            const page = makePage({ gameVariant: "shortdeck" })
+            page._importRangeFileChosen(file)
+            const dialog = child(page, "importRangeNameDialog")
+            tryCompare(dialog, "opened", true)
+            compare(page._importRangeNormalizedText, "AA:0.5, KK, QJs:0.25")
+            const note = child(page, "importRangeNote")
+            compare(note.text, "Not read, left out: Hände\nNot in short deck, left out: 55")
+            verify(note.visible)
+            verify(child(page, "importRangeButton").enabled, "what was read can still be imported")
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+
+            manager.setLanguage("de")
+            page._importRangeFileChosen(file)
+            tryCompare(dialog, "opened", true)
+            compare(note.text, "Nicht gelesen, ausgelassen: Hände\nNicht im Short Deck, ausgelassen: 55")
+            mouseClick(child(page, "importRangeButton"))
+            tryCompare(dialog, "visible", false)
+            compare(page.oopCustomRanges[0].value, "AA:0.5, KK, QJs:0.25")
+
+            page.openImportRangeDialog("oop")
+            compare(note.visible, false, "a new import starts without the last one's note")
+            child(page, "importRangeFileDialog").active = false
         }
     }
 }

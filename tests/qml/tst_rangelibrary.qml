@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import "../../qml/components/rangetext.js" as RangeText
 import Qt.labs.settings
 import "../../qml/pages/project/rangelibrary.js" as RangeLibrary
 import "../../qml/pages/project/populationtables.js" as PopulationTables
@@ -752,15 +753,21 @@ TestCase {
 
     function test_importedFile_data() {
         return [
-            { tag: "read error", result: { ok: false, error: "File does not exist." }, error: "Import failed: File does not exist.", text: "" },
-            { tag: "no reason", result: { ok: false }, error: "Import failed: unknown error", text: "" },
-            { tag: "no hands", result: { ok: true, text: "hello" }, error: "Import failed: file contained no recognizable hands.", text: "" },
-            { tag: "hands", result: { ok: true, text: "AA KK" }, error: "", text: "AA, KK" },
+            { tag: "read error", result: { ok: false, error: "File does not exist." }, error: "Import failed: File does not exist.", text: "", note: "" },
+            { tag: "no reason", result: { ok: false }, error: "Import failed: unknown error", text: "", note: "" },
+            { tag: "no hands", result: { ok: true, text: "hello" }, error: "Import failed: file contained no recognizable hands.", text: "",
+              note: "Not read, left out: hello" },
+            { tag: "hands", result: { ok: true, text: "AA KK" }, error: "", text: "AA, KK", note: "" },
+            { tag: "both kinds", result: { ok: true, text: "AA x 55 y" }, error: "", text: "AA",
+              note: "Not read, left out: x, y\nNot in short deck, left out: 55" },
+            { tag: "a long list is cut", result: { ok: true, text: "KK a b c d e f g h i j k l m n" }, error: "", text: "KK",
+              note: "Not read, left out: a, b, c, d, e, f, g, h, i, j, k, l and 2 more" },
         ]
     }
 
+    // The page's own reading in short deck, so low pairs are named too.
     function test_importedFile(data) {
-        var normalize = function (t) { return t === "AA KK" ? "AA, KK" : "" }
-        compare(RangeLibrary.importedFile(data.result, normalize), { error: data.error, normalizedText: data.text })
+        var read = function (t) { return RangeText.readImportedRangeText(t, ["A", "K", "Q", "J", "T", "9", "8", "7", "6"]) }
+        compare(RangeLibrary.importedFile(data.result, read), { error: data.error, normalizedText: data.text, note: data.note })
     }
 }

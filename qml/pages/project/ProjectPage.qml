@@ -111,6 +111,8 @@ Item {
     readonly property string importRangePlayer: root._importRangeFocusPlayer
     property string _importRangeError: ""
     property string _importRangeNormalizedText: ""
+    // What the import left out of the file, shown before the user confirms; empty when nothing was.
+    property string _importRangeNote: ""
 
     // ---- settings profiles (persisted in "settings_profiles") and their dialogs ------------------
     property var settingsProfiles: []
@@ -219,7 +221,12 @@ Item {
     }
 
     function normalizeImportedRangeText(rawText) {
-        return RangeText.normalizeImportedRangeText(rawText, root.variantRanks)
+        return root.readImportedRangeText(rawText).text
+    }
+
+    // {text, skipped, offDeck}: the range text and what the import leaves out.
+    function readImportedRangeText(rawText) {
+        return RangeText.readImportedRangeText(rawText, root.variantRanks)
     }
 
     function _playerKey(player) {
@@ -346,26 +353,67 @@ Item {
         root._presetLoadError = loaded.error
     }
 
+    // {text, tree, unreadable} of the player's stored tree (`readStoredTree`).
+    function _readStoredCustomTree(player) {
+        const text = String(rangeSettings.value(root._playerKey(player) + "CustomRangesJson", "") ?? "")
+        return Object.assign({ text: text }, RangeLibrary.readStoredTree(text))
+    }
+
     // The stored custom tree, or null when nothing usable is stored; unreadable text is kept.
     function _loadPersistedCustomRanges(player) {
-        const key = root._playerKey(player) + "CustomRangesJson"
-        const text = String(rangeSettings.value(key, "") ?? "")
-        const stored = RangeLibrary.readStoredTree(text)
+        return root._keptStoredCustomTree(player).tree
+    }
+
+    function _keptStoredCustomTree(player) {
+        const stored = root._readStoredCustomTree(player)
         if (stored.unreadable)
-            RangeLibrary.keepUnreadable(rangeSettings, key, text, root._log)
-        return stored.tree
+            RangeLibrary.keepUnreadable(rangeSettings, root._playerKey(player) + "CustomRangesJson", stored.text, root._log)
+        return stored
     }
 
     function persistCustomRanges(player) {
         if (player !== "oop" && player !== "ip")
             return
-        RangeLibrary.writeSetting(rangeSettings, player + "CustomRangesJson",
-                                  RangeLibrary.storedTreeText(root[player + "CustomRanges"]))
+        RangeLibrary.writeChangedSetting(rangeSettings, player + "CustomRangesJson",
+                                         RangeLibrary.storedTreeText(root[player + "CustomRanges"]))
+    }
+
+    // Runs one edit of a stored list, from reading the store to writing it, while no other window
+    // of the application can edit (`SettingsLock`).
+    function _underStoreLock(edit) {
+        return SettingsLock.hold(edit)
+    }
+
+    // The tree as stored now: another window of the application may have written it since this
+    // one last read, so an edit starts from the store, never from the list this window shows.
+    // While the stored text cannot be read, this window's own tree is the best there is.
+    function _storedCustomTree(key) {
+        rangeSettings.sync()
+        const stored = root._keptStoredCustomTree(key)
+        return stored.unreadable ? root[key + "CustomRanges"] : stored.tree || []
     }
 
     function _librarySide(key) {
-        return { tree: root[key + "CustomRanges"], openFolderIds: root[key + "OpenFolderIds"],
+        return { tree: root._storedCustomTree(key), openFolderIds: root[key + "OpenFolderIds"],
                  selectedId: root[key + "SelectedId"], category: root[key + "RangeCategory"] }
+    }
+
+    // The lists follow what other windows stored; a list that did not change is left as it is, so
+    // its rows keep their places. An unreadable store leaves the lists alone (the edits keep its copy).
+    function refreshStoredLibrary() {
+        if (!root._storeReady)
+            return
+        settingsProfileStore.sync()
+        const profiles = Profiles.readStoredProfiles(String(settingsProfileStore.value("profilesJson", "") ?? ""))
+        if (!profiles.unreadable && JSON.stringify(profiles.list) !== JSON.stringify(root.settingsProfiles))
+            root.settingsProfiles = profiles.list
+        rangeSettings.sync()
+        RangeLibrary.PLAYERS.forEach(key => {
+            const stored = root._readStoredCustomTree(key)
+            const tree = stored.tree || []
+            if (!stored.unreadable && RangeLibrary.storedTreeText(tree) !== RangeLibrary.storedTreeText(root[key + "CustomRanges"]))
+                root[key + "CustomRanges"] = tree
+        })
     }
 
     // Switching to Custom empties the selection and open folders; the edit's own come after.
@@ -423,6 +471,7 @@ Item {
         root._importRangeFocusPlayer = focusPlayer === "ip" ? "ip" : "oop"
         root._importRangeError = ""
         root._importRangeNormalizedText = ""
+        root._importRangeNote = ""
         libraryDialogs.importRangeNameField.text = ""
         libraryDialogs.importRangeFileDialog.active = true
     }
@@ -431,62 +480,72 @@ Item {
     function _importRangeFileChosen(fileUrl) {
         root._importRangeError = ""
         root._importRangeNormalizedText = ""
+        root._importRangeNote = ""
         const read = root._controller ? root._controller.readTextFile(fileUrl) : { ok: false }
-        const imported = RangeLibrary.importedFile(read, text => root.normalizeImportedRangeText(text))
+        const imported = RangeLibrary.importedFile(read, text => root.readImportedRangeText(text))
         root._importRangeNormalizedText = imported.normalizedText
         root._importRangeError = imported.error
+        root._importRangeNote = imported.note
         if (read && read.ok)
             libraryDialogs.importRangeNameField.text = RangeLibrary.suggestedImportName(String(fileUrl))
         libraryDialogs.importRangeNameDialog.open()
     }
 
     function commitSaveRange() {
-        const player = root._saveRangePlayer
-        const key = root._playerKey(player)
-        const edit = RangeLibrary.saveRange(root._librarySide(key), libraryDialogs.saveRangeNameField.text, root._saveRangeValue, player)
-        if (!edit.ok) {
-            root._saveRangeError = edit.error
-            return false
-        }
-        root._applyLibraryEdit(key, edit)
-        return true
+        return root._underStoreLock(() => {
+            const player = root._saveRangePlayer
+            const key = root._playerKey(player)
+            const edit = RangeLibrary.saveRange(root._librarySide(key), libraryDialogs.saveRangeNameField.text, root._saveRangeValue, player)
+            if (!edit.ok) {
+                root._saveRangeError = edit.error
+                return false
+            }
+            root._applyLibraryEdit(key, edit)
+            return true
+        })
     }
 
     function commitAddFolder() {
-        const key = root._playerKey(root._addFolderPlayer)
-        const edit = RangeLibrary.addFolder(root._librarySide(key), libraryDialogs.addFolderNameField.text)
-        if (!edit.ok) {
-            root._addFolderError = edit.error
-            return false
-        }
-        root._applyLibraryEdit(key, edit)
-        return true
+        return root._underStoreLock(() => {
+            const key = root._playerKey(root._addFolderPlayer)
+            const edit = RangeLibrary.addFolder(root._librarySide(key), libraryDialogs.addFolderNameField.text)
+            if (!edit.ok) {
+                root._addFolderError = edit.error
+                return false
+            }
+            root._applyLibraryEdit(key, edit)
+            return true
+        })
     }
 
     function commitImportRange() {
-        const edit = RangeLibrary.importRange({ oop: root._librarySide("oop"), ip: root._librarySide("ip") },
-                                              root._importRangeFocusPlayer, libraryDialogs.importRangeNameField.text,
-                                              root._importRangeNormalizedText)
-        if (!edit.ok) {
-            root._importRangeError = edit.error
-            return false
-        }
-        root._applyLibraryEdit(edit.focus, edit[edit.focus])
-        const other = edit.focus === "oop" ? "ip" : "oop"
-        root._applyLibraryEdit(other, edit[other])
-        root._importRangeError = ""
-        return true
+        return root._underStoreLock(() => {
+            const edit = RangeLibrary.importRange({ oop: root._librarySide("oop"), ip: root._librarySide("ip") },
+                                                  root._importRangeFocusPlayer, libraryDialogs.importRangeNameField.text,
+                                                  root._importRangeNormalizedText)
+            if (!edit.ok) {
+                root._importRangeError = edit.error
+                return false
+            }
+            root._applyLibraryEdit(edit.focus, edit[edit.focus])
+            const other = edit.focus === "oop" ? "ip" : "oop"
+            root._applyLibraryEdit(other, edit[other])
+            root._importRangeError = ""
+            return true
+        })
     }
 
     // Moves the selection only: the player's working range is not a library node.
     function deleteSelectedItem(player) {
-        const key = root._playerKey(player)
-        if (root[key + "RangeCategory"] !== 2 || root[key + "SelectedId"] === "")
-            return
-        const edit = RangeLibrary.deleteSelected(root._librarySide(key))
-        root[key + "OpenFolderIds"] = edit.openFolderIds
-        root[key + "CustomRanges"] = edit.tree
-        root[key + "SelectedId"] = edit.selectedId
+        root._underStoreLock(() => {
+            const key = root._playerKey(player)
+            if (root[key + "RangeCategory"] !== 2 || root[key + "SelectedId"] === "")
+                return
+            const edit = RangeLibrary.deleteSelected(root._librarySide(key))
+            root[key + "OpenFolderIds"] = edit.openFolderIds
+            root[key + "CustomRanges"] = edit.tree
+            root[key + "SelectedId"] = edit.selectedId
+        })
     }
 
     // ---- settings profiles ----------------------------------------------------------------------
@@ -496,6 +555,14 @@ Item {
         if (stored.unreadable)
             RangeLibrary.keepUnreadable(settingsProfileStore, "profilesJson", text, root._log)
         return stored
+    }
+
+    // The list as stored now, read after a sync (see `_storedCustomTree`); while the stored text
+    // cannot be read, this window's own list is the best there is.
+    function _storedSettingsProfiles() {
+        settingsProfileStore.sync()
+        const stored = root._readStoredSettingsProfiles()
+        return stored.unreadable ? { list: root.settingsProfiles, unreadable: true } : stored
     }
 
     function _loadPersistedSettingsProfiles() {
@@ -511,8 +578,8 @@ Item {
     }
 
     function persistSettingsProfiles() {
-        RangeLibrary.writeSetting(settingsProfileStore, "profilesJson",
-                                  JSON.stringify(Profiles.sanitizeProfiles(root.settingsProfiles)))
+        RangeLibrary.writeChangedSetting(settingsProfileStore, "profilesJson",
+                                         JSON.stringify(Profiles.sanitizeProfiles(root.settingsProfiles)))
     }
 
     function currentSettingsSnapshot() {
@@ -529,12 +596,15 @@ Item {
     }
 
     function deleteSettingsProfileById(id) {
-        root.settingsProfiles = Profiles.withoutProfile(root.settingsProfiles, id)
-        if (root._loadProfileSelectedId === String(id))
-            root._loadProfileSelectedId = ""
+        root._underStoreLock(() => {
+            root.settingsProfiles = Profiles.withoutProfile(root._storedSettingsProfiles().list, id)
+            if (root._loadProfileSelectedId === String(id))
+                root._loadProfileSelectedId = ""
+        })
     }
 
     function openLoadProfileDialog() {
+        root.refreshStoredLibrary()
         root._loadProfileError = ""
         root._loadProfileSelectedId = ""
         profileDialogs.loadProfileDialog.open()
@@ -547,14 +617,16 @@ Item {
     }
 
     function commitSaveProfile() {
-        const list = Profiles.saveProfile(root.settingsProfiles, profileDialogs.saveProfileNameField.text,
-                                          root.currentSettingsSnapshot(), Date.now())
-        if (list === null) {
-            root._saveProfileError = qsTr("Please enter a name.")
-            return false
-        }
-        root.settingsProfiles = list
-        return true
+        return root._underStoreLock(() => {
+            const list = Profiles.saveProfile(root._storedSettingsProfiles().list, profileDialogs.saveProfileNameField.text,
+                                              root.currentSettingsSnapshot(), Date.now())
+            if (list === null) {
+                root._saveProfileError = qsTr("Please enter a name.")
+                return false
+            }
+            root.settingsProfiles = list
+            return true
+        })
     }
 
     function commitLoadProfile() {
@@ -638,6 +710,13 @@ Item {
         if (root._storeReady)
             root.persistCustomRanges("ip")
     }
+    // Another window may have stored profiles or ranges while this one was in the background.
+    readonly property bool _windowActive: root.Window.active
+    on_WindowActiveChanged: {
+        if (root._windowActive)
+            root.refreshStoredLibrary()
+    }
+
     onSettingsProfilesChanged: {
         if (root._storeReady)
             root.persistSettingsProfiles()

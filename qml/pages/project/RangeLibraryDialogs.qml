@@ -220,6 +220,16 @@ Item {
                 Layout.preferredWidth: 420
                 text: libraryDialogs.page._importRangeError.trim() !== "" ? libraryDialogs.page._importRangeError : ""
             }
+
+            Text {
+                objectName: "importRangeNote"
+                Layout.preferredWidth: 420
+                visible: text !== ""
+                text: libraryDialogs.page._importRangeNote
+                font.pixelSize: libraryDialogs.type.labelSm
+                color: Tokens.color(libraryDialogs.theme, "warn", "#F0883E")
+                wrapMode: Text.Wrap
+            }
         }
 
         footer: DialogFooter {

@@ -890,6 +890,13 @@ function writeSetting(settings, key, text) {
     settings.sync()
 }
 
+// A list written whole: a text equal to what the store holds is not written again, so a window
+// that only reads the store back never writes over what another window stored in between.
+function writeChangedSetting(settings, key, text) {
+    if (_text(settings.value(key, "")) !== text)
+        writeSetting(settings, key, text)
+}
+
 // Text that a reader could not parse is copied beside its key ("<key>Unreadable") before anything
 // can write over it, and logged; a copy already holding the same text is left alone.
 function keepUnreadable(settings, key, text, log) {
@@ -918,16 +925,37 @@ function suggestedImportName(urlText) {
     return t
 }
 
-// From the controller's read result: {error, normalizedText}; `normalize` turns file text into
-// range text.
-function importedFile(readResult, normalize) {
+var NOTE_LISTED = 12
+
+// Up to NOTE_LISTED of the texts, then how many more there are.
+function _listedTokens(tokens) {
+    var shown = tokens.slice(0, NOTE_LISTED).join(", ")
+    var more = tokens.length - NOTE_LISTED
+    return more > 0 ? shown + " " + qsTranslate("ProjectPage", "and %1 more").arg(more) : shown
+}
+
+// What the import left out of the file, one line per kind, for the user to see before the range is
+// stored; empty when everything was read.
+function importNote(reading) {
+    var lines = []
+    if (reading && reading.skipped && reading.skipped.length > 0)
+        lines.push(qsTranslate("ProjectPage", "Not read, left out: %1").arg(_listedTokens(reading.skipped)))
+    if (reading && reading.offDeck && reading.offDeck.length > 0)
+        lines.push(qsTranslate("ProjectPage", "Not in short deck, left out: %1").arg(_listedTokens(reading.offDeck)))
+    return lines.join("\n")
+}
+
+// From the controller's read result: {error, normalizedText, note}; `read` turns file text into
+// {text, skipped, offDeck} (`readImportedRangeText`).
+function importedFile(readResult, read) {
     var result = readResult || {}
     if (!result.ok) {
         var reason = _text(result.error) !== "" ? _text(result.error) : qsTranslate("ProjectPage", "unknown error")
-        return { error: qsTranslate("ProjectPage", "Import failed: %1").arg(reason), normalizedText: "" }
+        return { error: qsTranslate("ProjectPage", "Import failed: %1").arg(reason), normalizedText: "", note: "" }
     }
-    var normalized = _text(normalize(_text(result.text)))
+    var reading = read(_text(result.text)) || {}
+    var normalized = _text(reading.text)
     return { error: normalized.trim() === ""
                     ? qsTranslate("ProjectPage", "Import failed: file contained no recognizable hands.") : "",
-             normalizedText: normalized }
+             normalizedText: normalized, note: importNote(reading) }
 }

@@ -111,6 +111,16 @@ Item {
                 save(page, panel.parent, tag + "-dialog-import")
                 findChild(page, "importRangeNameDialog").close()
 
+                // a short-deck import of a file with decimal commas, a word and low pairs
+                const folder = testHarness.makeTempFolder()
+                const file = String(folder) + "/BTN%20open.txt"
+                testHarness.writeFile(file, "AA:0,5; KK; QJs:0,25\nA9s:0,75 55 Hände 44:0,5 A5s")
+                page.gameVariant = "shortdeck"
+                page._importRangeFileChosen(file)
+                save(page, panel.parent, tag + "-dialog-import-note")
+                findChild(page, "importRangeNameDialog").close()
+                page.gameVariant = "holdem"
+
                 page.oopSelectedId = page.oopCustomRanges[0].id
                 page.openDeleteSelectedDialog("oop")
                 save(page, panel.parent, tag + "-dialog-delete")
