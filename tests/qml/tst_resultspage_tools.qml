@@ -646,12 +646,13 @@ Item {
             page.navigateToBreadcrumb(0)
             verify(!shown("notStoredPanel"))
 
-            // The distributions dialog says the same, with its own re-solve.
+            // The distributions dialog, at the node the file holds, says what is missing: the solve
+            // itself, with its own re-solve.
             click("distributionsButton")
             const dialog = findChild(page, "distDialog")
             tryCompare(dialog, "opened", true)
             compare(findChild(dialog.contentItem, "distError").text,
-                    "Not stored in this project — re-solve to study every node")
+                    "Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them.")
             verify(findChild(dialog.contentItem, "distReSolve").visible)
             compare(fake.callsTo("nodeHandDistributions169").length, 0)
             dialog.close()

@@ -890,10 +890,10 @@ Item {
     }
 
     function _reloadDistributions() {
-        // A file never holds distributions: they need the solve itself.
+        // A file never holds distributions: they need the solve itself, whichever node is shown.
         if (root.openedFromFile)
             root._distPayload = DistChart.unavailablePayload(
-                        qsTranslate("ResultsPage", "Not stored in this project — re-solve to study every node"))
+                        qsTranslate("ResultsPage", "Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them."))
         else
             root._distPayload = root._hasQuery("nodeHandDistributions169")
                     ? SuitMap.distributionsShown(root.controller.nodeHandDistributions169(root.currentNodeIndex) || {},
