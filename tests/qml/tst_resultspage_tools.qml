@@ -426,7 +426,10 @@ Item {
                 compare(c[2], [0, 1])
             }
             compare(Object.keys(page.nodeLocksByNode["0"]).sort(), ["AA", "AJs", "AKs", "AQs", "ATs"])
-            compare(page.handActionProbs["AKs"], [0, 1], "the matrix previews the lock")
+            // The matrix draws the locks of the hands it shows: none of these five is in the range.
+            compare(Object.keys(page.handActionProbs).sort(), ["65s", "KK"])
+            dragAcross(["KK", "65s"])
+            compare(page.handActionProbs["65s"], [0, 1], "the matrix draws the lock")
             verify(findChild(page, "nodeLockAction1").iconText === "\u2713")
             verify(page._nodeHasLocks(0))
         }
