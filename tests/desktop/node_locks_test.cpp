@@ -350,9 +350,13 @@ class NodeLocksTest : public QObject {
     AppController opened;
     QVERIFY(opened.loadProject(QUrl::fromLocalFile(path)).value("ok").toBool());
     QVERIFY(opened.nodeLockable(0));
-    QVERIFY(!opened.nodeLockable(1));  // never visited, so not in the file
-    opened.setNodeLockProbs(1, "QQ", {1, 0});
-    QVERIFY(opened.nodeLocks(1).isEmpty());
+    // IP's node after the check was never looked at, so the file does not hold it: no lock there.
+    const int afterCheck = opened.nodeActions(0).first().toMap().value("childIndex").toInt();
+    QCOMPARE(opened.nodeMeta(afterCheck).value("nodeType").toString(), QStringLiteral("decision"));
+    QVERIFY(live.nodeLockable(afterCheck));
+    QVERIFY(!opened.nodeLockable(afterCheck));
+    opened.setNodeLockProbs(afterCheck, "QQ", {1, 0});
+    QVERIFY(opened.nodeLocks(afterCheck).isEmpty());
 
     for (AppController* c : {&live, &opened}) c->setNodeLockProbs(0, "KK", {0.8, 0.2});
     const QVariantMap a = locksByHand(live, 0);

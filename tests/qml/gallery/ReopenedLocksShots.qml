@@ -9,7 +9,8 @@ import "../support/pagedriver.js" as Driver
 // the root, saved; a new shell on a new controller opens the file and enters node-lock mode:
 //   mkdir -p /tmp/reopenedlocks && xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/qml/qml_tests \
 //       -platform xcb -input tests/qml/gallery/ReopenedLocksShots.qml
-// writes /tmp/reopenedlocks/{standard,nodelock}-<palette>.png and prints what the matrix draws for
+// writes /tmp/reopenedlocks/{standard,nodelock,practice-settings}-<palette>.png (the last: the
+// practice settings, whose best cards an opened project cannot deal) and prints what the matrix draws for
 // the three hands ("READ" lines).
 Item {
     id: stage
@@ -132,6 +133,15 @@ Item {
                 click("nodeLockModeButton")
                 read("nodelock-" + palette)
                 shoot("nodelock-" + palette)
+                // The practice settings: Random, the best cards off with their note.
+                click("viewModeButton")
+                tryCompare(results(), "playMode", true)
+                mouseClick(findChild(results(), "playAsOopButton"))
+                mouseClick(findChild(results(), "handLogSettingsButton"))
+                tryCompare(findChild(results(), "playSettingsDialog"), "opened", true)
+                waitForRendering(shell, 5000)
+                wait(300)
+                grabImage(stage).save("/tmp/reopenedlocks/practice-settings-" + palette + ".png")
                 shell.destroy()
                 testHarness.inject("appController", null)
                 controller.destroy()
