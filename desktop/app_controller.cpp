@@ -504,7 +504,10 @@ void AppController::launchSolve(CheckedStart start) {
   emptyResultMembers();
   // Locks describe the tree of the results they were painted on; only a re-solve of that tree
   // keeps them.
-  if (!start.keepsNodeLocks) nodeLocks_.clear();
+  if (!start.keepsNodeLocks && !nodeLocks_.isEmpty()) {
+    nodeLocks_.clear();
+    noteNodeLocksEdited();
+  }
   emit resultsChanged();
   emit systemMemoryChanged();
   refreshSystemMemory();
@@ -560,7 +563,9 @@ void AppController::clearResults() {
   session_.cancel();
   releaseSolvedState();
   clearCachedNodeData();
+  const bool hadLocks = !nodeLocks_.isEmpty();
   nodeLocks_.clear();
+  if (hadLocks) noteNodeLocksEdited();
   emptyResultMembers();
   lastUiCfg_.clear();
   startedSolveRequiredMemoryBytes_ = 0;

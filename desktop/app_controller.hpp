@@ -68,9 +68,12 @@ class AppController : public QObject {
   Q_PROPERTY(qulonglong resultsReclaimableMemoryBytes READ resultsReclaimableMemoryBytes NOTIFY resultsChanged)
   Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
   // Moves with every edit of the node-lock table through setNodeLock, setNodeLockProbs and
-  // clearNodeLocks that changes what a save writes: the interface compares it with its value at
-  // the last save to know whether painted locks are unsaved work.
+  // clearNodeLocks that changes what a save writes, and whenever a load, a start or a clear
+  // replaces the table.
   Q_PROPERTY(int nodeLocksRevision READ nodeLocksRevision NOTIFY nodeLocksRevisionChanged)
+  // What a save would write of the lock table, condensed: equal digests, equal locks in the file.
+  // Empty while no node is locked.
+  Q_PROPERTY(QString nodeLocksDigest READ nodeLocksDigest NOTIFY nodeLocksRevisionChanged)
 
  public:
   explicit AppController(QObject* parent = nullptr);
@@ -104,6 +107,7 @@ class AppController : public QObject {
   qulonglong resultsReclaimableMemoryBytes() const { return resultsReclaimableMemoryBytes_; }
   bool developerMode() const { return developerMode_; }
   int nodeLocksRevision() const { return nodeLocksRevision_; }
+  QString nodeLocksDigest() const;
 
   Q_INVOKABLE void startSolve();
   Q_INVOKABLE void startSolveWithConfig(const QVariantMap& cfg);
@@ -139,6 +143,9 @@ class AppController : public QObject {
   Q_INVOKABLE void setNodeLockProbs(int nodeIndex, const QString& handLabel169, const QVariantList& actionProbs);
   Q_INVOKABLE void clearNodeLocks(int nodeIndex);
   Q_INVOKABLE QVariantList nodeLocks(int nodeIndex) const;
+  // Whether a lock painted at the node is taken: a decision node that has locks already, or whose
+  // strategy can be had to hold its other hands (an opened project has it for the nodes it stores).
+  Q_INVOKABLE bool nodeLockable(int nodeIndex) const;
   Q_INVOKABLE int treeNodeCount() const { return tree_.nodeCount(); }
   Q_INVOKABLE QVariantMap nodeMeta(int nodeIndex) const;
   Q_INVOKABLE QVariantList nodeActions(int nodeIndex) const;
@@ -216,12 +223,18 @@ class AppController : public QObject {
   void startSolveUnchecked(const QVariantMap& cfg);
   // Hands the start to the session and, once the session has taken it, lets the previous results go.
   void launchSolve(CheckedStart start);
-  // Seeds the node when it has no locks yet; true when that added locks.
-  bool seedNodeLocks(int nodeIndex);
+  enum class Seeding { NotNeeded, Seeded, Unavailable };
+  // Seeds the node when it has no locks yet; Unavailable when its strategy cannot be had.
+  Seeding seedNodeLocks(int nodeIndex);
   // Stores one hand's lock; true when that changed the node's locks as a save writes them.
   bool storeNodeLock(int nodeIndex, const QString& handLabel169, varnholt::NodeLock lock);
-  bool putNodeLock(int nodeIndex, const QString& handLabel169, int actionIndex, double actionProb);
-  bool putNodeLockProbs(int nodeIndex, const QString& handLabel169, const QVariantList& actionProbs);
+  // A lock as given, checked against the node; none for a node, hand or action that is not there.
+  std::optional<varnholt::NodeLock> oneActionLock(int nodeIndex, const QString& handLabel169, int actionIndex,
+                                                  double actionProb) const;
+  std::optional<varnholt::NodeLock> listedLock(int nodeIndex, const QString& handLabel169,
+                                               const QVariantList& actionProbs) const;
+  bool putPaintedLock(int nodeIndex, const QString& handLabel169, std::optional<varnholt::NodeLock> lock);
+  // Also after a load, a start or a clear has replaced the table: its digest may have moved.
   void noteNodeLocksEdited();
   int nodeActionCount(int nodeIndex) const;
   void loadNodeLocksFromList(const QVariantList& records);

@@ -625,7 +625,8 @@ void AppController::updateStoredFigures(bool tournamentWithChips) {
     *it = varnholt::handCombosLessHalfPot(*it, halfPot(it.key()));
 }
 
-// The file's locks come back as they were saved: no edit of the user's, so the revision stays.
+// The file's locks come back exactly as they were saved: nothing is seeded, a node holds what the
+// file lists for it.
 void AppController::loadNodeLocksFromList(const QVariantList& records) {
   for (const QVariant& item : records) {
     const QVariantMap record = item.toMap();
@@ -633,16 +634,18 @@ void AppController::loadNodeLocksFromList(const QVariantList& records) {
     const QString hand = record.value(QStringLiteral("hand")).toString();
     if (!index || hand.isEmpty()) continue;
     const int node = *index;
+    std::optional<varnholt::NodeLock> lock;
     if (record.contains(QStringLiteral("actionProbs"))) {
       // Only an array is a list of probabilities: a text would convert to a one-item list.
       const QVariant value = record.value(QStringLiteral("actionProbs"));
       const QVariantList probs = value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList();
-      if (!probs.isEmpty()) putNodeLockProbs(node, hand, probs);
-      continue;
+      if (!probs.isEmpty()) lock = listedLock(node, hand, probs);
+    } else {
+      const int action = record.value(QStringLiteral("actionIndex"), -1).toInt();
+      const double prob = record.value(QStringLiteral("actionProb"), 1.0).toDouble();
+      if (action >= 0) lock = oneActionLock(node, hand, action, prob);
     }
-    const int action = record.value(QStringLiteral("actionIndex"), -1).toInt();
-    const double prob = record.value(QStringLiteral("actionProb"), 1.0).toDouble();
-    if (action >= 0) putNodeLock(node, hand, action, prob);
+    if (lock) storeNodeLock(node, hand, std::move(*lock));
   }
 }
 
@@ -741,6 +744,7 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   }
   if (!caches.isEmpty()) restoreNodeCaches(caches);
   loadNodeLocksFromList(member("nodeLocks").toList());
+  noteNodeLocksEdited();
   lastUiCfg_ = stored_cfg;
   if (resultIterations_ > 0) {
     solvedConfig_ = lastUiCfg_;

@@ -2661,6 +2661,14 @@ Gesamt: %3
             <source>Choose River Card</source>
             <translation>River-Karte wählen</translation>
         </message>
+        <message>
+            <source>Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them.</source>
+            <translation>Verteilungen werden aus der Lösung selbst berechnet, die eine Projektdatei nicht enthält: Neu lösen, um sie zu zeichnen.</translation>
+        </message>
+        <message>
+            <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
+            <translation>Beste Karten erfordern ein erneutes Lösen: Eine Projektdatei enthält die EVs nicht, nach denen sie gewählt werden.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

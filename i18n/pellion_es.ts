@@ -2661,6 +2661,14 @@ Duración media: %4</translation>
             <source>Choose River Card</source>
             <translation>Elige la carta del river</translation>
         </message>
+        <message>
+            <source>Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them.</source>
+            <translation>Las distribuciones se calculan a partir de la propia resolución, que un archivo de proyecto no guarda: vuelve a resolver para dibujarlas.</translation>
+        </message>
+        <message>
+            <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
+            <translation>Las mejores cartas requieren volver a resolver: un archivo de proyecto no guarda los EV por los que se eligen.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

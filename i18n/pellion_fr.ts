@@ -2661,6 +2661,14 @@ Durée moy. : %4</translation>
             <source>Choose River Card</source>
             <translation>Choisir la carte de la river</translation>
         </message>
+        <message>
+            <source>Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them.</source>
+            <translation>Les distributions sont tirées de la résolution elle-même, qu'un fichier de projet ne conserve pas : relancez la résolution pour les tracer.</translation>
+        </message>
+        <message>
+            <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
+            <translation>Les meilleures cartes demandent une nouvelle résolution : un fichier de projet ne conserve pas les EV qui servent à les classer.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

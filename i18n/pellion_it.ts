@@ -2661,6 +2661,14 @@ Durata media: %4</translation>
             <source>Choose River Card</source>
             <translation>Scegli la carta del river</translation>
         </message>
+        <message>
+            <source>Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them.</source>
+            <translation>Le distribuzioni si ricavano dalla soluzione stessa, che un file di progetto non conserva: risolvi di nuovo per disegnarle.</translation>
+        </message>
+        <message>
+            <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
+            <translation>Le carte migliori richiedono una nuova soluzione: un file di progetto non conserva gli EV con cui vengono scelte.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

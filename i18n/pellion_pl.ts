@@ -2662,6 +2662,14 @@ Razem: %3
             <source>Choose River Card</source>
             <translation>Wybierz kartę riveru</translation>
         </message>
+        <message>
+            <source>Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them.</source>
+            <translation>Rozkłady wylicza się z samego rozwiązania, którego plik projektu nie przechowuje: rozwiąż ponownie, aby je narysować.</translation>
+        </message>
+        <message>
+            <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
+            <translation>Najlepsze karty wymagają ponownego rozwiązania: plik projektu nie przechowuje EV, według których się je wybiera.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2661,6 +2661,14 @@ Duração média: %4</translation>
             <source>Choose River Card</source>
             <translation>Escolha a carta do river</translation>
         </message>
+        <message>
+            <source>Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them.</source>
+            <translation>As distribuições são calculadas a partir da própria resolução, que um arquivo de projeto não guarda: resolva novamente para desenhá-las.</translation>
+        </message>
+        <message>
+            <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
+            <translation>As melhores cartas exigem resolver novamente: um arquivo de projeto não guarda os EVs pelos quais são escolhidas.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2661,6 +2661,14 @@ Avg runtime: %4</source>
             <source>Choose River Card</source>
             <translation>Выберите карту ривера</translation>
         </message>
+        <message>
+            <source>Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them.</source>
+            <translation>Распределения строятся по самому решению, которое файл проекта не хранит: решите заново, чтобы их построить.</translation>
+        </message>
+        <message>
+            <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
+            <translation>Для лучших карт нужно решить заново: файл проекта не хранит EV, по которым они выбираются.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

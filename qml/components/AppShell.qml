@@ -133,16 +133,18 @@ Item {
 
     // ---- unsaved work ------------------------------------------------------------------------------
     // The record as last saved, opened or freshly started, whether a solve has produced results
-    // since, and the controller's lock revision then (a lock edited since is in no file): together
-    // they say whether replacing the project would lose anything.
+    // since, and what a save would then have written of the node locks: together they say whether
+    // replacing the project would lose anything. Locks edited and set back are no loss.
     property string _savedStateText: ""
     property bool _resultsUnsaved: false
-    property int _savedLocksRevision: 0
-    readonly property int _locksRevision: shell.controller && shell.controller.nodeLocksRevision !== undefined
-                                          ? shell.controller.nodeLocksRevision : 0
+    property string _savedLocksDigest: ""
+    readonly property string _locksDigest: shell.controller && shell.controller.nodeLocksDigest !== undefined
+                                           ? String(shell.controller.nodeLocksDigest) : ""
+    // Locks a plain start would drop that are in no file.
+    readonly property bool _locksUnsaved: shell._locksDigest !== "" && shell._locksDigest !== shell._savedLocksDigest
     readonly property bool hasUnsavedWork: shell.hasProject
                                            && (shell._resultsUnsaved
-                                               || shell._locksRevision !== shell._savedLocksRevision
+                                               || shell._locksDigest !== shell._savedLocksDigest
                                                || JSON.stringify(shell.exportProjectState()) !== shell._savedStateText)
     property var _afterUnsavedPrompt: null
     // The last opened project's refused numbers, one line each ("<field>: <reason>").
@@ -207,13 +209,24 @@ Item {
     function markProjectSaved() {
         shell._savedStateText = JSON.stringify(shell.exportProjectState())
         shell._resultsUnsaved = false
-        shell._savedLocksRevision = shell._locksRevision
+        shell._savedLocksDigest = shell._locksDigest
     }
 
     // Runs `proceed` at once when nothing would be lost; otherwise asks Save / Discard / Cancel
     // first, and runs it after a successful save or a discard.
     function whenWorkIsSafe(proceed) {
         if (!shell.hasUnsavedWork) {
+            proceed()
+            return
+        }
+        shell._afterUnsavedPrompt = proceed
+        unsavedWorkDialog.open()
+    }
+
+    // A start other than the lock panel's re-solve drops the node locks: when some are in no file,
+    // the user is asked first, as before replacing the project.
+    function whenLocksAreSafe(proceed) {
+        if (!shell._locksUnsaved) {
             proceed()
             return
         }
@@ -517,8 +530,12 @@ Item {
                 topBar.showNotice(() => qsTr("Start a project first"))
             return
         }
-        shell.navIndex = 2
-        shell.controller.startSolveWithConfig(shell._solveMemCfg())
+        shell.whenLocksAreSafe(function () {
+            if (shell._running || !shell.canSolve)
+                return
+            shell.navIndex = 2
+            shell.controller.startSolveWithConfig(shell._solveMemCfg())
+        })
     }
 
     // ---- navigation --------------------------------------------------------------------------------
@@ -699,6 +716,7 @@ Item {
                 type: type
                 controller: shell.controller
                 canSolve: shell.canSolve
+                beforeStarting: shell.whenLocksAreSafe
                 onGoToResults: shell.navIndex = 3
             }
 

@@ -40,10 +40,23 @@ class NodeLocksTest : public QObject {
   Q_OBJECT
   QTemporaryDir dir_;
 
-  // A controller holding the five-node fixture tree (node 0: three actions, node 1: one).
-  std::unique_ptr<AppController> withTree() {
+  // A controller holding the five-node fixture tree (node 0: three actions, node 1: one), opened
+  // with a strategy at each decision node that lists no hand: a first lock there seeds nothing.
+  // Without them (`strategies` false) no lock can hold a node's other hands.
+  std::unique_ptr<AppController> withTree(bool strategies = true) {
     auto c = std::make_unique<AppController>();
-    const QVariantMap loaded = fixtures::load(*c, dir_.filePath("tree.json"), fixtures::treeProject());
+    QVariantMap project = fixtures::treeProject();
+    if (strategies) {
+      const auto stored = [](int node, const QStringList& names, const QStringList& types) {
+        return QVariantMap{{"nodeIndex", node},
+                           {"data", QVariantMap{{"actionNames", names}, {"actionTypeList", types},
+                                                {"actionProbs", QVariantMap{}}, {"weights", QVariantMap{}}}}};
+      };
+      project.insert("nodeCaches", QVariantMap{{"handStrategyByNode", QVariantList{
+          stored(0, {"Check", "Bet 100%", "All-in"}, {"check", "bet", "allin"}), stored(1, {"Check"}, {"check"}),
+          stored(3, {"Fold", "Call"}, {"fold", "call"})}}});
+    }
+    const QVariantMap loaded = fixtures::load(*c, dir_.filePath("tree.json"), project);
     if (!loaded.value("ok").toBool()) qFatal("fixture did not load: %s", qPrintable(loaded.value("error").toString()));
     return c;
   }
@@ -79,7 +92,7 @@ class NodeLocksTest : public QObject {
     auto c = withTree();
     c->setNodeLockProbs(node, "AKs", given);
     const QVariantList locks = c->nodeLocks(node);
-    QCOMPARE(locks.size(), 1);  // no live solve: nothing to seed from
+    QCOMPARE(locks.size(), 1);  // the stored strategy lists no other hand
     const QVariantMap lock = locks.first().toMap();
     QCOMPARE(lock.value("hand").toString(), QStringLiteral("AKs"));
     QCOMPARE(lock.value("actionIndex").toInt(), -1);
@@ -138,12 +151,17 @@ class NodeLocksTest : public QObject {
     QTest::newRow("not a class: lower case") << 0 << "aks" << 0;
     QTest::newRow("not a class: blanks") << 0 << " AKs" << 0;
     QTest::newRow("not a class: no kind") << 0 << "AK" << 0;
+    // Nothing could hold the node's other hands: no half-applied lock.
+    QTest::newRow("no strategy of the node") << -2 << "AA" << 0;
   }
   void refusedLocks() {
     QFETCH(int, node);
     QFETCH(QString, hand);
     QFETCH(int, index);
-    auto c = withTree();
+    const bool strategies = node != -2;
+    auto c = withTree(strategies);
+    if (!strategies) node = 0;
+    QCOMPARE(c->nodeLockable(node), strategies && node == 0);
     c->setNodeLock(node, hand, index, 0.5);
     if (index < 3) c->setNodeLockProbs(node, hand, QVariantList{1, 1, 1});
     QVERIFY(c->nodeLockTable().isEmpty());
@@ -217,8 +235,11 @@ class NodeLocksTest : public QObject {
   void seedingReSolveAndFreshStart() {
     AppController c;
     QVERIFY(fixtures::solve(c, fixtures::riverSpot()));
-    const QVariantMap strategy = c.nodeHandStrategy(0);
-    const QVariantMap solved = strategy.value("actionProbs").toMap();
+    // What the matrix shows: the hands' mix weighed by their reach, the plain cells elsewhere.
+    QVariantMap solved = c.nodeHandStrategy(0).value("actionProbs").toMap();
+    const QVariantMap reached = c.nodeHandStrategyReach169(0, {}).value("actionProbs").toMap();
+    QVERIFY(!reached.isEmpty());
+    for (auto it = reached.constBegin(); it != reached.constEnd(); ++it) solved.insert(it.key(), it.value());
     QCOMPARE(solved.size(), 169);
     const int actions = c.nodeActions(0).size();
     QCOMPARE(actions, 2);  // check, bet 100%
@@ -315,6 +336,81 @@ class NodeLocksTest : public QObject {
     live.setNodeLockProbs(0, "KK", live.nodeHandStrategy(0).value("actionProbs").toMap().value("KK").toList());
     QCOMPARE(live.nodeLocks(0).size(), 169);
     QVERIFY(live.nodeLocksRevision() != before);
+  }
+
+  // The same first paint on the same results, live and opened from their file: the same table,
+  // entry by entry, and the same re-solve.
+  void openedResultsSeedAsTheLiveOnes() {
+    AppController live;
+    QVERIFY(fixtures::solve(live, fixtures::riverSpot()));
+    (void)live.nodeHandStrategy(0);
+    (void)live.nodeHandCombos(0);
+    const QString path = dir_.filePath("seeded.varnholtproj");
+    QVERIFY(live.saveProject(QUrl::fromLocalFile(path), QVariantMap{{"boardText", "Ks9h4c7d2s"}}));
+    AppController opened;
+    QVERIFY(opened.loadProject(QUrl::fromLocalFile(path)).value("ok").toBool());
+    QVERIFY(opened.nodeLockable(0));
+    // IP's node after the check was never looked at, so the file does not hold it: no lock there.
+    const int afterCheck = opened.nodeActions(0).first().toMap().value("childIndex").toInt();
+    QCOMPARE(opened.nodeMeta(afterCheck).value("nodeType").toString(), QStringLiteral("decision"));
+    QVERIFY(live.nodeLockable(afterCheck));
+    QVERIFY(!opened.nodeLockable(afterCheck));
+    opened.setNodeLockProbs(afterCheck, "QQ", {1, 0});
+    QVERIFY(opened.nodeLocks(afterCheck).isEmpty());
+
+    for (AppController* c : {&live, &opened}) c->setNodeLockProbs(0, "KK", {0.8, 0.2});
+    const QVariantMap a = locksByHand(live, 0);
+    const QVariantMap b = locksByHand(opened, 0);
+    QCOMPARE(a.size(), 169);
+    QCOMPARE(QSet<QString>(b.keyBegin(), b.keyEnd()), QSet<QString>(a.keyBegin(), a.keyEnd()));
+    for (auto it = a.constBegin(); it != a.constEnd(); ++it) {
+      const QList<double> x = probsOf(it.value().toMap()), y = probsOf(b.value(it.key()).toMap());
+      QVERIFY2(near(x, y), qPrintable(it.key() + " " + show(x) + " vs " + show(y)));
+    }
+    QCOMPARE(opened.nodeLocksDigest(), live.nodeLocksDigest());
+
+    QVERIFY(fixtures::reSolve(live));
+    QVERIFY(fixtures::reSolve(opened));
+    const QVariantMap x = live.nodeHandStrategy(0).value("actionProbs").toMap();
+    const QVariantMap y = opened.nodeHandStrategy(0).value("actionProbs").toMap();
+    for (auto it = x.constBegin(); it != x.constEnd(); ++it) {
+      const QVariantList p = it->toList(), q = y.value(it.key()).toList();
+      QCOMPARE(q.size(), p.size());
+      for (qsizetype k = 0; k < p.size(); ++k) {
+        QVERIFY2(std::abs(p[k].toDouble() - q[k].toDouble()) < 1e-3, qPrintable(it.key()));
+      }
+    }
+  }
+
+  // The digest stands for what a save writes: equal tables give equal digests however they were
+  // reached, none is empty.
+  void digestFollowsTheTable() {
+    auto c = withTree();
+    QCOMPARE(c->nodeLocksDigest(), QString());
+    c->setNodeLockProbs(0, "AA", {1, 0, 0});
+    const QString one = c->nodeLocksDigest();
+    QVERIFY(!one.isEmpty());
+    c->setNodeLock(0, "AA", 1, 1.0);
+    QVERIFY(c->nodeLocksDigest() != one);
+    c->setNodeLock(0, "AA", 0, 1.0);
+    QCOMPARE(c->nodeLocksDigest(), one);
+    c->setNodeLockProbs(3, "72o", {1, 3});
+    QVERIFY(c->nodeLocksDigest() != one);
+    c->clearNodeLocks(3);
+    QCOMPARE(c->nodeLocksDigest(), one);
+    c->clearNodeLocks(0);
+    QCOMPARE(c->nodeLocksDigest(), QString());
+
+    // Saved and opened again: the same digest, and the file's one lock at a node stays alone.
+    c->setNodeLockProbs(0, "AA", {1, 0, 0});
+    const QString path = dir_.filePath("digest.varnholtproj");
+    QVERIFY(c->saveProject(QUrl::fromLocalFile(path), QVariantMap{{"boardText", "Ks9h4c7d2s"}}));
+    AppController opened;
+    QSignalSpy moved(&opened, &AppController::nodeLocksRevisionChanged);
+    QVERIFY(opened.loadProject(QUrl::fromLocalFile(path)).value("ok").toBool());
+    QVERIFY(moved.count() > 0);
+    QCOMPARE(opened.nodeLocksDigest(), one);
+    QCOMPARE(opened.nodeLocks(0).size(), 1);
   }
 
   void reSolveDuringASolveChangesNothing() {

@@ -369,7 +369,8 @@ class ProjectFileTest : public QObject {
     QCOMPARE(loaded.value("hasResults").toBool(), true);
     QVERIFY_SAME(loaded.value("project"), QVariant(state));
     QCOMPARE(order, (QStringList{"results", "memory"}));
-    QCOMPARE(b.statusText(), QStringLiteral("Loaded project (2 strategy nodes, 1 combo nodes)"));
+    // The lock after the check was seeded from the matrix as the page draws it, combos included.
+    QCOMPARE(b.statusText(), QStringLiteral("Loaded project (2 strategy nodes, 2 combo nodes)"));
     QVERIFY(!b.running());
     QCOMPARE(b.progress(), 0.0);
     QCOMPARE(b.resultsReclaimableMemoryBytes(), 0ull);

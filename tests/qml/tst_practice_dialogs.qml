@@ -38,6 +38,12 @@ Item {
         property bool playDrillMode: false
         property string playTurnCardSetting: "oop"
         property string playRiverCardSetting: "random"
+        property bool bestCardsAvailable: true
+
+        function cardPolicy(deal) {
+            return !practice.bestCardsAvailable ? "random" : deal === "turn" ? practice.playTurnCardSetting
+                                                                             : practice.playRiverCardSetting
+        }
     }
 
     Item {
@@ -91,6 +97,14 @@ Item {
             practice.playDrillMode = true
             verify(!buttons(popup)[0].enabled, "no re-deal while drilling")
             practice.playDrillMode = false
+            // Results opened from a file: the best card cannot be found, Random is what deals.
+            verify(!findChild(popup.contentItem, "playBestCardsNote").visible)
+            practice.bestCardsAvailable = false
+            b = buttons(popup)
+            compare(b.map(function (x) { return x.enabled }), [true, false, false, true, false, false])
+            compare(b.map(function (x) { return x.selected }), [true, false, false, true, false, false])
+            verify(findChild(popup.contentItem, "playBestCardsNote").visible)
+            practice.bestCardsAvailable = true
             practice.playSessionStarted = false
             // Opened near the bottom right: above the anchor and 12 px from the right edge.
             tryVerify(function () { return popup.x === Math.round(stage.width - popup.width - 12) })

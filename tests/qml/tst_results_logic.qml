@@ -338,9 +338,11 @@ TestCase {
     function test_lockPreviewOverlaysOnlyLockedHands() {
         const strategy = { weights: { AA: 1, KK: 1 }, actionProbs: { AA: [1, 0], KK: [0, 1] } }
         const defs = [{ name: "Check", actionType: "check" }, { name: "Bet 50%", actionType: "bet 50%" }]
-        const m = Matrix.build(strategy, {}, defs, { AA: { actionProbs: [0, 1] } }, colorOf(dark), dark.textMuted)
+        const m = Matrix.build(strategy, {}, defs, { AA: { actionProbs: [0, 1] }, QQ: { actionProbs: [1, 0] } },
+                               colorOf(dark), dark.textMuted)
         compare(m.actionProbs.AA, [0, 1])
         compare(m.actionProbs.KK, [0, 1])
+        verify(!("QQ" in m.actionProbs), "a hand the matrix does not show gets no entry")
         compare(strategy.actionProbs.AA, [1, 0], "the controller's map is not changed")
         verify(Qt.colorEqual(m.colors.AA, dark.actionColor("Bet 50%")))
     }

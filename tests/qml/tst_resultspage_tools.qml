@@ -426,7 +426,10 @@ Item {
                 compare(c[2], [0, 1])
             }
             compare(Object.keys(page.nodeLocksByNode["0"]).sort(), ["AA", "AJs", "AKs", "AQs", "ATs"])
-            compare(page.handActionProbs["AKs"], [0, 1], "the matrix previews the lock")
+            // The matrix draws the locks of the hands it shows: none of these five is in the range.
+            compare(Object.keys(page.handActionProbs).sort(), ["65s", "KK"])
+            dragAcross(["KK", "65s"])
+            compare(page.handActionProbs["65s"], [0, 1], "the matrix draws the lock")
             verify(findChild(page, "nodeLockAction1").iconText === "\u2713")
             verify(page._nodeHasLocks(0))
         }
@@ -646,12 +649,13 @@ Item {
             page.navigateToBreadcrumb(0)
             verify(!shown("notStoredPanel"))
 
-            // The distributions dialog says the same, with its own re-solve.
+            // The distributions dialog, at the node the file holds, says what is missing: the solve
+            // itself, with its own re-solve.
             click("distributionsButton")
             const dialog = findChild(page, "distDialog")
             tryCompare(dialog, "opened", true)
             compare(findChild(dialog.contentItem, "distError").text,
-                    "Not stored in this project — re-solve to study every node")
+                    "Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them.")
             verify(findChild(dialog.contentItem, "distReSolve").visible)
             compare(fake.callsTo("nodeHandDistributions169").length, 0)
             dialog.close()

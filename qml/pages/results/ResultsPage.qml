@@ -409,7 +409,7 @@ Item {
         const defs = root._actionDefsForNode(node)
         const reach = root._hasQuery("nodeHandStrategyReach169")
                 ? (root.controller.nodeHandStrategyReach169(node, String(root.selectedBucket)) || {}) : {}
-        const locks = root.nodeLocksByNode[String(node)]
+        const locks = root.nodeLockMode ? root._locksShownAt(node) : undefined
         const theme = root.theme
         const m = Matrix.build(strategy, reach, defs, locks,
                                function (key) { return theme ? theme.actionColor(key) : "#888" },
@@ -484,6 +484,14 @@ Item {
         return !!locks && locks.length > 0
     }
 
+    // What node-lock mode draws over the node's strategy: every lock the controller holds there
+    // (painted now, opened from a file or kept across a re-solve), which is what a re-solve plays.
+    function _locksShownAt(nodeIndex) {
+        if (!root._hasQuery("nodeLocks"))
+            return root.nodeLocksByNode[root._nodeKey(nodeIndex)]
+        return NodeLock.byHand(root.controller.nodeLocks(nodeIndex))
+    }
+
     function _nodeLockActionsFor(nodeIndex) {
         const _resultsEpoch = root.controller ? root.controller.resultIterations : 0
         const listed = root._hasQuery("nodeActions") ? root.controller.nodeActions(nodeIndex) : []
@@ -492,6 +500,12 @@ Item {
 
     function _currentNodeIsLockable() {
         return root._metaForNode(root.currentNodeIndex).nodeType === "decision"
+    }
+
+    // A first lock holds the node's other hands at their strategy; where that cannot be had (a node
+    // an opened project does not store, whose panels say so) nothing is painted.
+    function _nodeLockRefused(nodeIndex) {
+        return root._hasQuery("nodeLockable") && !root.controller.nodeLockable(nodeIndex)
     }
 
     function _setMixedFreqTexts(texts) {
@@ -517,7 +531,7 @@ Item {
     }
 
     function applyNodeLockToHand(nodeIndex, handLabel) {
-        if (!root.nodeLockMode || !root._currentNodeIsLockable())
+        if (!root.nodeLockMode || !root._currentNodeIsLockable() || root._nodeLockRefused(nodeIndex))
             return
         const n = root.nodeLockActionList.length
         if (n === 0)
@@ -876,10 +890,10 @@ Item {
     }
 
     function _reloadDistributions() {
-        // A file never holds distributions: they need the solve itself.
+        // A file never holds distributions: they need the solve itself, whichever node is shown.
         if (root.openedFromFile)
             root._distPayload = DistChart.unavailablePayload(
-                        qsTranslate("ResultsPage", "Not stored in this project — re-solve to study every node"))
+                        qsTranslate("ResultsPage", "Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them."))
         else
             root._distPayload = root._hasQuery("nodeHandDistributions169")
                     ? SuitMap.distributionsShown(root.controller.nodeHandDistributions169(root.currentNodeIndex) || {},
@@ -998,6 +1012,7 @@ Item {
     }
 
     onSelectedBucketChanged: root.refreshHandMatrix()
+    onNodeLockModeChanged: if (!root.playMode) root.refreshHandMatrix()
 
     // Either way the session starts anew at the root; the hand log stays.
     onPlayModeChanged: {
@@ -1027,11 +1042,9 @@ Item {
             root._playHandComboEvCache = {}
             // Display cards name chance nodes of the tree they were chosen in.
             root.chanceCardDisplayOverrideByNode = {}
-            root.resetTreeToRoot()
-            root.refreshHandMatrix()
-            root._scheduleHandCombosLoad()
-            if (root._distributionsDialogOpen())
-                root._reloadDistributions()
+            // The editor first: the matrix drawn next shows these results, never a lock painted on
+            // the ones they replace.
+            let path = null
             if (root.controller.resultIterations <= 0) {
                 if (!root._startingSolveWithNodeLocks) {
                     root._clearNodeLockEditor()
@@ -1040,16 +1053,21 @@ Item {
                 }
             } else if (root._awaitingReSolveResults) {
                 root._awaitingReSolveResults = false
-                const path = root._returnPath
+                path = root._returnPath
                 root._returnPath = null
-                if (path) {
-                    root._followPath(path)
-                    root.goToResults()
-                }
             } else {
                 // Results the page's re-solve did not bring (a loaded project): the page's locks
                 // were painted on another tree; the controller's own locks still show.
                 root._clearNodeLockEditor()
+            }
+            root.resetTreeToRoot()
+            root.refreshHandMatrix()
+            root._scheduleHandCombosLoad()
+            if (root._distributionsDialogOpen())
+                root._reloadDistributions()
+            if (path) {
+                root._followPath(path)
+                root.goToResults()
             }
         }
 

@@ -23,7 +23,7 @@ function build(strategy, reach, defs, locks, colorOf, fallback) {
 
     const count = actionCount(actions, probs, typeList)
     if (locks && count > 0)
-        probs = withLockPreview(probs, locks, count)
+        probs = withLockPreview(probs, locks, count, weights)
 
     // One colour per key, not per hand: the theme's colour function is the costly part of a refresh.
     const colorCache = {}
@@ -90,11 +90,15 @@ function bestActionIndex(list, limit) {
     return best
 }
 
-// The locked hands' distributions laid over the solved ones, before any re-solve.
-function withLockPreview(probs, locks, count) {
+// The locked hands' distributions laid over the solved ones, before any re-solve; with `shown`
+// (hand → weight), only over the hands the matrix shows: a class held at a node it never reaches
+// has no cell to draw.
+function withLockPreview(probs, locks, count, shown) {
     const out = Object.assign({}, probs)
     const hands = Object.keys(locks)
     for (let i = 0; i < hands.length; ++i) {
+        if (shown && !(hands[i] in shown))
+            continue
         const preview = lockPreview(locks[hands[i]], count)
         if (preview)
             out[hands[i]] = preview

@@ -145,3 +145,19 @@ function hasPageLocks(table, nodeIndex) {
     const hands = table ? table[nodeKey(nodeIndex)] : undefined
     return !!hands && Object.keys(hands).length > 0
 }
+
+// The controller's list of a node's locks ({hand, actionProbs, …}) as the page's table keeps one
+// node: hand label → {actionProbs}, or {actionIndex, actionProb} for a lock listed without a list.
+function byHand(entries) {
+    const out = {}
+    const list = entries || []
+    for (let i = 0; i < list.length; ++i) {
+        const e = list[i]
+        if (!e || !e.hand)
+            continue
+        out[e.hand] = e.actionProbs && e.actionProbs.length > 0
+                ? { actionProbs: Array.prototype.slice.call(e.actionProbs) }
+                : { actionIndex: e.actionIndex, actionProb: e.actionProb }
+    }
+    return out
+}

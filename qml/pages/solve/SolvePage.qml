@@ -16,6 +16,9 @@ Item {
     property Typography type: Typography {}
     property var controller
     property bool canSolve: true
+    // Runs the start it is given, at once or once the user has answered for the work it would drop
+    // (the shell asks about unsaved node locks); a start still refused then does nothing.
+    property var beforeStarting: function (start) { start() }
 
     // ---- inputs: the project state, bound by the shell under the same names ----
     property string gameVariant: "holdem"
@@ -228,6 +231,12 @@ Item {
     // ---- talking to the controller ----
 
     function startSolve() {
+        if (!root.canSolve || !root._hasController || root._running)
+            return
+        root.beforeStarting(root._startSolveNow)
+    }
+
+    function _startSolveNow() {
         if (!root.canSolve || !root._hasController || root._running)
             return
         const state = {}

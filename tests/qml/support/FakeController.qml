@@ -100,6 +100,14 @@ QtObject {
     readonly property var _lockTable: ({ nodes: {} })
     // Moves with each lock edit that changes what a save writes, as the controller's does.
     property int nodeLocksRevision: 0
+    // What a save would write of the locks, as text: equal for equal tables, empty for none.
+    readonly property string nodeLocksDigest: {
+        const _revision = fake.nodeLocksRevision
+        const table = fake._lockTable.nodes
+        const nodes = Object.keys(table).filter(n => Object.keys(table[n]).length > 0).sort((a, b) => a - b)
+        return nodes.length === 0 ? "" : JSON.stringify(nodes.map(n => [n, Object.keys(table[n]).sort().map(
+                                                                           h => [h, table[n][h].actionProbs])]))
+    }
     property var _practice: []
     property bool _solved: false
     property var _distributionsDone: ({})
@@ -166,7 +174,7 @@ QtObject {
         fake._emptyResults()
         // Only a re-solve keeps the locks of the results it replaces.
         if (map.apply_node_locks !== true)
-            fake._lockTable.nodes = {}
+            fake._replaceLocks({})
         fake.resultsChanged()
         fake.systemMemoryChanged()
         fake.running = true
@@ -187,7 +195,7 @@ QtObject {
     function clearResults() {
         _record("clearResults", arguments)
         fake._emptyResults()
-        fake._lockTable.nodes = {}
+        fake._replaceLocks({})
         fake.lastUiCfg = {}
         fake.progress = 0
         fake.statusText = "Ready"
@@ -513,7 +521,7 @@ QtObject {
         _record("setNodeLock", arguments)
         const node = _decision(nodeIndex)
         const n = node ? node.actions.length : 0
-        if (n === 0 || actionIndex < 0 || actionIndex >= n)
+        if (n === 0 || actionIndex < 0 || actionIndex >= n || !fake._lockable(nodeIndex))
             return
         const probs = []
         for (let k = 0; k < n; ++k)
@@ -522,8 +530,28 @@ QtObject {
                                                  actionProbs: probs })
     }
 
+    function _replaceLocks(nodes) {
+        const had = Object.keys(fake._lockTable.nodes).length > 0
+        fake._lockTable.nodes = nodes
+        if (had || Object.keys(nodes).length > 0)
+            ++fake.nodeLocksRevision
+    }
+
+    // A decision node whose hands the results answer, or one locked already.
+    function nodeLockable(nodeIndex) {
+        const a = _record("nodeLockable", arguments)
+        return a ? a.value : fake._lockable(nodeIndex)
+    }
+
+    function _lockable(nodeIndex) {
+        const locks = fake._lockTable.nodes[nodeIndex]
+        return !!fake._decision(nodeIndex) && ((locks && Object.keys(locks).length > 0) || fake._held(nodeIndex))
+    }
+
     function setNodeLockProbs(nodeIndex, handLabel169, actionProbs) {
         _record("setNodeLockProbs", arguments)
+        if (!fake._lockable(nodeIndex))
+            return
         const probs = Array.prototype.slice.call(actionProbs || []).map(Number)
         fake._setLock(nodeIndex, handLabel169, { hand: handLabel169, actionIndex: -1, actionProb: 1, actionProbs: probs })
     }

@@ -35,6 +35,10 @@ Item {
     property int playStepDelayMs: 1000
     property string playTurnCardSetting: "random"
     property string playRiverCardSetting: "random"
+    // The best card is ranked by the EVs of the chance node's children, which only a live solve
+    // gives: results opened from a file deal at random until they are solved again.
+    readonly property bool bestCardsAvailable: !session.controller
+                                               || String(session.controller.openedProjectName || "") === ""
     property string oopCard1: ""
     property string oopCard2: ""
     property string ipCard1: ""
@@ -486,9 +490,10 @@ Item {
         session._advancePlayByActionIndex(index)
     }
 
-    function _cardPolicy(deal) {
+    // The policy a deal follows: the setting, or "random" where the best card cannot be found.
+    function cardPolicy(deal) {
         const p = deal === "turn" ? session.playTurnCardSetting : deal === "river" ? session.playRiverCardSetting : "random"
-        return p === "" ? "random" : p
+        return p === "" || !session.bestCardsAvailable ? "random" : p
     }
 
     function _autoHandleChanceNode() {
@@ -506,7 +511,7 @@ Item {
     }
 
     function _dealCard(actions, deal) {
-        const policy = session._cardPolicy(deal)
+        const policy = session.cardPolicy(deal)
         const pick = (policy === "oop" || policy === "ip") && (deal === "turn" || deal === "river")
                    ? session._pickBestCard(actions, policy === "ip" ? "IP" : "OOP", 5)
                    : null
@@ -710,7 +715,7 @@ Item {
         session.playAwaitingUserAction = false
         session.cutBackToChanceLevel(level)
         const actions = session._call("nodeActions", [node]) || []
-        const pick = policy === "oop" || policy === "ip"
+        const pick = (policy === "oop" || policy === "ip") && session.bestCardsAvailable
                    ? session._pickBestCard(actions, policy === "ip" ? "IP" : "OOP", 5)
                    : Practice.pickChanceCard(actions, session._parseBoardCardsNormalized(), session._usedCards(),
                                              session._random())

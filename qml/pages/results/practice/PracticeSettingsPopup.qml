@@ -127,10 +127,22 @@ Popup {
             spacing: 10
 
             Label_ { text: qsTranslate("ResultsPage", "Turn card") }
-            PolicyRow { deal: "turn"; current: root.practice ? root.practice.playTurnCardSetting : "random" }
+            PolicyRow { deal: "turn"; current: root.practice ? root.practice.cardPolicy("turn") : "random" }
             Item { Layout.preferredHeight: 4 }
             Label_ { text: qsTranslate("ResultsPage", "River card") }
-            PolicyRow { deal: "river"; current: root.practice ? root.practice.playRiverCardSetting : "random" }
+            PolicyRow { deal: "river"; current: root.practice ? root.practice.cardPolicy("river") : "random" }
+
+            Text {
+                objectName: "playBestCardsNote"
+                Layout.fillWidth: true
+                Layout.maximumWidth: root.width - 2 * root.padding
+                visible: !!root.practice && !root.practice.bestCardsAvailable
+                text: qsTranslate("ResultsPage", "Best cards need a re-solve: a project file does not keep the EVs they are ranked by.")
+                wrapMode: Text.Wrap
+                font.pixelSize: 12
+                color: root.theme ? root.theme.textMuted : "#8B949E"
+            }
+
             Item { Layout.preferredHeight: 6 }
         }
     }
@@ -161,7 +173,7 @@ Popup {
                 theme: root.theme
                 text: modelData.text
                 selected: row.current === modelData.policy
-                enabled: root._active
+                enabled: root._active && (modelData.policy === "random" || root.practice.bestCardsAvailable)
                 onClicked: root.policyChosen(row.deal, modelData.policy)
             }
         }
