@@ -537,6 +537,7 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
     }
     if (!seen[std::size_t(i)]) continue;  // no action leads here: nothing is known of its place
     const Reached here = reached[std::size_t(i)];
+    std::uint64_t dealt = 0;  // the cards this node deals
     for (const QVariant& item : actions) {
       const QVariantMap a = item.toMap();
       const int ch = a.value("childIndex").toInt();
@@ -568,7 +569,10 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
         } catch (const std::exception&) {
           return QStringLiteral("node %1: a deal of no card").arg(i);
         }
-        if (card == here.turn || card == here.river || here.street == 2) return QStringLiteral("node %1: a card dealt twice").arg(i);
+        if (card == here.turn || card == here.river || here.street == 2 || (dealt & pellion::card_bit(pellion::Card(card)))) {
+          return QStringLiteral("node %1: a card dealt twice").arg(i);
+        }
+        dealt |= pellion::card_bit(pellion::Card(card));
         if (spot && ((pellion::card_bit(pellion::Card(card)) & spot->board) || !(pellion::card_bit(pellion::Card(card)) & spot->deck))) {
           return QStringLiteral("node %1: a card on the board or not in the deck").arg(i);
         }
@@ -588,6 +592,14 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
       }
       seen[std::size_t(ch)] = 1;
       reached[std::size_t(ch)] = next;
+    }
+    // A deal gives every card the board leaves in the settings' deck.
+    if (spot && type != "decision" && !actions.isEmpty() && here.street >= 0) {
+      std::uint64_t out = spot->board;
+      for (const int card : {here.turn, here.river}) {
+        if (card >= 0) out |= pellion::card_bit(pellion::Card(card));
+      }
+      if (dealt != (spot->deck & ~out)) return QStringLiteral("node %1: deals another deck's cards").arg(i);
     }
   }
 
@@ -617,21 +629,7 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
     const pellion::TreeRules& rules = spot->inputs.rules;
     const QJsonObject results = member(doc, "results");
     if (results.value("resultEvUnit").toString() == "payout" && !rules.icm) return "payout figures of a cash spot";
-    if (c.resultIterations() > int(spot->config.max_iterations)) return "more iterations than the settings allow";
-    // The summary names its board before its first bar ("Board Ks9h4c7d | iters …").
-    const QString summary = c.resultsSummary().contains('|') ? c.resultsSummary().section('|', 0, 0).trimmed().section(' ', -1) : QString();
-    const std::string board = spot->config.board;
-    if (summary.size() >= 6 && summary.size() % 2 == 0 && summary.size() <= 10 && summary != QString::fromStdString(board)) {
-      bool cards = true;
-      for (int k = 0; k < summary.size(); k += 2) {
-        try {
-          pellion::parse_card(summary.mid(k, 2).toStdString());
-        } catch (const std::exception&) {
-          cards = false;
-        }
-      }
-      if (cards) return "the summary's board is not the settings'";
-    }
+    if (c.resultIterations() > int(varnholt::iterationsRunFor(spot->config.max_iterations))) return "more iterations than the settings allow";
     const double evs = c.resultEvOop() + c.resultEvIp();
     // An EV of 0 is also what a missing or non-finite one reads as: then there is no pair to hold.
     if (c.resultEvOop() != 0 && c.resultEvIp() != 0) {
@@ -750,6 +748,86 @@ class ProjectMutationTest : public QObject {
                                       "function chips(text) { return SolveMap.parseChipList(text) }",
                                       &error);
     QVERIFY2(page_, qPrintable(error));
+  }
+
+  // Contradictions a hand edit makes, each refused with the reason that names what differs: a deal
+  // of one card twice (the other card's strategies would show under its name), short-deck results
+  // called hold'em (the deals are the short deck's), a hand added to a range (not the deck), and a
+  // root hand the range deals stored at weight 0.
+  void contradictionsNameWhatDiffers_data() {
+    QTest::addColumn<QString>("spot");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("error");
+    const QString rules = "The project's result tree breaks the rules of the game: ";
+    const QString settings = "The project's solve settings do not match its results: they were not solved with ";
+    QTest::newRow("a river child renamed to its neighbour") << "short-deck turn" << "duplicate card"
+                                                            << rules + "node %1 cannot have \"name\" \"%2\".";
+    QTest::newRow("short-deck results called hold'em") << "short-deck turn" << "variant holdem"
+                                                       << settings + "\"Holdem / Short Deck\" (variant) \"holdem\".";
+    QTest::newRow("hold'em results called short deck") << "high-card turn" << "variant shortdeck"
+                                                       << settings + "\"Holdem / Short Deck\" (variant) \"shortdeck\".";
+    QTest::newRow("55 added to OOP's range") << "turn" << "oop_range +55"
+                                             << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s,55\".";
+    QTest::newRow("a root hand of the range at weight 0") << "turn" << "root weight 0"
+                                                          << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s\".";
+  }
+  void contradictionsNameWhatDiffers() {
+    QFETCH(QString, spot);
+    QFETCH(QString, edit);
+    QFETCH(QString, error);
+    QVariantMap cfg = fixtures::turnSpot();
+    if (spot != "turn") {  // a board both decks deal
+      cfg.insert("variant", spot == "short-deck turn" ? "shortdeck" : "holdem");
+      cfg.insert("board", "Ks9h8c7d");
+      cfg.insert("oop_range", "KK,AKs,76s");
+    }
+    const QString file = dir_.filePath("contradiction.json");
+    AppController solver;
+    QVERIFY(fixtures::solve(solver, cfg));
+    solver.nodeSeatHandCombos(0, "OOP");
+    QVERIFY(solver.saveProject(QUrl::fromLocalFile(file), QVariantMap{{"boardText", cfg.value("board")}}));
+    QJsonObject document = fixtures::readJson(file);
+    {
+      AppController reader;
+      QVERIFY(reader.loadProject(QUrl::fromLocalFile(file)).value("ok").toBool());
+    }
+    QJsonObject settingsMember = document.value("lastUiCfg").toObject();
+    QJsonObject results = document.value("results").toObject();
+    if (edit == "duplicate card") {
+      QJsonArray metas = results.value("treeNodeMeta").toArray(), lists = results.value("treeNodeActions").toArray();
+      int node = 0;
+      while (metas[node].toObject().value("nodeType").toString() != "chance") ++node;
+      QJsonArray actions = lists[node].toArray();
+      QJsonObject second = actions[1].toObject();
+      const QString first = actions[0].toObject().value("name").toString();
+      second.insert("name", first);
+      actions[1] = second;
+      lists[node] = actions;
+      results.insert("treeNodeActions", lists);
+      document.insert("results", results);
+      error = error.arg(node).arg(first);
+    } else if (edit.startsWith("variant ")) {
+      settingsMember.insert("variant", edit.mid(8));
+    } else if (edit == "oop_range +55") {
+      settingsMember.insert("oop_range", settingsMember.value("oop_range").toString() + ",55");
+    } else {
+      QJsonObject caches = document.value("nodeCaches").toObject();
+      QJsonArray seats = caches.value("seatHandCombosByNode").toArray();
+      QJsonObject entry = seats[0].toObject();
+      QCOMPARE(entry.value("nodeIndex").toInt(), 0);
+      QJsonArray rows = entry.value("data").toArray();
+      QJsonObject row = rows[0].toObject();
+      row.insert("weight", 0);
+      rows[0] = row;
+      entry.insert("data", rows);
+      seats[0] = entry;
+      caches.insert("seatHandCombosByNode", seats);
+      document.insert("nodeCaches", caches);
+    }
+    document.insert("lastUiCfg", settingsMember);
+    fixtures::writeFile(file, QJsonDocument(document).toJson());
+    AppController reader;
+    QCOMPARE(reader.loadProject(QUrl::fromLocalFile(file)).value("error").toString(), error);
   }
 
   void damagedFilesAreRefusedOrSound() {

@@ -1,6 +1,7 @@
-// The set-up page's number fields take their ranges from the interface's script; a project
-// file's stored solve settings are judged against the controller's copy of the same table. The
-// two must stay one table: every field, the same bounds, whole numbers alike.
+// The set-up page's number fields, the solve gate, the controller's start and the project reader
+// judge numbers by one table, settingranges.js; the controller compiles the file in and reads its
+// array itself. What it reads must be what the interface's script evaluates: every field, the
+// same bounds, whole numbers alike.
 #include <QtTest>
 #include <memory>
 
