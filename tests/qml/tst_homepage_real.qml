@@ -221,11 +221,11 @@ Item {
             delete filled.maxIterations
             delete filled.threadCount
             shell.applyProjectState(filled)
-            compare(shell.solveRefusalReason, "")
+            tryCompare(shell, "solveRefusalReason", "", 10000)
             shell.forceActiveFocus()
             keyClick(Qt.Key_F5)
             tryVerify(() => !controller.running && controller.statusText === "Done", 20000, controller.statusText)
-            compare(controller.lastUiCfg.max_iterations, 400)
+            compare(controller.solvedConfig.max_iterations, 400)
             verify(controller.resultIterations > 1)
 
             const solvedUrl = fileUrl("start-up-solved.varnholtproj")

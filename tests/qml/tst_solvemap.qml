@@ -140,7 +140,10 @@ TestCase {
             { tag: "percent ranges", o: { oopRangeText: "50%", ipRangeText: "100%" }, failure: "" },
             { tag: "no pot", o: { startingPot: 0 }, failure: "startingPot" },
             { tag: "NaN stack", o: { effectiveStack: NaN }, failure: "effectiveStack" },
-            { tag: "rake and iterations ignored", o: { rakePercent: -5, maxIterations: 0, threadCount: 0 }, failure: "" },
+            // The shared table judges what the start would refuse, in its own order.
+            { tag: "iterations, threads and rake: the limit first", o: { rakePercent: -5, maxIterations: 0, threadCount: 0 },
+              failure: "maxIterations" },
+            { tag: "a negative rake", o: { rakePercent: -5 }, failure: "rakePercent" },
             { tag: "icm three places two players", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
                 icmPayoutsText: "50,30,20" }, failure: "icmPayoutsText" },
             { tag: "icm with a third player", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
