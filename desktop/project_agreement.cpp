@@ -24,6 +24,7 @@
 #include "session/labels.hpp"
 #include "session/solve_inputs.hpp"
 #include "solver_engine/cards.hpp"
+#include "solver_engine/isomorphism.hpp"
 
 namespace varnholt {
 
@@ -186,7 +187,24 @@ struct Spot {
   // Each seat's range weight per pocket index where the deck deals the pocket and the board leaves
   // it (0 elsewhere): the hands a solve gives that seat.
   std::array<std::array<float, pellion::kNumPockets>, 2> hands{};
+  // The cards a deal skips, as the engine's suit isomorphism reads board and ranges: from this
+  // deck, and from the other one (for a variant called the other).
+  pellion::IsomorphismTables skips, otherSkips;
 };
+
+pellion::IsomorphismTables dealSkips(const std::array<pellion::RangeProfile, 2>& ranges, const pellion::BoardConfig& board,
+                                     std::uint64_t deck) {
+  // The hand lists only shape the exchanges a solve applies, not the cards it skips.
+  return pellion::build_isomorphism_tables(ranges, {}, board.flop, deck, board.turn, board.river);
+}
+
+// The cards a deal at a node with these cards out skips: turns where no turn is out, else rivers.
+std::uint64_t skippedCards(const pellion::IsomorphismTables& tables, Card turn) {
+  const std::vector<Card>& cards = isCard(turn) ? tables.river_cards[std::size_t(pellion::card_suit(turn))] : tables.turn_cards;
+  std::uint64_t out = 0;
+  for (const Card c : cards) out |= bitOf(c);
+  return out;
+}
 
 std::optional<Spot> spotOf(const QVariantMap& cfg) {
   if (cfg.isEmpty()) return std::nullopt;
@@ -203,8 +221,13 @@ std::optional<Spot> spotOf(const QVariantMap& cfg) {
     s.turn = board.turn;
     s.river = board.river;
     s.street = board.river != kNoCard ? 2 : board.turn != kNoCard ? 1 : 0;
-    range[0] = pellion_app::parse_range_profile(s.config.oop_range).weights();
-    range[1] = pellion_app::parse_range_profile(s.config.ip_range).weights();
+    const std::array<pellion::RangeProfile, 2> profiles{pellion_app::parse_range_profile(s.config.oop_range),
+                                                        pellion_app::parse_range_profile(s.config.ip_range)};
+    range[0] = profiles[0].weights();
+    range[1] = profiles[1].weights();
+    const std::uint64_t otherDeck = s.deck == pellion::kShortDeckMask ? pellion::kHoldemDeckMask : pellion::kShortDeckMask;
+    s.skips = dealSkips(profiles, board, s.deck);
+    s.otherSkips = dealSkips(profiles, board, otherDeck);
   } catch (const std::exception&) {
     return std::nullopt;  // the settings' own check refuses these first
   }
@@ -351,14 +374,15 @@ class Walk {
     return problem;
   }
 
-  // A deal gives every card of the deck the board leaves, so the cards dealt tell the deck: the
-  // other deck's cards are the other variant's results.
+  // A deal gives every card of the deck the board leaves (less those a suit it cannot tell from
+  // another stands for), so the cards dealt tell the deck: the other deck's are the other
+  // variant's results.
   QString dealtDeckProblem(int i, const Place& onBoard, std::uint64_t dealtCards) {
     const std::uint64_t dead = spot_->board | bitOf(onBoard.turn) | bitOf(onBoard.river);
     dealsTellTheDeck_ = true;
-    if (dealtCards == (spot_->deck & ~dead)) return {};
+    if (dealtCards == (spot_->deck & ~dead & ~skippedCards(spot_->skips, onBoard.turn))) return {};
     const std::uint64_t otherDeck = spot_->deck == pellion::kShortDeckMask ? pellion::kHoldemDeckMask : pellion::kShortDeckMask;
-    if (dealtCards == (otherDeck & ~dead)) {
+    if (dealtCards == (otherDeck & ~dead & ~skippedCards(spot_->otherSkips, onBoard.turn))) {
       blameSettings("variant", spot_->cfg.value(QStringLiteral("variant"), "holdem"));
       return {};
     }
@@ -616,7 +640,8 @@ class CacheCheck {
  public:
   CacheCheck(const ResultTree& tree, const TreeView& view, const std::vector<Place>& places, const Spot* spot,
              const QVariantMap& caches)
-      : tree_(tree), view_(view), places_(places), board_(spot ? spot->board : 0), hands_(seatHands(spot, caches)) {}
+      : tree_(tree), view_(view), places_(places), spot_(spot), board_(spot ? spot->board : 0),
+        hands_(seatHands(spot, caches)) {}
 
   QString problem(const QVariantMap& caches) {
     for (const char* cache : {"handStrategyByNode", "actionStatsByNode", "handCombosByNode", "handBucketsByNode",
@@ -719,6 +744,11 @@ class CacheCheck {
       if (!hands_.known[std::size_t(seat)]) continue;
       if (!(weights[*pocket] > 0.0f)) return misfit(node, "hand", handText(row));
       const double weight = row.value(QStringLiteral("weight")).toDouble();
+      // At the root every hand is held at its range weight: another weight is the range's.
+      if (node == 0 && spot_ && row.contains(QStringLiteral("weight")) && std::abs(weight - weights[*pocket]) > 1e-6) {
+        const char* rangeKey = seat == 0 ? "oop_range" : "ip_range";
+        return notSolvedWith(rangeKey, spot_->cfg.value(QLatin1String(rangeKey)));
+      }
       if (seatList && hands_.weighed && weight != 0.0 && std::abs(weight - weights[*pocket]) > 1e-6) {
         return misfit(node, "weight", row.value(QStringLiteral("weight")));
       }
@@ -730,6 +760,7 @@ class CacheCheck {
   const TreeView& view_;
   const std::vector<Place>& places_;
   std::uint64_t board_;
+  const Spot* spot_;
   SeatHands hands_;
   QVariantList names_, types_;
 };

@@ -455,6 +455,7 @@ struct EngineSpot {
   pellion_app::SolveInputs inputs;
   std::uint64_t deck = 0, board = 0;
   std::array<std::map<std::size_t, float>, 2> hands;  // pocket index → range weight
+  pellion::IsomorphismTables iso;                     // the cards a deal skips
 };
 
 const EngineSpot& engineSpot(const QVariantMap& cfg) {
@@ -469,6 +470,7 @@ const EngineSpot& engineSpot(const QVariantMap& cfg) {
   const pellion::CardContext cards(spot->inputs.board, {spot->inputs.oop_range, spot->inputs.ip_range}, spot->inputs.variant);
   spot->deck = cards.deck_mask_;
   spot->board = cards.board_mask_;
+  spot->iso = cards.iso_;
   for (int seat = 0; seat < 2; ++seat) {
     for (std::size_t h = 0; h < cards.hands_[seat].size(); ++h) {
       const auto [a, b] = cards.hands_[seat][h];
@@ -593,11 +595,17 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
       seen[std::size_t(ch)] = 1;
       reached[std::size_t(ch)] = next;
     }
-    // A deal gives every card the board leaves in the settings' deck.
+    // A deal gives every card the board leaves in the settings' deck, but those the engine's card
+    // context skips as standing for another suit's.
     if (spot && type != "decision" && !actions.isEmpty() && here.street >= 0) {
       std::uint64_t out = spot->board;
       for (const int card : {here.turn, here.river}) {
         if (card >= 0) out |= pellion::card_bit(pellion::Card(card));
+      }
+      const int turn = here.turn >= 0 ? here.turn : spot->inputs.board.turn != pellion::kNoCard ? spot->inputs.board.turn : -1;
+      for (const pellion::Card c : turn >= 0 ? spot->iso.river_cards[std::size_t(pellion::card_suit(pellion::Card(turn)))]
+                                             : spot->iso.turn_cards) {
+        out |= pellion::card_bit(c);
       }
       if (dealt != (spot->deck & ~out)) return QStringLiteral("node %1: deals another deck's cards").arg(i);
     }
@@ -768,17 +776,28 @@ class ProjectMutationTest : public QObject {
                                                        << settings + "\"Holdem / Short Deck\" (variant) \"shortdeck\".";
     QTest::newRow("55 added to OOP's range") << "turn" << "oop_range +55"
                                              << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s,55\".";
+    // Hearts and clubs alike on the board and in both ranges: the deals skip one of them.
+    QTest::newRow("two suits alike: 55 added to OOP's range") << "two-suited turn" << "oop_range +55"
+                                                              << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s,55\".";
+    QTest::newRow("two suits alike: short-deck results called hold'em") << "two-suited short-deck turn" << "variant holdem"
+                                                                         << settings + "\"Holdem / Short Deck\" (variant) \"holdem\".";
+    QTest::newRow("two suits alike: hold'em results called short deck") << "two-suited high-card turn" << "variant shortdeck"
+                                                                         << settings + "\"Holdem / Short Deck\" (variant) \"shortdeck\".";
     QTest::newRow("a root hand of the range at weight 0") << "turn" << "root weight 0"
                                                           << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s\".";
+    QTest::newRow("a root combo of a weighted range at weight 0") << "weighted turn" << "root combo weight 0"
+                                                                  << settings + "\"OOP Range\" (oop_range) \"KK:0.5,AKs,65s:0.25\".";
   }
   void contradictionsNameWhatDiffers() {
     QFETCH(QString, spot);
     QFETCH(QString, edit);
     QFETCH(QString, error);
     QVariantMap cfg = fixtures::turnSpot();
-    if (spot != "turn") {  // a board both decks deal
-      cfg.insert("variant", spot == "short-deck turn" ? "shortdeck" : "holdem");
-      cfg.insert("board", "Ks9h8c7d");
+    if (spot == "weighted turn") cfg.insert("oop_range", "KK:0.5,AKs,65s:0.25");
+    if (spot == "two-suited turn") cfg.insert("board", "Ks9s4d7d");
+    if (spot.contains("short-deck") || spot.contains("high-card")) {  // a board both decks deal
+      cfg.insert("variant", spot.contains("short-deck") ? "shortdeck" : "holdem");
+      cfg.insert("board", spot.startsWith("two-suited") ? "Ks9s8d7d" : "Ks9h8c7d");
       cfg.insert("oop_range", "KK,AKs,76s");
     }
     const QString file = dir_.filePath("contradiction.json");
@@ -810,6 +829,20 @@ class ProjectMutationTest : public QObject {
       settingsMember.insert("variant", edit.mid(8));
     } else if (edit == "oop_range +55") {
       settingsMember.insert("oop_range", settingsMember.value("oop_range").toString() + ",55");
+    } else if (edit == "root combo weight 0") {
+      QJsonObject caches = document.value("nodeCaches").toObject();
+      QJsonArray combos = caches.value("handCombosByNode").toArray();
+      qsizetype at = 0;
+      while (combos[at].toObject().value("nodeIndex").toInt() != 0) ++at;
+      QJsonObject entry = combos[at].toObject();
+      QJsonArray rows = entry.value("data").toArray();
+      QJsonObject row = rows[0].toObject();
+      row.insert("weight", 0);
+      rows[0] = row;
+      entry.insert("data", rows);
+      combos[at] = entry;
+      caches.insert("handCombosByNode", combos);
+      document.insert("nodeCaches", caches);
     } else {
       QJsonObject caches = document.value("nodeCaches").toObject();
       QJsonArray seats = caches.value("seatHandCombosByNode").toArray();
