@@ -760,8 +760,9 @@ class ProjectMutationTest : public QObject {
 
   // Contradictions a hand edit makes, each refused with the reason that names what differs: a deal
   // of one card twice (the other card's strategies would show under its name), short-deck results
-  // called hold'em (the deals are the short deck's), a hand added to a range (not the deck), and a
-  // root hand the range deals stored at weight 0.
+  // called hold'em (the deals are the short deck's, also where suit isomorphism skips cards), a
+  // hand added to a range (not the deck), and a root hand the range deals stored at weight 0, in
+  // the seat's list or in the acting seat's combos.
   void contradictionsNameWhatDiffers_data() {
     QTest::addColumn<QString>("spot");
     QTest::addColumn<QString>("edit");
@@ -829,32 +830,21 @@ class ProjectMutationTest : public QObject {
       settingsMember.insert("variant", edit.mid(8));
     } else if (edit == "oop_range +55") {
       settingsMember.insert("oop_range", settingsMember.value("oop_range").toString() + ",55");
-    } else if (edit == "root combo weight 0") {
-      QJsonObject caches = document.value("nodeCaches").toObject();
-      QJsonArray combos = caches.value("handCombosByNode").toArray();
-      qsizetype at = 0;
-      while (combos[at].toObject().value("nodeIndex").toInt() != 0) ++at;
-      QJsonObject entry = combos[at].toObject();
-      QJsonArray rows = entry.value("data").toArray();
-      QJsonObject row = rows[0].toObject();
-      row.insert("weight", 0);
-      rows[0] = row;
-      entry.insert("data", rows);
-      combos[at] = entry;
-      caches.insert("handCombosByNode", combos);
-      document.insert("nodeCaches", caches);
     } else {
+      // The first hand of the root's entry in the seat lists, or in the acting seat's combos.
+      const QString cache = edit == "root weight 0" ? "seatHandCombosByNode" : "handCombosByNode";
       QJsonObject caches = document.value("nodeCaches").toObject();
-      QJsonArray seats = caches.value("seatHandCombosByNode").toArray();
-      QJsonObject entry = seats[0].toObject();
-      QCOMPARE(entry.value("nodeIndex").toInt(), 0);
+      QJsonArray entries = caches.value(cache).toArray();
+      qsizetype at = 0;
+      while (entries[at].toObject().value("nodeIndex").toInt() != 0) ++at;
+      QJsonObject entry = entries[at].toObject();
       QJsonArray rows = entry.value("data").toArray();
       QJsonObject row = rows[0].toObject();
       row.insert("weight", 0);
       rows[0] = row;
       entry.insert("data", rows);
-      seats[0] = entry;
-      caches.insert("seatHandCombosByNode", seats);
+      entries[at] = entry;
+      caches.insert(cache, entries);
       document.insert("nodeCaches", caches);
     }
     document.insert("lastUiCfg", settingsMember);
