@@ -777,6 +777,8 @@ class ProjectMutationTest : public QObject {
                                                        << settings + "\"Holdem / Short Deck\" (variant) \"shortdeck\".";
     QTest::newRow("55 added to OOP's range") << "turn" << "oop_range +55"
                                              << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s,55\".";
+    QTest::newRow("55 added to a range without a card below 6") << "high-range turn" << "oop_range +55"
+                                                                << settings + "\"OOP Range\" (oop_range) \"KK,AKs,T9s,55\".";
     // Hearts and clubs alike on the board and in both ranges: the deals skip one of them.
     QTest::newRow("two suits alike: 55 added to OOP's range") << "two-suited turn" << "oop_range +55"
                                                               << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s,55\".";
@@ -796,6 +798,7 @@ class ProjectMutationTest : public QObject {
     QVariantMap cfg = fixtures::turnSpot();
     if (spot == "weighted turn") cfg.insert("oop_range", "KK:0.5,AKs,65s:0.25");
     if (spot == "two-suited turn") cfg.insert("board", "Ks9s4d7d");
+    if (spot == "high-range turn") cfg.insert("oop_range", "KK,AKs,T9s");
     if (spot.contains("short-deck") || spot.contains("high-card")) {  // a board both decks deal
       cfg.insert("variant", spot.contains("short-deck") ? "shortdeck" : "holdem");
       cfg.insert("board", spot.startsWith("two-suited") ? "Ks9s8d7d" : "Ks9h8c7d");
