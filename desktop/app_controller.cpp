@@ -20,6 +20,9 @@
 #include "session/queries.hpp"
 
 #include "desktop/engine_reason.hpp"
+#include "desktop/file_values.hpp"
+#include "desktop/setting_names.hpp"
+#include "desktop/solve_settings.hpp"
 #include "desktop/solve_activity.hpp"
 #include "desktop/system_memory.hpp"
 
@@ -205,7 +208,6 @@ using varnholt::formatMemorySize;
 namespace {
 
 const QString kNoValue = QStringLiteral("\u2014");
-constexpr unsigned kMaxIterationsCap = 1000000;
 
 QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -435,6 +437,19 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
       return;
     }
   }
+  // What a project file could not hold is not run either: the same table judges both, so a solve
+  // the user saves always opens again.
+  if (const std::optional<varnholt::RefusedSetting> refused =
+          varnholt::refusedSetting(cfg, varnholt::SettingsReader::Start)) {
+    const QString name = varnholt::settingName(refused->key);
+    const QString key = QLatin1String(refused->key);
+    if (refused->wrongType) {
+      setTranslatedStatus(QT_TR_NOOP("Not ready: \"%1\" (%2) has the wrong type."), {name, key});
+    } else {
+      setTranslatedStatus(QT_TR_NOOP("Not ready: \"%1\" (%2) cannot be %3."), {name, key, varnholt::shownValue(refused->value)});
+    }
+    return;
+  }
 
   // A refused start keeps what is on screen, so memory is weighed before anything is cleared,
   // counting what clearing the current results will free (as the interface's gate does).
@@ -445,10 +460,9 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
     return;
   }
 
-  // A runaway thread count or iteration limit from a hand-edited project must not stall the
-  // machine or the interface.
+  // More threads than the machine has would only stall it.
   config.thread_count = std::clamp<std::uint64_t>(config.thread_count, 1, std::max(systemThreadCount_, 1));
-  config.max_iterations = std::clamp<std::uint32_t>(config.max_iterations, 1, kMaxIterationsCap);
+  config.max_iterations = varnholt::iterationsRunFor(config.max_iterations);
 
   CheckedStart start{std::move(config), solveRequiredMemoryBytes_, apply_locks};
   if (sessionWorkerBusy_) {

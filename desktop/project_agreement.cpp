@@ -1,9 +1,12 @@
 #include "desktop/project_agreement.hpp"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStringList>
 #include <QVariantList>
 #include <algorithm>
+#include <bit>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -21,6 +24,7 @@
 #include "session/labels.hpp"
 #include "session/solve_inputs.hpp"
 #include "solver_engine/cards.hpp"
+#include "solver_engine/isomorphism.hpp"
 
 namespace varnholt {
 
@@ -183,7 +187,24 @@ struct Spot {
   // Each seat's range weight per pocket index where the deck deals the pocket and the board leaves
   // it (0 elsewhere): the hands a solve gives that seat.
   std::array<std::array<float, pellion::kNumPockets>, 2> hands{};
+  // The cards a deal skips, as the engine's suit isomorphism reads board and ranges: from this
+  // deck, and from the other one (for a variant called the other).
+  pellion::IsomorphismTables skips, otherSkips;
 };
+
+pellion::IsomorphismTables dealSkips(const std::array<pellion::RangeProfile, 2>& ranges, const pellion::BoardConfig& board,
+                                     std::uint64_t deck) {
+  // The hand lists only shape the exchanges a solve applies, not the cards it skips.
+  return pellion::build_isomorphism_tables(ranges, {}, board.flop, deck, board.turn, board.river);
+}
+
+// The cards a deal at a node with these cards out skips: turns where no turn is out, else rivers.
+std::uint64_t skippedCards(const pellion::IsomorphismTables& tables, Card turn) {
+  const std::vector<Card>& cards = isCard(turn) ? tables.river_cards[std::size_t(pellion::card_suit(turn))] : tables.turn_cards;
+  std::uint64_t out = 0;
+  for (const Card c : cards) out |= bitOf(c);
+  return out;
+}
 
 std::optional<Spot> spotOf(const QVariantMap& cfg) {
   if (cfg.isEmpty()) return std::nullopt;
@@ -200,8 +221,13 @@ std::optional<Spot> spotOf(const QVariantMap& cfg) {
     s.turn = board.turn;
     s.river = board.river;
     s.street = board.river != kNoCard ? 2 : board.turn != kNoCard ? 1 : 0;
-    range[0] = pellion_app::parse_range_profile(s.config.oop_range).weights();
-    range[1] = pellion_app::parse_range_profile(s.config.ip_range).weights();
+    const std::array<pellion::RangeProfile, 2> profiles{pellion_app::parse_range_profile(s.config.oop_range),
+                                                        pellion_app::parse_range_profile(s.config.ip_range)};
+    range[0] = profiles[0].weights();
+    range[1] = profiles[1].weights();
+    const std::uint64_t otherDeck = s.deck == pellion::kShortDeckMask ? pellion::kHoldemDeckMask : pellion::kShortDeckMask;
+    s.skips = dealSkips(profiles, board, s.deck);
+    s.otherSkips = dealSkips(profiles, board, otherDeck);
   } catch (const std::exception&) {
     return std::nullopt;  // the settings' own check refuses these first
   }
@@ -261,6 +287,8 @@ class Walk {
   }
 
   const std::vector<Place>& places() const { return spot_ ? onBoard_ : inTree_; }
+  // Whether some deal was held to the settings' deck (a river spot deals nothing).
+  bool dealsTellTheDeck() const { return dealsTellTheDeck_; }
 
  private:
   QString rootProblem(const Facts& root) const {
@@ -333,10 +361,35 @@ class Walk {
       }
     }
     QString problem;
+    std::uint64_t dealtCards = 0;
     tree_.steps(i, [&](const Step& step) {
-      if (problem.isEmpty()) problem = stepProblem(i, f, inTree, onBoard, deal, dealOnBoard, step);
+      if (!problem.isEmpty()) return;
+      problem = stepProblem(i, f, inTree, onBoard, deal, dealOnBoard, step);
+      if (!deal || !problem.isEmpty()) return;
+      // One card dealt twice: two children would show one card's strategies under its name.
+      if (dealtCards & bitOf(step.card)) problem = breaksRules(i, "name", textOf(pellion::card_to_text(step.card)));
+      dealtCards |= bitOf(step.card);
     });
+    if (problem.isEmpty() && spot_ && dealOnBoard) problem = dealtDeckProblem(i, onBoard, dealtCards);
     return problem;
+  }
+
+  // A deal gives every card of the deck the board leaves (less those a suit it cannot tell from
+  // another stands for), so the cards dealt tell the deck: the other deck's are the other
+  // variant's results.
+  QString dealtDeckProblem(int i, const Place& onBoard, std::uint64_t dealtCards) {
+    const std::uint64_t dead = spot_->board | bitOf(onBoard.turn) | bitOf(onBoard.river);
+    dealsTellTheDeck_ = true;
+    if (dealtCards == (spot_->deck & ~dead & ~skippedCards(spot_->skips, onBoard.turn))) return {};
+    const std::uint64_t otherDeck = spot_->deck == pellion::kShortDeckMask ? pellion::kHoldemDeckMask : pellion::kShortDeckMask;
+    if (dealtCards == (otherDeck & ~dead & ~skippedCards(spot_->otherSkips, onBoard.turn))) {
+      blameSettings("variant", spot_->cfg.value(QStringLiteral("variant"), "holdem"));
+      return {};
+    }
+    // A card of the settings' board dealt again is the board's (blamed with the card); any other
+    // card missing or added is the tree's own fault.
+    if (dealtCards & spot_->board) return {};
+    return breaksRules(i, "treeNodeActions", std::popcount(dealtCards));
   }
 
   QString stepProblem(int i, const Facts& f, const Place& inTree, const Place& onBoard, std::optional<Deal> deal,
@@ -405,6 +458,7 @@ class Walk {
   std::vector<Place> inTree_, onBoard_;
   std::vector<std::uint8_t> reached_;
   double pot_ = 0, stack_ = 0;
+  bool dealsTellTheDeck_ = false;
   QString settingsProblem_;
 };
 
@@ -416,32 +470,39 @@ std::optional<double> numberMember(const QVariantMap& members, const char* key) 
   return v.toDouble();
 }
 
-// The board the summary line names ("Board Ks9h4c7d2s | iters …" in any language): the last word
-// before the first bar, when it reads as a board.
-std::optional<QString> summaryBoard(const QVariantMap& members) {
-  const QString summary = members.value(QStringLiteral("resultsSummary")).toString();
-  const qsizetype bar = summary.indexOf(QLatin1Char('|'));
-  if (bar < 0) return std::nullopt;
-  const QStringList words = summary.left(bar).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-  if (words.isEmpty()) return std::nullopt;
-  const QString board = words.last();
-  if (board.size() != 6 && board.size() != 8 && board.size() != 10) return std::nullopt;
-  for (qsizetype i = 0; i < board.size(); i += 2) {
-    if (!cardOf(board.mid(i, 2))) return std::nullopt;
+// The boards the summary names ("Board Ks9h4c7d2s | iters …" in any language, wherever a
+// translation puts it): each word that reads as three to five distinct cards. A river spot deals
+// nothing, so its tree cannot tell its river; the summary the solve wrote can.
+QStringList summaryBoards(const QVariantMap& members) {
+  QStringList boards;
+  static const QRegularExpression kWords(QStringLiteral("[\\s|]+"));
+  for (QString word : members.value(QStringLiteral("resultsSummary")).toString().split(kWords, Qt::SkipEmptyParts)) {
+    while (!word.isEmpty() && !word.back().isLetterOrNumber()) word.chop(1);
+    while (!word.isEmpty() && !word.front().isLetterOrNumber()) word.remove(0, 1);
+    if (word.size() != 6 && word.size() != 8 && word.size() != 10) continue;
+    std::uint64_t cards = 0;
+    QString canonical;  // as the settings' board is normalised
+    for (qsizetype i = 0; i < word.size(); i += 2) {
+      const std::optional<Card> card = cardOf(word.mid(i, 2));
+      if (!card || (cards & bitOf(*card))) break;
+      cards |= bitOf(*card);
+      canonical += textOf(pellion::card_to_text(*card));
+    }
+    if (canonical.size() == word.size()) boards << canonical;
   }
-  return board;
+  return boards;
 }
 
 QString figuresProblem(const Spot& spot, const QVariantMap& members) {
   const auto value = [&spot](const char* key, const QVariant& fallback = {}) { return spot.cfg.value(QLatin1String(key), fallback); };
-  if (const std::optional<QString> board = summaryBoard(members);
-      board && *board != QString::fromStdString(spot.config.board)) {
+  if (const QStringList boards = summaryBoards(members);
+      !boards.isEmpty() && !boards.contains(QString::fromStdString(spot.config.board))) {
     return notSolvedWith("board", value("board"));
   }
   const bool payoutUnit = members.value(QStringLiteral("resultEvUnit")).toString() == QLatin1String("payout");
   if (payoutUnit && !spot.icm) return notSolvedWith("utility_model", value("utility_model", "cash"));
   if (const std::optional<double> iterations = numberMember(members, "resultIterations");
-      iterations && *iterations > spot.config.max_iterations) {
+      iterations && *iterations > iterationsRunFor(spot.config.max_iterations)) {
     return notSolvedWith("max_iterations", value("max_iterations", 2000));
   }
   // An EV of 0 is what a file without it (or with a figure that was not finite, written as null)
@@ -503,14 +564,17 @@ std::optional<QVariantList> rootSeatHands(const QVariantMap& caches, const QStri
 
 // Each seat's hands at the root are exactly the hands its range gives it on the board: the solve
 // lists every pocket of the range that the deck deals and the board leaves, at its range weight.
-QString rootHandsProblem(const Spot& spot, const QVariantMap& caches) {
+QString rootHandsProblem(const Spot& spot, const QVariantMap& caches, bool deckKnown) {
+  // Where no deal told the deck, results of the other deck on a board both decks deal show as
+  // the range's hands less those the other deck lacks.
+  const std::uint64_t otherDeck = spot.deck == pellion::kShortDeckMask ? pellion::kHoldemDeckMask : pellion::kShortDeckMask;
+  const bool otherDeckFits = !deckKnown && (spot.board & ~otherDeck) == 0;
   for (int seat = 0; seat < 2; ++seat) {
     const std::optional<QVariantList> stored = rootSeatHands(caches, seat == 0 ? QStringLiteral("OOP") : QStringLiteral("IP"));
     if (!stored || stored->isEmpty()) continue;  // an empty list tells nothing of the range
     const char* rangeKey = seat == 0 ? "oop_range" : "ip_range";
     const QVariant range = spot.cfg.value(QLatin1String(rangeKey));
     std::array<bool, pellion::kNumPockets> listed{};
-    std::uint64_t listedCards = 0;
     for (const QVariant& item : *stored) {
       const QVariantMap row = item.toMap();
       const std::optional<std::size_t> pocket = pocketOf(row);
@@ -521,18 +585,17 @@ QString rootHandsProblem(const Spot& spot, const QVariantMap& caches) {
       const double weight = row.value(QStringLiteral("weight")).toDouble();
       if (std::abs(weight - double(spot.hands[std::size_t(seat)][*pocket])) > 1e-6) return notSolvedWith(rangeKey, range);
       listed[*pocket] = true;
-      listedCards |= cards;
     }
+    // A hand the range deals that the stored hands lack is the range's, unless the stored hands
+    // are exactly what the other deck deals of it where nothing else tells the deck.
+    bool missing = false, otherDecksHands = otherDeckFits;
     for (std::size_t k = 0; k < pellion::kNumPockets; ++k) {
-      if (listed[k] || !(spot.hands[std::size_t(seat)][k] > 0.0f)) continue;
-      // A hand the short deck would not deal, where the stored hands hold none: the results are the
-      // short deck's.
-      const bool lowCards = (pocketCards(k) & ~pellion::kShortDeckMask) != 0;
-      if (lowCards && (listedCards & ~pellion::kShortDeckMask) == 0) {
-        return notSolvedWith("variant", spot.cfg.value(QStringLiteral("variant"), "holdem"));
-      }
-      return notSolvedWith(rangeKey, range);
+      const bool dealt = spot.hands[std::size_t(seat)][k] > 0.0f;
+      missing = missing || (dealt && !listed[k]);
+      otherDecksHands = otherDecksHands && listed[k] == (dealt && (pocketCards(k) & ~otherDeck) == 0);
     }
+    if (missing) return otherDecksHands ? notSolvedWith("variant", spot.cfg.value(QStringLiteral("variant"), "holdem"))
+                                        : notSolvedWith(rangeKey, range);
   }
   return {};
 }
@@ -577,7 +640,8 @@ class CacheCheck {
  public:
   CacheCheck(const ResultTree& tree, const TreeView& view, const std::vector<Place>& places, const Spot* spot,
              const QVariantMap& caches)
-      : tree_(tree), view_(view), places_(places), board_(spot ? spot->board : 0), hands_(seatHands(spot, caches)) {}
+      : tree_(tree), view_(view), places_(places), spot_(spot), board_(spot ? spot->board : 0),
+        hands_(seatHands(spot, caches)) {}
 
   QString problem(const QVariantMap& caches) {
     for (const char* cache : {"handStrategyByNode", "actionStatsByNode", "handCombosByNode", "handBucketsByNode",
@@ -680,6 +744,11 @@ class CacheCheck {
       if (!hands_.known[std::size_t(seat)]) continue;
       if (!(weights[*pocket] > 0.0f)) return misfit(node, "hand", handText(row));
       const double weight = row.value(QStringLiteral("weight")).toDouble();
+      // At the root every hand is held at its range weight: another weight is the range's.
+      if (node == 0 && spot_ && row.contains(QStringLiteral("weight")) && std::abs(weight - weights[*pocket]) > 1e-6) {
+        const char* rangeKey = seat == 0 ? "oop_range" : "ip_range";
+        return notSolvedWith(rangeKey, spot_->cfg.value(QLatin1String(rangeKey)));
+      }
       if (seatList && hands_.weighed && weight != 0.0 && std::abs(weight - weights[*pocket]) > 1e-6) {
         return misfit(node, "weight", row.value(QStringLiteral("weight")));
       }
@@ -691,6 +760,7 @@ class CacheCheck {
   const TreeView& view_;
   const std::vector<Place>& places_;
   std::uint64_t board_;
+  const Spot* spot_;
   SeatHands hands_;
   QVariantList names_, types_;
 };
@@ -711,7 +781,7 @@ QString partsAgreementProblem(const ResultsSection& results, const QVariantMap& 
   if (QString problem = walk.run(); !problem.isEmpty()) return problem;
   if (spot) {
     if (QString problem = figuresProblem(*spot, results.members); !problem.isEmpty()) return problem;
-    if (QString problem = rootHandsProblem(*spot, caches); !problem.isEmpty()) return problem;
+    if (QString problem = rootHandsProblem(*spot, caches, walk.dealsTellTheDeck()); !problem.isEmpty()) return problem;
   }
   CacheCheck check(tree, view, walk.places(), spot ? &*spot : nullptr, caches);
   return check.problem(caches);

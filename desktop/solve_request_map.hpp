@@ -30,6 +30,15 @@ using NodeLockTable = QHash<int, QHash<QString, NodeLock>>;
 // The largest whole chip amount the engine holds (32-bit hundredths of a chip).
 inline constexpr std::int32_t kLargestWholeChips = 21474836;
 
+// The most iterations a start runs, whatever a map asks for.
+inline constexpr std::uint32_t kMostIterations = 1000000;
+
+// The iterations a start runs for the map's limit: a limit of 0 from an earlier version's start
+// ran once, and a project file of that version holds it beside those results.
+inline constexpr std::uint32_t iterationsRunFor(std::uint32_t limit) {
+  return limit < 1 ? 1 : limit > kMostIterations ? kMostIterations : limit;
+}
+
 // "AKQJT9876" for the short deck ("shortdeck" after trimming and lower-casing), else 13 ranks.
 QString rankChars(const QString& variant);
 

@@ -1,15 +1,20 @@
 #include "desktop/solve_settings.hpp"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "desktop/engine_reason.hpp"
 #include "desktop/file_values.hpp"
+#include "desktop/setting_ranges_script.hpp"
 #include "desktop/setting_names.hpp"
 #include "desktop/sizing_check.hpp"
 #include "desktop/solve_request_map.hpp"
@@ -21,19 +26,27 @@ namespace varnholt {
 
 namespace {
 
-constexpr std::array<SettingRange, 11> kRanges{{
-    {"max_iterations", "maxIterations", 0, 1000000, true},
-    {"starting_pot", "startingPot", 0.01, 100000, false},
-    {"effective_stack", "effectiveStack", 0.01, 100000, false},
-    {"oop_stack", "oopStack", 1, kLargestWholeChips, true},
-    {"ip_stack", "ipStack", 1, kLargestWholeChips, true},
-    {"thread_count", "threadCount", 1, 1024, true},
-    {"target_exploitability", "targetExploitability", 0, 100, false},
-    {"rake_percent", "rakePercent", 0, 100, false},
-    {"rake_cap", "rakeCap", 0, 1000000, true},
-    {"oop_add_all_in_jam_threshold_pct", "oopAddAllInIfJamLtPct", 0, 1000, false},
-    {"ip_add_all_in_jam_threshold_pct", "ipAddAllInIfJamLtPct", 0, 1000, false},
-}};
+// The interface's table (settingranges.js), read once: its array is plain JSON.
+std::span<const SettingRange> readRanges() {
+  static const std::vector<SettingRange> ranges = [] {
+    static std::vector<QByteArray> keys;  // the texts the entries point into, kept for good
+    const QByteArray script(kSettingRangesScript);
+    const QByteArray array = script.mid(script.indexOf('['), script.lastIndexOf(']') - script.indexOf('[') + 1);
+    const QJsonArray entries = QJsonDocument::fromJson(array).array();
+    keys.reserve(std::size_t(entries.size()) * 2);
+    std::vector<SettingRange> out;
+    for (const QJsonValue& item : entries) {
+      const QJsonObject entry = item.toObject();
+      keys.push_back(entry.value(QLatin1String("mapKey")).toString().toLatin1());
+      const char* mapKey = keys.back().constData();
+      keys.push_back(entry.value(QLatin1String("stateKey")).toString().toLatin1());
+      out.push_back({mapKey, keys.back().constData(), entry.value(QLatin1String("low")).toDouble(),
+                     entry.value(QLatin1String("high")).toDouble(), entry.value(QLatin1String("whole")).toBool()});
+    }
+    return out;
+  }();
+  return ranges;
+}
 
 // What the conversion takes for a number key the map lacks.
 double numberDefault(std::string_view key) {
@@ -67,66 +80,78 @@ QString badSetting(const char* key, const QVariant& value, const QString& reason
 }
 QString engineSays(const char* message) { return translatedReason(engineReason(message)); }
 
-QString typesProblem(const QVariantMap& cfg) {
+std::optional<RefusedSetting> wrongType(const char* key) { return RefusedSetting{key, {}, true}; }
+
+std::optional<RefusedSetting> typeRefused(const QVariantMap& cfg) {
+  const auto typed = [&cfg](const char* key, int type) {
+    const auto it = cfg.constFind(QLatin1String(key));
+    return it == cfg.constEnd() || it->typeId() == type;
+  };
   for (const char* key : kTextKeys) {
-    if (cfg.contains(QLatin1String(key)) && cfg.value(QLatin1String(key)).typeId() != QMetaType::QString) return wrongSettingType(key);
+    if (!typed(key, QMetaType::QString)) return wrongType(key);
   }
   for (const char* key : kSizingKeys) {
-    if (cfg.contains(QLatin1String(key)) && cfg.value(QLatin1String(key)).typeId() != QMetaType::QString) return wrongSettingType(key);
+    if (!typed(key, QMetaType::QString)) return wrongType(key);
   }
   for (const char* key : kFlagKeys) {
-    if (cfg.contains(QLatin1String(key)) && cfg.value(QLatin1String(key)).typeId() != QMetaType::Bool) return wrongSettingType(key);
+    if (!typed(key, QMetaType::Bool)) return wrongType(key);
   }
-  for (const SettingRange& range : kRanges) {
+  for (const SettingRange& range : readRanges()) {
     if (cfg.contains(QLatin1String(range.mapKey)) && !isNumber(cfg.value(QLatin1String(range.mapKey)))) {
-      return wrongSettingType(range.mapKey);
+      return wrongType(range.mapKey);
     }
   }
-  return {};
+  return std::nullopt;
 }
 
 bool isWhole(double value) { return value == std::trunc(value); }
-// The engine keeps chip amounts in whole hundredths and rounds anything finer away.
-bool isWholeHundredths(double chips) {
-  const double hundredths = chips * 100.0;
-  return std::abs(hundredths - std::round(hundredths)) <= 1e-6 * std::max(1.0, std::abs(hundredths));
-}
 
-// Each number inside its field's range, and exactly what a solve takes: no amount it would
-// round, no iteration limit or thread count it would clamp.
-QString numbersProblem(const QVariantMap& cfg, bool icm) {
+// Each number inside its field's range, and whole where the field is: what the start runs is what
+// the user set (the engine rounds a chip amount to hundredths, as the start always has).
+std::optional<RefusedSetting> numberRefused(const QVariantMap& cfg, SettingsReader reader) {
+  const bool icm = cfg.value(QStringLiteral("utility_model"), QStringLiteral("cash")).toString().trimmed().toLower() ==
+                   QLatin1String("icm");
   const auto number = [&cfg](const char* key) {
     const auto it = cfg.constFind(QLatin1String(key));
     return it == cfg.constEnd() ? numberDefault(key) : it->toDouble();
   };
+  const auto refused = [&cfg, &number](const char* key) {
+    return RefusedSetting{key, cfg.value(QLatin1String(key), number(key)), false};
+  };
   const double pot = number("starting_pot");
-  for (const SettingRange& range : kRanges) {
+  for (const SettingRange& range : readRanges()) {
     const std::string_view key = range.mapKey;
     const double stored = number(range.mapKey);
-    const QVariant shown = cfg.value(QLatin1String(range.mapKey), stored);
     double value = stored;
     if (key == "target_exploitability") value = pot > 0 ? stored / pot * 100.0 : 0.0;  // chips → percent of the pot
     if (key == "effective_stack" && icm) continue;  // below
     // A cash spot sends the tournament stacks it does not use as 0.
     if ((key == "oop_stack" || key == "ip_stack") && !icm && stored == 0) continue;
+    if (key == "max_iterations" && reader == SettingsReader::File && stored == 0) continue;
     const bool inside = value >= range.low && value <= range.high * (1 + 1e-12);
-    const bool rounded = key == "starting_pot" || key == "effective_stack";
-    const bool exact = range.whole ? isWhole(value) : !rounded || isWholeHundredths(value);
-    if (!inside || !exact) return badSetting(range.mapKey, shown);
+    if (!inside || (range.whole && !isWhole(value))) return refused(range.mapKey);
   }
   // A tournament plays the smaller of the two stacks.
-  if (icm && number("effective_stack") != std::min(number("oop_stack"), number("ip_stack"))) {
-    return badSetting("effective_stack", cfg.value(QStringLiteral("effective_stack"), number("effective_stack")));
-  }
-  return {};
+  if (icm && number("effective_stack") != std::min(number("oop_stack"), number("ip_stack"))) return refused("effective_stack");
+  return std::nullopt;
+}
+
+QString fileRefusal(const RefusedSetting& refused) {
+  return refused.wrongType ? wrongSettingType(refused.key) : badSetting(refused.key, refused.value);
 }
 
 }  // namespace
 
-std::span<const SettingRange> settingRanges() { return kRanges; }
+std::span<const SettingRange> settingRanges() { return readRanges(); }
+
+std::optional<RefusedSetting> refusedSetting(const QVariantMap& cfg, SettingsReader reader) {
+  if (std::optional<RefusedSetting> refused = typeRefused(cfg)) return refused;
+  return numberRefused(cfg, reader);
+}
+
 
 QString solveSettingsProblem(const QVariantMap& cfg) {
-  if (QString problem = typesProblem(cfg); !problem.isEmpty()) return problem;
+  if (const std::optional<RefusedSetting> refused = typeRefused(cfg)) return fileRefusal(*refused);
   const auto text = [&cfg](const char* key, const char* fallback = "") {
     return cfg.value(QLatin1String(key), QString::fromLatin1(fallback)).toString();
   };
@@ -172,7 +197,7 @@ QString solveSettingsProblem(const QVariantMap& cfg) {
     if (const QString error = sizingTextError(sizes, raises); !error.isEmpty()) return badSetting(key, sizes, error);
   }
 
-  if (QString problem = numbersProblem(cfg, icm); !problem.isEmpty()) return problem;
+  if (const std::optional<RefusedSetting> refused = numberRefused(cfg, SettingsReader::File)) return fileRefusal(*refused);
   if (icm) {
     const QString payouts = text("icm_payouts");
     if (payouts.trimmed().isEmpty() || !isWholeChipList(payouts)) return badSetting("icm_payouts", payouts);

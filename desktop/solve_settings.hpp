@@ -7,13 +7,15 @@
 
 #include <QString>
 #include <QVariantMap>
+#include <optional>
 #include <span>
 
 namespace varnholt {
 
 // A number field of the set-up: the solve map key it fills, the project-state key it is held
-// under and the values it accepts (the target in percent of the pot). The interface's
-// projectvalues.js holds the same table for the fields themselves.
+// under and the values it accepts (the target in percent of the pot). Read from the interface's
+// own table (qml/components/settingranges.js), compiled in: the fields, the solve gate, the start
+// and the project reader judge a number alike.
 struct SettingRange {
   const char* mapKey;
   const char* stateKey;
@@ -22,6 +24,23 @@ struct SettingRange {
   bool whole;
 };
 std::span<const SettingRange> settingRanges();
+
+// A value of the solve map that the table refuses: its key and the value as given (or the
+// default the map's absence stands for).
+struct RefusedSetting {
+  const char* key;
+  QVariant value;
+  bool wrongType;
+};
+
+// Who reads the map: a start about to run it, or a project file's stored settings. A file of an
+// earlier version may hold an iteration limit of 0, which its start ran once: it is read as that
+// start read it (see iterationsRunFor), while a new start refuses it instead of running once.
+enum class SettingsReader { Start, File };
+
+// The first number or typed value of the map that the table refuses, or nothing. The start's
+// status and the reader's refusal name it alike.
+std::optional<RefusedSetting> refusedSetting(const QVariantMap& cfg, SettingsReader reader);
 
 // Why the stored settings of a project's results cannot be a start the application made; empty
 // when they can. Missing keys take the controller's defaults, as a re-solve reads them. Refused:

@@ -506,6 +506,14 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>Die Lösungseinstellungen des Projekts sind beschädigt: „%1“ hat den falschen Typ.</translation>
         </message>
+        <message>
+            <source>Not ready: "%1" (%2) cannot be %3.</source>
+            <translation>Nicht bereit: „%1“ (%2) darf nicht %3 sein.</translation>
+        </message>
+        <message>
+            <source>Not ready: "%1" (%2) has the wrong type.</source>
+            <translation>Nicht bereit: „%1“ (%2) hat den falschen Typ.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2882,6 +2890,14 @@ Gesamt: %3
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
             <translation>Die Boardkarte %1 gibt es im Short Deck nicht (6 bis A)</translation>
+        </message>
+        <message>
+            <source>%1 must be a whole number from %2 to %3</source>
+            <translation>%1 muss eine ganze Zahl von %2 bis %3 sein</translation>
+        </message>
+        <message>
+            <source>%1 must be from %2 to %3</source>
+            <translation>%1 muss zwischen %2 und %3 liegen</translation>
         </message>
     </context>
     <context>

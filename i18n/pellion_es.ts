@@ -506,6 +506,14 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>Los ajustes de resolución del proyecto están dañados: «%1» tiene un tipo incorrecto.</translation>
         </message>
+        <message>
+            <source>Not ready: "%1" (%2) cannot be %3.</source>
+            <translation>No está listo: «%1» (%2) no puede ser %3.</translation>
+        </message>
+        <message>
+            <source>Not ready: "%1" (%2) has the wrong type.</source>
+            <translation>No está listo: «%1» (%2) tiene un tipo incorrecto.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2882,6 +2890,14 @@ Duración media: %4</translation>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
             <translation>La carta %1 del board no está en la baraja corta (6 a A)</translation>
+        </message>
+        <message>
+            <source>%1 must be a whole number from %2 to %3</source>
+            <translation>%1 debe ser un número entero de %2 a %3</translation>
+        </message>
+        <message>
+            <source>%1 must be from %2 to %3</source>
+            <translation>%1 debe estar entre %2 y %3</translation>
         </message>
     </context>
     <context>

@@ -506,6 +506,14 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>Les réglages de résolution du projet sont endommagés : « %1 » n’a pas le bon type.</translation>
         </message>
+        <message>
+            <source>Not ready: "%1" (%2) cannot be %3.</source>
+            <translation>Pas prêt : « %1 » (%2) ne peut pas valoir %3.</translation>
+        </message>
+        <message>
+            <source>Not ready: "%1" (%2) has the wrong type.</source>
+            <translation>Pas prêt : « %1 » (%2) n’a pas le bon type.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2882,6 +2890,14 @@ Durée moy. : %4</translation>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
             <translation>La carte %1 du board n’est pas dans le short deck (6 à A)</translation>
+        </message>
+        <message>
+            <source>%1 must be a whole number from %2 to %3</source>
+            <translation>%1 doit être un nombre entier de %2 à %3</translation>
+        </message>
+        <message>
+            <source>%1 must be from %2 to %3</source>
+            <translation>%1 doit être compris entre %2 et %3</translation>
         </message>
     </context>
     <context>

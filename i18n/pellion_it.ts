@@ -506,6 +506,14 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>Le impostazioni di risoluzione del progetto sono danneggiate: «%1» ha il tipo sbagliato.</translation>
         </message>
+        <message>
+            <source>Not ready: "%1" (%2) cannot be %3.</source>
+            <translation>Non pronto: «%1» (%2) non può essere %3.</translation>
+        </message>
+        <message>
+            <source>Not ready: "%1" (%2) has the wrong type.</source>
+            <translation>Non pronto: «%1» (%2) ha il tipo sbagliato.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2882,6 +2890,14 @@ Durata media: %4</translation>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
             <translation>La carta %1 del board non è nel mazzo short deck (da 6 ad A)</translation>
+        </message>
+        <message>
+            <source>%1 must be a whole number from %2 to %3</source>
+            <translation>%1 deve essere un numero intero da %2 a %3</translation>
+        </message>
+        <message>
+            <source>%1 must be from %2 to %3</source>
+            <translation>%1 deve essere compreso tra %2 e %3</translation>
         </message>
     </context>
     <context>

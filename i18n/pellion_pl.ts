@@ -506,6 +506,14 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>Ustawienia rozwiązania projektu są uszkodzone: „%1” ma nieprawidłowy typ.</translation>
         </message>
+        <message>
+            <source>Not ready: "%1" (%2) cannot be %3.</source>
+            <translation>Brak gotowości: „%1” (%2) nie może mieć wartości %3.</translation>
+        </message>
+        <message>
+            <source>Not ready: "%1" (%2) has the wrong type.</source>
+            <translation>Brak gotowości: „%1” (%2) ma nieprawidłowy typ.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2883,6 +2891,14 @@ Razem: %3
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
             <translation>Karty %1 z boardu nie ma w talii short deck (6 do A)</translation>
+        </message>
+        <message>
+            <source>%1 must be a whole number from %2 to %3</source>
+            <translation>%1 musi być liczbą całkowitą od %2 do %3</translation>
+        </message>
+        <message>
+            <source>%1 must be from %2 to %3</source>
+            <translation>%1 musi mieścić się w zakresie od %2 do %3</translation>
         </message>
     </context>
     <context>

@@ -506,6 +506,14 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>As configurações de resolução do projeto estão danificadas: “%1” tem o tipo errado.</translation>
         </message>
+        <message>
+            <source>Not ready: "%1" (%2) cannot be %3.</source>
+            <translation>Não está pronto: “%1” (%2) não pode ser %3.</translation>
+        </message>
+        <message>
+            <source>Not ready: "%1" (%2) has the wrong type.</source>
+            <translation>Não está pronto: “%1” (%2) tem o tipo errado.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2882,6 +2890,14 @@ Duração média: %4</translation>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
             <translation>A carta %1 do board não está no baralho short deck (6 a A)</translation>
+        </message>
+        <message>
+            <source>%1 must be a whole number from %2 to %3</source>
+            <translation>%1 deve ser um número inteiro de %2 a %3</translation>
+        </message>
+        <message>
+            <source>%1 must be from %2 to %3</source>
+            <translation>%1 deve estar entre %2 e %3</translation>
         </message>
     </context>
     <context>

@@ -506,6 +506,14 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>Настройки расчёта проекта повреждены: у «%1» неверный тип.</translation>
         </message>
+        <message>
+            <source>Not ready: "%1" (%2) cannot be %3.</source>
+            <translation>Не готово: поле «%1» (%2) не может быть равно %3.</translation>
+        </message>
+        <message>
+            <source>Not ready: "%1" (%2) has the wrong type.</source>
+            <translation>Не готово: у поля «%1» (%2) неверный тип.</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2882,6 +2890,14 @@ Avg runtime: %4</source>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
             <translation>Карты %1 с борда нет в колоде шорт-дек (от 6 до туза)</translation>
+        </message>
+        <message>
+            <source>%1 must be a whole number from %2 to %3</source>
+            <translation>%1: допустимо целое число от %2 до %3</translation>
+        </message>
+        <message>
+            <source>%1 must be from %2 to %3</source>
+            <translation>%1: допустимо значение от %2 до %3</translation>
         </message>
     </context>
     <context>

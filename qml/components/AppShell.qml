@@ -471,6 +471,11 @@ Item {
                                                           : qsTr("IP stack must be at least one whole chip")
         case "payouts": return qsTr("ICM payouts: list whole-chip payouts, no more places than players")
         case "otherStacks": return qsTr("Other stacks: whole chips, separated by commas")
+        case "outOfRange": return (found.whole ? qsTr("%1 must be a whole number from %2 to %3")
+                                               : qsTr("%1 must be from %2 to %3"))
+                                  .arg(shell.numberFieldName(found.key))
+                                  .arg(ProjectValues.shown(found.key, found.low))
+                                  .arg(ProjectValues.shown(found.key, found.high))
         }
         return ""
     }

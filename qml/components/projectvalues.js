@@ -1,26 +1,19 @@
 .pragma library
 .import "solvemap.js" as SolveMap
+.import "settingranges.js" as SettingRanges
 
 // The numbers a project record may hold, checked the way their set-up fields check a typed number:
 // a value outside the field's range is refused and the default kept, so a hand-edited or damaged
 // file can never put 1e308 into the starting pot. The set-up page's fields read their ranges here.
 
-// key → { low, high, integer, unset }. `unset` is the value the shell itself holds for a field the
-// project has not filled in (a cash project keeps its ICM stacks at 0): it is not a refusal. The
-// iteration limit and the thread count have no typed field; their ranges are what a solve takes.
-var numberRanges = {
-    maxIterations: { low: 0, high: 1000000, integer: true },
-    threadCount: { low: 1, high: 1024, integer: true },
-    startingPot: { low: 0.01, high: 100000, integer: false, unset: 0 },
-    effectiveStack: { low: 0.01, high: 100000, integer: false, unset: 0 },
-    oopStack: { low: 1, high: SolveMap.maxChips, integer: true, unset: 0 },
-    ipStack: { low: 1, high: SolveMap.maxChips, integer: true, unset: 0 },
-    targetExploitability: { low: 0, high: 100, integer: false },
-    rakePercent: { low: 0, high: 100, integer: false },
-    rakeCap: { low: 0, high: 1000000, integer: true },
-    oopAddAllInIfJamLtPct: { low: 0, high: 1000, integer: false },
-    ipAddAllInIfJamLtPct: { low: 0, high: 1000, integer: false }
-}
+// key → { low, high, integer, unset }, from the one table the controller reads too. `unset` is the
+// value the shell itself holds for a field the project has not filled in (a cash project keeps its
+// ICM stacks at 0): it is not a refusal. The iteration limit and the thread count have no typed
+// field; their ranges are what a solve takes (a limit of 0 is refused: it would run once).
+var numberRanges = SettingRanges.table.reduce(function (out, entry) {
+    out[entry.stateKey] = { low: entry.low, high: entry.high, integer: entry.whole, unset: entry.unset }
+    return out
+}, {})
 
 // The keys in the order the record lists them.
 var numberKeys = SolveMap.projectStateKeys.filter(function (k) { return numberRanges[k] !== undefined })

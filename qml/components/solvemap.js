@@ -1,5 +1,6 @@
 .pragma library
 .import "rangetext.js" as RangeText
+.import "settingranges.js" as SettingRanges
 
 // The project state as the shell holds it, the test that decides whether it may be solved, and the
 // snake_case map the controller reads for an estimate and for a solve. Pure functions of a state
@@ -274,7 +275,8 @@ function cardOutsideDeck(boardText, alphabet) {
 // The first thing that keeps the state from being solved, as { key, problem }: `key` is the
 // projectState key of the input to mark, `problem` one of "cardOutsideDeck" (with `card`),
 // "board", "repeatedCard", "sizingEmpty", "sizingRefused" (with `message`, the grammar's reason
-// as {text, args}), "noHand", "notPositive", "chipStack", "payouts", "otherStacks". null when the
+// as {text, args}), "noHand", "notPositive", "chipStack", "payouts", "otherStacks", "outOfRange"
+// (with `low`, `high` and `whole`, the shared table's). null when the
 // inputs pass. `sizingErrors` maps a sizing key to the reason the engine's bet grammar gives for
 // its text (absent: the text reads). Memory is tested apart.
 function solveGateProblem(state, sizingErrors) {
@@ -300,11 +302,38 @@ function solveGateProblem(state, sizingErrors) {
     if (!hasAnyHand(s.ipRangeText, alphabet))
         return { key: "ipRangeText", problem: "noHand" }
     const money = isIcm(s.utilityModel) ? _icmFailure(s) : _cashFailure(s)
-    if (money === "")
-        return null
+    if (money === "") {
+        const refused = refusedNumber(buildSolveConfigMap(s))
+        return refused === null ? null : { key: refused.stateKey, problem: "outOfRange", low: refused.low,
+                                           high: refused.high, whole: refused.whole }
+    }
     const problems = { startingPot: "notPositive", effectiveStack: "notPositive", oopStack: "chipStack",
                        ipStack: "chipStack", icmPayoutsText: "payouts", icmOtherStacksText: "otherStacks" }
     return { key: money, problem: problems[money] }
+}
+
+// The first number of a request (`buildSolveConfigMap`) outside what the shared table lets it hold,
+// as that table's entry, or null: the controller's start refuses the same request for the same
+// number. The target is held in percent of the pot; a cash request's unused tournament stacks are
+// 0, and a tournament's effective stack is the smaller of its two.
+function refusedNumber(map) {
+    const m = map || {}
+    const icm = m.utility_model === "icm"
+    const pot = _number(m.starting_pot)
+    for (const entry of SettingRanges.table) {
+        const key = entry.mapKey
+        if (m[key] === undefined)
+            continue
+        let value = _number(m[key])
+        if (key === "target_exploitability")
+            value = pot > 0 ? value / pot * 100 : 0
+        if ((key === "effective_stack" && icm) || ((key === "oop_stack" || key === "ip_stack") && !icm && value === 0))
+            continue
+        const inside = value >= entry.low && value <= entry.high * (1 + 1e-12)
+        if (!inside || (entry.whole && value !== Math.trunc(value)))
+            return entry
+    }
+    return null
 }
 
 // The first input that keeps the state from being solved, by its projectState key ("sizing" for

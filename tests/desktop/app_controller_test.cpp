@@ -265,13 +265,15 @@ class AppControllerTest : public QObject {
     QVERIFY(c.resultsSummary().startsWith("Solve failed: "));
   }
 
-  void nonsenseMoneyEndsWithTheEngineMessage() {
+  // Money no field holds is refused before the engine sees it, naming the field as a project
+  // file holding it would be named.
+  void nonsenseMoneyIsRefusedAtTheStart() {
     AppController c;
     QVariantMap cfg = riverSpot();
-    cfg.insert("starting_pot", -5);  // negative chips arrive as 0
+    cfg.insert("starting_pot", -5);
     c.startSolveWithConfig(cfg);
-    QTRY_VERIFY_WITH_TIMEOUT(!c.running(), 60000);
-    QCOMPARE(c.statusText(), QStringLiteral("Error: Starting pot must be above zero"));
+    QVERIFY(!c.running());
+    QCOMPARE(c.statusText(), QStringLiteral("Not ready: \"Starting Pot\" (starting_pot) cannot be -5."));
   }
 
   void clearDuringASolveSupersedesIt() {

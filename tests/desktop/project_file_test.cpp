@@ -726,7 +726,7 @@ class ProjectFileTest : public QObject {
     file("starting pot 1e308", withSettings({{"starting_pot", 1e308}}), settings + "\"Starting Pot\" (starting_pot) cannot be 1e+308.");
     file("stack -5", withSettings({{"effective_stack", -5}}), settings + "\"Effective Stack\" (effective_stack) cannot be -5.");
     file("threads -3", withSettings({{"thread_count", -3}}), settings + "\"Threads\" (thread_count) cannot be -3.");
-    file("a pot a solve rounds", withSettings({{"starting_pot", 18.456}}), settings + "\"Starting Pot\" (starting_pot) cannot be 18.456.");
+    file("a pot of 0", withSettings({{"starting_pot", 0}}), settings + "\"Starting Pot\" (starting_pot) cannot be 0.");
     file("iterations past the limit", withSettings({{"max_iterations", 2000000}}),
          settings + "\"Iteration limit\" (max_iterations) cannot be 2000000.");
     file("a target of 150% of the pot", withSettings({{"target_exploitability", 150}}),
@@ -876,8 +876,8 @@ class ProjectFileTest : public QObject {
     QTest::newRow("a short-deck board") << QVariantMap{{"variant", "shortdeck"}}
         << damaged + QStringLiteral("„Board“ (board) darf nicht \"Ks9h4c7d2s\" sein (Der Flop enthält eine Karte, "
                                     "die es im gewählten Deck nicht gibt).");
-    QTest::newRow("a pot a solve rounds") << QVariantMap{{"starting_pot", 18.456}}
-        << damaged + QStringLiteral("„Start-Pot“ (starting_pot) darf nicht 18.456 sein.");
+    QTest::newRow("a pot past the largest") << QVariantMap{{"starting_pot", 200000}}
+        << damaged + QStringLiteral("„Start-Pot“ (starting_pot) darf nicht 200000 sein.");
     QTest::newRow("a raise size as a bet") << QVariantMap{{"oop_river_bet_sizes", "33, 3x"}}
         << damaged + QStringLiteral("„OOP-Bet-Größen am River“ (oop_river_bet_sizes) darf nicht \"33, 3x\" sein "
                                     "(„3x“ ist nur als Raise-Größe möglich).");
@@ -1362,6 +1362,97 @@ class ProjectFileTest : public QObject {
     const QString again = path("today-again.json");
     QVERIFY(c.saveProject(QUrl::fromLocalFile(again), loaded.value("project").toMap()));
     QVERIFY_SAME(normalised(QJsonDocument::fromJson(readAll(again)).toVariant()), normalised(QVariant(root.toVariantMap())));
+  }
+
+  // Starts through the controller with what the interface, a settings profile or an earlier
+  // file can carry. Each is refused at the start with the reason the reader gives a file holding
+  // the same value, or it runs, and what it saves opens in a new controller with the results it
+  // saved and saves again byte for byte.
+  void startsOpenOrAreRefusedAlike_data() {
+    QTest::addColumn<QVariantMap>("values");
+    QTest::addColumn<QString>("refused");  // the reason both give; empty: the start runs
+    QTest::newRow("the largest limit") << QVariantMap{{"max_iterations", 1000000}, {"target_exploitability", 50}} << "";
+    QTest::newRow("a limit of 1") << QVariantMap{{"max_iterations", 1}} << "";
+    QTest::newRow("pot and stack of three decimals") << QVariantMap{{"starting_pot", 33.335}, {"effective_stack", 91.125}} << "";
+    QTest::newRow("the smallest pot and stack") << QVariantMap{{"starting_pot", 0.01}, {"effective_stack", 0.01}} << "";
+    QTest::newRow("the largest pot and stack") << QVariantMap{{"starting_pot", 100000}, {"effective_stack", 100000}} << "";
+    QTest::newRow("a target of the whole pot") << QVariantMap{{"target_exploitability", 100}} << "";
+    QTest::newRow("a limit past the largest") << QVariantMap{{"max_iterations", 1000001}}
+                                              << "\"Iteration limit\" (max_iterations) cannot be 1000001.";
+    QTest::newRow("a pot past the largest") << QVariantMap{{"starting_pot", 100000.01}}
+                                            << "\"Starting Pot\" (starting_pot) cannot be 100000.01.";
+    QTest::newRow("a stack below the smallest") << QVariantMap{{"effective_stack", 0.004}}
+                                                << "\"Effective Stack\" (effective_stack) cannot be 0.004.";
+    QTest::newRow("no threads") << QVariantMap{{"thread_count", 0}} << "\"Threads\" (thread_count) cannot be 0.";
+    QTest::newRow("a rake cap with a fraction") << QVariantMap{{"rake_percent", 5}, {"rake_cap", 2.5}}
+                                                << "\"Rake Cap\" (rake_cap) cannot be 2.5.";
+    QTest::newRow("a target past the pot") << QVariantMap{{"target_exploitability", 150}}
+                                           << "\"Target Exploitability (%)\" (target_exploitability) cannot be 150.";
+    QTest::newRow("threads as text") << QVariantMap{{"thread_count", "4"}} << "\"Threads\" (thread_count) has the wrong type.";
+  }
+  void startsOpenOrAreRefusedAlike() {
+    QFETCH(QVariantMap, values);
+    QFETCH(QString, refused);
+    QVariantMap cfg = fixtures::riverSpot();
+    for (auto it = values.cbegin(); it != values.cend(); ++it) cfg.insert(it.key(), it.value());
+    const QVariantMap project{{"boardText", cfg.value("board")}};
+    AppController c;
+    if (!refused.isEmpty()) {
+      c.startSolveWithConfig(cfg);
+      QVERIFY(!c.running());
+      QCOMPARE(c.statusText(), "Not ready: " + refused);
+      // A solve's own file with the value put into its stored settings.
+      QVERIFY(fixtures::solve(c, fixtures::riverSpot()));
+      QVERIFY(c.saveProject(QUrl::fromLocalFile(path("held.json")), project));
+      QJsonObject document = fixtures::readJson(path("held.json"));
+      QJsonObject stored = document.value("lastUiCfg").toObject();
+      for (auto it = values.cbegin(); it != values.cend(); ++it) stored.insert(it.key(), QJsonValue::fromVariant(it.value()));
+      document.insert("lastUiCfg", stored);
+      fixtures::writeFile(path("held.json"), QJsonDocument(document).toJson());
+      AppController reader;
+      QCOMPARE(reader.loadProject(QUrl::fromLocalFile(path("held.json"))).value("error").toString(),
+               "The project's solve settings are damaged: " + refused);
+      return;
+    }
+    QVERIFY2(fixtures::solve(c, cfg), qPrintable(c.statusText()));
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(path("ran.json")), project));
+    AppController opened;
+    const QVariantMap loaded = opened.loadProject(QUrl::fromLocalFile(path("ran.json")));
+    QVERIFY2(loaded.value("ok").toBool(), qPrintable(loaded.value("error").toString()));
+    QCOMPARE(opened.resultIterations(), c.resultIterations());
+    QCOMPARE(opened.resultStartingPot(), c.resultStartingPot());
+    QCOMPARE(opened.resultEvOop(), c.resultEvOop());
+    QVERIFY_SAME(opened.nodeHandStrategy(0), c.nodeHandStrategy(0));
+    QVERIFY(opened.saveProject(QUrl::fromLocalFile(path("ran-again.json")), project));
+    QCOMPARE(readAll(path("ran-again.json")), readAll(path("ran.json")));
+  }
+
+  // An earlier version ran a limit of 0 once and saved it so, beside a set-up that held 0: the
+  // file opens with its results and saves again unchanged. A re-solve of those settings is refused
+  // with its reason instead of running once; the results stay.
+  void earlierFileWithALimitOfZeroOpens() {
+    const QString fixture = QStringLiteral(VARNHOLT_TEST_DATA "/project_limit_0.varnholtproj");
+    const QByteArray original = readAll(fixture);
+    const QJsonObject root = QJsonDocument::fromJson(original).object();
+    QCOMPARE(root.value("lastUiCfg").toObject().value("max_iterations").toInt(-1), 0);
+    QCOMPARE(root.value("results").toObject().value("resultIterations").toInt(), 1);
+    AppController c;
+    const QVariantMap loaded = c.loadProject(QUrl::fromLocalFile(fixture));
+    QVERIFY2(loaded.value("ok").toBool(), qPrintable(loaded.value("error").toString()));
+    QCOMPARE(c.resultIterations(), 1);
+    QVERIFY_SAME(c.nodeHandStrategy(0), root.value("nodeCaches").toObject().value("handStrategyByNode").toArray().at(0)["data"].toVariant());
+    QVERIFY(c.saveProject(QUrl::fromLocalFile(path("limit-0-again.json")), loaded.value("project").toMap()));
+    const QByteArray saved = readAll(path("limit-0-again.json"));
+    QVERIFY_SAME(normalised(QJsonDocument::fromJson(saved).toVariant()), normalised(QVariant(root.toVariantMap())));
+    AppController reopened;
+    QVERIFY(reopened.loadProject(QUrl::fromLocalFile(path("limit-0-again.json"))).value("ok").toBool());
+    QVERIFY(reopened.saveProject(QUrl::fromLocalFile(path("limit-0-twice.json")), loaded.value("project").toMap()));
+    QCOMPARE(readAll(path("limit-0-twice.json")), saved);
+
+    c.reSolveWithNodeLocks();
+    QVERIFY(!c.running());
+    QCOMPARE(c.statusText(), QStringLiteral("Not ready: \"Iteration limit\" (max_iterations) cannot be 0."));
+    QCOMPARE(c.resultIterations(), 1);
   }
 
   // A save that would pass the loader's limit is refused before a file exists: nothing that

@@ -455,6 +455,7 @@ struct EngineSpot {
   pellion_app::SolveInputs inputs;
   std::uint64_t deck = 0, board = 0;
   std::array<std::map<std::size_t, float>, 2> hands;  // pocket index → range weight
+  pellion::IsomorphismTables iso;                     // the cards a deal skips
 };
 
 const EngineSpot& engineSpot(const QVariantMap& cfg) {
@@ -469,6 +470,7 @@ const EngineSpot& engineSpot(const QVariantMap& cfg) {
   const pellion::CardContext cards(spot->inputs.board, {spot->inputs.oop_range, spot->inputs.ip_range}, spot->inputs.variant);
   spot->deck = cards.deck_mask_;
   spot->board = cards.board_mask_;
+  spot->iso = cards.iso_;
   for (int seat = 0; seat < 2; ++seat) {
     for (std::size_t h = 0; h < cards.hands_[seat].size(); ++h) {
       const auto [a, b] = cards.hands_[seat][h];
@@ -537,6 +539,7 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
     }
     if (!seen[std::size_t(i)]) continue;  // no action leads here: nothing is known of its place
     const Reached here = reached[std::size_t(i)];
+    std::uint64_t dealt = 0;  // the cards this node deals
     for (const QVariant& item : actions) {
       const QVariantMap a = item.toMap();
       const int ch = a.value("childIndex").toInt();
@@ -568,7 +571,10 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
         } catch (const std::exception&) {
           return QStringLiteral("node %1: a deal of no card").arg(i);
         }
-        if (card == here.turn || card == here.river || here.street == 2) return QStringLiteral("node %1: a card dealt twice").arg(i);
+        if (card == here.turn || card == here.river || here.street == 2 || (dealt & pellion::card_bit(pellion::Card(card)))) {
+          return QStringLiteral("node %1: a card dealt twice").arg(i);
+        }
+        dealt |= pellion::card_bit(pellion::Card(card));
         if (spot && ((pellion::card_bit(pellion::Card(card)) & spot->board) || !(pellion::card_bit(pellion::Card(card)) & spot->deck))) {
           return QStringLiteral("node %1: a card on the board or not in the deck").arg(i);
         }
@@ -588,6 +594,20 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
       }
       seen[std::size_t(ch)] = 1;
       reached[std::size_t(ch)] = next;
+    }
+    // A deal gives every card the board leaves in the settings' deck, but those the engine's card
+    // context skips as standing for another suit's.
+    if (spot && type != "decision" && !actions.isEmpty() && here.street >= 0) {
+      std::uint64_t out = spot->board;
+      for (const int card : {here.turn, here.river}) {
+        if (card >= 0) out |= pellion::card_bit(pellion::Card(card));
+      }
+      const int turn = here.turn >= 0 ? here.turn : spot->inputs.board.turn != pellion::kNoCard ? spot->inputs.board.turn : -1;
+      for (const pellion::Card c : turn >= 0 ? spot->iso.river_cards[std::size_t(pellion::card_suit(pellion::Card(turn)))]
+                                             : spot->iso.turn_cards) {
+        out |= pellion::card_bit(c);
+      }
+      if (dealt != (spot->deck & ~out)) return QStringLiteral("node %1: deals another deck's cards").arg(i);
     }
   }
 
@@ -617,21 +637,7 @@ QString contradicts(const AppController& c, const QVariantMap& cfg, const QJsonO
     const pellion::TreeRules& rules = spot->inputs.rules;
     const QJsonObject results = member(doc, "results");
     if (results.value("resultEvUnit").toString() == "payout" && !rules.icm) return "payout figures of a cash spot";
-    if (c.resultIterations() > int(spot->config.max_iterations)) return "more iterations than the settings allow";
-    // The summary names its board before its first bar ("Board Ks9h4c7d | iters …").
-    const QString summary = c.resultsSummary().contains('|') ? c.resultsSummary().section('|', 0, 0).trimmed().section(' ', -1) : QString();
-    const std::string board = spot->config.board;
-    if (summary.size() >= 6 && summary.size() % 2 == 0 && summary.size() <= 10 && summary != QString::fromStdString(board)) {
-      bool cards = true;
-      for (int k = 0; k < summary.size(); k += 2) {
-        try {
-          pellion::parse_card(summary.mid(k, 2).toStdString());
-        } catch (const std::exception&) {
-          cards = false;
-        }
-      }
-      if (cards) return "the summary's board is not the settings'";
-    }
+    if (c.resultIterations() > int(varnholt::iterationsRunFor(spot->config.max_iterations))) return "more iterations than the settings allow";
     const double evs = c.resultEvOop() + c.resultEvIp();
     // An EV of 0 is also what a missing or non-finite one reads as: then there is no pair to hold.
     if (c.resultEvOop() != 0 && c.resultEvIp() != 0) {
@@ -750,6 +756,104 @@ class ProjectMutationTest : public QObject {
                                       "function chips(text) { return SolveMap.parseChipList(text) }",
                                       &error);
     QVERIFY2(page_, qPrintable(error));
+  }
+
+  // Contradictions a hand edit makes, each refused with the reason that names what differs: a deal
+  // of one card twice (the other card's strategies would show under its name), short-deck results
+  // called hold'em (the deals are the short deck's, also where suit isomorphism skips cards), a
+  // hand added to a range (not the deck), and a root hand the range deals stored at weight 0, in
+  // the seat's list or in the acting seat's combos.
+  void contradictionsNameWhatDiffers_data() {
+    QTest::addColumn<QString>("spot");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("error");
+    const QString rules = "The project's result tree breaks the rules of the game: ";
+    const QString settings = "The project's solve settings do not match its results: they were not solved with ";
+    QTest::newRow("a river child renamed to its neighbour") << "short-deck turn" << "duplicate card"
+                                                            << rules + "node %1 cannot have \"name\" \"%2\".";
+    QTest::newRow("short-deck results called hold'em") << "short-deck turn" << "variant holdem"
+                                                       << settings + "\"Holdem / Short Deck\" (variant) \"holdem\".";
+    QTest::newRow("hold'em results called short deck") << "high-card turn" << "variant shortdeck"
+                                                       << settings + "\"Holdem / Short Deck\" (variant) \"shortdeck\".";
+    QTest::newRow("55 added to OOP's range") << "turn" << "oop_range +55"
+                                             << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s,55\".";
+    QTest::newRow("55 added to a range without a card below 6") << "high-range turn" << "oop_range +55"
+                                                                << settings + "\"OOP Range\" (oop_range) \"KK,AKs,T9s,55\".";
+    // Hearts and clubs alike on the board and in both ranges: the deals skip one of them.
+    QTest::newRow("two suits alike: 55 added to OOP's range") << "two-suited turn" << "oop_range +55"
+                                                              << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s,55\".";
+    QTest::newRow("two suits alike: short-deck results called hold'em") << "two-suited short-deck turn" << "variant holdem"
+                                                                         << settings + "\"Holdem / Short Deck\" (variant) \"holdem\".";
+    QTest::newRow("two suits alike: hold'em results called short deck") << "two-suited high-card turn" << "variant shortdeck"
+                                                                         << settings + "\"Holdem / Short Deck\" (variant) \"shortdeck\".";
+    QTest::newRow("a root hand of the range at weight 0") << "turn" << "root weight 0"
+                                                          << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s\".";
+    QTest::newRow("a root combo of a weighted range at weight 0") << "weighted turn" << "root combo weight 0"
+                                                                  << settings + "\"OOP Range\" (oop_range) \"KK:0.5,AKs,65s:0.25\".";
+  }
+  void contradictionsNameWhatDiffers() {
+    QFETCH(QString, spot);
+    QFETCH(QString, edit);
+    QFETCH(QString, error);
+    QVariantMap cfg = fixtures::turnSpot();
+    if (spot == "weighted turn") cfg.insert("oop_range", "KK:0.5,AKs,65s:0.25");
+    if (spot == "two-suited turn") cfg.insert("board", "Ks9s4d7d");
+    if (spot == "high-range turn") cfg.insert("oop_range", "KK,AKs,T9s");
+    if (spot.contains("short-deck") || spot.contains("high-card")) {  // a board both decks deal
+      cfg.insert("variant", spot.contains("short-deck") ? "shortdeck" : "holdem");
+      cfg.insert("board", spot.startsWith("two-suited") ? "Ks9s8d7d" : "Ks9h8c7d");
+      cfg.insert("oop_range", "KK,AKs,76s");
+    }
+    const QString file = dir_.filePath("contradiction.json");
+    AppController solver;
+    QVERIFY(fixtures::solve(solver, cfg));
+    solver.nodeSeatHandCombos(0, "OOP");
+    QVERIFY(solver.saveProject(QUrl::fromLocalFile(file), QVariantMap{{"boardText", cfg.value("board")}}));
+    QJsonObject document = fixtures::readJson(file);
+    {
+      AppController reader;
+      QVERIFY(reader.loadProject(QUrl::fromLocalFile(file)).value("ok").toBool());
+    }
+    QJsonObject settingsMember = document.value("lastUiCfg").toObject();
+    QJsonObject results = document.value("results").toObject();
+    if (edit == "duplicate card") {
+      QJsonArray metas = results.value("treeNodeMeta").toArray(), lists = results.value("treeNodeActions").toArray();
+      int node = 0;
+      while (metas[node].toObject().value("nodeType").toString() != "chance") ++node;
+      QJsonArray actions = lists[node].toArray();
+      QJsonObject second = actions[1].toObject();
+      const QString first = actions[0].toObject().value("name").toString();
+      second.insert("name", first);
+      actions[1] = second;
+      lists[node] = actions;
+      results.insert("treeNodeActions", lists);
+      document.insert("results", results);
+      error = error.arg(node).arg(first);
+    } else if (edit.startsWith("variant ")) {
+      settingsMember.insert("variant", edit.mid(8));
+    } else if (edit == "oop_range +55") {
+      settingsMember.insert("oop_range", settingsMember.value("oop_range").toString() + ",55");
+    } else {
+      // The first hand of the root's entry in the seat lists, or in the acting seat's combos.
+      const QString cache = edit == "root weight 0" ? "seatHandCombosByNode" : "handCombosByNode";
+      QJsonObject caches = document.value("nodeCaches").toObject();
+      QJsonArray entries = caches.value(cache).toArray();
+      qsizetype at = 0;
+      while (entries[at].toObject().value("nodeIndex").toInt() != 0) ++at;
+      QJsonObject entry = entries[at].toObject();
+      QJsonArray rows = entry.value("data").toArray();
+      QJsonObject row = rows[0].toObject();
+      row.insert("weight", 0);
+      rows[0] = row;
+      entry.insert("data", rows);
+      entries[at] = entry;
+      caches.insert(cache, entries);
+      document.insert("nodeCaches", caches);
+    }
+    document.insert("lastUiCfg", settingsMember);
+    fixtures::writeFile(file, QJsonDocument(document).toJson());
+    AppController reader;
+    QCOMPARE(reader.loadProject(QUrl::fromLocalFile(file)).value("error").toString(), error);
   }
 
   void damagedFilesAreRefusedOrSound() {

@@ -583,7 +583,10 @@ Item {
                 { tag: "a word", key: "rakeCap", value: "abc", kept: 3,
                   line: "Rake Cap: Out of range: 0 to 1000000. Kept 3." },
                 { tag: "a boolean", key: "maxIterations", value: true, kept: 400,
-                  line: "Iteration limit: Out of range: 0 to 1000000. Kept 400." },
+                  line: "Iteration limit: Out of range: 1 to 1000000. Kept 400." },
+                // The start-up state's limit: it would run once, so the new project's is kept.
+                { tag: "an iteration limit of 0", key: "maxIterations", value: 0, kept: 400,
+                  line: "Iteration limit: Out of range: 1 to 1000000. Kept 400." },
                 { tag: "an object", key: "oopStack", value: { chips: 100 }, kept: 1,
                   line: "OOP stack: Out of range: 1 to 21474836. Kept 1." },
                 { tag: "a list", key: "ipAddAllInIfJamLtPct", value: [30], kept: 0,

@@ -194,6 +194,51 @@ Item {
             }
         }
 
+        // The start-up state holds an iteration limit of 0, and no field shows it. Saved and opened,
+        // the limit is told as a refused value and the new project's is kept; the solve then runs
+        // that limit (once was "Done" at 10,000 % of the pot), and what it saves opens again as it is.
+        function test_startUpStateSavedAndOpenedSolvesTheNewProjectsLimit() {
+            const writer = testHarness.createRealController()
+            testHarness.inject("appController", writer)
+            const first = createTemporaryObject(shellComponent, stage, { controller: writer })
+            compare(first.maxIterations, 0)
+            const blankUrl = fileUrl("start-up.varnholtproj")
+            verify(findChild(first, "homePage").saveProjectTo(blankUrl))
+            compare(readJson(writer, blankUrl).project.maxIterations, 0)
+            first.destroy()
+
+            const controller = testHarness.createRealController()
+            testHarness.inject("appController", controller)
+            const shell = createTemporaryObject(shellComponent, stage, { controller: controller })
+            verify(findChild(shell, "homePage").openProjectFrom(blankUrl))
+            compare(shell.refusedProjectValues, ["Iteration limit: Out of range: 1 to 1000000. Kept 400."])
+            const dialog = findChild(shell, "refusedValuesDialog")
+            verify(dialog.visible)
+            dialog.close()
+            compare(shell.maxIterations, 400)
+
+            const filled = Object.assign({}, riverState)
+            delete filled.maxIterations
+            delete filled.threadCount
+            shell.applyProjectState(filled)
+            tryCompare(shell, "solveRefusalReason", "", 10000)
+            shell.forceActiveFocus()
+            keyClick(Qt.Key_F5)
+            tryVerify(() => !controller.running && controller.statusText === "Done", 20000, controller.statusText)
+            compare(controller.solvedConfig.max_iterations, 400)
+            verify(controller.resultIterations > 1)
+
+            const solvedUrl = fileUrl("start-up-solved.varnholtproj")
+            verify(findChild(shell, "homePage").saveProjectTo(solvedUrl))
+            const reader = testHarness.createRealController()
+            testHarness.inject("appController", reader)
+            const again = createTemporaryObject(shellComponent, stage, { controller: reader })
+            verify(findChild(again, "homePage").openProjectFrom(solvedUrl))
+            compare(again.refusedProjectValues, [])
+            compare(reader.resultIterations, controller.resultIterations)
+            compare(again.maxIterations, 400)
+        }
+
         function test_saveIntoAFolderTellsTheUserWhy() {
             const controller = testHarness.createRealController()
             const page = makePage(controller)

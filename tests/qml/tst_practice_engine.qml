@@ -34,7 +34,7 @@ Item {
                     ipRangeText: "QQ", maxIterations: b.length === 10 ? 2000 : 100, startingPot: 100,
                     effectiveStack: stack || 100, utilityModel: "cash", startingStreet: b.length === 10 ? "river" : "turn",
                     targetExploitability: 0, rakePercent: rakePercent || 0, rakeCap: rakePercent ? 3 : 0,
-                    threadCount: 1 }
+                    threadCount: 1, oopAddAllInIfJamLtPct: 0, ipAddAllInIfJamLtPct: 0 }
         for (const seat of ["oop", "ip"])
             for (const st of ["Flop", "Turn", "River"]) {
                 s[seat + st + "BetSizesText"] = betSize || "100"

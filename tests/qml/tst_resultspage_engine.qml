@@ -52,19 +52,19 @@ Item {
         return m
     }
 
-    // A turn spot without stacks behind: every player checks, so every hand of OOP's range reaches
+    // A turn spot without a bet size: every player checks, so every hand of OOP's range reaches
     // the river. Hearts and clubs are absent from the turn board: at the river the engine lists the
     // cards of one of them for both.
     readonly property string turnBoard: "Ks9s4d7d"
 
     function checkedTurnSpot() {
         const m = { variant: "holdem", board: stage.turnBoard, starting_street: "turn", starting_pot: 10,
-                    effective_stack: 0, oop_range: "65s,A6s,QJs", ip_range: "QQ", max_iterations: 20,
+                    effective_stack: 100, oop_range: "65s,A6s,QJs", ip_range: "QQ", max_iterations: 20,
                     target_exploitability: 0, thread_count: 1, utility_model: "cash", rake_percent: 0, rake_cap: 0 }
         for (const seat of ["oop", "ip"]) {
             for (const street of ["flop", "turn", "river"]) {
-                m[seat + "_" + street + "_bet_sizes"] = "100"
-                m[seat + "_" + street + "_raise_sizes"] = "60"
+                m[seat + "_" + street + "_bet_sizes"] = ","
+                m[seat + "_" + street + "_raise_sizes"] = ","
             }
         }
         return m

@@ -140,7 +140,10 @@ TestCase {
             { tag: "percent ranges", o: { oopRangeText: "50%", ipRangeText: "100%" }, failure: "" },
             { tag: "no pot", o: { startingPot: 0 }, failure: "startingPot" },
             { tag: "NaN stack", o: { effectiveStack: NaN }, failure: "effectiveStack" },
-            { tag: "rake and iterations ignored", o: { rakePercent: -5, maxIterations: 0, threadCount: 0 }, failure: "" },
+            // The shared table judges what the start would refuse, in its own order.
+            { tag: "iterations, threads and rake: the limit first", o: { rakePercent: -5, maxIterations: 0, threadCount: 0 },
+              failure: "maxIterations" },
+            { tag: "a negative rake", o: { rakePercent: -5 }, failure: "rakePercent" },
             { tag: "icm three places two players", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
                 icmPayoutsText: "50,30,20" }, failure: "icmPayoutsText" },
             { tag: "icm with a third player", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800,
@@ -200,6 +203,20 @@ TestCase {
             { tag: "negative pot", o: { startingPot: -10 }, refused: {}, key: "startingPot", problem: "notPositive" },
             { tag: "icm payouts", o: { utilityModel: "icm", oopStack: 1000, ipStack: 800, icmPayoutsText: "" }, refused: {},
               key: "icmPayoutsText", problem: "payouts" },
+            // The shared table, as the controller's start reads the request.
+            { tag: "an iteration limit of 0", o: { maxIterations: 0 }, refused: {}, key: "maxIterations", problem: "outOfRange",
+              low: 1, high: 1000000, whole: true },
+            { tag: "no threads", o: { threadCount: 0 }, refused: {}, key: "threadCount", problem: "outOfRange",
+              low: 1, high: 1024, whole: true },
+            { tag: "a pot past the largest", o: { startingPot: 100000.01 }, refused: {}, key: "startingPot",
+              problem: "outOfRange", low: 0.01, high: 100000, whole: false },
+            { tag: "a pot of three decimals", o: { startingPot: 33.335 }, refused: {}, key: "", problem: "" },
+            { tag: "a rake cap with a fraction", o: { rakeCap: 2.5 }, refused: {}, key: "rakeCap", problem: "outOfRange",
+              low: 0, high: 1000000, whole: true },
+            { tag: "a target past the pot", o: { targetExploitability: 100.5 }, refused: {}, key: "targetExploitability",
+              problem: "outOfRange", low: 0, high: 100, whole: false },
+            { tag: "the whole pot as the target", o: { targetExploitability: 100 }, refused: {}, key: "", problem: "" },
+            { tag: "a cash spot's tournament stacks stay 0", o: { oopStack: 0, ipStack: 0 }, refused: {}, key: "", problem: "" },
         ]
     }
 
@@ -215,6 +232,8 @@ TestCase {
             compare(found.message, data.message)
         if (data.card !== undefined)
             compare(found.card, data.card)
+        if (data.low !== undefined)
+            compare([found.low, found.high, found.whole], [data.low, data.high, data.whole])
         compare(SolveMap.canSolveBase(readyState(data.o), data.refused), false)
     }
 
