@@ -554,7 +554,34 @@ Item {
         }
     }
 
-    onNavIndexChanged: shell._dropFocusOfHiddenPages()
+    onNavIndexChanged: {
+        shell._dropFocusOfHiddenPages()
+        shell._layOutShownPageForItsSize()
+    }
+
+    // The window size each page was last laid out for, by page index. A hidden page follows a
+    // resize only in part: Qt 6.4's layouts keep the old sizes of the children that changed at
+    // once (a card's slots grow with the page's scale), so a page shown at another size than it
+    // was last laid out for is measured again, as after a change of language. Kept in a plain
+    // object: nothing binds to it.
+    readonly property var _laidOutSizes: ({})
+
+    function _sizeKey() {
+        return Math.round(shell.width) + "x" + Math.round(shell.height)
+    }
+
+    function _layOutShownPageForItsSize() {
+        const key = shell._sizeKey()
+        if (shell._laidOutSizes[shell.navIndex] === key)
+            return
+        shell._laidOutSizes[shell.navIndex] = key
+        const shown = [homePage, projectPage, solvePage, resultsPage, settingsPage][shell.navIndex]
+        Qt.callLater(LayoutMeasure.measureAgain, shown)
+    }
+
+    // The page in view lays out live as the window changes size.
+    onWidthChanged: shell._laidOutSizes[shell.navIndex] = shell._sizeKey()
+    onHeightChanged: shell._laidOutSizes[shell.navIndex] = shell._sizeKey()
 
     function _shortcutNavigate(i) {
         if (shell._navigationLocked)
@@ -819,6 +846,8 @@ Item {
 
     function _measureLayoutsAgain() {
         LayoutMeasure.measureAgain(shell)
+        for (let i = 0; i < 5; ++i)
+            shell._laidOutSizes[i] = shell._sizeKey()
     }
 
     Connections {
@@ -888,5 +917,8 @@ Item {
         shell._wirePageWriteBacks()
         shell.resetToStartupBlank()
         shell._lastGameVariant = shell._normVariant(shell.gameVariant)
+        // Every page is made at the first size.
+        for (let i = 0; i < 5; ++i)
+            shell._laidOutSizes[i] = shell._sizeKey()
     }
 }
