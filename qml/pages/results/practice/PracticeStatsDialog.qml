@@ -15,12 +15,27 @@ Dialog {
     property var controller
     property real hoverT: -1.0
     readonly property alias canvas: playStatsCanvas
+    // Counts the changes of the stored history. The series is read and summed once per change, not
+    // at every paint and pointer move: at a thousand hands reading the history costs far more than
+    // drawing it. The cache is a plain object, so that filling it from a binding changes nothing
+    // that binding reads.
+    property int historyRevision: 0
+    readonly property var _seriesCache: ({ revision: -1, series: null })
 
     function series() {
-        const c = root.controller
-        if (!c || typeof c.playVsSolutionEvHistory !== "function")
-            return StatsChart.series(null)
-        return StatsChart.series(c.playVsSolutionEvHistory())
+        const cache = root._seriesCache
+        if (cache.revision !== root.historyRevision || !cache.series) {
+            const c = root.controller
+            cache.series = c && typeof c.playVsSolutionEvHistory === "function"
+                           ? StatsChart.series(c.playVsSolutionEvHistory()) : StatsChart.series(null)
+            cache.revision = root.historyRevision
+        }
+        return cache.series
+    }
+
+    function _historyChanged() {
+        root.historyRevision += 1
+        playStatsCanvas.requestPaint()
     }
 
     function repaint() {
@@ -43,9 +58,19 @@ Dialog {
         // Measured when shown: the layouts of a closed dialog keep the sizes its texts had before.
         LayoutMeasure.measureAgain(root)
         root.hoverT = -1
-        playStatsCanvas.requestPaint()
+        root._historyChanged()
     }
     onClosed: root.hoverT = -1
+    onControllerChanged: root._historyChanged()
+
+    Connections {
+        target: root.controller
+        ignoreUnknownSignals: true
+
+        function onPlayVsSolutionStatsChanged() {
+            root._historyChanged()
+        }
+    }
 
     background: Rectangle {
         radius: root.theme ? root.theme.radiusMd : 12
