@@ -219,10 +219,6 @@
             <translation>Der Ergebnisbaum des Projekts ist beschädigt: Knoten %1 verweist auf Knoten %2.</translation>
         </message>
         <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %1 Knoten, nennt aber Aktionen für %2.</translation>
-        </message>
-        <message>
             <source>Stopping the previous solve…</source>
             <translation>Die vorherige Lösung wird beendet …</translation>
         </message>
@@ -506,6 +502,13 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>Die Lösungseinstellungen des Projekts sind beschädigt: „%1“ hat den falschen Typ.</translation>
         </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %n Knoten, nennt aber Aktionen für %1.</numerusform>
+                <numerusform>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %n Knoten, nennt aber Aktionen für %1.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -662,9 +665,12 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 Hände</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n Hand</numerusform>
+                <numerusform>%n Hände</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1232,16 +1238,8 @@ Gesamt: %3
             <translation>Max, 1 Thread</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Max, %1 Threads</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 Thread</translation>
-        </message>
-        <message>
-            <source>%1 threads</source>
-            <translation>%1 Threads</translation>
         </message>
         <message>
             <source>OOP: don't donk on flop</source>
@@ -1502,6 +1500,20 @@ Gesamt: %3
         <message>
             <source>River</source>
             <translation>River</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n Thread</numerusform>
+                <numerusform>%n Threads</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Max, %n Thread</numerusform>
+                <numerusform>Max, %n Threads</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2135,10 +2147,6 @@ Gesamt: %3
             <translation>Das kann nicht rückgängig gemacht werden.</translation>
         </message>
         <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Dabei werden auch %1 Einträge gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
-        </message>
-        <message>
             <source>Tighter reg</source>
             <translation>Engerer Reg</translation>
         </message>
@@ -2202,6 +2210,13 @@ Gesamt: %3
             <source>Are you sure you want to delete this range?</source>
             <translation>Diese Range wirklich löschen?</translation>
         </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>Dabei wird auch %n Eintrag gelöscht. Das kann nicht rückgängig gemacht werden.</numerusform>
+                <numerusform>Dabei werden auch %n Einträge gelöscht. Das kann nicht rückgängig gemacht werden.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2224,10 +2239,6 @@ Gesamt: %3
         <message>
             <source>Available actions</source>
             <translation>Verfügbare Aktionen</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>%1 Optionen</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2470,10 +2481,6 @@ Gesamt: %3
             <translation>Handverlauf</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>%1 Hände</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Einstellungen</translation>
         </message>
@@ -2648,6 +2655,20 @@ Gesamt: %3
         <message>
             <source>Choose River Card</source>
             <translation>River-Karte wählen</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n Hand</numerusform>
+                <numerusform>%n Hände</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n Option</numerusform>
+                <numerusform>%n Optionen</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2861,7 +2882,7 @@ Gesamt: %3
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>Die Boardkarte %1 gibt es im Short Deck nicht (6 bis A)</translation>
+            <translation>Die Boardkarte %1 gibt es im Short Deck nicht (6 bis A)</translation>
         </message>
     </context>
     <context>

@@ -219,10 +219,6 @@
             <translation>El árbol de resultados del proyecto está dañado: el nodo %1 apunta al nodo %2.</translation>
         </message>
         <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>El árbol de resultados del proyecto está dañado: describe %1 nodos pero enumera acciones para %2.</translation>
-        </message>
-        <message>
             <source>Stopping the previous solve…</source>
             <translation>Deteniendo la resolución anterior…</translation>
         </message>
@@ -506,6 +502,13 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>Los ajustes de resolución del proyecto están dañados: «%1» tiene un tipo incorrecto.</translation>
         </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>El árbol de resultados del proyecto está dañado: describe %n nodo pero enumera acciones para %1.</numerusform>
+                <numerusform>El árbol de resultados del proyecto está dañado: describe %n nodos pero enumera acciones para %1.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -662,9 +665,12 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>p. ej., AA, KK, AKs, QQ+ o 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 manos</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n mano</numerusform>
+                <numerusform>%n manos</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1232,16 +1238,8 @@ Duración media: %4</translation>
             <translation>Máx., 1 hilo</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Máx., %1 hilos</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 hilo</translation>
-        </message>
-        <message>
-            <source>%1 threads</source>
-            <translation>%1 hilos</translation>
         </message>
         <message>
             <source>OOP: don't donk on flop</source>
@@ -1502,6 +1500,20 @@ Duración media: %4</translation>
         <message>
             <source>River</source>
             <translation>River</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n hilo</numerusform>
+                <numerusform>%n hilos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Máx., %n hilo</numerusform>
+                <numerusform>Máx., %n hilos</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2135,10 +2147,6 @@ Duración media: %4</translation>
             <translation>No se puede deshacer.</translation>
         </message>
         <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>También se eliminarán %1 elementos. No se puede deshacer.</translation>
-        </message>
-        <message>
             <source>Tighter reg</source>
             <translation>Reg más tight</translation>
         </message>
@@ -2202,6 +2210,13 @@ Duración media: %4</translation>
             <source>Are you sure you want to delete this range?</source>
             <translation>¿Seguro que quieres eliminar este rango?</translation>
         </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>También se eliminará %n elemento. No se puede deshacer.</numerusform>
+                <numerusform>También se eliminarán %n elementos. No se puede deshacer.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2224,10 +2239,6 @@ Duración media: %4</translation>
         <message>
             <source>Available actions</source>
             <translation>Acciones disponibles</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>%1 opciones</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2470,10 +2481,6 @@ Duración media: %4</translation>
             <translation>Historial de manos</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>%1 manos</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Ajustes</translation>
         </message>
@@ -2648,6 +2655,20 @@ Duración media: %4</translation>
         <message>
             <source>Choose River Card</source>
             <translation>Elige la carta del river</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n mano</numerusform>
+                <numerusform>%n manos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n opción</numerusform>
+                <numerusform>%n opciones</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2861,7 +2882,7 @@ Duración media: %4</translation>
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>La carta %1 del board no está en la baraja corta (6 a A)</translation>
+            <translation>La carta %1 del board no está en la baraja corta (6 a A)</translation>
         </message>
     </context>
     <context>

@@ -219,10 +219,6 @@
             <translation>A árvore de resultados do projeto está danificada: o nó %1 aponta para o nó %2.</translation>
         </message>
         <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>A árvore de resultados do projeto está danificada: ela descreve %1 nós, mas lista ações para %2.</translation>
-        </message>
-        <message>
             <source>Stopping the previous solve…</source>
             <translation>Parando a resolução anterior…</translation>
         </message>
@@ -506,6 +502,13 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>As configurações de resolução do projeto estão danificadas: “%1” tem o tipo errado.</translation>
         </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>A árvore de resultados do projeto está danificada: ela descreve %n nó, mas lista ações para %1.</numerusform>
+                <numerusform>A árvore de resultados do projeto está danificada: ela descreve %n nós, mas lista ações para %1.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -662,9 +665,12 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>ex.: AA, KK, AKs, QQ+ ou 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 mãos</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n mão</numerusform>
+                <numerusform>%n mãos</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1232,16 +1238,8 @@ Duração média: %4</translation>
             <translation>Máx., 1 thread</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Máx., %1 threads</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 thread</translation>
-        </message>
-        <message>
-            <source>%1 threads</source>
-            <translation>%1 threads</translation>
         </message>
         <message>
             <source>OOP: don't donk on flop</source>
@@ -1502,6 +1500,20 @@ Duração média: %4</translation>
         <message>
             <source>River</source>
             <translation>River</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n thread</numerusform>
+                <numerusform>%n threads</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Máx., %n thread</numerusform>
+                <numerusform>Máx., %n threads</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2135,10 +2147,6 @@ Duração média: %4</translation>
             <translation>Não é possível desfazer.</translation>
         </message>
         <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Isso também excluirá %1 item(ns). Não é possível desfazer.</translation>
-        </message>
-        <message>
             <source>Tighter reg</source>
             <translation>Reg mais tight</translation>
         </message>
@@ -2202,6 +2210,13 @@ Duração média: %4</translation>
             <source>Are you sure you want to delete this range?</source>
             <translation>Tem certeza de que deseja excluir este range?</translation>
         </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>Isso também excluirá %n item. Não é possível desfazer.</numerusform>
+                <numerusform>Isso também excluirá %n itens. Não é possível desfazer.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2224,10 +2239,6 @@ Duração média: %4</translation>
         <message>
             <source>Available actions</source>
             <translation>Ações disponíveis</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>%1 opções</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2470,10 +2481,6 @@ Duração média: %4</translation>
             <translation>Histórico de mãos</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>%1 mãos</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Configurações</translation>
         </message>
@@ -2648,6 +2655,20 @@ Duração média: %4</translation>
         <message>
             <source>Choose River Card</source>
             <translation>Escolha a carta do river</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n mão</numerusform>
+                <numerusform>%n mãos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n opção</numerusform>
+                <numerusform>%n opções</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2861,7 +2882,7 @@ Duração média: %4</translation>
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>A carta %1 do board não está no baralho short deck (6 a A)</translation>
+            <translation>A carta %1 do board não está no baralho short deck (6 a A)</translation>
         </message>
     </context>
     <context>

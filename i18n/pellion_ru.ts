@@ -219,10 +219,6 @@
             <translation>Дерево результатов проекта повреждено: узел %1 указывает на узел %2.</translation>
         </message>
         <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>Дерево результатов проекта повреждено: описано %1 узлов, но действия указаны для %2.</translation>
-        </message>
-        <message>
             <source>Stopping the previous solve…</source>
             <translation>Остановка предыдущего расчёта…</translation>
         </message>
@@ -506,6 +502,14 @@
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
             <translation>Настройки расчёта проекта повреждены: у «%1» неверный тип.</translation>
         </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>Дерево результатов проекта повреждено: описан %n узел, но действия указаны для %1.</numerusform>
+                <numerusform>Дерево результатов проекта повреждено: описано %n узла, но действия указаны для %1.</numerusform>
+                <numerusform>Дерево результатов проекта повреждено: описано %n узлов, но действия указаны для %1.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -662,9 +666,13 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>напр., AA, KK, AKs, QQ+ или 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>Рук: %1</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n рука</numerusform>
+                <numerusform>%n руки</numerusform>
+                <numerusform>%n рук</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1232,16 +1240,8 @@ Avg runtime: %4</source>
             <translation>Макс., 1 поток</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Макс., потоков: %1</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 поток</translation>
-        </message>
-        <message>
-            <source>%1 threads</source>
-            <translation>Потоков: %1</translation>
         </message>
         <message>
             <source>OOP: don't donk on flop</source>
@@ -1502,6 +1502,22 @@ Avg runtime: %4</source>
         <message>
             <source>River</source>
             <translation>Ривер</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n поток</numerusform>
+                <numerusform>%n потока</numerusform>
+                <numerusform>%n потоков</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Макс., %n поток</numerusform>
+                <numerusform>Макс., %n потока</numerusform>
+                <numerusform>Макс., %n потоков</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2135,10 +2151,6 @@ Avg runtime: %4</source>
             <translation>Это действие нельзя отменить.</translation>
         </message>
         <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Будет также удалено элементов: %1. Это действие нельзя отменить.</translation>
-        </message>
-        <message>
             <source>Tighter reg</source>
             <translation>Более тайтовый регуляр</translation>
         </message>
@@ -2202,6 +2214,14 @@ Avg runtime: %4</source>
             <source>Are you sure you want to delete this range?</source>
             <translation>Удалить этот диапазон?</translation>
         </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>Будет также удалён %n элемент. Это действие нельзя отменить.</numerusform>
+                <numerusform>Будут также удалены %n элемента. Это действие нельзя отменить.</numerusform>
+                <numerusform>Будет также удалено %n элементов. Это действие нельзя отменить.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2224,10 +2244,6 @@ Avg runtime: %4</source>
         <message>
             <source>Available actions</source>
             <translation>Доступные действия</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>Вариантов: %1</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2470,10 +2486,6 @@ Avg runtime: %4</source>
             <translation>Журнал раздач</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>Раздач: %1</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Настройки</translation>
         </message>
@@ -2648,6 +2660,22 @@ Avg runtime: %4</source>
         <message>
             <source>Choose River Card</source>
             <translation>Выберите карту ривера</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n раздача</numerusform>
+                <numerusform>%n раздачи</numerusform>
+                <numerusform>%n раздач</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n вариант</numerusform>
+                <numerusform>%n варианта</numerusform>
+                <numerusform>%n вариантов</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2861,7 +2889,7 @@ Avg runtime: %4</source>
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>Карты %1 с борда нет в колоде шорт-дек (от 6 до туза)</translation>
+            <translation>Карты %1 с борда нет в колоде шорт-дек (от 6 до туза)</translation>
         </message>
     </context>
     <context>
