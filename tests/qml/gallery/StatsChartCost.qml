@@ -47,6 +47,13 @@ Item {
             }
             const perMove = (testHarness.processCpuMs() - start) / moves
             console.log("STATS-CHART-COST hands=" + hands + " cpu ms per move=" + perMove.toFixed(1))
+            // With SHOT set, a picture of the chart with the pointer over the middle hand.
+            const shot = testHarness.environment("SHOT")
+            if (shot !== "") {
+                mouseMove(dialog.canvas, d.area.x0 + 0.5 * d.area.pw, 100)
+                waitForRendering(dialog.canvas)
+                grabImage(dialog.contentItem).save(shot)
+            }
             dialog.close()
             testHarness.clearSettings()
         }
