@@ -39,7 +39,6 @@ QString LanguageManager::normalizeCode(const QString& code) {
 
 QStringList LanguageManager::candidateNames(const QString& code) {
   QStringList raw;
-  if (code == QLatin1String("en")) return raw;
   if (code == QLatin1String("system")) {
     const QString name = QLocale::system().name();
     raw << name << languagePart(name);

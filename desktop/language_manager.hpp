@@ -21,8 +21,9 @@ class LanguageManager : public QObject {
 
   // "", "auto" and "system" (any case, trimmed) → "system"; anything else trimmed, case kept.
   static QString normalizeCode(const QString& code);
-  // Translation file names to try, best first: "en" none; "system" the system locale's name
-  // and its language; any other code itself, its locale's name and that name's language.
+  // Translation file names to try, best first: "system" the system locale's name and its
+  // language; any other code itself, its locale's name and that name's language. English has a
+  // catalogue too, for its count texts' plural forms.
   static QStringList candidateNames(const QString& code);
 
  signals:

@@ -215,8 +215,9 @@ QString kindProblem(const ResultTree& tree, int node, const Departures& out) {
 QString treeProblem(const ResultTree& tree) {
   const int nodes = tree.nodeCount();
   if (tree.metaCount() != nodes) {
-    return QCoreApplication::translate("AppController", "The project's result tree is damaged: it describes %1 nodes but lists actions for %2.")
-        .arg(tree.metaCount())
+    return QCoreApplication::translate("AppController",
+                                       "The project's result tree is damaged: it describes %n nodes but lists actions for %1.",
+                                       nullptr, tree.metaCount())
         .arg(nodes);
   }
   if (nodes == 0) return QCoreApplication::translate("AppController", "The project's result tree is damaged: it has no nodes.");

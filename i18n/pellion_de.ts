@@ -219,10 +219,6 @@
             <translation>Der Ergebnisbaum des Projekts ist beschädigt: Knoten %1 verweist auf Knoten %2.</translation>
         </message>
         <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %1 Knoten, nennt aber Aktionen für %2.</translation>
-        </message>
-        <message>
             <source>Stopping the previous solve…</source>
             <translation>Die vorherige Lösung wird beendet …</translation>
         </message>
@@ -514,6 +510,13 @@
             <source>Not ready: "%1" (%2) has the wrong type.</source>
             <translation>Nicht bereit: „%1“ (%2) hat den falschen Typ.</translation>
         </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %n Knoten, nennt aber Aktionen für %1.</numerusform>
+                <numerusform>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %n Knoten, nennt aber Aktionen für %1.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -670,9 +673,12 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>z. B. AA, KK, AKs, QQ+ oder 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 Hände</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n Hand</numerusform>
+                <numerusform>%n Hände</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1240,16 +1246,8 @@ Gesamt: %3
             <translation>Max, 1 Thread</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Max, %1 Threads</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 Thread</translation>
-        </message>
-        <message>
-            <source>%1 threads</source>
-            <translation>%1 Threads</translation>
         </message>
         <message>
             <source>OOP: don't donk on flop</source>
@@ -1510,6 +1508,20 @@ Gesamt: %3
         <message>
             <source>River</source>
             <translation>River</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n Thread</numerusform>
+                <numerusform>%n Threads</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Max, %n Thread</numerusform>
+                <numerusform>Max, %n Threads</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2143,10 +2155,6 @@ Gesamt: %3
             <translation>Das kann nicht rückgängig gemacht werden.</translation>
         </message>
         <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Dabei werden auch %1 Einträge gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
-        </message>
-        <message>
             <source>Tighter reg</source>
             <translation>Engerer Reg</translation>
         </message>
@@ -2222,6 +2230,13 @@ Gesamt: %3
             <source>and %1 more</source>
             <translation>und %1 weitere</translation>
         </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>Dabei wird auch %n Eintrag gelöscht. Das kann nicht rückgängig gemacht werden.</numerusform>
+                <numerusform>Dabei werden auch %n Einträge gelöscht. Das kann nicht rückgängig gemacht werden.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2244,10 +2259,6 @@ Gesamt: %3
         <message>
             <source>Available actions</source>
             <translation>Verfügbare Aktionen</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>%1 Optionen</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2490,10 +2501,6 @@ Gesamt: %3
             <translation>Handverlauf</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>%1 Hände</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Einstellungen</translation>
         </message>
@@ -2676,6 +2683,20 @@ Gesamt: %3
         <message>
             <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
             <translation>Beste Karten erfordern ein erneutes Lösen: Eine Projektdatei enthält die EVs nicht, nach denen sie gewählt werden.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n Hand</numerusform>
+                <numerusform>%n Hände</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n Option</numerusform>
+                <numerusform>%n Optionen</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2889,7 +2910,7 @@ Gesamt: %3
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>Die Boardkarte %1 gibt es im Short Deck nicht (6 bis A)</translation>
+            <translation>Die Boardkarte %1 gibt es im Short Deck nicht (6 bis A)</translation>
         </message>
         <message>
             <source>%1 must be a whole number from %2 to %3</source>

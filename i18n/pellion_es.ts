@@ -219,10 +219,6 @@
             <translation>El árbol de resultados del proyecto está dañado: el nodo %1 apunta al nodo %2.</translation>
         </message>
         <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>El árbol de resultados del proyecto está dañado: describe %1 nodos pero enumera acciones para %2.</translation>
-        </message>
-        <message>
             <source>Stopping the previous solve…</source>
             <translation>Deteniendo la resolución anterior…</translation>
         </message>
@@ -514,6 +510,13 @@
             <source>Not ready: "%1" (%2) has the wrong type.</source>
             <translation>No está listo: «%1» (%2) tiene un tipo incorrecto.</translation>
         </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>El árbol de resultados del proyecto está dañado: describe %n nodo pero enumera acciones para %1.</numerusform>
+                <numerusform>El árbol de resultados del proyecto está dañado: describe %n nodos pero enumera acciones para %1.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -670,9 +673,12 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>p. ej., AA, KK, AKs, QQ+ o 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 manos</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n mano</numerusform>
+                <numerusform>%n manos</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1240,16 +1246,8 @@ Duración media: %4</translation>
             <translation>Máx., 1 hilo</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Máx., %1 hilos</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 hilo</translation>
-        </message>
-        <message>
-            <source>%1 threads</source>
-            <translation>%1 hilos</translation>
         </message>
         <message>
             <source>OOP: don't donk on flop</source>
@@ -1510,6 +1508,20 @@ Duración media: %4</translation>
         <message>
             <source>River</source>
             <translation>River</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n hilo</numerusform>
+                <numerusform>%n hilos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Máx., %n hilo</numerusform>
+                <numerusform>Máx., %n hilos</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2143,10 +2155,6 @@ Duración media: %4</translation>
             <translation>No se puede deshacer.</translation>
         </message>
         <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>También se eliminarán %1 elementos. No se puede deshacer.</translation>
-        </message>
-        <message>
             <source>Tighter reg</source>
             <translation>Reg más tight</translation>
         </message>
@@ -2222,6 +2230,13 @@ Duración media: %4</translation>
             <source>and %1 more</source>
             <translation>y %1 más</translation>
         </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>También se eliminará %n elemento. No se puede deshacer.</numerusform>
+                <numerusform>También se eliminarán %n elementos. No se puede deshacer.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2244,10 +2259,6 @@ Duración media: %4</translation>
         <message>
             <source>Available actions</source>
             <translation>Acciones disponibles</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>%1 opciones</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2490,10 +2501,6 @@ Duración media: %4</translation>
             <translation>Historial de manos</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>%1 manos</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Ajustes</translation>
         </message>
@@ -2676,6 +2683,20 @@ Duración media: %4</translation>
         <message>
             <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
             <translation>Las mejores cartas requieren volver a resolver: un archivo de proyecto no guarda los EV por los que se eligen.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n mano</numerusform>
+                <numerusform>%n manos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n opción</numerusform>
+                <numerusform>%n opciones</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2889,7 +2910,7 @@ Duración media: %4</translation>
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>La carta %1 del board no está en la baraja corta (6 a A)</translation>
+            <translation>La carta %1 del board no está en la baraja corta (6 a A)</translation>
         </message>
         <message>
             <source>%1 must be a whole number from %2 to %3</source>

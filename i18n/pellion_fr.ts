@@ -100,15 +100,15 @@
         </message>
         <message>
             <source>Not ready: enter a valid board first</source>
-            <translation>Pas prêt : saisissez d'abord un board valide</translation>
+            <translation>Pas prêt : saisissez d'abord un board valide</translation>
         </message>
         <message>
             <source>Not ready: select at least one hand in both ranges</source>
-            <translation>Pas prêt : sélectionnez au moins une main dans les deux ranges</translation>
+            <translation>Pas prêt : sélectionnez au moins une main dans les deux ranges</translation>
         </message>
         <message>
             <source>Not ready: fill out both OOP and IP sizing</source>
-            <translation>Pas prêt : renseignez les tailles de mise OOP et IP</translation>
+            <translation>Pas prêt : renseignez les tailles de mise OOP et IP</translation>
         </message>
         <message>
             <source>Not enough RAM to solve (after clearing previous results)</source>
@@ -128,7 +128,7 @@
         </message>
         <message>
             <source>Solve failed: %1</source>
-            <translation>Échec de la résolution : %1</translation>
+            <translation>Échec de la résolution : %1</translation>
         </message>
         <message>
             <source>No previous solve config (solve once first)</source>
@@ -148,11 +148,11 @@
         </message>
         <message>
             <source>Failed to open file: %1</source>
-            <translation>Impossible d'ouvrir le fichier : %1</translation>
+            <translation>Impossible d'ouvrir le fichier : %1</translation>
         </message>
         <message>
             <source>Failed to save file: %1</source>
-            <translation>Impossible d'enregistrer le fichier : %1</translation>
+            <translation>Impossible d'enregistrer le fichier : %1</translation>
         </message>
         <message>
             <source>Invalid JSON</source>
@@ -180,19 +180,19 @@
         </message>
         <message>
             <source>Failed to write file: %1</source>
-            <translation>Impossible d'écrire le fichier : %1</translation>
+            <translation>Impossible d'écrire le fichier : %1</translation>
         </message>
         <message>
             <source>The project is too large to save: a project file may hold at most %1 MB.</source>
-            <translation>Le projet est trop volumineux pour être enregistré : un fichier de projet peut contenir au plus %1 Mo.</translation>
+            <translation>Le projet est trop volumineux pour être enregistré : un fichier de projet peut contenir au plus %1 Mo.</translation>
         </message>
         <message>
             <source>"%1" is not a size</source>
-            <translation>« %1 » n’est pas une taille</translation>
+            <translation>« %1 » n’est pas une taille</translation>
         </message>
         <message>
             <source>"%1" is a raise size only</source>
-            <translation>« %1 » n’est valable que comme taille de relance</translation>
+            <translation>« %1 » n’est valable que comme taille de relance</translation>
         </message>
         <message>
             <source>The spot has no tree to solve</source>
@@ -200,27 +200,23 @@
         </message>
         <message>
             <source>The project's results are damaged: "%1" has the wrong type.</source>
-            <translation>Les résultats du projet sont endommagés : "%1" n’a pas le bon type.</translation>
+            <translation>Les résultats du projet sont endommagés : "%1" n’a pas le bon type.</translation>
         </message>
         <message>
             <source>The project's results are damaged: "%1" cannot be %2.</source>
-            <translation>Les résultats du projet sont endommagés : "%1" ne peut pas valoir %2.</translation>
+            <translation>Les résultats du projet sont endommagés : "%1" ne peut pas valoir %2.</translation>
         </message>
         <message>
             <source>The project's result tree is damaged: at node %1, "%2" is missing or has the wrong type.</source>
-            <translation>L’arbre des résultats du projet est endommagé : au nœud %1, "%2" manque ou n’a pas le bon type.</translation>
+            <translation>L’arbre des résultats du projet est endommagé : au nœud %1, "%2" manque ou n’a pas le bon type.</translation>
         </message>
         <message>
             <source>The project's result tree is damaged: node %1 cannot have "%2" %3.</source>
-            <translation>L’arbre des résultats du projet est endommagé : le nœud %1 ne peut pas avoir "%2" %3.</translation>
+            <translation>L’arbre des résultats du projet est endommagé : le nœud %1 ne peut pas avoir "%2" %3.</translation>
         </message>
         <message>
             <source>The project's result tree is damaged: node %1 points to node %2.</source>
-            <translation>L’arbre des résultats du projet est endommagé : le nœud %1 pointe vers le nœud %2.</translation>
-        </message>
-        <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>L’arbre des résultats du projet est endommagé : il décrit %1 nœuds mais donne des actions pour %2.</translation>
+            <translation>L’arbre des résultats du projet est endommagé : le nœud %1 pointe vers le nœud %2.</translation>
         </message>
         <message>
             <source>Stopping the previous solve…</source>
@@ -232,27 +228,27 @@
         </message>
         <message>
             <source>Failed to parse integer from '%1'</source>
-            <translation>Impossible de lire un nombre entier dans « %1 »</translation>
+            <translation>Impossible de lire un nombre entier dans « %1 »</translation>
         </message>
         <message>
             <source>Failed to parse floating-point number from '%1'</source>
-            <translation>Impossible de lire un nombre dans « %1 »</translation>
+            <translation>Impossible de lire un nombre dans « %1 »</translation>
         </message>
         <message>
             <source>Sizing: invalid token '%1'</source>
-            <translation>Tailles : élément non valide « %1 »</translation>
+            <translation>Tailles : élément non valide « %1 »</translation>
         </message>
         <message>
             <source>Invalid percent range '%1' (expected like '50%')</source>
-            <translation>Range en pourcentage non valide « %1 » (attendu : par exemple « 50% »)</translation>
+            <translation>Range en pourcentage non valide « %1 » (attendu : par exemple « 50% »)</translation>
         </message>
         <message>
             <source>Betting tree too large: more than %1 nodes</source>
-            <translation>Arbre de mises trop grand : plus de %1 nœuds</translation>
+            <translation>Arbre de mises trop grand : plus de %1 nœuds</translation>
         </message>
         <message>
             <source>Betting tree too deep: more than %1 levels</source>
-            <translation>Arbre de mises trop profond : plus de %1 niveaux</translation>
+            <translation>Arbre de mises trop profond : plus de %1 niveaux</translation>
         </message>
         <message>
             <source>A weight in a range is not a number</source>
@@ -300,7 +296,7 @@
         </message>
         <message>
             <source>Sizing: invalid token '%'. Use numbers like '33, 75' or '33%, 75%'</source>
-            <translation>Tailles : élément non valide « % ». Utilisez des nombres comme « 33, 75 » ou « 33%, 75% »</translation>
+            <translation>Tailles : élément non valide « % ». Utilisez des nombres comme « 33, 75 » ou « 33%, 75% »</translation>
         </message>
         <message>
             <source>Integer value is out of range</source>
@@ -316,7 +312,7 @@
         </message>
         <message>
             <source>Raise cap must end with 'r'</source>
-            <translation>Un plafond de relances doit se terminer par « r »</translation>
+            <translation>Un plafond de relances doit se terminer par « r »</translation>
         </message>
         <message>
             <source>Raise cap must be positive</source>
@@ -388,7 +384,7 @@
         </message>
         <message>
             <source>Expected trailing '+'</source>
-            <translation>Un « + » final est attendu</translation>
+            <translation>Un « + » final est attendu</translation>
         </message>
         <message>
             <source>Missing range expression</source>
@@ -456,63 +452,70 @@
         </message>
         <message>
             <source>The project's results are damaged: "%1" is missing.</source>
-            <translation>Les résultats du projet sont endommagés : "%1" manque.</translation>
+            <translation>Les résultats du projet sont endommagés : "%1" manque.</translation>
         </message>
         <message>
             <source>The project's result tree is damaged: it has no nodes.</source>
-            <translation>L’arbre des résultats du projet est endommagé : il n’a aucun nœud.</translation>
+            <translation>L’arbre des résultats du projet est endommagé : il n’a aucun nœud.</translation>
         </message>
         <message>
             <source>The project's solve settings cannot be solved: %1</source>
-            <translation>Les réglages de résolution du projet ne peuvent pas être résolus : %1</translation>
+            <translation>Les réglages de résolution du projet ne peuvent pas être résolus : %1</translation>
         </message>
         <message>
             <source>The project's stored nodes are damaged: at node %1, "%2" is missing or has the wrong type.</source>
-            <translation>Les nœuds enregistrés du projet sont endommagés : au nœud %1, "%2" manque ou n’a pas le bon type.</translation>
+            <translation>Les nœuds enregistrés du projet sont endommagés : au nœud %1, "%2" manque ou n’a pas le bon type.</translation>
         </message>
         <message>
             <source>The project's stored nodes are damaged: node %1 cannot have "%2" %3.</source>
-            <translation>Les nœuds enregistrés du projet sont endommagés : le nœud %1 ne peut pas avoir "%2" %3.</translation>
+            <translation>Les nœuds enregistrés du projet sont endommagés : le nœud %1 ne peut pas avoir "%2" %3.</translation>
         </message>
         <message>
             <source>The project's solve settings are damaged: "%1" (%2) has the wrong type.</source>
-            <translation>Les réglages de résolution du projet sont endommagés : « %1 » (%2) n’a pas le bon type.</translation>
+            <translation>Les réglages de résolution du projet sont endommagés : « %1 » (%2) n’a pas le bon type.</translation>
         </message>
         <message>
             <source>The project's solve settings are damaged: "%1" (%2) cannot be %3.</source>
-            <translation>Les réglages de résolution du projet sont endommagés : « %1 » (%2) ne peut pas valoir %3.</translation>
+            <translation>Les réglages de résolution du projet sont endommagés : « %1 » (%2) ne peut pas valoir %3.</translation>
         </message>
         <message>
             <source>The project's solve settings are damaged: "%1" (%2) cannot be %3 (%4).</source>
-            <translation>Les réglages de résolution du projet sont endommagés : « %1 » (%2) ne peut pas valoir %3 (%4).</translation>
+            <translation>Les réglages de résolution du projet sont endommagés : « %1 » (%2) ne peut pas valoir %3 (%4).</translation>
         </message>
         <message>
             <source>The project's set-up is damaged: "%1" (%2) cannot be %3.</source>
-            <translation>La configuration du spot du projet est endommagée : « %1 » (%2) ne peut pas valoir %3.</translation>
+            <translation>La configuration du spot du projet est endommagée : « %1 » (%2) ne peut pas valoir %3.</translation>
         </message>
         <message>
             <source>The project's solve settings do not match its results: they were not solved with "%1" (%2) %3.</source>
-            <translation>Les réglages de résolution du projet ne correspondent pas à ses résultats : ils n’ont pas été résolus avec « %1 » (%2) %3.</translation>
+            <translation>Les réglages de résolution du projet ne correspondent pas à ses résultats : ils n’ont pas été résolus avec « %1 » (%2) %3.</translation>
         </message>
         <message>
             <source>The project's stored nodes do not match its result tree: node %1 cannot have "%2" %3.</source>
-            <translation>Les nœuds enregistrés du projet ne correspondent pas à son arbre des résultats : le nœud %1 ne peut pas avoir "%2" %3.</translation>
+            <translation>Les nœuds enregistrés du projet ne correspondent pas à son arbre des résultats : le nœud %1 ne peut pas avoir "%2" %3.</translation>
         </message>
         <message>
             <source>The project's result tree breaks the rules of the game: node %1 cannot have "%2" %3.</source>
-            <translation>L’arbre des résultats du projet enfreint les règles du jeu : le nœud %1 ne peut pas avoir "%2" %3.</translation>
+            <translation>L’arbre des résultats du projet enfreint les règles du jeu : le nœud %1 ne peut pas avoir "%2" %3.</translation>
         </message>
         <message>
             <source>The project's solve settings are damaged: "%1" has the wrong type.</source>
-            <translation>Les réglages de résolution du projet sont endommagés : « %1 » n’a pas le bon type.</translation>
+            <translation>Les réglages de résolution du projet sont endommagés : « %1 » n’a pas le bon type.</translation>
+        </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>L’arbre des résultats du projet est endommagé : il décrit %n nœud mais donne des actions pour %1.</numerusform>
+                <numerusform>L’arbre des résultats du projet est endommagé : il décrit %n nœuds mais donne des actions pour %1.</numerusform>
+            </translation>
         </message>
         <message>
             <source>Not ready: "%1" (%2) cannot be %3.</source>
-            <translation>Pas prêt : « %1 » (%2) ne peut pas valoir %3.</translation>
+            <translation>Pas prêt : « %1 » (%2) ne peut pas valoir %3.</translation>
         </message>
         <message>
             <source>Not ready: "%1" (%2) has the wrong type.</source>
-            <translation>Pas prêt : « %1 » (%2) n’a pas le bon type.</translation>
+            <translation>Pas prêt : « %1 » (%2) n’a pas le bon type.</translation>
         </message>
     </context>
     <context>
@@ -523,7 +526,7 @@
         </message>
         <message>
             <source>Update check failed: %1</source>
-            <translation>Échec de la vérification des mises à jour : %1</translation>
+            <translation>Échec de la vérification des mises à jour : %1</translation>
         </message>
         <message>
             <source>Invalid update response (HTTP %1).</source>
@@ -539,7 +542,7 @@
         </message>
         <message>
             <source>Download failed: %1</source>
-            <translation>Échec du téléchargement : %1</translation>
+            <translation>Échec du téléchargement : %1</translation>
         </message>
         <message>
             <source>Failed to finalize download file (HTTP %1).</source>
@@ -645,15 +648,15 @@
         </message>
         <message>
             <source>Pot: %1</source>
-            <translation>Pot : %1</translation>
+            <translation>Pot : %1</translation>
         </message>
         <message>
             <source>Freq: %1%</source>
-            <translation>Fréq. : %1 %</translation>
+            <translation>Fréq. : %1 %</translation>
         </message>
         <message>
             <source>EV: %1</source>
-            <translation>EV : %1</translation>
+            <translation>EV : %1</translation>
         </message>
     </context>
     <context>
@@ -670,9 +673,12 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>p. ex. AA, KK, AKs, QQ+ ou 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 mains</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n main</numerusform>
+                <numerusform>%n mains</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -731,7 +737,7 @@
         </message>
         <message>
             <source>Iteration limit reached: %1 of target %2</source>
-            <translation>Limite d’itérations atteinte : %1 pour un objectif de %2</translation>
+            <translation>Limite d’itérations atteinte : %1 pour un objectif de %2</translation>
         </message>
     </context>
     <context>
@@ -893,15 +899,15 @@
         </message>
         <message>
             <source>Solves: %1</source>
-            <translation>Résolutions : %1</translation>
+            <translation>Résolutions : %1</translation>
         </message>
         <message>
             <source>Avg iters: %1</source>
-            <translation>Itér. moy. : %1</translation>
+            <translation>Itér. moy. : %1</translation>
         </message>
         <message>
             <source>Avg expl: %1</source>
-            <translation>Exploit. moy. : %1</translation>
+            <translation>Exploit. moy. : %1</translation>
         </message>
         <message>
             <source>%1
@@ -909,9 +915,9 @@ Daily: %2
 Total: %3
 Avg runtime: %4</source>
             <translation>%1
-Du jour : %2
-Total : %3
-Durée moy. : %4</translation>
+Du jour : %2
+Total : %3
+Durée moy. : %4</translation>
         </message>
         <message>
             <source>Save failed</source>
@@ -963,7 +969,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Clear all Play vs. Solution statistics (today + total)?</source>
-            <translation>Effacer toutes les statistiques Jeu contre solution (aujourd'hui + total) ?</translation>
+            <translation>Effacer toutes les statistiques Jeu contre solution (aujourd'hui + total) ?</translation>
         </message>
         <message>
             <source>Varnholt</source>
@@ -1098,15 +1104,15 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Install update?</source>
-            <translation>Installer la mise à jour ?</translation>
+            <translation>Installer la mise à jour ?</translation>
         </message>
         <message>
             <source>The downloaded installer will be opened with your system's default application. Continue?</source>
-            <translation>Le programme d'installation téléchargé sera ouvert avec l'application par défaut de votre système. Continuer ?</translation>
+            <translation>Le programme d'installation téléchargé sera ouvert avec l'application par défaut de votre système. Continuer ?</translation>
         </message>
         <message>
             <source>Varnholt will download version %1 and then open the installer with your system's default application. Continue?</source>
-            <translation>Varnholt va télécharger la version %1 puis ouvrir le programme d'installation avec l'application par défaut de votre système. Continuer ?</translation>
+            <translation>Varnholt va télécharger la version %1 puis ouvrir le programme d'installation avec l'application par défaut de votre système. Continuer ?</translation>
         </message>
         <message>
             <source>Appearance</source>
@@ -1158,7 +1164,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Third-party notices and license texts are included in the 'licenses' folder next to the executable.</source>
-            <translation>Les mentions de tiers et les textes de licence se trouvent dans le dossier « licenses » à côté de l'exécutable.</translation>
+            <translation>Les mentions de tiers et les textes de licence se trouvent dans le dossier « licenses » à côté de l'exécutable.</translation>
         </message>
         <message>
             <source>Open licenses folder</source>
@@ -1174,7 +1180,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Current version: %1</source>
-            <translation>Version actuelle : %1</translation>
+            <translation>Version actuelle : %1</translation>
         </message>
         <message>
             <source>Unknown</source>
@@ -1182,11 +1188,11 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Last checked: %1</source>
-            <translation>Dernière vérification : %1</translation>
+            <translation>Dernière vérification : %1</translation>
         </message>
         <message>
             <source>Update available: %1</source>
-            <translation>Mise à jour disponible : %1</translation>
+            <translation>Mise à jour disponible : %1</translation>
         </message>
         <message>
             <source>No updates available.</source>
@@ -1198,7 +1204,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Downloading: %1%</source>
-            <translation>Téléchargement : %1 %</translation>
+            <translation>Téléchargement : %1 %</translation>
         </message>
         <message>
             <source>Downloading…</source>
@@ -1240,60 +1246,52 @@ Durée moy. : %4</translation>
             <translation>Max, 1 thread</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Max, %1 threads</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 thread</translation>
         </message>
         <message>
-            <source>%1 threads</source>
-            <translation>%1 threads</translation>
-        </message>
-        <message>
             <source>OOP: don't donk on flop</source>
-            <translation>OOP : pas de donk bet au flop</translation>
+            <translation>OOP : pas de donk bet au flop</translation>
         </message>
         <message>
             <source>OOP: don't donk on turn</source>
-            <translation>OOP : pas de donk bet au turn</translation>
+            <translation>OOP : pas de donk bet au turn</translation>
         </message>
         <message>
             <source>OOP: don't donk on river</source>
-            <translation>OOP : pas de donk bet à la river</translation>
+            <translation>OOP : pas de donk bet à la river</translation>
         </message>
         <message>
             <source>OOP: add all-in on flop</source>
-            <translation>OOP : ajouter un all-in au flop</translation>
+            <translation>OOP : ajouter un all-in au flop</translation>
         </message>
         <message>
             <source>OOP: add all-in on turn</source>
-            <translation>OOP : ajouter un all-in au turn</translation>
+            <translation>OOP : ajouter un all-in au turn</translation>
         </message>
         <message>
             <source>OOP: add all-in on river</source>
-            <translation>OOP : ajouter un all-in à la river</translation>
+            <translation>OOP : ajouter un all-in à la river</translation>
         </message>
         <message>
             <source>IP: add all-in on flop</source>
-            <translation>IP : ajouter un all-in au flop</translation>
+            <translation>IP : ajouter un all-in au flop</translation>
         </message>
         <message>
             <source>IP: add all-in on turn</source>
-            <translation>IP : ajouter un all-in au turn</translation>
+            <translation>IP : ajouter un all-in au turn</translation>
         </message>
         <message>
             <source>IP: add all-in on river</source>
-            <translation>IP : ajouter un all-in à la river</translation>
+            <translation>IP : ajouter un all-in à la river</translation>
         </message>
         <message>
             <source>OOP: add all-in if jam &lt; %1% pot</source>
-            <translation>OOP : ajouter un all-in si jam &lt; %1% du pot</translation>
+            <translation>OOP : ajouter un all-in si jam &lt; %1% du pot</translation>
         </message>
         <message>
             <source>IP: add all-in if jam &lt; %1% pot</source>
-            <translation>IP : ajouter un all-in si jam &lt; %1% du pot</translation>
+            <translation>IP : ajouter un all-in si jam &lt; %1% du pot</translation>
         </message>
         <message>
             <source>Iterations %1 • Target %2% (≈ %3) • Threads %4</source>
@@ -1341,7 +1339,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Iterations: %1</source>
-            <translation>Itérations : %1</translation>
+            <translation>Itérations : %1</translation>
         </message>
         <message>
             <source>Measuring...</source>
@@ -1481,7 +1479,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Iteration limit reached: %1 of target %2</source>
-            <translation>Limite d’itérations atteinte : %1 pour un objectif de %2</translation>
+            <translation>Limite d’itérations atteinte : %1 pour un objectif de %2</translation>
         </message>
         <message>
             <source>Iteration limit</source>
@@ -1493,7 +1491,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Your changes on the Setup page are not part of it. Start Solve or F5 solves the spot as it is set up now.</source>
-            <translation>Vos modifications de la page Configuration n’en font pas partie. « Lancer la résolution » ou F5 résout le spot tel qu’il est configuré maintenant.</translation>
+            <translation>Vos modifications de la page Configuration n’en font pas partie. « Lancer la résolution » ou F5 résout le spot tel qu’il est configuré maintenant.</translation>
         </message>
         <message>
             <source>No rake</source>
@@ -1511,48 +1509,62 @@ Durée moy. : %4</translation>
             <source>River</source>
             <translation>River</translation>
         </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n thread</numerusform>
+                <numerusform>%n threads</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Max, %n thread</numerusform>
+                <numerusform>Max, %n threads</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ProjectPage</name>
         <message>
             <source>“%1”: separate hands with commas</source>
-            <translation>« %1 » : séparez les mains par des virgules</translation>
+            <translation>« %1 » : séparez les mains par des virgules</translation>
         </message>
         <message>
             <source>“%1” is not a hand (write AA, AKs, T9o or AsKh)</source>
-            <translation>« %1 » n’est pas une main (écrivez AA, AKs, T9o ou AsKh)</translation>
+            <translation>« %1 » n’est pas une main (écrivez AA, AKs, T9o ou AsKh)</translation>
         </message>
         <message>
             <source>“%1”: write the higher rank first</source>
-            <translation>« %1 » : écrivez d’abord le rang le plus haut</translation>
+            <translation>« %1 » : écrivez d’abord le rang le plus haut</translation>
         </message>
         <message>
             <source>“%1”: a pair has no suited or offsuit form</source>
-            <translation>« %1 » : une paire n’est ni assortie ni dépareillée</translation>
+            <translation>« %1 » : une paire n’est ni assortie ni dépareillée</translation>
         </message>
         <message>
             <source>“%1” holds the same card twice</source>
-            <translation>« %1 » contient deux fois la même carte</translation>
+            <translation>« %1 » contient deux fois la même carte</translation>
         </message>
         <message>
             <source>“%1”: both ends of a span need the same form</source>
-            <translation>« %1 » : les deux bornes d’un intervalle doivent avoir la même forme</translation>
+            <translation>« %1 » : les deux bornes d’un intervalle doivent avoir la même forme</translation>
         </message>
         <message>
             <source>“%1” is not a span the solver reads</source>
-            <translation>« %1 » n’est pas un intervalle que le solveur comprend</translation>
+            <translation>« %1 » n’est pas un intervalle que le solveur comprend</translation>
         </message>
         <message>
             <source>“%1”: a weight is a number from 0 to 1</source>
-            <translation>« %1 » : un poids est un nombre de 0 à 1</translation>
+            <translation>« %1 » : un poids est un nombre de 0 à 1</translation>
         </message>
         <message>
             <source>“%1”: a weight needs a hand before it</source>
-            <translation>« %1 » : un poids doit suivre une main</translation>
+            <translation>« %1 » : un poids doit suivre une main</translation>
         </message>
         <message>
             <source>“%1”: a percentage runs from 0 to 100</source>
-            <translation>« %1 » : un pourcentage va de 0 à 100</translation>
+            <translation>« %1 » : un pourcentage va de 0 à 100</translation>
         </message>
         <message>
             <source>No hand of this deck has a weight above 0</source>
@@ -1560,11 +1572,11 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>“%1” is not a whole number of chips above 0</source>
-            <translation>« %1 » n’est pas un nombre entier de jetons supérieur à 0</translation>
+            <translation>« %1 » n’est pas un nombre entier de jetons supérieur à 0</translation>
         </message>
         <message>
             <source>“%1” is above the largest stack, %2 chips</source>
-            <translation>« %1 » dépasse le tapis maximal de %2 jetons</translation>
+            <translation>« %1 » dépasse le tapis maximal de %2 jetons</translation>
         </message>
         <message>
             <source>Standard Ranges</source>
@@ -1644,7 +1656,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Enter comma-separated payout amounts for each paid place, in finishing order. Example: 50, 30, 20</source>
-            <translation>Saisissez les gains de chaque place payée, séparés par des virgules, dans l’ordre du classement. Exemple : 50, 30, 20</translation>
+            <translation>Saisissez les gains de chaque place payée, séparés par des virgules, dans l’ordre du classement. Exemple : 50, 30, 20</translation>
         </message>
         <message>
             <source>e.g., 50, 30, 20</source>
@@ -1656,7 +1668,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Enter comma-separated stack sizes for the remaining players only, excluding OOP and IP. Example: 1200, 800, 400</source>
-            <translation>Saisissez, séparés par des virgules, les tapis des autres joueurs uniquement, sans OOP ni IP. Exemple : 1200, 800, 400</translation>
+            <translation>Saisissez, séparés par des virgules, les tapis des autres joueurs uniquement, sans OOP ni IP. Exemple : 1200, 800, 400</translation>
         </message>
         <message>
             <source>e.g., 1200, 800, 400</source>
@@ -1812,7 +1824,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Solve RAM: %1</source>
-            <translation>RAM du calcul : %1</translation>
+            <translation>RAM du calcul : %1</translation>
         </message>
         <message>
             <source>—</source>
@@ -1820,7 +1832,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Available RAM: %1</source>
-            <translation>RAM disponible : %1</translation>
+            <translation>RAM disponible : %1</translation>
         </message>
         <message>
             <source>Continue to Solve →</source>
@@ -1956,7 +1968,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this saved profile?</source>
-            <translation>Voulez-vous vraiment supprimer ce profil enregistré ?</translation>
+            <translation>Voulez-vous vraiment supprimer ce profil enregistré ?</translation>
         </message>
         <message>
             <source>Bomb pot</source>
@@ -1984,7 +1996,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Choose a saved profile:</source>
-            <translation>Choisissez un profil enregistré :</translation>
+            <translation>Choisissez un profil enregistré :</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -2008,7 +2020,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Folder name:</source>
-            <translation>Nom du dossier :</translation>
+            <translation>Nom du dossier :</translation>
         </message>
         <message>
             <source>Heads up</source>
@@ -2024,11 +2036,11 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Import failed: %1</source>
-            <translation>Échec de l’importation : %1</translation>
+            <translation>Échec de l’importation : %1</translation>
         </message>
         <message>
             <source>Import failed: file contained no recognizable hands.</source>
-            <translation>Échec de l’importation : le fichier ne contient aucune main reconnaissable.</translation>
+            <translation>Échec de l’importation : le fichier ne contient aucune main reconnaissable.</translation>
         </message>
         <message>
             <source>Limp</source>
@@ -2060,7 +2072,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Name this range:</source>
-            <translation>Nom de cette range :</translation>
+            <translation>Nom de cette range :</translation>
         </message>
         <message>
             <source>Nit</source>
@@ -2112,7 +2124,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Profile name:</source>
-            <translation>Nom du profil :</translation>
+            <translation>Nom du profil :</translation>
         </message>
         <message>
             <source>RFI</source>
@@ -2141,10 +2153,6 @@ Durée moy. : %4</translation>
         <message>
             <source>This cannot be undone.</source>
             <translation>Action irréversible.</translation>
-        </message>
-        <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Cela supprimera aussi %1 élément(s). Action irréversible.</translation>
         </message>
         <message>
             <source>Tighter reg</source>
@@ -2192,7 +2200,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Sizes in % of the pot, separated by commas; "," alone means none</source>
-            <translation>Tailles en % du pot, séparées par des virgules ; « , » seul signifie aucune</translation>
+            <translation>Tailles en % du pot, séparées par des virgules ; « , » seul signifie aucune</translation>
         </message>
         <message>
             <source>33 or ,</source>
@@ -2204,19 +2212,26 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this folder?</source>
-            <translation>Voulez-vous vraiment supprimer ce dossier ?</translation>
+            <translation>Voulez-vous vraiment supprimer ce dossier ?</translation>
         </message>
         <message>
             <source>Are you sure you want to delete this range?</source>
-            <translation>Voulez-vous vraiment supprimer cette range ?</translation>
+            <translation>Voulez-vous vraiment supprimer cette range ?</translation>
+        </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>Cela supprimera aussi %n élément. Action irréversible.</numerusform>
+                <numerusform>Cela supprimera aussi %n éléments. Action irréversible.</numerusform>
+            </translation>
         </message>
         <message>
             <source>Not read, left out: %1</source>
-            <translation>Illisible, laissé de côté : %1</translation>
+            <translation>Illisible, laissé de côté : %1</translation>
         </message>
         <message>
             <source>Not in short deck, left out: %1</source>
-            <translation>Absent du Short Deck, laissé de côté : %1</translation>
+            <translation>Absent du Short Deck, laissé de côté : %1</translation>
         </message>
         <message>
             <source>and %1 more</source>
@@ -2244,10 +2259,6 @@ Durée moy. : %4</translation>
         <message>
             <source>Available actions</source>
             <translation>Actions disponibles</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>%1 options</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2347,7 +2358,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Filter: %1</source>
-            <translation>Filtre : %1</translation>
+            <translation>Filtre : %1</translation>
         </message>
         <message>
             <source>Clear</source>
@@ -2359,7 +2370,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>EV:</source>
-            <translation>EV :</translation>
+            <translation>EV :</translation>
         </message>
         <message>
             <source>Random</source>
@@ -2395,11 +2406,11 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Tip: enter frequencies above, then click a hand cell in the matrix to apply the mixed strategy.</source>
-            <translation>Astuce : saisissez les fréquences ci-dessus, puis cliquez sur une main de la matrice pour appliquer la stratégie mixte.</translation>
+            <translation>Astuce : saisissez les fréquences ci-dessus, puis cliquez sur une main de la matrice pour appliquer la stratégie mixte.</translation>
         </message>
         <message>
             <source>Tip: select an action above, then click a hand cell in the matrix to lock it.</source>
-            <translation>Astuce : choisissez une action ci-dessus, puis cliquez sur une main de la matrice pour la verrouiller.</translation>
+            <translation>Astuce : choisissez une action ci-dessus, puis cliquez sur une main de la matrice pour la verrouiller.</translation>
         </message>
         <message>
             <source>Equity by hand</source>
@@ -2443,7 +2454,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Wrong — best: %1 (EV -%2)</source>
-            <translation>Faux — meilleure : %1 (EV -%2)</translation>
+            <translation>Faux — meilleure : %1 (EV -%2)</translation>
         </message>
         <message>
             <source>Play vs. Solution</source>
@@ -2451,7 +2462,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Role: %1</source>
-            <translation>Rôle : %1</translation>
+            <translation>Rôle : %1</translation>
         </message>
         <message>
             <source>Choose a role to start</source>
@@ -2490,10 +2501,6 @@ Durée moy. : %4</translation>
             <translation>Historique des mains</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>%1 mains</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Réglages</translation>
         </message>
@@ -2515,23 +2522,23 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Winner: %1</source>
-            <translation>Gagnant : %1</translation>
+            <translation>Gagnant : %1</translation>
         </message>
         <message>
             <source>Won: %1   Rake: %2</source>
-            <translation>Gagné : %1   Rake : %2</translation>
+            <translation>Gagné : %1   Rake : %2</translation>
         </message>
         <message>
             <source>EV lost: %1</source>
-            <translation>EV perdue : %1</translation>
+            <translation>EV perdue : %1</translation>
         </message>
         <message>
             <source>Incorrect: %1</source>
-            <translation>Incorrecte : %1</translation>
+            <translation>Incorrecte : %1</translation>
         </message>
         <message>
             <source>Correct: %1</source>
-            <translation>Correcte : %1</translation>
+            <translation>Correcte : %1</translation>
         </message>
         <message>
             <source>Turn card</source>
@@ -2567,15 +2574,15 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Optimal: %1</source>
-            <translation>Optimal : %1</translation>
+            <translation>Optimal : %1</translation>
         </message>
         <message>
             <source>Actual: %1</source>
-            <translation>Réel : %1</translation>
+            <translation>Réel : %1</translation>
         </message>
         <message>
             <source>Hand EV: %1 (opt) / %2 (act)</source>
-            <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
+            <translation>EV de la main : %1 (opt.) / %2 (réel)</translation>
         </message>
         <message>
             <source>Perfect</source>
@@ -2587,39 +2594,39 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>OOP: %1    IP: %2</source>
-            <translation>OOP : %1    IP : %2</translation>
+            <translation>OOP : %1    IP : %2</translation>
         </message>
         <message>
             <source>OOP equity: %1</source>
-            <translation>Équité OOP : %1</translation>
+            <translation>Équité OOP : %1</translation>
         </message>
         <message>
             <source>IP equity: %1</source>
-            <translation>Équité IP : %1</translation>
+            <translation>Équité IP : %1</translation>
         </message>
         <message>
             <source>OOP EV: %1</source>
-            <translation>EV OOP : %1</translation>
+            <translation>EV OOP : %1</translation>
         </message>
         <message>
             <source>IP EV: %1</source>
-            <translation>EV IP : %1</translation>
+            <translation>EV IP : %1</translation>
         </message>
         <message>
             <source>Pot: %1</source>
-            <translation>Pot : %1</translation>
+            <translation>Pot : %1</translation>
         </message>
         <message>
             <source>Stack: %1</source>
-            <translation>Tapis : %1</translation>
+            <translation>Tapis : %1</translation>
         </message>
         <message>
             <source>Rake: %1</source>
-            <translation>Rake : %1</translation>
+            <translation>Rake : %1</translation>
         </message>
         <message>
             <source>OOP action: %1</source>
-            <translation>Action OOP : %1</translation>
+            <translation>Action OOP : %1</translation>
         </message>
         <message>
             <source>%1 wins %2</source>
@@ -2635,7 +2642,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Opened from %1 · nodes stored: %2</source>
-            <translation>Ouvert depuis %1 · nœuds enregistrés : %2</translation>
+            <translation>Ouvert depuis %1 · nœuds enregistrés : %2</translation>
         </message>
         <message>
             <source>Not stored in this project — re-solve to practise</source>
@@ -2651,11 +2658,11 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>OOP EV: %1 payout units</source>
-            <translation>EV OOP : %1 unités de gain</translation>
+            <translation>EV OOP : %1 unités de gain</translation>
         </message>
         <message>
             <source>IP EV: %1 payout units</source>
-            <translation>EV IP : %1 unités de gain</translation>
+            <translation>EV IP : %1 unités de gain</translation>
         </message>
         <message>
             <source>No hand of the opponent's range goes with this card. Choose another card.</source>
@@ -2671,11 +2678,25 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Distributions are drawn from the solve itself, which a project file does not keep: re-solve to draw them.</source>
-            <translation>Les distributions sont tirées de la résolution elle-même, qu'un fichier de projet ne conserve pas : relancez la résolution pour les tracer.</translation>
+            <translation>Les distributions sont tirées de la résolution elle-même, qu'un fichier de projet ne conserve pas : relancez la résolution pour les tracer.</translation>
         </message>
         <message>
             <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
-            <translation>Les meilleures cartes demandent une nouvelle résolution : un fichier de projet ne conserve pas les EV qui servent à les classer.</translation>
+            <translation>Les meilleures cartes demandent une nouvelle résolution : un fichier de projet ne conserve pas les EV qui servent à les classer.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n main</numerusform>
+                <numerusform>%n mains</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n option</numerusform>
+                <numerusform>%n options</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2702,19 +2723,19 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Replace file?</source>
-            <translation>Remplacer le fichier ?</translation>
+            <translation>Remplacer le fichier ?</translation>
         </message>
         <message>
             <source>The folder of "%1" does not exist.</source>
-            <translation>Le dossier de « %1 » n’existe pas.</translation>
+            <translation>Le dossier de « %1 » n’existe pas.</translation>
         </message>
         <message>
             <source>"%1" does not exist.</source>
-            <translation>« %1 » n’existe pas.</translation>
+            <translation>« %1 » n’existe pas.</translation>
         </message>
         <message>
             <source>"%1" is a folder.</source>
-            <translation>« %1 » est un dossier.</translation>
+            <translation>« %1 » est un dossier.</translation>
         </message>
         <message>
             <source>Up one folder</source>
@@ -2738,7 +2759,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>"%1" already exists. Replace it?</source>
-            <translation>« %1 » existe déjà. Le remplacer ?</translation>
+            <translation>« %1 » existe déjà. Le remplacer ?</translation>
         </message>
     </context>
     <context>
@@ -2801,11 +2822,11 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>%1 are empty — type sizes, or "," for none</source>
-            <translation>%1 sont vides — saisissez des tailles, ou « , » pour aucune</translation>
+            <translation>%1 sont vides — saisissez des tailles, ou « , » pour aucune</translation>
         </message>
         <message>
             <source>%1: %2</source>
-            <translation>%1 : %2</translation>
+            <translation>%1 : %2</translation>
         </message>
         <message>
             <source>OOP range has no hand</source>
@@ -2833,11 +2854,11 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>ICM payouts: list whole-chip payouts, no more places than players</source>
-            <translation>Gains ICM : indiquez des gains en jetons entiers, pas plus de places que de joueurs</translation>
+            <translation>Gains ICM : indiquez des gains en jetons entiers, pas plus de places que de joueurs</translation>
         </message>
         <message>
             <source>Other stacks: whole chips, separated by commas</source>
-            <translation>Autres tapis : jetons entiers, séparés par des virgules</translation>
+            <translation>Autres tapis : jetons entiers, séparés par des virgules</translation>
         </message>
         <message>
             <source>Not enough free memory for this spot</source>
@@ -2857,11 +2878,11 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>OOP: %1</source>
-            <translation>OOP : %1</translation>
+            <translation>OOP : %1</translation>
         </message>
         <message>
             <source>IP: %1</source>
-            <translation>IP : %1</translation>
+            <translation>IP : %1</translation>
         </message>
         <message>
             <source>Some values were not loaded</source>
@@ -2869,15 +2890,15 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>These values of the project are outside what their fields accept; each field keeps its default.</source>
-            <translation>Ces valeurs du projet sont hors de ce que leurs champs acceptent ; chaque champ garde sa valeur par défaut.</translation>
+            <translation>Ces valeurs du projet sont hors de ce que leurs champs acceptent ; chaque champ garde sa valeur par défaut.</translation>
         </message>
         <message>
             <source>The memory this spot needs cannot be estimated: %1</source>
-            <translation>La mémoire nécessaire à ce spot ne peut pas être estimée : %1</translation>
+            <translation>La mémoire nécessaire à ce spot ne peut pas être estimée : %1</translation>
         </message>
         <message>
             <source>A solve is running. Stop it and close?</source>
-            <translation>Une résolution est en cours. L'arrêter et fermer ?</translation>
+            <translation>Une résolution est en cours. L'arrêter et fermer ?</translation>
         </message>
         <message>
             <source>Stop and close</source>
@@ -2889,7 +2910,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>La carte %1 du board n’est pas dans le short deck (6 à A)</translation>
+            <translation>La carte %1 du board n’est pas dans le short deck (6 à A)</translation>
         </message>
         <message>
             <source>%1 must be a whole number from %2 to %3</source>
@@ -2904,11 +2925,11 @@ Durée moy. : %4</translation>
         <name>UnsavedWorkDialog</name>
         <message>
             <source>Save the current project?</source>
-            <translation>Enregistrer le projet en cours ?</translation>
+            <translation>Enregistrer le projet en cours ?</translation>
         </message>
         <message>
             <source>The current project has results or set-up changes that are not saved. Save them before going on?</source>
-            <translation>Le projet en cours contient des résultats ou des modifications de configuration non enregistrés. Les enregistrer avant de continuer ?</translation>
+            <translation>Le projet en cours contient des résultats ou des modifications de configuration non enregistrés. Les enregistrer avant de continuer ?</translation>
         </message>
         <message>
             <source>Discard</source>
@@ -2927,7 +2948,7 @@ Durée moy. : %4</translation>
         <name>NumberField</name>
         <message>
             <source>Out of range: %1 to %2. Kept %3.</source>
-            <translation>Hors limites : de %1 à %2. %3 conservé.</translation>
+            <translation>Hors limites : de %1 à %2. %3 conservé.</translation>
         </message>
         <message>
             <source>No sign allowed. Kept %1.</source>
@@ -2939,7 +2960,7 @@ Durée moy. : %4</translation>
         </message>
         <message>
             <source>Too many decimals: at most %1. Kept %2.</source>
-            <translation>Trop de décimales : %1 au plus. %2 conservé.</translation>
+            <translation>Trop de décimales : %1 au plus. %2 conservé.</translation>
         </message>
         <message>
             <source>Not a number. Kept %1.</source>

@@ -219,10 +219,6 @@
             <translation>L'albero dei risultati del progetto è danneggiato: il nodo %1 punta al nodo %2.</translation>
         </message>
         <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>L'albero dei risultati del progetto è danneggiato: descrive %1 nodi ma elenca azioni per %2.</translation>
-        </message>
-        <message>
             <source>Stopping the previous solve…</source>
             <translation>Arresto della risoluzione precedente…</translation>
         </message>
@@ -514,6 +510,13 @@
             <source>Not ready: "%1" (%2) has the wrong type.</source>
             <translation>Non pronto: «%1» (%2) ha il tipo sbagliato.</translation>
         </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>L'albero dei risultati del progetto è danneggiato: descrive %n nodo ma elenca azioni per %1.</numerusform>
+                <numerusform>L'albero dei risultati del progetto è danneggiato: descrive %n nodi ma elenca azioni per %1.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -670,9 +673,12 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>ad es. AA, KK, AKs, QQ+ o 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 mani</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n mano</numerusform>
+                <numerusform>%n mani</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1240,16 +1246,8 @@ Durata media: %4</translation>
             <translation>Max, 1 thread</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Max, %1 thread</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 thread</translation>
-        </message>
-        <message>
-            <source>%1 threads</source>
-            <translation>%1 thread</translation>
         </message>
         <message>
             <source>OOP: don't donk on flop</source>
@@ -1510,6 +1508,20 @@ Durata media: %4</translation>
         <message>
             <source>River</source>
             <translation>River</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n thread</numerusform>
+                <numerusform>%n thread</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Max, %n thread</numerusform>
+                <numerusform>Max, %n thread</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2143,10 +2155,6 @@ Durata media: %4</translation>
             <translation>L’operazione non può essere annullata.</translation>
         </message>
         <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Verranno eliminati anche %1 elementi. L’operazione non può essere annullata.</translation>
-        </message>
-        <message>
             <source>Tighter reg</source>
             <translation>Reg più tight</translation>
         </message>
@@ -2222,6 +2230,13 @@ Durata media: %4</translation>
             <source>and %1 more</source>
             <translation>e altri %1</translation>
         </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>Verrà eliminato anche %n elemento. L’operazione non può essere annullata.</numerusform>
+                <numerusform>Verranno eliminati anche %n elementi. L’operazione non può essere annullata.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2244,10 +2259,6 @@ Durata media: %4</translation>
         <message>
             <source>Available actions</source>
             <translation>Azioni disponibili</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>%1 opzioni</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2490,10 +2501,6 @@ Durata media: %4</translation>
             <translation>Registro mani</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>%1 mani</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Impostazioni</translation>
         </message>
@@ -2676,6 +2683,20 @@ Durata media: %4</translation>
         <message>
             <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
             <translation>Le carte migliori richiedono una nuova soluzione: un file di progetto non conserva gli EV con cui vengono scelte.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n mano</numerusform>
+                <numerusform>%n mani</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n opzione</numerusform>
+                <numerusform>%n opzioni</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2889,7 +2910,7 @@ Durata media: %4</translation>
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>La carta %1 del board non è nel mazzo short deck (da 6 ad A)</translation>
+            <translation>La carta %1 del board non è nel mazzo short deck (da 6 ad A)</translation>
         </message>
         <message>
             <source>%1 must be a whole number from %2 to %3</source>

@@ -219,10 +219,6 @@
             <translation>Drzewo wyników projektu jest uszkodzone: węzeł %1 wskazuje na węzeł %2.</translation>
         </message>
         <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>Drzewo wyników projektu jest uszkodzone: opisuje %1 węzłów, ale podaje akcje dla %2.</translation>
-        </message>
-        <message>
             <source>Stopping the previous solve…</source>
             <translation>Zatrzymywanie poprzedniego rozwiązywania…</translation>
         </message>
@@ -514,6 +510,14 @@
             <source>Not ready: "%1" (%2) has the wrong type.</source>
             <translation>Brak gotowości: „%1” (%2) ma nieprawidłowy typ.</translation>
         </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>Drzewo wyników projektu jest uszkodzone: opisuje %n węzeł, ale podaje akcje dla %1.</numerusform>
+                <numerusform>Drzewo wyników projektu jest uszkodzone: opisuje %n węzły, ale podaje akcje dla %1.</numerusform>
+                <numerusform>Drzewo wyników projektu jest uszkodzone: opisuje %n węzłów, ale podaje akcje dla %1.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -670,9 +674,13 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>np. AA, KK, AKs, QQ+ lub 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 rąk</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n ręka</numerusform>
+                <numerusform>%n ręce</numerusform>
+                <numerusform>%n rąk</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1240,16 +1248,8 @@ Razem: %3
             <translation>Maks., 1 wątek</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Maks., wątki: %1</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 wątek</translation>
-        </message>
-        <message>
-            <source>%1 threads</source>
-            <translation>Wątki: %1</translation>
         </message>
         <message>
             <source>OOP: don't donk on flop</source>
@@ -1510,6 +1510,22 @@ Razem: %3
         <message>
             <source>River</source>
             <translation>River</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n wątek</numerusform>
+                <numerusform>%n wątki</numerusform>
+                <numerusform>%n wątków</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Maks., %n wątek</numerusform>
+                <numerusform>Maks., %n wątki</numerusform>
+                <numerusform>Maks., %n wątków</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2143,10 +2159,6 @@ Razem: %3
             <translation>Tego nie można cofnąć.</translation>
         </message>
         <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Zostanie też usuniętych elementów: %1. Tego nie można cofnąć.</translation>
-        </message>
-        <message>
             <source>Tighter reg</source>
             <translation>Ciaśniejszy regularny</translation>
         </message>
@@ -2222,6 +2234,14 @@ Razem: %3
             <source>and %1 more</source>
             <translation>i %1 więcej</translation>
         </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>Zostanie też usunięty %n element. Tego nie można cofnąć.</numerusform>
+                <numerusform>Zostaną też usunięte %n elementy. Tego nie można cofnąć.</numerusform>
+                <numerusform>Zostanie też usuniętych %n elementów. Tego nie można cofnąć.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2244,10 +2264,6 @@ Razem: %3
         <message>
             <source>Available actions</source>
             <translation>Dostępne akcje</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>Opcje: %1</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2490,10 +2506,6 @@ Razem: %3
             <translation>Historia rozdań</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>Rozdania: %1</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Ustawienia</translation>
         </message>
@@ -2677,6 +2689,22 @@ Razem: %3
         <message>
             <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
             <translation>Najlepsze karty wymagają ponownego rozwiązania: plik projektu nie przechowuje EV, według których się je wybiera.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n rozdanie</numerusform>
+                <numerusform>%n rozdania</numerusform>
+                <numerusform>%n rozdań</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n opcja</numerusform>
+                <numerusform>%n opcje</numerusform>
+                <numerusform>%n opcji</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2890,7 +2918,7 @@ Razem: %3
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>Karty %1 z boardu nie ma w talii short deck (6 do A)</translation>
+            <translation>Karty %1 z boardu nie ma w talii short deck (6 do A)</translation>
         </message>
         <message>
             <source>%1 must be a whole number from %2 to %3</source>

@@ -219,10 +219,6 @@
             <translation>A árvore de resultados do projeto está danificada: o nó %1 aponta para o nó %2.</translation>
         </message>
         <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>A árvore de resultados do projeto está danificada: ela descreve %1 nós, mas lista ações para %2.</translation>
-        </message>
-        <message>
             <source>Stopping the previous solve…</source>
             <translation>Parando a resolução anterior…</translation>
         </message>
@@ -514,6 +510,13 @@
             <source>Not ready: "%1" (%2) has the wrong type.</source>
             <translation>Não está pronto: “%1” (%2) tem o tipo errado.</translation>
         </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>A árvore de resultados do projeto está danificada: ela descreve %n nó, mas lista ações para %1.</numerusform>
+                <numerusform>A árvore de resultados do projeto está danificada: ela descreve %n nós, mas lista ações para %1.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -670,9 +673,12 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>ex.: AA, KK, AKs, QQ+ ou 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>%1 mãos</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n mão</numerusform>
+                <numerusform>%n mãos</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1240,16 +1246,8 @@ Duração média: %4</translation>
             <translation>Máx., 1 thread</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Máx., %1 threads</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 thread</translation>
-        </message>
-        <message>
-            <source>%1 threads</source>
-            <translation>%1 threads</translation>
         </message>
         <message>
             <source>OOP: don't donk on flop</source>
@@ -1510,6 +1508,20 @@ Duração média: %4</translation>
         <message>
             <source>River</source>
             <translation>River</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n thread</numerusform>
+                <numerusform>%n threads</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Máx., %n thread</numerusform>
+                <numerusform>Máx., %n threads</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2143,10 +2155,6 @@ Duração média: %4</translation>
             <translation>Não é possível desfazer.</translation>
         </message>
         <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Isso também excluirá %1 item(ns). Não é possível desfazer.</translation>
-        </message>
-        <message>
             <source>Tighter reg</source>
             <translation>Reg mais tight</translation>
         </message>
@@ -2222,6 +2230,13 @@ Duração média: %4</translation>
             <source>and %1 more</source>
             <translation>e mais %1</translation>
         </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>Isso também excluirá %n item. Não é possível desfazer.</numerusform>
+                <numerusform>Isso também excluirá %n itens. Não é possível desfazer.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2244,10 +2259,6 @@ Duração média: %4</translation>
         <message>
             <source>Available actions</source>
             <translation>Ações disponíveis</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>%1 opções</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2490,10 +2501,6 @@ Duração média: %4</translation>
             <translation>Histórico de mãos</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>%1 mãos</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Configurações</translation>
         </message>
@@ -2676,6 +2683,20 @@ Duração média: %4</translation>
         <message>
             <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
             <translation>As melhores cartas exigem resolver novamente: um arquivo de projeto não guarda os EVs pelos quais são escolhidas.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n mão</numerusform>
+                <numerusform>%n mãos</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n opção</numerusform>
+                <numerusform>%n opções</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2889,7 +2910,7 @@ Duração média: %4</translation>
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>A carta %1 do board não está no baralho short deck (6 a A)</translation>
+            <translation>A carta %1 do board não está no baralho short deck (6 a A)</translation>
         </message>
         <message>
             <source>%1 must be a whole number from %2 to %3</source>

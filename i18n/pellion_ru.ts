@@ -219,10 +219,6 @@
             <translation>Дерево результатов проекта повреждено: узел %1 указывает на узел %2.</translation>
         </message>
         <message>
-            <source>The project's result tree is damaged: it describes %1 nodes but lists actions for %2.</source>
-            <translation>Дерево результатов проекта повреждено: описано %1 узлов, но действия указаны для %2.</translation>
-        </message>
-        <message>
             <source>Stopping the previous solve…</source>
             <translation>Остановка предыдущего расчёта…</translation>
         </message>
@@ -514,6 +510,14 @@
             <source>Not ready: "%1" (%2) has the wrong type.</source>
             <translation>Не готово: у поля «%1» (%2) неверный тип.</translation>
         </message>
+        <message numerus="yes">
+            <source>The project's result tree is damaged: it describes %n nodes but lists actions for %1.</source>
+            <translation>
+                <numerusform>Дерево результатов проекта повреждено: описан %n узел, но действия указаны для %1.</numerusform>
+                <numerusform>Дерево результатов проекта повреждено: описано %n узла, но действия указаны для %1.</numerusform>
+                <numerusform>Дерево результатов проекта повреждено: описано %n узлов, но действия указаны для %1.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -670,9 +674,13 @@
             <source>e.g., AA, KK, AKs, QQ+ or 50%</source>
             <translation>напр., AA, KK, AKs, QQ+ или 50%</translation>
         </message>
-        <message>
-            <source>%1 hands</source>
-            <translation>Рук: %1</translation>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n рука</numerusform>
+                <numerusform>%n руки</numerusform>
+                <numerusform>%n рук</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -1240,16 +1248,8 @@ Avg runtime: %4</source>
             <translation>Макс., 1 поток</translation>
         </message>
         <message>
-            <source>Max, %1 threads</source>
-            <translation>Макс., потоков: %1</translation>
-        </message>
-        <message>
             <source>1 thread</source>
             <translation>1 поток</translation>
-        </message>
-        <message>
-            <source>%1 threads</source>
-            <translation>Потоков: %1</translation>
         </message>
         <message>
             <source>OOP: don't donk on flop</source>
@@ -1510,6 +1510,22 @@ Avg runtime: %4</source>
         <message>
             <source>River</source>
             <translation>Ривер</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n threads</source>
+            <translation>
+                <numerusform>%n поток</numerusform>
+                <numerusform>%n потока</numerusform>
+                <numerusform>%n потоков</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Max, %n threads</source>
+            <translation>
+                <numerusform>Макс., %n поток</numerusform>
+                <numerusform>Макс., %n потока</numerusform>
+                <numerusform>Макс., %n потоков</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2143,10 +2159,6 @@ Avg runtime: %4</source>
             <translation>Это действие нельзя отменить.</translation>
         </message>
         <message>
-            <source>This will also delete %1 range(s). This cannot be undone.</source>
-            <translation>Будет также удалено элементов: %1. Это действие нельзя отменить.</translation>
-        </message>
-        <message>
             <source>Tighter reg</source>
             <translation>Более тайтовый регуляр</translation>
         </message>
@@ -2222,6 +2234,14 @@ Avg runtime: %4</source>
             <source>and %1 more</source>
             <translation>и ещё %1</translation>
         </message>
+        <message numerus="yes">
+            <source>This will also delete %n ranges. This cannot be undone.</source>
+            <translation>
+                <numerusform>Будет также удалён %n элемент. Это действие нельзя отменить.</numerusform>
+                <numerusform>Будут также удалены %n элемента. Это действие нельзя отменить.</numerusform>
+                <numerusform>Будет также удалено %n элементов. Это действие нельзя отменить.</numerusform>
+            </translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2244,10 +2264,6 @@ Avg runtime: %4</source>
         <message>
             <source>Available actions</source>
             <translation>Доступные действия</translation>
-        </message>
-        <message>
-            <source>%1 options</source>
-            <translation>Вариантов: %1</translation>
         </message>
         <message>
             <source>Strategy View</source>
@@ -2490,10 +2506,6 @@ Avg runtime: %4</source>
             <translation>Журнал раздач</translation>
         </message>
         <message>
-            <source>%1 hands</source>
-            <translation>Раздач: %1</translation>
-        </message>
-        <message>
             <source>Settings</source>
             <translation>Настройки</translation>
         </message>
@@ -2676,6 +2688,22 @@ Avg runtime: %4</source>
         <message>
             <source>Best cards need a re-solve: a project file does not keep the EVs they are ranked by.</source>
             <translation>Для лучших карт нужно решить заново: файл проекта не хранит EV, по которым они выбираются.</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n hands</source>
+            <translation>
+                <numerusform>%n раздача</numerusform>
+                <numerusform>%n раздачи</numerusform>
+                <numerusform>%n раздач</numerusform>
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>%n options</source>
+            <translation>
+                <numerusform>%n вариант</numerusform>
+                <numerusform>%n варианта</numerusform>
+                <numerusform>%n вариантов</numerusform>
+            </translation>
         </message>
     </context>
     <context>
@@ -2889,7 +2917,7 @@ Avg runtime: %4</source>
         </message>
         <message>
             <source>Board card %1 is not in the short deck (6 to A)</source>
-            <translation>Карты %1 с борда нет в колоде шорт-дек (от 6 до туза)</translation>
+            <translation>Карты %1 с борда нет в колоде шорт-дек (от 6 до туза)</translation>
         </message>
         <message>
             <source>%1 must be a whole number from %2 to %3</source>

@@ -576,7 +576,41 @@ Item {
         }
     }
 
-    onNavIndexChanged: shell._dropFocusOfHiddenPages()
+    onNavIndexChanged: {
+        shell._dropFocusOfHiddenPages()
+        shell._layOutShownPageForItsSize()
+    }
+
+    // The window size each page was last laid out for ("1100x800"), by page index. A hidden page
+    // follows a resize only in part: Qt 6.4's layouts keep the old sizes of the children that
+    // changed at once (a card's slots grow with the page's scale), so a page shown at another size
+    // than it was last laid out for is measured again, as after a change of language. Replaced
+    // whole on every change: a list changed in place may be a copy in compiled code.
+    property var _laidOutSizes: []
+
+    function _sizeKey() {
+        return Math.round(shell.width) + "x" + Math.round(shell.height)
+    }
+
+    // Pages `indices` are laid out for the size now.
+    function _noteLaidOut(indices) {
+        const sizes = shell._laidOutSizes.slice()
+        for (const i of indices)
+            sizes[i] = shell._sizeKey()
+        shell._laidOutSizes = sizes
+    }
+
+    function _layOutShownPageForItsSize() {
+        if (shell._laidOutSizes[shell.navIndex] === shell._sizeKey())
+            return
+        shell._noteLaidOut([shell.navIndex])
+        const shown = [homePage, projectPage, solvePage, resultsPage, settingsPage][shell.navIndex]
+        Qt.callLater(LayoutMeasure.measureAgain, shown)
+    }
+
+    // The page in view lays out live as the window changes size.
+    onWidthChanged: shell._noteLaidOut([shell.navIndex])
+    onHeightChanged: shell._noteLaidOut([shell.navIndex])
 
     function _shortcutNavigate(i) {
         if (shell._navigationLocked)
@@ -842,6 +876,7 @@ Item {
 
     function _measureLayoutsAgain() {
         LayoutMeasure.measureAgain(shell)
+        shell._noteLaidOut([0, 1, 2, 3, 4])
     }
 
     Connections {
@@ -911,5 +946,7 @@ Item {
         shell._wirePageWriteBacks()
         shell.resetToStartupBlank()
         shell._lastGameVariant = shell._normVariant(shell.gameVariant)
+        // Every page is made at the first size.
+        shell._noteLaidOut([0, 1, 2, 3, 4])
     }
 }

@@ -163,7 +163,7 @@ Item {
                     objectName: "countText"
 
                     anchors.centerIn: parent
-                    text: qsTr("%1 hands").arg(root._handCount)
+                    text: qsTr("%n hands", "", root._handCount)
                     color: root.theme ? root.theme.textMuted : "#8B949E"
                     font.pixelSize: 11
                 }

@@ -70,6 +70,9 @@ ToolBar {
     property int _lastIterFromStatusText: 0
 
     readonly property color _success: root.theme ? root.theme.success : "#3FB950"
+    // A chip that warns (a refusal, a notice, an unmet target) takes this colour whole: label,
+    // dot, fill and border tell one state.
+    readonly property color _warn: root.theme ? root.theme.warn : "#F0883E"
 
     readonly property string _font: Fonts.family(root.theme ? root.theme.fontFamily : "sans-serif")
 
@@ -324,10 +327,12 @@ ToolBar {
                 width: chipContent.implicitWidth + 20
                 height: Math.max(32, chipContent.implicitHeight + 12)
                 radius: root.theme ? root.theme.radiusFull : 9999
-                color: statusChip.lit ? Qt.rgba(root._success.r, root._success.g, root._success.b, 0.15)
-                                      : (root.theme ? root.theme.surface2 : "#21262D")
+                color: statusChip.warns ? Qt.rgba(root._warn.r, root._warn.g, root._warn.b, 0.15)
+                     : statusChip.lit ? Qt.rgba(root._success.r, root._success.g, root._success.b, 0.15)
+                     : (root.theme ? root.theme.surface2 : "#21262D")
                 border.width: 1
-                border.color: statusChip.lit ? root._success : (root.theme ? root.theme.stroke : "#30363D")
+                border.color: statusChip.warns ? root._warn
+                            : statusChip.lit ? root._success : (root.theme ? root.theme.stroke : "#30363D")
 
                 Row {
                     id: chipContent
@@ -343,7 +348,8 @@ ToolBar {
                         width: 8
                         height: 8
                         radius: 4
-                        color: statusChip.lit ? root._success : (root.theme ? root.theme.textFaint : "#6E7681")
+                        color: statusChip.warns ? root._warn
+                             : statusChip.lit ? root._success : (root.theme ? root.theme.textFaint : "#6E7681")
 
                         SequentialAnimation on opacity {
                             running: root._running
@@ -372,7 +378,7 @@ ToolBar {
                         font.family: root._font
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
-                        color: statusChip.warns ? (root.theme ? root.theme.warn : "#F0883E")
+                        color: statusChip.warns ? root._warn
                              : statusChip.lit ? root._success : (root.theme ? root.theme.textMuted : "#8B949E")
 
                         FontMetrics {

@@ -36,7 +36,7 @@ class LanguageManagerTest : public QObject {
   }
 
   void candidates() {
-    QCOMPARE(LanguageManager::candidateNames("en"), QStringList());
+    QCOMPARE(LanguageManager::candidateNames("en"), (QStringList{"en", "en_US", "en"}));
     QCOMPARE(LanguageManager::candidateNames("pt_BR"), (QStringList{"pt_BR", "pt"}));
     QCOMPARE(LanguageManager::candidateNames("de"), (QStringList{"de", "de_DE", "de"}));
     QCOMPARE(LanguageManager::candidateNames("pt_PT"), (QStringList{"pt_PT", "pt"}));
@@ -76,6 +76,30 @@ class LanguageManagerTest : public QObject {
 
     manager.setLanguage("  auto ");
     QCOMPARE(manager.currentLanguage(), QStringLiteral("system"));
+  }
+
+  // A count reads as numbers do in each language, English included: Polish and Russian have a
+  // form for 1, for 2 to 4 (not 12 to 14) and for the rest.
+  void countsTakeTheirPluralForms_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");  // for 1, 2, 5, 12, 21 and 22 hands
+    QTest::newRow("en") << "en" << QStringList{"1 hand", "2 hands", "5 hands", "12 hands", "21 hands", "22 hands"};
+    QTest::newRow("de") << "de" << QStringList{"1 Hand", "2 Hände", "5 Hände", "12 Hände", "21 Hände", "22 Hände"};
+    QTest::newRow("fr") << "fr" << QStringList{"1 main", "2 mains", "5 mains", "12 mains", "21 mains", "22 mains"};
+    QTest::newRow("pl") << "pl"
+                        << QStringList{"1 rozdanie", "2 rozdania", "5 rozdań", "12 rozdań", "21 rozdań", "22 rozdania"};
+    QTest::newRow("ru") << "ru"
+                        << QStringList{"1 раздача", "2 раздачи", "5 раздач", "12 раздач", "21 раздача", "22 раздачи"};
+  }
+  void countsTakeTheirPluralForms() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    LanguageManager manager(nullptr);
+    manager.setLanguage(language);
+    QStringList shown;
+    for (int n : {1, 2, 5, 12, 21, 22}) shown << QCoreApplication::translate("ResultsPage", "%n hands", nullptr, n);
+    manager.setLanguage("en");
+    QCOMPARE(shown, texts);
   }
 
   void storedLanguageAppliesAtConstruction() {

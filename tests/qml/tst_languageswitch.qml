@@ -226,6 +226,56 @@ Item {
             pickLanguage(shell, "en")
         }
 
+        // The window resized while another page shows, then the set-up page: laid out for the size
+        // it is shown at, its board card holds its cards (they grow with the page's scale) inside
+        // its frame, as when the resize happens in view.
+        function test_pageShownAfterAResize_data() {
+            return [
+                { tag: "de, 1100 to 1600 on the results page, a tournament", language: "de", from: 1100, to: 1600, on: 3,
+                  tournament: true },
+                { tag: "fr, 1100 to 1600 on the home page", language: "fr", from: 1100, to: 1600, on: 0 },
+                { tag: "en, 1600 to 1100 on the settings page", language: "en", from: 1600, to: 1100, on: 4 },
+                { tag: "en, 1100 to 1600 in view", language: "en", from: 1100, to: 1600, on: 1 },
+                // Back to 1100 with the set-up in view, and the same once more.
+                { tag: "fr, twice 1100 to 1600 on the results page, a tournament", language: "fr", from: 1100, to: 1600,
+                  on: 3, tournament: true, rounds: 2 },
+            ]
+        }
+
+        function test_pageShownAfterAResize(data) {
+            testCase.languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", testCase.languages)
+            testCase.languages.setLanguage(data.language)
+            const fake = createTemporaryObject(fakeComponent, stage)
+            testHarness.inject("appController", fake)
+            const shell = createTemporaryObject(shellComponent, stage, { controller: fake, width: data.from })
+            shell.resetToDefaults()
+            if (data.tournament)
+                shell.utilityModel = "icm"
+            fake.lastUiCfg = { variant: "holdem", board: shell.boardText, utility_model: shell.utilityModel }
+            fake.loadCannedResults(200)
+            for (let round = 1; round <= (data.rounds || 1); ++round) {
+                openTab(shell, 1)
+                shell.width = data.from
+                openTab(shell, data.on)
+                shell.width = data.to
+                settled(findChild(shell, ["homePage", "projectPage", "solvePage", "resultsPage", "settingsPage"][data.on]))
+                openTab(shell, 1)
+                const page = findChild(shell, "projectPage")
+                const card = findChild(page, "boardCard")
+                const board = findChild(card, "boardDisplay")
+                settled(board)
+                waitForRendering(shell)
+                const c = card.mapToItem(shell, 0, 0)
+                const b = board.mapToItem(shell, 0, 0)
+                const bh = Math.max(board.height, board.implicitHeight)
+                verify(b.y + bh <= c.y + card.height - card.bottomPadding + 0.5, "round " + round
+                       + ": the cards inside the board card's frame: " + JSON.stringify([b.y + bh, c.y + card.height]))
+                compare(board.height, board.implicitHeight, "the board as tall as its cards")
+                verify(b.x >= c.x && b.x + board.width <= c.x + card.width + 0.5, "and as wide")
+            }
+        }
+
         // Notes that stand for a few seconds read in the language chosen while they stand: the top
         // bar's notice (F5 before any project) and a number field's refusal under the field.
         function test_passingNotesFollowTheSwitch() {

@@ -250,15 +250,28 @@ TestCase {
     function test_cornerButton_data() {
         const table = { x: 20, y: 0, width: 500, height: 300 }
         return [
-            { tag: "room left of the seat", table: table, w: 120, seat: { x: 190, y: 230, width: 120, height: 70 }, x: 30, y: 250 },
-            { tag: "a wide button moves left", table: table, w: 170, seat: { x: 190, y: 230, width: 120, height: 70 }, x: 12, y: 250 },
-            { tag: "never off the table area", table: table, w: 200, seat: { x: 190, y: 230, width: 120, height: 70 }, x: 0, y: 250 },
-            { tag: "the seat above the button's height", table: table, w: 200, seat: { x: 190, y: 150, width: 120, height: 100 }, x: 30, y: 250 },
+            { tag: "room left of the seat", table: table, w: 120, seat: { x: 190, y: 230, width: 120, height: 70 }, x: 30, y: 250,
+              scale: 1 },
+            { tag: "a wide button moves left", table: table, w: 170, seat: { x: 190, y: 230, width: 120, height: 70 }, x: 12, y: 250,
+              scale: 1 },
+            // Never off the table area nor over the seat: it shrinks to the room, its lower edge kept.
+            { tag: "a wider one shrinks", table: table, w: 200, seat: { x: 190, y: 230, width: 120, height: 70 }, x: 0,
+              y: 290 - 0.91 * 40, scale: 0.91 },
+            { tag: "as far as the answers shrink", table: table, w: 260, seat: { x: 190, y: 230, width: 120, height: 70 }, x: 0,
+              y: 290 - 0.7 * 40, scale: 0.7 },
+            { tag: "one wider still stands above the seat", table: table, w: 261, seat: { x: 190, y: 230, width: 120, height: 70 },
+              x: 30, y: 182, scale: 1 },
+            { tag: "the seat above the button's height", table: table, w: 200, seat: { x: 190, y: 150, width: 120, height: 100 }, x: 30,
+              y: 250, scale: 1 },
         ]
     }
 
     function test_cornerButton(data) {
-        compare(Practice.cornerButtonPosition(data.table, data.w, 40, data.seat, 8), { x: data.x, y: data.y })
+        const at = Practice.cornerButtonPosition(data.table, data.w, 40, data.seat, 8)
+        compare([at.x, at.y], [data.x, data.y])
+        fuzzyCompare(at.scale, data.scale, 1e-9)
+        verify(at.x + at.scale * data.w <= data.seat.x - 8 + 1e-9 || at.y + at.scale * 40 <= data.seat.y - 8 + 1e-9
+               || at.y >= data.seat.y + data.seat.height, "clear of the seat")
     }
 
     // Rows as Qt's Flow makes them: an item goes to a new row when it would end past the width.

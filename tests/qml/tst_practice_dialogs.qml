@@ -167,6 +167,33 @@ Item {
             compare(dialog.hoverT, -1)
         }
 
+        // The stored history is read once per change of it: pointer moves over the chart read
+        // none, a hand recorded while the chart is open one, and the chart and read-out show it.
+        function test_historyReadOncePerChange() {
+            const fake = createTemporaryObject(fakeComponent, stage)
+            for (let i = 0; i < 3; ++i)
+                fake.recordPlayVsSolutionHandDetailed(false, 0, i, i + 1)
+            const dialog = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: fake })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            tryVerify(function () { return dialog.canvas.drawn.n === 3 })
+            const reads = function () { return fake.callsTo("playVsSolutionEvHistory").length }
+            const before = reads()
+            const d = dialog.canvas.drawn
+            for (let i = 0; i <= 10; ++i)
+                mouseMove(dialog.canvas, d.area.x0 + 0.1 * i * d.area.pw, 80 + i)
+            tryCompare(findChild(dialog.contentItem, "tipHand"), "text", "Hand 3")
+            compare(findChild(dialog.contentItem, "tipOptimal").text, "Optimal: 6.00")
+            wait(50)
+            compare(reads() - before, 0, "no read per pointer move or paint")
+            fake.recordPlayVsSolutionHandDetailed(true, 1, 10, 11)
+            tryVerify(function () { return dialog.canvas.drawn.n === 4 })
+            compare([findChild(dialog.contentItem, "tipHand").text, findChild(dialog.contentItem, "tipOptimal").text],
+                    ["Hand 4", "Optimal: 17.00"], "the read-out follows the new hand")
+            compare(reads() - before, 1, "one read for the new hand")
+            dialog.close()
+        }
+
         // Figures that round to zero read without a sign, in the read-out and on the axis.
         function test_figuresRoundingToZeroHaveNoSign() {
             const fake = createTemporaryObject(fakeComponent, stage)

@@ -197,6 +197,124 @@ Item {
             }
         }
 
+        function languageRows(size, extra) {
+            return ["en", "de", "es", "fr", "it", "pl", "pt_BR", "ru"].map(function (language) {
+                return Object.assign({ tag: size[0] + "x" + size[1] + " " + language, w: size[0], h: size[1], language: language },
+                                     extra || {})
+            })
+        }
+
+        // The drill's button at the felt's corner, clear of the cards of both seats and whole, in
+        // every language at 1100 px: "Stop drill" is longest in Russian, facing a check or a bet,
+        // with a logged hand's details under the table or without, and after a switch to Russian
+        // in the middle of the drill.
+        function test_drillControlsClearOfTheCards_data() {
+            const rows = languageRows([1100, 800], { facing: "bet", details: false })
+            for (const facing of ["check", "bet"])
+                for (const details of [false, true])
+                    rows.push({ tag: "1100x800 ru facing a " + facing + (details ? ", a logged hand under the table" : ""),
+                                w: 1100, h: 800, language: "ru", facing: facing, details: details })
+            rows.push({ tag: "1100x800 en switched to ru while drilling", w: 1100, h: 800, language: "en", facing: "bet",
+                        details: false, switchTo: "ru" })
+            rows.push({ tag: "1600x1000 ru", w: 1600, h: 1000, language: "ru", facing: "bet", details: false })
+            return rows
+        }
+
+        function test_drillControlsClearOfTheCards(data) {
+            const languages = testHarness.createLanguageManager()
+            languages.setLanguage(data.language)
+            try {
+                const win = createTemporaryObject(windowComponent, stage)
+                win.width = data.w
+                win.height = data.h
+                tryVerify(function () { return win.page && win.page.playAwaitingUserAction }, 3000)
+                if (data.details)
+                    win.logLongHand()
+                win.offerAnswers(5)
+                if (data.facing === "check") {
+                    // OOP's first answer is Check.
+                    win.page._resetToRootAndRestartHand()
+                    tryVerify(function () { return win.page.playAwaitingUserAction && win.page.playNodeIndex === 1 }, 3000)
+                }
+                const table = findChild(win.page, "practiceView")
+                const drill = findChild(table, "drillButton")
+                tryVerify(function () { return drill.visible && drill.enabled }, 3000)
+                mouseClick(drill)
+                tryVerify(function () { return win.page.playDrillMode && win.page.playAwaitingUserAction }, 3000)
+                if (data.switchTo)
+                    languages.setLanguage(data.switchTo)
+                tryCompare(drill, "text", qsTranslate("ResultsPage", "Stop drill"))
+                waitForRendering(win)
+                const shell = win.shell
+                const b = rectOf(drill, shell)
+                for (const name of ["ipSeatGroup", "oopSeatGroup", "playBoardDisplay", "playBoardHint", "potPill", "dealerButton"]) {
+                    const other = findChild(table, name)
+                    if (other.visible)
+                        verify(!overlaps(b, rectOf(other, shell)), "the drill button clear of " + name + " "
+                               + JSON.stringify([b, rectOf(other, shell)]))
+                }
+                verify(contains(rectOf(findChild(table, "tableArea"), shell), b), "inside the table area "
+                       + JSON.stringify([b, rectOf(findChild(table, "tableArea"), shell)]))
+                compare(visibleTexts(drill, []).filter(function (t) { return t.truncated }).length, 0, "whole")
+                const answers = table.practice.promptActions.length
+                verify(answers >= 2, "answers offered: " + answers)
+                for (let i = 0; i < answers; ++i) {
+                    const answer = findChild(table, "practiceAction_" + i)
+                    verify(answer && answer.visible && !overlaps(rectOf(answer, shell), b), "answer " + i + " clear of it "
+                           + JSON.stringify([rectOf(answer, shell), b]))
+                }
+            } finally {
+                languages.setLanguage("en")
+            }
+        }
+
+        // A tournament's header names its figures' unit and takes more room; the answers of the
+        // decision and the hand log's buttons are still in the window without scrolling, in every
+        // language at 1100 px, without a logged hand and with one.
+        function test_tournamentAnswersOnScreen_data() {
+            return languageRows([1100, 800], { details: false })
+                   .concat([{ tag: "1100x800 fr, a logged hand under the table", w: 1100, h: 800, language: "fr", details: true },
+                            { tag: "1100x800 ru, a logged hand under the table", w: 1100, h: 800, language: "ru", details: true },
+                            { tag: "1600x1000 fr", w: 1600, h: 1000, language: "fr", details: false }])
+        }
+
+        function test_tournamentAnswersOnScreen(data) {
+            const languages = testHarness.createLanguageManager()
+            languages.setLanguage(data.language)
+            try {
+                const win = createTemporaryObject(windowComponent, stage, { tournament: true })
+                win.width = data.w
+                win.height = data.h
+                tryVerify(function () { return win.page && win.page.playAwaitingUserAction }, 3000)
+                verify(win.page.resultIsTournament)
+                if (data.details)
+                    win.logLongHand()
+                win.offerAnswers(5)
+                const table = findChild(win.page, "practiceView")
+                tryVerify(function () { const b = findChild(table, "practiceAction_4"); return b && b.visible }, 3000)
+                waitForRendering(win)
+                const shell = win.shell
+                compare(findChild(win.page, "resultsScroll").contentY, 0, "not scrolled")
+                const others = ["dealerButton", "oopSeatGroup", "ipSeatGroup", "playBoardDisplay", "potPill", "playBoardHint",
+                                "oppActionBubble", "drillButton"]
+                        .map(function (name) { return findChild(table, name) })
+                        .filter(function (item) { return item && item.visible })
+                for (const name of ["practiceAction_0", "practiceAction_4", "handLogSettingsButton", "handLogStatisticsButton",
+                                    "drillButton"]) {
+                    const item = findChild(table, name)
+                    const b = rectOf(item, shell)
+                    verify(b.x >= 0 && b.y >= 0 && b.x + b.w <= data.w + 0.5 && b.y + b.h <= data.h + 0.5,
+                           name + " in the window " + JSON.stringify(b))
+                    compare(visibleTexts(item, []).filter(function (t) { return t.truncated }).length, 0, name + " whole")
+                    if (/^practiceAction_/.test(name))
+                        for (const other of others)
+                            verify(!overlaps(b, rectOf(other, shell)), name + " clear of " + other.objectName)
+                }
+            } finally {
+                languages.setLanguage("en")
+            }
+        }
+
         function contains(outer, inner) {
             return inner.x >= outer.x - 0.5 && inner.x + inner.w <= outer.x + outer.w + 0.5
                    && inner.y >= outer.y - 0.5 && inner.y + inner.h <= outer.y + outer.h + 0.5

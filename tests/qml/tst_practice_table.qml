@@ -221,7 +221,24 @@ Item {
             tryCompare(t.session, "playAwaitingUserAction", true)
             mouseClick(findChild(t.table, "practiceAction_0"))
             compare(t.session.playHandLog.count, 1)
-            compare(findChild(t.table, "handLogCount").text, "1 hands")
+            // The count as numbers read, in English and in Russian's three forms.
+            const languages = testHarness.createLanguageManager()
+            const counts = []
+            try {
+                for (const language of ["en", "ru"]) {
+                    languages.setLanguage(language)
+                    for (const n of [1, 3, 5]) {
+                        while (t.session.playHandLog.count < n)
+                            t.session.playHandLog.append(t.session.playHandLog.get(0))
+                        counts.push(findChild(t.table, "handLogCount").text)
+                    }
+                    while (t.session.playHandLog.count > 1)
+                        t.session.playHandLog.remove(1)
+                }
+            } finally {
+                languages.setLanguage("en")
+            }
+            compare(counts, ["1 hand", "3 hands", "5 hands", "1 раздача", "3 раздачи", "5 раздач"])
             const details = findChild(t.table, "handDetailsPanel")
             verify(details.visible)
             tryVerify(function () { return details.height >= 120 })

@@ -406,7 +406,7 @@ Item {
             languages.setLanguage("de")
             try {
                 compare(page._enabledOptions, [qsTranslate("SolvePage", "OOP: don't donk on river")])
-                compare(child("threadBox").contentItem.text, qsTranslate("SolvePage", "Max, %1 threads").arg(8))
+                compare(child("threadBox").contentItem.text, qsTranslate("SolvePage", "Max, %n threads", "", 8))
                 verify(child("threadBox").contentItem.text !== "Max, 8 threads")
                 compare(read().badge, qsTranslate("SolvePage", "Ready"))
                 const starting = qsTranslate("AppController", "Starting...")

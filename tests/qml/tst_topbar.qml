@@ -127,6 +127,51 @@ Item {
             verify(!bar.tabEnabled(3))
         }
 
+        // One colour per state: the label, the dot and the chip's border agree, a warning in the
+        // colour of a ready spot's frame included.
+        function test_chipColourPerState_data() {
+            return [
+                { tag: "ready", canSolve: true, colour: "success" },
+                { tag: "not ready", canSolve: false, colour: null },
+                { tag: "iteration limit on a ready spot", canSolve: true, shortfall: true, colour: "warn" },
+                { tag: "a notice", canSolve: true, notice: true, colour: "warn" },
+                { tag: "a refusal", canSolve: false, refusal: true, colour: "warn" },
+                { tag: "solving", canSolve: true, running: true, colour: "success" },
+            ]
+        }
+
+        function test_chipColourPerState(data) {
+            bar.canSolve = data.canSolve
+            bar.maxIterations = 400
+            bar.targetExploitability = 0.5
+            if (data.shortfall) {
+                fake.lastUiCfg = { starting_pot: 10, target_exploitability: 0.05, max_iterations: 400 }
+                fake.running = true
+                fake.emitProgress(0.5, "Iter 200 | exploitability\u224860.0")
+                fake.finishSolve(400)
+                fake.resultStartingPot = 10
+                fake.resultExploitability = 0.51
+                verify(bar.iterationLimitShortfall)
+            }
+            if (data.notice)
+                bar.showNotice(function () { return "Saved" })
+            if (data.refusal) {
+                bar.solveRefusalReason = "Not ready: enter a valid board first"
+                bar.showRefusal()
+            }
+            if (data.running) {
+                fake.running = true
+                fake.emitProgress(0.25, "Iter 100 | e")
+            }
+            const chipItem = findChild(bar, "statusChip")
+            const colours = [findChild(bar, "statusLabel").color, findChild(bar, "statusDot").color, chipItem.border.color]
+                            .map(String)
+            if (data.colour)
+                compare(colours, [0, 1, 2].map(function () { return String(appTheme[data.colour]) }))
+            else
+                compare(colours, [String(appTheme.textMuted), String(appTheme.textFaint), String(appTheme.stroke)])
+        }
+
         function test_readyColours() {
             const label = findChild(bar, "statusLabel")
             bar.canSolve = false

@@ -969,6 +969,7 @@ Item {
 
                         BoardCard {
                             id: boardCard
+                            objectName: "boardCard"
 
                             Layout.minimumWidth: boardColumn._cardMin
                             Layout.maximumWidth: boardColumn._cardMax

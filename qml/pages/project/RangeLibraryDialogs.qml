@@ -273,7 +273,8 @@ Item {
                       : qsTranslate("ProjectPage", "Are you sure you want to delete this range?")
             name: libraryDialogs.page._deleteRangeName
             note: libraryDialogs.page._deleteRangeKind === "folder" && libraryDialogs.page._deleteFolderChildCount > 0
-                  ? qsTranslate("ProjectPage", "This will also delete %1 range(s). This cannot be undone.").arg(libraryDialogs.page._deleteFolderChildCount)
+                  ? qsTranslate("ProjectPage", "This will also delete %n ranges. This cannot be undone.", "",
+                                libraryDialogs.page._deleteFolderChildCount)
                   : qsTranslate("ProjectPage", "This cannot be undone.")
         }
 

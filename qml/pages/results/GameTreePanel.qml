@@ -207,7 +207,7 @@ Item {
 
                                 Text {
                                     objectName: "optionsCount"
-                                    text: qsTranslate("ResultsPage", "%1 options").arg(block.baseActions.length)
+                                    text: qsTranslate("ResultsPage", "%n options", "", block.baseActions.length)
                                     font.pixelSize: 10
                                     color: panel._muted
                                 }

@@ -1206,6 +1206,8 @@ Item {
                     }
 
                     NodeHeader {
+                        id: nodeHeader
+
                         Layout.fillWidth: true
                         theme: root.theme
                         uiScale: root.uiScale
@@ -1228,6 +1230,8 @@ Item {
                     }
 
                     Divider {
+                        id: headerDivider
+
                         theme: root.theme
                     }
 
@@ -1257,7 +1261,13 @@ Item {
                         objectName: "practiceView"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Layout.minimumHeight: Sizes.scaled(620, 480, root.uiScale)
+                        // Full height where the page leaves the room; under a taller header (a
+                        // tournament's figures on a row of their own) it gives way, down to a floor,
+                        // so that a decision's answers and the log's buttons stay in view unscrolled.
+                        Layout.minimumHeight: Math.min(Sizes.scaled(620, 480, root.uiScale),
+                                                       Math.max(Sizes.practiceTableFloor,
+                                                                viewFlick.height - nodeHeader.implicitHeight
+                                                                - headerDivider.height - 2 * viewColumn.spacing))
                         visible: root.playMode
                         theme: root.theme
                         type: root.type

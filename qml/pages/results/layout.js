@@ -14,3 +14,6 @@ function uiScale(pageWidth) {
 function scaled(base, floor, scale) {
     return Math.max(floor, Math.round(base * scale))
 }
+
+// The practice table's least height: the seats, board and a decision's answers still fit, shrunk.
+var practiceTableFloor = 400

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Varnholt
 import "../../components/form/tokens.js" as Tokens
 import "../../components/solvemap.js" as SolveMap
+import "../../components/solvestatus.js" as SolveStatus
 import "solvepage.js" as Logic
 
 // What will be solved (or, after a re-solve, what was solved): the board, the spot's figures and
@@ -166,7 +167,7 @@ Card {
                     objectName: "targetValue"
                     theme: configCard.theme
                     text: Logic.numberText(configCard.spot.targetExploitability) + "% (= "
-                          + configCard.page.shownTargetAmount.toFixed(2) + ")"
+                          + SolveStatus.figureText(configCard.page.shownTargetAmount) + ")"
                 }
                 SummaryLabel {
                     theme: configCard.theme

@@ -306,8 +306,8 @@ Item {
         if (parts === null)
             return String(v)
         if (parts.max)
-            return parts.count === 1 ? qsTr("Max, 1 thread") : qsTr("Max, %1 threads").arg(parts.count)
-        return parts.count === 1 ? qsTr("1 thread") : qsTr("%1 threads").arg(parts.count)
+            return parts.count === 1 ? qsTr("Max, 1 thread") : qsTr("Max, %n threads", "", parts.count)
+        return parts.count === 1 ? qsTr("1 thread") : qsTr("%n threads", "", parts.count)
     }
 
     function _pickThreadChoice(entry) {

@@ -11,7 +11,8 @@ import "qrc:/Varnholt/pages/results/practice/practice.js" as Practice
 // IP calls and the river is run out; with "_longhand" IP calls and a long logged hand (a mistake,
 // steps on every street) is selected for the details under the table, and "_end" scrolls those
 // details to their end; with "_answers" the user, facing OOP's bet, may also raise or move all in
-// (the prompt's longest labels). For the layout at the window's sizes:
+// (the prompt's longest labels); with "_drill" the spot IP faces is drilled; with "_icm" it is a
+// tournament's. For the layout at the window's sizes:
 //   xvfb-run -a build/tests/qml/qml_screenshot tests/qml/gallery/PracticeWindow.qml /tmp/practice.png \
 //       --size 1100x800 --language ru -platform xcb
 Item {
@@ -23,6 +24,9 @@ Item {
     property bool showdown: stage._named("_showdown")
     property bool allIn: stage._named("_allin")
     property bool longHand: stage._named("_longhand")
+    // "_icm": the spot solved as a tournament (stacks 100/100, payouts 50/30/20, two other stacks),
+    // whose header names the figures' unit.
+    property bool tournament: stage._named("_icm")
     property bool _longHandLogged: false
 
     function _named(part) {
@@ -82,7 +86,10 @@ Item {
         theme.dark = !(typeof screenshotLight !== "undefined" && screenshotLight)
         Random.setSource(Random.sequence([0]))
         const board = stage.allIn ? "Ks9h4c7d" : "Ks9h4c7d2s"
-        fake.lastUiCfg = { variant: "holdem", board: board, utility_model: "cash", rake_percent: 5, rake_cap: 3 }
+        fake.lastUiCfg = stage.tournament
+            ? { variant: "holdem", board: board, utility_model: "icm", oop_stack: 100, ip_stack: 100,
+                icm_payouts: "50, 30, 20", icm_other_stacks: "1200, 800" }
+            : { variant: "holdem", board: board, utility_model: "cash", rake_percent: 5, rake_cap: 3 }
         fake.loadCannedResults(200)
         shell.boardText = board
         if (stage.allIn)
@@ -94,6 +101,7 @@ Item {
         page.startPlaySession(stage.allIn ? "OOP" : "IP")
         callTimer.running = stage.showdown || stage.allIn || stage.longHand
         answersTimer.running = stage._named("_answers")
+        drillTimer.running = stage._named("_drill")
     }
 
     // Gives the decisions of the canned tree `count` answers (3 to 6) on long sizes, as a spot with
@@ -136,6 +144,14 @@ Item {
 
         interval: 300
         onTriggered: stage.offerAnswers(4)
+    }
+
+    // Once IP faces the bet (and its answers are offered).
+    Timer {
+        id: drillTimer
+
+        interval: 400
+        onTriggered: stage.page.startDrillSpot()
     }
 
     Timer {

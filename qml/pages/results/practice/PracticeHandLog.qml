@@ -47,7 +47,7 @@ ColumnLayout {
                 Text {
                     objectName: "handLogCount"
                     text: root.model && root.model.count > 0
-                          ? qsTranslate("ResultsPage", "%1 hands").arg(root.model.count) : ""
+                          ? qsTranslate("ResultsPage", "%n hands", "", root.model.count) : ""
                     font.pixelSize: 11
                     color: root.theme ? root.theme.textMuted : "#8B949E"
                 }

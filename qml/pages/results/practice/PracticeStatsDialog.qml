@@ -15,12 +15,24 @@ Dialog {
     property var controller
     property real hoverT: -1.0
     readonly property alias canvas: playStatsCanvas
+    // The stored history's series while the dialog shows, read and summed once per change of the
+    // history, not at every paint and pointer move: at a thousand hands reading the history costs
+    // far more than drawing it. Closed, nothing is kept and hands played read nothing.
+    property var _series: null
 
     function series() {
+        return root._series !== null ? root._series : root._readSeries()
+    }
+
+    function _readSeries() {
         const c = root.controller
-        if (!c || typeof c.playVsSolutionEvHistory !== "function")
-            return StatsChart.series(null)
-        return StatsChart.series(c.playVsSolutionEvHistory())
+        return c && typeof c.playVsSolutionEvHistory === "function" ? StatsChart.series(c.playVsSolutionEvHistory())
+                                                                   : StatsChart.series(null)
+    }
+
+    function _historyChanged() {
+        root._series = root.visible ? root._readSeries() : null
+        playStatsCanvas.requestPaint()
     }
 
     function repaint() {
@@ -43,9 +55,22 @@ Dialog {
         // Measured when shown: the layouts of a closed dialog keep the sizes its texts had before.
         LayoutMeasure.measureAgain(root)
         root.hoverT = -1
-        playStatsCanvas.requestPaint()
+        root._historyChanged()
     }
-    onClosed: root.hoverT = -1
+    onClosed: {
+        root.hoverT = -1
+        root._series = null
+    }
+    onControllerChanged: root._historyChanged()
+
+    Connections {
+        target: root.controller
+        ignoreUnknownSignals: true
+
+        function onPlayVsSolutionStatsChanged() {
+            root._historyChanged()
+        }
+    }
 
     background: Rectangle {
         radius: root.theme ? root.theme.radiusMd : 12
@@ -197,15 +222,6 @@ Dialog {
                             ctx.fillText(entries[k][0], lx + 18, area.y0)
                             lx += entryW(entries[k][0]) + 18
                         }
-                        if (root.hoverT >= 0 && root.hoverT <= 1) {
-                            const hx = area.x0 + area.pw * root.hoverT
-                            ctx.lineWidth = 1
-                            ctx.strokeStyle = theme ? theme.withOpacity(muted, 0.65) : muted
-                            ctx.beginPath()
-                            ctx.moveTo(hx, area.y0)
-                            ctx.lineTo(hx, area.y0 + area.ph)
-                            ctx.stroke()
-                        }
                         drawn = { n: s.n, actual: actual, optimal: optimal, labels: labels, area: area }
                     }
 
@@ -216,17 +232,24 @@ Dialog {
                             const s = root.series()
                             if (s.n < 2)
                                 return
-                            const t = StatsChart.hoverFraction(mouse.x, playStatsCanvas.width)
-                            const moved = Math.abs(t - root.hoverT) > 1e-6
-                            root.hoverT = t
-                            if (moved)
-                                playStatsCanvas.requestPaint()
+                            root.hoverT = StatsChart.hoverFraction(mouse.x, playStatsCanvas.width)
                         }
-                        onExited: {
-                            root.hoverT = -1
-                            playStatsCanvas.requestPaint()
-                        }
+                        onExited: root.hoverT = -1
                     }
+                }
+
+                // The hovered hand's line over the chart, apart from it: a pointer move redraws no curve.
+                Rectangle {
+                    objectName: "hoverLine"
+
+                    readonly property var area: StatsChart.plotArea(playStatsCanvas.width, playStatsCanvas.height)
+
+                    x: playStatsCanvas.x + area.x0 + Math.round(area.pw * root.hoverT)
+                    y: playStatsCanvas.y + area.y0
+                    width: 1
+                    height: area.ph
+                    visible: root.hoverT >= 0 && root.hoverT <= 1
+                    color: root.theme ? root.theme.withOpacity(root.theme.textMuted, 0.65) : "#8B949E"
                 }
 
                 Rectangle {

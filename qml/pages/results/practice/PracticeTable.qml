@@ -63,9 +63,12 @@ Rectangle {
     }
 
     // An item of the table's overlay as drawn, its scale taken about its centre; null while hidden.
+    // A corner button is drawn where its placement put it, shrunk from its top left corner.
     function _drawnBox(item) {
         if (!item || !item.visible)
             return null
+        if (item.at !== undefined)
+            return { x: item.at.x, y: item.at.y, width: item.at.scale * item.width, height: item.at.scale * item.height }
         const s = item.scale
         return { x: item.x + 0.5 * (1 - s) * item.width, y: item.y + 0.5 * (1 - s) * item.height,
                  width: s * item.width, height: s * item.height }
@@ -195,7 +198,8 @@ Rectangle {
                             overlay.height, playBoardDisplay.implicitWidth, playBoardDisplay.implicitHeight,
                             potPill.height, playBoardHint.height, oopSeatGroup.implicitHeight)
 
-                        // A button of that size in the felt's lower left corner, clear of IP's seat.
+                        // A button of that size in the felt's lower left corner, clear of IP's seat:
+                        // {x, y, scale}, the drawn box's top left corner after the scale.
                         function cornerButtonAt(w, h) {
                             const s = overlay.fit.seatScale
                             const seat = { x: ipSeatPos.x - 0.5 * s * ipSeatGroup.width, y: ipSeatPos.y - 0.5 * s * ipSeatGroup.height,
@@ -254,9 +258,14 @@ Rectangle {
                             theme: root.theme
                             visible: root._complete
                             text: qsTranslate("ResultsPage", "Another hand")
-                            // Where the drill button stands while a hand runs.
+                            // Where the drill button stands while a hand runs. Shrunk by a transform:
+                            // the button's own scale is its hover growth, animated.
                             x: anotherHandButton.at.x
                             y: anotherHandButton.at.y
+                            transform: Scale {
+                                xScale: anotherHandButton.at.scale
+                                yScale: anotherHandButton.at.scale
+                            }
                             onClicked: root.anotherHandClicked()
                         }
 
@@ -273,6 +282,10 @@ Rectangle {
                                                  : qsTranslate("ResultsPage", "Drill spot")
                             x: drillButton.at.x
                             y: drillButton.at.y
+                            transform: Scale {
+                                xScale: drillButton.at.scale
+                                yScale: drillButton.at.scale
+                            }
                             onClicked: root.drillClicked()
                         }
 

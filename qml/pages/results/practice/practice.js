@@ -553,13 +553,27 @@ function tableFit(table, overlayHeight, boardWidth, boardHeight, potHeight, hint
     }
 }
 
-// Where "Another hand" and "Drill spot" stand: at the felt's lower left, 10 px in; when that
-// height is also IP's seat's, moved left to keep `gap` px clear of the seat, but never off the table.
+// Where "Another hand", "Drill spot" and "Stop drill" stand, as drawn ({x, y, scale}: the top left
+// corner after the scale): at the felt's lower left, 10 px in; when that height is also IP's seat's,
+// moved left to keep `gap` px clear of the seat, but never off the table area. A label too long for
+// the room left of the seat (a long translation) shrinks the button as far as the answers may
+// shrink, its lower left corner kept; only a button that would have to shrink further stands above
+// the seat, full size.
 function cornerButtonPosition(table, buttonWidth, buttonHeight, seat, gap) {
     const x = Number(table.x) + 10
-    const y = Number(table.y) + Number(table.height) - buttonHeight - 10
-    const besideSeat = y < seat.y + seat.height && seat.y < y + buttonHeight
-    return { x: Math.max(0, besideSeat ? Math.min(x, seat.x - gap - buttonWidth) : x), y: y }
+    const bottom = Number(table.y) + Number(table.height) - 10
+    const y = bottom - buttonHeight
+    if (!(y < seat.y + seat.height && seat.y < bottom))
+        return { x: x, y: y, scale: 1 }
+    const room = seat.x - gap
+    if (room >= buttonWidth)
+        return { x: Math.min(x, room - buttonWidth), y: y, scale: 1 }
+    const smallest = PROMPT_SCALES[PROMPT_SCALES.length - 1]
+    if (room >= smallest * buttonWidth) {
+        const scale = room / buttonWidth
+        return { x: 0, y: bottom - scale * buttonHeight, scale: scale }
+    }
+    return { x: x, y: seat.y - gap - buttonHeight, scale: 1 }
 }
 
 function promptWidth(overlayWidth) {
