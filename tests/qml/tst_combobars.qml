@@ -154,7 +154,7 @@ Item {
             }
         }
 
-        // "EV:" as a language writes it ("EV :" in French) takes the room it needs in the narrow
+        // "EV:" as a language writes it ("EV :" in French, the colon held to its word) takes the room it needs in the narrow
         // rows of a 1100 px window.
         function test_evLabelWhole() {
             const languages = testHarness.createLanguageManager()
@@ -166,7 +166,7 @@ Item {
                     combo: { c1: "Ah", c2: "Kh", weight: 1, ev: 1, actionEvs: [1, 2], actionProbs: [0.5, 0.5] } })
                 const label = findChild(row, "evLabel")
                 tryVerify(() => !isPolishScheduled(label.parent))
-                compare(label.text, "EV :")
+                compare(label.text, "EV\u00a0:")
                 verify(label.implicitWidth <= label.width + 0.5, label.implicitWidth + " in " + label.width)
             } finally {
                 languages.setLanguage("en")
