@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QXmlStreamReader>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QMap>
@@ -31,6 +32,7 @@
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app_driver.hpp"
@@ -47,7 +49,15 @@ struct StepFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a function checked, printed after it (cleanup): a split or a faster path of the suite must
+// still check as much.
+int g_required = 0;
+int g_textsLookedAt = 0;
+// Beside the limits the CTest entries set (tests/e2e/CMakeLists.txt).
+QElapsedTimer g_functionTime;
+
 void require(bool condition, const QString& what) {
+  ++g_required;
   if (!condition) throw StepFailed(what.toStdString());
 }
 
@@ -291,9 +301,16 @@ void EndToEnd::init() {
   settings.clear();
   settings.sync();
   e2e::MessageLog::take();
+  g_functionTime.start();
 }
 
 void EndToEnd::cleanup() {
+  std::fprintf(stderr, "checked %s%s%s: %d steps required, %d texts looked at, in %.1f s\n",
+               QTest::currentTestFunction(), QTest::currentDataTag() ? ":" : "",
+               QTest::currentDataTag() ? QTest::currentDataTag() : "", g_required, g_textsLookedAt,
+               g_functionTime.elapsed() / 1000.0);
+  g_required = 0;
+  g_textsLookedAt = 0;
   const QStringList during = e2e::MessageLog::take();
   app_.reset();
   // What the document's teardown prints comes with its deferred deletions.
@@ -1841,6 +1858,7 @@ void EndToEnd::lookAtTextsAsShown(const QString& language, const QString& state,
   for (QQuickItem* item : e2e::visibleTexts(root)) {
     const QString text = propText(item, "text");
     if (text.trimmed().isEmpty() || item->width() <= 0) continue;
+    ++g_textsLookedAt;
     if (code == QLatin1String("en"))
       englishTexts_[state].insert(text);
     else if (englishTexts_.value(state).contains(text) && !showsUserData(item) && readsEnglish(text, code))
