@@ -13,6 +13,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QMap>
 #include <QPointer>
 #include <QRegularExpression>
@@ -212,6 +216,9 @@ class EndToEnd : public QObject {
   void walkPromptFacingABet(const QString& language);
   void lookAtThePrompt(const QString& language, const QString& state, QQuickItem* table);
   void pasteInto(QQuickItem* field, const QString& text);
+  // The tournament with no stacks, kept as the profile "ICM" for the languages after the first.
+  void switchUtility();
+  void saveIcmProfile();
   bool icmProfileSaved_ = false;
   // Across each switch of language: "33, 3x" as OOP's river bets (a raise size only) and "x" as
   // IP's flop bets (no size) typed on the set-up page before it; after it the gate's reason and
@@ -238,6 +245,11 @@ class EndToEnd : public QObject {
   QStringList emptyBars();
   void waitForBars(const QString& where);
   QMap<QString, QSet<QString>> englishTexts_;
+  // The English texts shared by the rows (VARNHOLT_E2E_TEXT_WALK's fixture); empty when not set.
+  static QString englishTextsFile();
+  void writeEnglishTexts(const QString& file);
+  void readEnglishTexts(const QString& file);
+  void leaveWhatEnglishLeaves();
   QStringList textProblems_;
   QStringList barProblems_;
 
@@ -2204,23 +2216,11 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
 
   // A tournament with the stacks a fresh start has (none), kept as a profile so that each
   // language finds it so; then the stacks typed and no payouts.
-  const auto switchUtility = [&] {
-    click(item(QStringLiteral("utilityButton"), setup));
-    QObject* popup = object(QStringLiteral("utilityPopup"));
-    wait([popup] { return popup->property("opened").toBool(); }, QStringLiteral("the utility popup opens"));
-    click(item(QStringLiteral("optionButton"), popupItem(popup)));
-    wait([popup] { return !popup->property("visible").toBool(); }, QStringLiteral("the utility popup closes"));
-  };
   const QString profile = QStringLiteral("ICM");
   if (!icmProfileSaved_) {
     switchUtility();
     lookAtTheReason(QStringLiteral("oopStack"), QStringLiteral("refused_icm_stack"));
-    click(item(QStringLiteral("openSaveProfileButton"), setup));
-    QObject* save = object(QStringLiteral("saveProfileDialog"));
-    wait([save] { return save->property("opened").toBool(); }, QStringLiteral("the profile dialog opens"));
-    typeInto(item(QStringLiteral("saveProfileNameField"), popupItem(save)), profile);
-    wait([save] { return !save->property("visible").toBool(); }, QStringLiteral("the profile is saved"));
-    icmProfileSaved_ = true;
+    saveIcmProfile();
   } else {
     click(item(QStringLiteral("openLoadProfileButton"), setup));
     QObject* load = object(QStringLiteral("loadProfileDialog"));
@@ -2235,6 +2235,25 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
   lookAtTheReason(QStringLiteral("icmPayoutsText"), QStringLiteral("refused_icm_payouts"));
   switchUtility();
   wait([cont] { return cont->isEnabled(); }, QStringLiteral("back to chips, the solve gate opens again"));
+}
+
+// The set-up page's utility, chips or a tournament, from its popup's other option.
+void EndToEnd::switchUtility() {
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  click(item(QStringLiteral("utilityButton"), setup));
+  QObject* popup = object(QStringLiteral("utilityPopup"));
+  wait([popup] { return popup->property("opened").toBool(); }, QStringLiteral("the utility popup opens"));
+  click(item(QStringLiteral("optionButton"), popupItem(popup)));
+  wait([popup] { return !popup->property("visible").toBool(); }, QStringLiteral("the utility popup closes"));
+}
+
+void EndToEnd::saveIcmProfile() {
+  click(item(QStringLiteral("openSaveProfileButton"), page(QStringLiteral("projectPage"))));
+  QObject* save = object(QStringLiteral("saveProfileDialog"));
+  wait([save] { return save->property("opened").toBool(); }, QStringLiteral("the profile dialog opens"));
+  typeInto(item(QStringLiteral("saveProfileNameField"), popupItem(save)), QStringLiteral("ICM"));
+  wait([save] { return !save->property("visible").toBool(); }, QStringLiteral("the profile is saved"));
+  icmProfileSaved_ = true;
 }
 
 namespace {
@@ -2376,6 +2395,8 @@ void EndToEnd::lookAtThePrompt(const QString& language, const QString& state, QQ
 
 void EndToEnd::textsTranslatedAndWhole_data() {
   QTest::addColumn<QStringList>("codes");
+  // English alone: what it shows in each state, which the other rows read (englishTextsFile).
+  QTest::newRow("en") << QStringList{};
   QTest::newRow("de-es") << QStringList{QStringLiteral("de"), QStringLiteral("es")};
   QTest::newRow("fr-it") << QStringList{QStringLiteral("fr"), QStringLiteral("it")};
   // Polish then Russian: a reason typed in the one must read in the other.
@@ -2387,13 +2408,15 @@ void EndToEnd::textsTranslatedAndWhole_data() {
 // page's box: no text of the walk stays English, no label is cut short (save those meant to
 // elide), no icon goes undrawn, and every action bar in view is painted, at 1600 × 1000 and
 // 1100 × 800. On a real window, each row in its own CTest entry (e2e_texts_<row>), which sets
-// VARNHOLT_E2E_TEXT_WALK.
+// VARNHOLT_E2E_TEXT_WALK. English is walked once, in the row "en", which writes what it showed
+// to englishTextsFile for the other rows; a row run without that file walks English itself.
 void EndToEnd::textsTranslatedAndWhole() {
   QFETCH(QStringList, codes);
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     QSKIP("walked in the real window");
   if (!qEnvironmentVariableIsSet("VARNHOLT_E2E_TEXT_WALK"))
     QSKIP("walked in its own CTest entries, e2e_texts_<languages>");
+  const QString file = englishTextsFile();
   flow(QStringLiteral("texts_") + QTest::currentDataTag(), [&] {
     start();
     require(app_->seedRandom(20261213), QStringLiteral("the random source takes a seed"));
@@ -2402,9 +2425,16 @@ void EndToEnd::textsTranslatedAndWhole() {
     englishTexts_.clear();
     textProblems_.clear();
     barProblems_.clear();
-    walkEveryText(QStringLiteral("English"));
-    openTab(4, QStringLiteral("settingsPage"));
-    lookAtTextsAsShown(QStringLiteral("English"), QStringLiteral("settings_on_switch"));
+    if (codes.isEmpty() || file.isEmpty()) {
+      walkEveryText(QStringLiteral("English"));
+      openTab(4, QStringLiteral("settingsPage"));
+      lookAtTextsAsShown(QStringLiteral("English"), QStringLiteral("settings_on_switch"));
+      if (codes.isEmpty() && !file.isEmpty()) writeEnglishTexts(file);
+    } else {
+      readEnglishTexts(file);
+      leaveWhatEnglishLeaves();
+      openTab(4, QStringLiteral("settingsPage"));
+    }
     QString previous = QStringLiteral("English");
     for (const QString& code : codes) {
       require(!nativeNameOf(code).isEmpty(), QStringLiteral("a language of the box: ") + code);
@@ -2427,6 +2457,61 @@ void EndToEnd::textsTranslatedAndWhole() {
     require(barProblems_.isEmpty(), QStringLiteral("%1 bars:\n").arg(barProblems_.size()) +
                                         barProblems_.join(QLatin1Char('\n')));
   });
+}
+
+QString EndToEnd::englishTextsFile() { return qEnvironmentVariable("VARNHOLT_E2E_ENGLISH_TEXTS"); }
+
+void EndToEnd::writeEnglishTexts(const QString& file) {
+  QJsonObject states;
+  for (auto it = englishTexts_.cbegin(); it != englishTexts_.cend(); ++it) {
+    QStringList texts = it.value().values();
+    texts.sort();
+    states.insert(it.key(), QJsonArray::fromStringList(texts));
+  }
+  QSaveFile out(file);
+  require(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(states).toJson()) >= 0 && out.commit(),
+          QStringLiteral("the English texts are written to ") + file);
+}
+
+void EndToEnd::readEnglishTexts(const QString& file) {
+  QFile in(file);
+  require(in.open(QIODevice::ReadOnly),
+          QStringLiteral("the English texts in %1 (the row \"en\", e2e_texts_en, writes them)").arg(file));
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(in.readAll(), &error);
+  require(document.isObject() && error.error == QJsonParseError::NoError,
+          QStringLiteral("%1 holds the English texts: %2").arg(file, error.errorString()));
+  const QJsonObject states = document.object();
+  for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
+    for (const QJsonValue& text : it.value().toArray()) englishTexts_[it.key()].insert(text.toString());
+  }
+  require(englishTexts_.contains(QStringLiteral("home")) && englishTexts_.contains(QStringLiteral("settings_on_switch")),
+          file + QStringLiteral(" holds the English texts of the whole walk"));
+}
+
+// What the walk in English leaves for the first language to find, without looking again at what
+// the row "en" looked at: the tournament profile saved (so that each language loads it) and a
+// practice hand played with its details open (so that the prompts have the room they have after
+// a hand).
+void EndToEnd::leaveWhatEnglishLeaves() {
+  resizeWindowTo(QSize(1100, 800));
+  openTab(1, QStringLiteral("projectPage"));
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  switchUtility();
+  wait([setup] { return propText(setup, "solveRefusalKey") == QLatin1String("oopStack"); },
+       QStringLiteral("a tournament with no stacks"));
+  saveIcmProfile();
+  switchUtility();
+  QQuickItem* cont = item(QStringLiteral("continueButton"), setup);
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("back to chips, the solve gate opens"));
+
+  openTab(3, QStringLiteral("resultsPage"));
+  QQuickItem* results = page(QStringLiteral("resultsPage"));
+  click(item(QStringLiteral("viewModeButton"), results));
+  playOneHandAsOop(results);
+  click(item(QStringLiteral("handLogEntry_0"), results));
+  item(QStringLiteral("handDetailsViewport"), results);
+  click(item(QStringLiteral("viewModeButton"), results));
 }
 
 // ==== practice across flows ========================================================================
