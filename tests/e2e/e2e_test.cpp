@@ -174,6 +174,7 @@ class EndToEnd : public QObject {
   void solveBy(const std::function<void()>& start, const QString& what);
   void openTab(int index, const QString& pageName);
   void pickBoardCard(int slot, const QString& card);
+  void clearBoardCard(int slot);
   void quickSolve();
   // With `ipTurnRaises`, IP's turn raises are typed and its turn all-in switched on first, so that
   // IP facing OOP's turn bet has five answers.
@@ -485,6 +486,16 @@ void EndToEnd::shot(const QString& step) {
 void EndToEnd::openTab(int index, const QString& pageName) {
   click(item(QStringLiteral("tab%1").arg(index), item(QStringLiteral("topBar"))));
   page(pageName);
+}
+
+// The card popup of a board slot, its Clear card: the slot and those after it are emptied.
+void EndToEnd::clearBoardCard(int slot) {
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  click(item(QStringLiteral("slot%1").arg(slot), item(QStringLiteral("boardDisplay"), setup)));
+  QObject* dialog = object(QStringLiteral("cardPickerDialog"));
+  wait([dialog] { return dialog->property("opened").toBool(); }, QStringLiteral("the card popup opens"));
+  click(item(QStringLiteral("clearCardButton")));
+  wait([dialog] { return !dialog->property("visible").toBool(); }, QStringLiteral("the card popup closes"));
 }
 
 // The set-up page's card popup: the board slot, then the card.
@@ -2129,10 +2140,27 @@ void EndToEnd::walkResults(const QString& language) {
 }
 
 // The window closed while a solve runs asks first (answered Cancel). A fine target keeps the
-// solve running while the question is looked at; stopped then with Escape, the spot is solved to
-// a target its iteration limit cannot reach, and the top bar's chip, which then says so, is looked
-// at beside the tabs of three pages at 1100 × 800; last, the spot is solved again to the coarse
-// target, so the next language finds results not yet saved.
+// solve running while the question is looked at; stopped then with Escape, the spot with a river
+// card (a far smaller tree, whose iterations take far less time) is solved to a target its
+// iteration limit cannot reach, and the top bar's chip, which then says so, is looked at beside
+// the tabs of three pages at 1100 × 800; last, the river is cleared and the turn spot solved again
+// to the coarse target, so the next language finds results not yet saved.
+namespace {
+
+// The river of the walk's spot (the preset's flop and the turn's Kc), only while the iteration
+// limit is reached.
+const QString kLimitRiver = QStringLiteral("4d");
+
+// The chip's words for a solve that ran out of iterations, in the language installed now.
+QRegularExpression iterationLimitLabel() {
+  const QString words = QCoreApplication::translate("TopBar", "Iteration limit reached: %1 of target %2");
+  QStringList pieces;
+  for (const QString& piece : words.split(QRegularExpression(QStringLiteral("%[12]")))) pieces << QRegularExpression::escape(piece);
+  return QRegularExpression(QStringLiteral("^") + pieces.join(QStringLiteral(".+")) + QStringLiteral("$"));
+}
+
+}  // namespace
+
 void EndToEnd::walkClosingDuringASolve(const QString& language) {
   openTab(1, QStringLiteral("projectPage"));
   QQuickItem* setup = page(QStringLiteral("projectPage"));
@@ -2155,11 +2183,14 @@ void EndToEnd::walkClosingDuringASolve(const QString& language) {
   // A target no 400 iterations reach: the top bar names the shortfall, the longest status it has,
   // beside the tabs of each page at 1100 × 800.
   openTab(1, QStringLiteral("projectPage"));
+  pickBoardCard(4, kLimitRiver);
   typeInto(item(QStringLiteral("targetField"), setup), QStringLiteral("0.001"));
   wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens for the finest target"));
   solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve to the finest target"));
   QQuickItem* chip = item(QStringLiteral("statusChip"));
-  wait([chip] { return chip->property("warns").toBool(); }, QStringLiteral("the chip names the iteration limit"));
+  wait([chip] { return chip->property("warns").toBool(); }, QStringLiteral("the chip warns"));
+  require(iterationLimitLabel().match(propText(chip, "label")).hasMatch(),
+          QStringLiteral("the chip names the iteration limit, not \"%1\"").arg(propText(chip, "label")));
   resizeWindowTo(QSize(1100, 800));
   lookAtTextsAsShown(language, QStringLiteral("iteration_limit_solve"));
   // On the other pages the bar alone, which is all this state changes.
@@ -2170,6 +2201,7 @@ void EndToEnd::walkClosingDuringASolve(const QString& language) {
   }
 
   openTab(1, QStringLiteral("projectPage"));
+  clearBoardCard(4);
   typeInto(item(QStringLiteral("targetField"), setup), QStringLiteral("3"));
   wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens again"));
   solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve again"));
