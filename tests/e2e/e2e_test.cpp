@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -313,6 +314,7 @@ void EndToEnd::init() {
   QSettings settings;
   settings.clear();
   settings.sync();
+  e2e::MessageLog::setStep(QString());
   e2e::MessageLog::take();
   g_functionTime.start();
 }
@@ -480,6 +482,7 @@ void EndToEnd::shot(const QString& step) {
                            .arg(shotDir_, flowName_)
                            .arg(++shotIndex_, 2, 10, QLatin1Char('0'))
                            .arg(step);
+  e2e::MessageLog::setStep(QFileInfo(file).fileName());
   window()->grabWindow().save(file);
 }
 
