@@ -221,6 +221,7 @@ class EndToEnd : public QObject {
   // The tournament with no stacks, kept as the profile "ICM" for the languages after the first.
   void switchUtility();
   void saveIcmProfile();
+  static inline const QString kIcmProfile = QStringLiteral("ICM");
   bool icmProfileSaved_ = false;
   // Across each switch of language: "33, 3x" as OOP's river bets (a raise size only) and "x" as
   // IP's flop bets (no size) typed on the set-up page before it; after it the gate's reason and
@@ -2142,12 +2143,6 @@ void EndToEnd::walkResults(const QString& language) {
   click(item(QStringLiteral("viewModeButton"), results));
 }
 
-// The window closed while a solve runs asks first (answered Cancel). A fine target keeps the
-// solve running while the question is looked at; stopped then with Escape, the spot with a river
-// card (a far smaller tree, whose iterations take far less time) is solved to a target its
-// iteration limit cannot reach, and the top bar's chip, which then says so, is looked at beside
-// the tabs of three pages at 1100 × 800; last, the river is cleared and the turn spot solved again
-// to the coarse target, so the next language finds results not yet saved.
 namespace {
 
 // The river of the walk's spot (the preset's flop and the turn's Kc), only while the iteration
@@ -2164,6 +2159,12 @@ QRegularExpression iterationLimitLabel() {
 
 }  // namespace
 
+// The window closed while a solve runs asks first (answered Cancel). A fine target keeps the
+// solve running while the question is looked at; stopped then with Escape, the spot with a river
+// card (a far smaller tree, whose iterations take far less time) is solved to a target its
+// iteration limit cannot reach, and the top bar's chip, which then says so, is looked at beside
+// the tabs of three pages at 1100 × 800; last, the river is cleared and the turn spot solved again
+// to the coarse target, so the next language finds results not yet saved.
 void EndToEnd::walkClosingDuringASolve(const QString& language) {
   openTab(1, QStringLiteral("projectPage"));
   QQuickItem* setup = page(QStringLiteral("projectPage"));
@@ -2251,7 +2252,6 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
 
   // A tournament with the stacks a fresh start has (none), kept as a profile so that each
   // language finds it so; then the stacks typed and no payouts.
-  const QString profile = QStringLiteral("ICM");
   if (!icmProfileSaved_) {
     switchUtility();
     lookAtTheReason(QStringLiteral("oopStack"), QStringLiteral("refused_icm_stack"));
@@ -2260,7 +2260,7 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
     click(item(QStringLiteral("openLoadProfileButton"), setup));
     QObject* load = object(QStringLiteral("loadProfileDialog"));
     wait([load] { return load->property("opened").toBool(); }, QStringLiteral("the profiles open"));
-    click(item(QStringLiteral("profileRow_") + profile, popupItem(load)));
+    click(item(QStringLiteral("profileRow_") + kIcmProfile, popupItem(load)));
     click(item(QStringLiteral("loadProfileButton"), popupItem(load)));
     wait([load] { return !load->property("visible").toBool(); }, QStringLiteral("the profile is loaded"));
     lookAtTheReason(QStringLiteral("oopStack"), QStringLiteral("refused_icm_stack"));
@@ -2286,7 +2286,7 @@ void EndToEnd::saveIcmProfile() {
   click(item(QStringLiteral("openSaveProfileButton"), page(QStringLiteral("projectPage"))));
   QObject* save = object(QStringLiteral("saveProfileDialog"));
   wait([save] { return save->property("opened").toBool(); }, QStringLiteral("the profile dialog opens"));
-  typeInto(item(QStringLiteral("saveProfileNameField"), popupItem(save)), QStringLiteral("ICM"));
+  typeInto(item(QStringLiteral("saveProfileNameField"), popupItem(save)), kIcmProfile);
   wait([save] { return !save->property("visible").toBool(); }, QStringLiteral("the profile is saved"));
   icmProfileSaved_ = true;
 }
