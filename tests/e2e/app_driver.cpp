@@ -22,13 +22,15 @@ namespace e2e {
 namespace {
 
 QMutex g_mutex;
-QStringList g_messages;
+// Each message with the step the test had last reached when it came.
+QList<std::pair<QString, QString>> g_messages;
+QString g_step;
 QtMessageHandler g_previous = nullptr;
 
 void handler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
     QMutexLocker lock(&g_mutex);
-    g_messages.append(message);
+    g_messages.append({message, g_step});
   }
   if (g_previous) g_previous(type, context, message);
 }
@@ -71,11 +73,16 @@ void MessageLog::install() { g_previous = qInstallMessageHandler(handler); }
 QStringList MessageLog::take() {
   QMutexLocker lock(&g_mutex);
   QStringList out;
-  for (const QString& m : g_messages) {
-    if (!isPlatformNoise(m)) out.append(m);
+  for (const auto& [m, step] : g_messages) {
+    if (!isPlatformNoise(m)) out.append(step.isEmpty() ? m : QStringLiteral("%1 (after %2)").arg(m, step));
   }
   g_messages.clear();
   return out;
+}
+
+void MessageLog::setStep(const QString& step) {
+  QMutexLocker lock(&g_mutex);
+  g_step = step;
 }
 
 bool MessageLog::isPlatformNoise(const QString& message) {

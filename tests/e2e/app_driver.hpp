@@ -26,6 +26,9 @@ class MessageLog {
  public:
   static void install();
   static QStringList take();
+  // The step the test has reached (its last screenshot), named beside each message that comes
+  // after it: a message under load shows where the walk was.
+  static void setStep(const QString& step);
   // Messages of the platform, not of the application (xcb, the GL driver).
   static bool isPlatformNoise(const QString& message);
 };

@@ -10,8 +10,14 @@
 #include <QLocale>
 #include <QXmlStreamReader>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
 #include <QMap>
 #include <QPointer>
 #include <QRegularExpression>
@@ -31,6 +37,7 @@
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app_driver.hpp"
@@ -47,7 +54,15 @@ struct StepFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// What a function checked, printed after it (cleanup): a split or a faster path of the suite must
+// still check as much.
+int g_required = 0;
+int g_textsLookedAt = 0;
+// Beside the limits the CTest entries set (tests/e2e/CMakeLists.txt).
+QElapsedTimer g_functionTime;
+
 void require(bool condition, const QString& what) {
+  ++g_required;
   if (!condition) throw StepFailed(what.toStdString());
 }
 
@@ -160,6 +175,7 @@ class EndToEnd : public QObject {
   void solveBy(const std::function<void()>& start, const QString& what);
   void openTab(int index, const QString& pageName);
   void pickBoardCard(int slot, const QString& card);
+  void clearBoardCard(int slot);
   void quickSolve();
   // With `ipTurnRaises`, IP's turn raises are typed and its turn all-in switched on first, so that
   // IP facing OOP's turn bet has five answers.
@@ -202,6 +218,10 @@ class EndToEnd : public QObject {
   void walkPromptFacingABet(const QString& language);
   void lookAtThePrompt(const QString& language, const QString& state, QQuickItem* table);
   void pasteInto(QQuickItem* field, const QString& text);
+  // The tournament with no stacks, kept as the profile "ICM" for the languages after the first.
+  void switchUtility();
+  void saveIcmProfile();
+  static inline const QString kIcmProfile = QStringLiteral("ICM");
   bool icmProfileSaved_ = false;
   // Across each switch of language: "33, 3x" as OOP's river bets (a raise size only) and "x" as
   // IP's flop bets (no size) typed on the set-up page before it; after it the gate's reason and
@@ -228,6 +248,11 @@ class EndToEnd : public QObject {
   QStringList emptyBars();
   void waitForBars(const QString& where);
   QMap<QString, QSet<QString>> englishTexts_;
+  // The English texts shared by the rows (VARNHOLT_E2E_TEXT_WALK's fixture); empty when not set.
+  static QString englishTextsFile();
+  void writeEnglishTexts(const QString& file);
+  void readEnglishTexts(const QString& file);
+  void leaveWhatEnglishLeaves();
   QStringList textProblems_;
   QStringList barProblems_;
 
@@ -290,10 +315,18 @@ void EndToEnd::init() {
   QSettings settings;
   settings.clear();
   settings.sync();
+  e2e::MessageLog::setStep(QString());
   e2e::MessageLog::take();
+  g_functionTime.start();
 }
 
 void EndToEnd::cleanup() {
+  std::fprintf(stderr, "checked %s%s%s: %d steps required, %d texts looked at, in %.1f s\n",
+               QTest::currentTestFunction(), QTest::currentDataTag() ? ":" : "",
+               QTest::currentDataTag() ? QTest::currentDataTag() : "", g_required, g_textsLookedAt,
+               g_functionTime.elapsed() / 1000.0);
+  g_required = 0;
+  g_textsLookedAt = 0;
   const QStringList during = e2e::MessageLog::take();
   app_.reset();
   // What the document's teardown prints comes with its deferred deletions.
@@ -450,12 +483,23 @@ void EndToEnd::shot(const QString& step) {
                            .arg(shotDir_, flowName_)
                            .arg(++shotIndex_, 2, 10, QLatin1Char('0'))
                            .arg(step);
+  e2e::MessageLog::setStep(QFileInfo(file).fileName());
   window()->grabWindow().save(file);
 }
 
 void EndToEnd::openTab(int index, const QString& pageName) {
   click(item(QStringLiteral("tab%1").arg(index), item(QStringLiteral("topBar"))));
   page(pageName);
+}
+
+// The card popup of a board slot, its Clear card: the slot and those after it are emptied.
+void EndToEnd::clearBoardCard(int slot) {
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  click(item(QStringLiteral("slot%1").arg(slot), item(QStringLiteral("boardDisplay"), setup)));
+  QObject* dialog = object(QStringLiteral("cardPickerDialog"));
+  wait([dialog] { return dialog->property("opened").toBool(); }, QStringLiteral("the card popup opens"));
+  click(item(QStringLiteral("clearCardButton")));
+  wait([dialog] { return !dialog->property("visible").toBool(); }, QStringLiteral("the card popup closes"));
 }
 
 // The set-up page's card popup: the board slot, then the card.
@@ -1841,6 +1885,7 @@ void EndToEnd::lookAtTextsAsShown(const QString& language, const QString& state,
   for (QQuickItem* item : e2e::visibleTexts(root)) {
     const QString text = propText(item, "text");
     if (text.trimmed().isEmpty() || item->width() <= 0) continue;
+    ++g_textsLookedAt;
     if (code == QLatin1String("en"))
       englishTexts_[state].insert(text);
     else if (englishTexts_.value(state).contains(text) && !showsUserData(item) && readsEnglish(text, code))
@@ -2098,11 +2143,28 @@ void EndToEnd::walkResults(const QString& language) {
   click(item(QStringLiteral("viewModeButton"), results));
 }
 
+namespace {
+
+// The river of the walk's spot (the preset's flop and the turn's Kc), only while the iteration
+// limit is reached.
+const QString kLimitRiver = QStringLiteral("4d");
+
+// The chip's words for a solve that ran out of iterations, in the language installed now.
+QRegularExpression iterationLimitLabel() {
+  const QString words = QCoreApplication::translate("TopBar", "Iteration limit reached: %1 of target %2");
+  QStringList pieces;
+  for (const QString& piece : words.split(QRegularExpression(QStringLiteral("%[12]")))) pieces << QRegularExpression::escape(piece);
+  return QRegularExpression(QStringLiteral("^") + pieces.join(QStringLiteral(".+")) + QStringLiteral("$"));
+}
+
+}  // namespace
+
 // The window closed while a solve runs asks first (answered Cancel). A fine target keeps the
-// solve running while the question is looked at; stopped then with Escape, the spot is solved to
-// a target its iteration limit cannot reach, and the top bar's chip, which then says so, is looked
-// at beside the tabs of three pages at 1100 × 800; last, the spot is solved again to the coarse
-// target, so the next language finds results not yet saved.
+// solve running while the question is looked at; stopped then with Escape, the spot with a river
+// card (a far smaller tree, whose iterations take far less time) is solved to a target its
+// iteration limit cannot reach, and the top bar's chip, which then says so, is looked at beside
+// the tabs of three pages at 1100 × 800; last, the river is cleared and the turn spot solved again
+// to the coarse target, so the next language finds results not yet saved.
 void EndToEnd::walkClosingDuringASolve(const QString& language) {
   openTab(1, QStringLiteral("projectPage"));
   QQuickItem* setup = page(QStringLiteral("projectPage"));
@@ -2125,11 +2187,14 @@ void EndToEnd::walkClosingDuringASolve(const QString& language) {
   // A target no 400 iterations reach: the top bar names the shortfall, the longest status it has,
   // beside the tabs of each page at 1100 × 800.
   openTab(1, QStringLiteral("projectPage"));
+  pickBoardCard(4, kLimitRiver);
   typeInto(item(QStringLiteral("targetField"), setup), QStringLiteral("0.001"));
   wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens for the finest target"));
   solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve to the finest target"));
   QQuickItem* chip = item(QStringLiteral("statusChip"));
-  wait([chip] { return chip->property("warns").toBool(); }, QStringLiteral("the chip names the iteration limit"));
+  wait([chip] { return chip->property("warns").toBool(); }, QStringLiteral("the chip warns"));
+  require(iterationLimitLabel().match(propText(chip, "label")).hasMatch(),
+          QStringLiteral("the chip names the iteration limit, not \"%1\"").arg(propText(chip, "label")));
   resizeWindowTo(QSize(1100, 800));
   lookAtTextsAsShown(language, QStringLiteral("iteration_limit_solve"));
   // On the other pages the bar alone, which is all this state changes.
@@ -2140,6 +2205,7 @@ void EndToEnd::walkClosingDuringASolve(const QString& language) {
   }
 
   openTab(1, QStringLiteral("projectPage"));
+  clearBoardCard(4);
   typeInto(item(QStringLiteral("targetField"), setup), QStringLiteral("3"));
   wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens again"));
   solveBy([this] { key(Qt::Key_F5); }, QStringLiteral("the solve again"));
@@ -2186,28 +2252,15 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
 
   // A tournament with the stacks a fresh start has (none), kept as a profile so that each
   // language finds it so; then the stacks typed and no payouts.
-  const auto switchUtility = [&] {
-    click(item(QStringLiteral("utilityButton"), setup));
-    QObject* popup = object(QStringLiteral("utilityPopup"));
-    wait([popup] { return popup->property("opened").toBool(); }, QStringLiteral("the utility popup opens"));
-    click(item(QStringLiteral("optionButton"), popupItem(popup)));
-    wait([popup] { return !popup->property("visible").toBool(); }, QStringLiteral("the utility popup closes"));
-  };
-  const QString profile = QStringLiteral("ICM");
   if (!icmProfileSaved_) {
     switchUtility();
     lookAtTheReason(QStringLiteral("oopStack"), QStringLiteral("refused_icm_stack"));
-    click(item(QStringLiteral("openSaveProfileButton"), setup));
-    QObject* save = object(QStringLiteral("saveProfileDialog"));
-    wait([save] { return save->property("opened").toBool(); }, QStringLiteral("the profile dialog opens"));
-    typeInto(item(QStringLiteral("saveProfileNameField"), popupItem(save)), profile);
-    wait([save] { return !save->property("visible").toBool(); }, QStringLiteral("the profile is saved"));
-    icmProfileSaved_ = true;
+    saveIcmProfile();
   } else {
     click(item(QStringLiteral("openLoadProfileButton"), setup));
     QObject* load = object(QStringLiteral("loadProfileDialog"));
     wait([load] { return load->property("opened").toBool(); }, QStringLiteral("the profiles open"));
-    click(item(QStringLiteral("profileRow_") + profile, popupItem(load)));
+    click(item(QStringLiteral("profileRow_") + kIcmProfile, popupItem(load)));
     click(item(QStringLiteral("loadProfileButton"), popupItem(load)));
     wait([load] { return !load->property("visible").toBool(); }, QStringLiteral("the profile is loaded"));
     lookAtTheReason(QStringLiteral("oopStack"), QStringLiteral("refused_icm_stack"));
@@ -2217,6 +2270,25 @@ void EndToEnd::walkSetupRefusals(const QString& language) {
   lookAtTheReason(QStringLiteral("icmPayoutsText"), QStringLiteral("refused_icm_payouts"));
   switchUtility();
   wait([cont] { return cont->isEnabled(); }, QStringLiteral("back to chips, the solve gate opens again"));
+}
+
+// The set-up page's utility, chips or a tournament, from its popup's other option.
+void EndToEnd::switchUtility() {
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  click(item(QStringLiteral("utilityButton"), setup));
+  QObject* popup = object(QStringLiteral("utilityPopup"));
+  wait([popup] { return popup->property("opened").toBool(); }, QStringLiteral("the utility popup opens"));
+  click(item(QStringLiteral("optionButton"), popupItem(popup)));
+  wait([popup] { return !popup->property("visible").toBool(); }, QStringLiteral("the utility popup closes"));
+}
+
+void EndToEnd::saveIcmProfile() {
+  click(item(QStringLiteral("openSaveProfileButton"), page(QStringLiteral("projectPage"))));
+  QObject* save = object(QStringLiteral("saveProfileDialog"));
+  wait([save] { return save->property("opened").toBool(); }, QStringLiteral("the profile dialog opens"));
+  typeInto(item(QStringLiteral("saveProfileNameField"), popupItem(save)), kIcmProfile);
+  wait([save] { return !save->property("visible").toBool(); }, QStringLiteral("the profile is saved"));
+  icmProfileSaved_ = true;
 }
 
 namespace {
@@ -2358,6 +2430,8 @@ void EndToEnd::lookAtThePrompt(const QString& language, const QString& state, QQ
 
 void EndToEnd::textsTranslatedAndWhole_data() {
   QTest::addColumn<QStringList>("codes");
+  // English alone: what it shows in each state, which the other rows read (englishTextsFile).
+  QTest::newRow("en") << QStringList{};
   QTest::newRow("de-es") << QStringList{QStringLiteral("de"), QStringLiteral("es")};
   QTest::newRow("fr-it") << QStringList{QStringLiteral("fr"), QStringLiteral("it")};
   // Polish then Russian: a reason typed in the one must read in the other.
@@ -2369,13 +2443,15 @@ void EndToEnd::textsTranslatedAndWhole_data() {
 // page's box: no text of the walk stays English, no label is cut short (save those meant to
 // elide), no icon goes undrawn, and every action bar in view is painted, at 1600 × 1000 and
 // 1100 × 800. On a real window, each row in its own CTest entry (e2e_texts_<row>), which sets
-// VARNHOLT_E2E_TEXT_WALK.
+// VARNHOLT_E2E_TEXT_WALK. English is walked once, in the row "en", which writes what it showed
+// to englishTextsFile for the other rows; a row run without that file walks English itself.
 void EndToEnd::textsTranslatedAndWhole() {
   QFETCH(QStringList, codes);
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     QSKIP("walked in the real window");
   if (!qEnvironmentVariableIsSet("VARNHOLT_E2E_TEXT_WALK"))
     QSKIP("walked in its own CTest entries, e2e_texts_<languages>");
+  const QString file = englishTextsFile();
   flow(QStringLiteral("texts_") + QTest::currentDataTag(), [&] {
     start();
     require(app_->seedRandom(20261213), QStringLiteral("the random source takes a seed"));
@@ -2384,9 +2460,16 @@ void EndToEnd::textsTranslatedAndWhole() {
     englishTexts_.clear();
     textProblems_.clear();
     barProblems_.clear();
-    walkEveryText(QStringLiteral("English"));
-    openTab(4, QStringLiteral("settingsPage"));
-    lookAtTextsAsShown(QStringLiteral("English"), QStringLiteral("settings_on_switch"));
+    if (codes.isEmpty() || file.isEmpty()) {
+      walkEveryText(QStringLiteral("English"));
+      openTab(4, QStringLiteral("settingsPage"));
+      lookAtTextsAsShown(QStringLiteral("English"), QStringLiteral("settings_on_switch"));
+      if (codes.isEmpty() && !file.isEmpty()) writeEnglishTexts(file);
+    } else {
+      readEnglishTexts(file);
+      leaveWhatEnglishLeaves();
+      openTab(4, QStringLiteral("settingsPage"));
+    }
     QString previous = QStringLiteral("English");
     for (const QString& code : codes) {
       require(!nativeNameOf(code).isEmpty(), QStringLiteral("a language of the box: ") + code);
@@ -2409,6 +2492,61 @@ void EndToEnd::textsTranslatedAndWhole() {
     require(barProblems_.isEmpty(), QStringLiteral("%1 bars:\n").arg(barProblems_.size()) +
                                         barProblems_.join(QLatin1Char('\n')));
   });
+}
+
+QString EndToEnd::englishTextsFile() { return qEnvironmentVariable("VARNHOLT_E2E_ENGLISH_TEXTS"); }
+
+void EndToEnd::writeEnglishTexts(const QString& file) {
+  QJsonObject states;
+  for (auto it = englishTexts_.cbegin(); it != englishTexts_.cend(); ++it) {
+    QStringList texts = it.value().values();
+    texts.sort();
+    states.insert(it.key(), QJsonArray::fromStringList(texts));
+  }
+  QSaveFile out(file);
+  require(out.open(QIODevice::WriteOnly) && out.write(QJsonDocument(states).toJson()) >= 0 && out.commit(),
+          QStringLiteral("the English texts are written to ") + file);
+}
+
+void EndToEnd::readEnglishTexts(const QString& file) {
+  QFile in(file);
+  require(in.open(QIODevice::ReadOnly),
+          QStringLiteral("the English texts in %1 (the row \"en\", e2e_texts_en, writes them)").arg(file));
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(in.readAll(), &error);
+  require(document.isObject() && error.error == QJsonParseError::NoError,
+          QStringLiteral("%1 holds the English texts: %2").arg(file, error.errorString()));
+  const QJsonObject states = document.object();
+  for (auto it = states.constBegin(); it != states.constEnd(); ++it) {
+    for (const QJsonValue& text : it.value().toArray()) englishTexts_[it.key()].insert(text.toString());
+  }
+  require(englishTexts_.contains(QStringLiteral("home")) && englishTexts_.contains(QStringLiteral("settings_on_switch")),
+          file + QStringLiteral(" holds the English texts of the whole walk"));
+}
+
+// What the walk in English leaves for the first language to find, without looking again at what
+// the row "en" looked at: the tournament profile saved (so that each language loads it) and a
+// practice hand played with its details open (so that the prompts have the room they have after
+// a hand).
+void EndToEnd::leaveWhatEnglishLeaves() {
+  resizeWindowTo(QSize(1100, 800));
+  openTab(1, QStringLiteral("projectPage"));
+  QQuickItem* setup = page(QStringLiteral("projectPage"));
+  switchUtility();
+  wait([setup] { return propText(setup, "solveRefusalKey") == QLatin1String("oopStack"); },
+       QStringLiteral("a tournament with no stacks"));
+  saveIcmProfile();
+  switchUtility();
+  QQuickItem* cont = item(QStringLiteral("continueButton"), setup);
+  wait([cont] { return cont->isEnabled(); }, QStringLiteral("back to chips, the solve gate opens"));
+
+  openTab(3, QStringLiteral("resultsPage"));
+  QQuickItem* results = page(QStringLiteral("resultsPage"));
+  click(item(QStringLiteral("viewModeButton"), results));
+  playOneHandAsOop(results);
+  click(item(QStringLiteral("handLogEntry_0"), results));
+  item(QStringLiteral("handDetailsViewport"), results);
+  click(item(QStringLiteral("viewModeButton"), results));
 }
 
 // ==== practice across flows ========================================================================
