@@ -1604,8 +1604,9 @@ QSet<QString> wordsOfLanguage(const QString& code) {
   if (catalogue.open(QIODevice::ReadOnly)) {
     QXmlStreamReader xml(&catalogue);
     while (!xml.atEnd()) {
+      // A count text's translation holds its plural forms as child elements.
       if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("translation"))
-        add(xml.readElementText());
+        add(xml.readElementText(QXmlStreamReader::IncludeChildElements));
     }
   }
   const QLocale locale(code);
