@@ -9,14 +9,18 @@ import "../support/pagedriver.js" as Driver
 // the root, saved; a new shell on a new controller opens the file and enters node-lock mode:
 //   mkdir -p /tmp/reopenedlocks && xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/qml/qml_tests \
 //       -platform xcb -input tests/qml/gallery/ReopenedLocksShots.qml
-// writes /tmp/reopenedlocks/{standard,nodelock,practice-settings}-<palette>.png (the last: the
-// practice settings, whose best cards an opened project cannot deal) and prints what the matrix draws for
-// the three hands ("READ" lines).
+// writes /tmp/reopenedlocks/{standard,nodelock,practice-settings,distributions}-<palette>.png (the
+// practice settings, whose best cards an opened project cannot deal; the distributions dialog, which
+// needs the solve itself) and prints what the matrix draws for the three hands ("READ" lines).
+// VARNHOLT_SHOT_LANGUAGE (e.g. "ru") and VARNHOLT_SHOT_SIZE (e.g. "1100x800") set the language and
+// the window; the names then carry both.
 Item {
     id: stage
 
-    width: 1600
-    height: 1000
+    readonly property var shotSize: (testHarness.environment("VARNHOLT_SHOT_SIZE") || "1600x1000").split("x").map(Number)
+
+    width: shotSize[0]
+    height: shotSize[1]
 
     Component {
         id: shellComponent
@@ -93,14 +97,26 @@ Item {
             console.log("READ " + what + " " + JSON.stringify({ AKo: probs.AKo, QQ: probs.QQ, TT: probs.TT }))
         }
 
-        function shoot(name) {
-            reveal(findChild(results(), "strategyHandMatrix"))
+        readonly property string language: testHarness.environment("VARNHOLT_SHOT_LANGUAGE") || ""
+
+        function save(name) {
             waitForRendering(shell, 5000)
             wait(300)
-            grabImage(stage).save("/tmp/reopenedlocks/" + name + ".png")
+            const suffix = language ? "-" + language + "-" + stage.width : ""
+            grabImage(stage).save("/tmp/reopenedlocks/" + name + suffix + ".png")
+        }
+
+        function shoot(name) {
+            reveal(findChild(results(), "strategyHandMatrix"))
+            save(name)
         }
 
         function test_reopenedMatrix() {
+            if (language) {
+                const languages = testHarness.createLanguageManager()
+                testHarness.inject("languageManager", languages)
+                languages.setLanguage(language)
+            }
             newShell()
             shell.resetToDefaults()
             shell.applyProjectState({ boardText: "AdJd8s5sKh", startingStreet: "river" })
@@ -139,9 +155,13 @@ Item {
                 mouseClick(findChild(results(), "playAsOopButton"))
                 mouseClick(findChild(results(), "handLogSettingsButton"))
                 tryCompare(findChild(results(), "playSettingsDialog"), "opened", true)
-                waitForRendering(shell, 5000)
-                wait(300)
-                grabImage(stage).save("/tmp/reopenedlocks/practice-settings-" + palette + ".png")
+                save("practice-settings-" + palette)
+                keyClick(Qt.Key_Escape)
+                click("viewModeButton")
+                tryCompare(results(), "playMode", false)
+                results().openDistributions()
+                save("distributions-" + palette)
+                keyClick(Qt.Key_Escape)
                 shell.destroy()
                 testHarness.inject("appController", null)
                 controller.destroy()
