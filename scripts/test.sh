@@ -9,11 +9,15 @@ jobs=$(nproc)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables are all a failing test's backtrace needs; full debug information made every file
+# of the two builds below a third slower to compile.
+line_tables=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+
+cmake -S . -B build -G Ninja "${line_tables[@]}"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B build-asan -G Ninja "${line_tables[@]}" \
   -DVARNHOLT_ENGINE_ONLY=ON -DVARNHOLT_SANITIZE=ON -DVARNHOLT_WITH_CONTROLLER=ON
 cmake --build build-asan -j "$jobs"
 # Long enumerations are measured in the optimised run above; under the sanitizers they only cost time.

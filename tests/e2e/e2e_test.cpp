@@ -170,7 +170,8 @@ class EndToEnd : public QObject {
   void typeInto(QQuickItem* field, const QString& text);
   void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void wait(const std::function<bool()>& condition, const QString& what, int timeoutMs = kFind);
-  void shot(const QString& step);
+  // Saves the window as it is now, or `shown` when the caller has just grabbed it.
+  void shot(const QString& step, const QImage& shown = QImage());
   // Runs `start` (a key, a click) and waits until the solve it starts has ended.
   void solveBy(const std::function<void()>& start, const QString& what);
   void openTab(int index, const QString& pageName);
@@ -244,9 +245,10 @@ class EndToEnd : public QObject {
   void resizeWindowTo(const QSize& size);
   void playOneHandAsOop(QQuickItem* results);
   // Where an action bar the window shows in full, with some frequency to draw, still shows its
-  // empty track near either end; waitForBars records those still empty after a short wait.
-  QStringList emptyBars();
-  void waitForBars(const QString& where);
+  // empty track near either end; waitForBars records those still empty after a short wait and
+  // returns the window's last picture.
+  QStringList emptyBars(const QImage& picture);
+  QImage waitForBars(const QString& where);
   QMap<QString, QSet<QString>> englishTexts_;
   // The English texts shared by the rows (VARNHOLT_E2E_TEXT_WALK's fixture); empty when not set.
   static QString englishTextsFile();
@@ -477,14 +479,14 @@ void EndToEnd::solveBy(const std::function<void()>& start, const QString& what) 
 
 void EndToEnd::key(Qt::Key k, Qt::KeyboardModifiers modifiers) { QTest::keyClick(window(), k, modifiers); }
 
-void EndToEnd::shot(const QString& step) {
+void EndToEnd::shot(const QString& step, const QImage& shown) {
   if (!app_ || !window()) return;
   const QString file = QStringLiteral("%1/%2_%3_%4.png")
                            .arg(shotDir_, flowName_)
                            .arg(++shotIndex_, 2, 10, QLatin1Char('0'))
                            .arg(step);
   e2e::MessageLog::setStep(QFileInfo(file).fileName());
-  window()->grabWindow().save(file);
+  (shown.isNull() ? window()->grabWindow() : shown).save(file);
 }
 
 void EndToEnd::openTab(int index, const QString& pageName) {
@@ -1880,8 +1882,9 @@ void EndToEnd::lookAtTextsAsShown(const QString& language, const QString& state,
   const QSize size = window()->size();
   const QString where = QStringLiteral("%1 %2 × %3, %4").arg(language).arg(size.width()).arg(size.height()).arg(state);
   // The page's bars lie under a modal popup, dimmed or covered.
-  if (!under) waitForBars(where);
-  shot(QStringLiteral("%1_%2_%3").arg(code, state).arg(size.width()));
+  // The bars' last picture is the window as it stands: saved rather than rendered again.
+  const QImage shown = under ? QImage() : waitForBars(where);
+  shot(QStringLiteral("%1_%2_%3").arg(code, state).arg(size.width()), shown);
   QQuickItem* root = under ? under : window()->contentItem();
   for (QQuickItem* item : e2e::visibleTexts(root)) {
     const QString text = propText(item, "text");
@@ -1912,9 +1915,8 @@ void EndToEnd::lookAtPopup(const QString& language, const QString& state, QObjec
   lookAtTexts(language, state, box);
 }
 
-QStringList EndToEnd::emptyBars() {
+QStringList EndToEnd::emptyBars(const QImage& picture) {
   QStringList empty;
-  const QImage picture = window()->grabWindow();
   const qreal scale = picture.width() / qreal(window()->width());
   const QRectF windowBox(0, 0, window()->width(), window()->height());
   for (QQuickItem* bar : e2e::visibleItems(window(), QStringLiteral("bar"))) {
@@ -1938,11 +1940,16 @@ QStringList EndToEnd::emptyBars() {
   return empty;
 }
 
-void EndToEnd::waitForBars(const QString& where) {
+QImage EndToEnd::waitForBars(const QString& where) {
   // A new row's canvas paints a frame or two after it is built: give it that time, no more.
+  QImage picture;
   QStringList empty;
-  e2e::waitFor([&] { return (empty = emptyBars()).isEmpty(); }, 3000);
+  e2e::waitFor([&] {
+    picture = window()->grabWindow();
+    return (empty = emptyBars(picture)).isEmpty();
+  }, 3000);
   for (const QString& at : empty) barProblems_.append(QStringLiteral("%1: empty action bar at %2").arg(where, at));
+  return picture;
 }
 
 void EndToEnd::chooseLanguage(const QString& nativeName) {
