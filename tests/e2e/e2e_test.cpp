@@ -684,12 +684,17 @@ void EndToEnd::quickSolveTurnToResults() {
 
     QQuickItem* cont = item(QStringLiteral("continueButton"), page(QStringLiteral("projectPage")));
     wait([cont] { return cont->isEnabled(); }, QStringLiteral("the solve gate opens"));
+    // The status line's words before the start: on a busy machine the coarse run can end before
+    // the page is first looked at, and the line has still moved.
+    QObject* hiddenLine = e2e::anyObject(window(), QStringLiteral("statusLine"), object(QStringLiteral("solvePage")));
+    require(hiddenLine != nullptr, QStringLiteral("the solve page's status line"));
+    QStringList lines{propText(hiddenLine, "text")};
     key(Qt::Key_F5);
     QQuickItem* solve = page(QStringLiteral("solvePage"));
     QQuickItem* statusLine = item(QStringLiteral("statusLine"), solve);
+    require(statusLine == hiddenLine, QStringLiteral("one status line on the solve page"));
     QQuickItem* fill = item(QStringLiteral("iterationFill"), solve);
     // The page moves: the bar fills and the status line follows the run.
-    QStringList lines{propText(statusLine, "text")};
     wait(
         [&] {
           const QString line = propText(statusLine, "text");
