@@ -90,22 +90,35 @@ Item {
             return out
         }
 
-        function verifyBarsPainted(panel, where) {
-            const list = findChild(panel, "comboList")
-            waitForRendering(panel)
-            // Canvas paints land a frame or two after the request.
-            wait(50)
-            waitForRendering(panel)
+        // What is wrong with the rows in view now: too few of them, or a bar without its colours.
+        function unpaintedBars(panel, where) {
+            const bars = shownBars(findChild(panel, "comboList"))
+            if (bars.length < 3)
+                return [`${where}: rows in view (${bars.length})`]
             const image = grabImage(panel)
-            const bars = shownBars(list)
-            verify(bars.length >= 3, `${where}: rows in view (${bars.length})`)
+            const wrong = []
             for (const b of bars) {
                 for (const [at, expected] of [[0.1, b.left], [0.9, b.right]]) {
                     const p = b.bar.mapToItem(panel, b.bar.width * at, b.bar.height / 2)
                     const c = image.pixel(Math.round(p.x), Math.round(p.y))
-                    verify(near(c, expected), `${where}: row ${b.index} at ${at} of its bar shows ${c}, not ${expected}`)
+                    if (!c || !near(c, expected))
+                        wrong.push(`${where}: row ${b.index} at ${at} of its bar shows ${c}, not ${expected}`)
                 }
             }
+            return wrong
+        }
+
+        function verifyBarsPainted(panel, where) {
+            waitForRendering(panel)
+            // Layouts settle and canvas paints land a frame or more after a change, later on a busy
+            // machine: looked at again until every bar shows its colours or five seconds have passed.
+            let wrong = unpaintedBars(panel, where)
+            for (const deadline = Date.now() + 5000; wrong.length > 0 && Date.now() < deadline;) {
+                wait(50)
+                waitForRendering(panel)
+                wrong = unpaintedBars(panel, where)
+            }
+            verify(wrong.length === 0, wrong.join("\n"))
         }
 
         function test_barsOfRowsInViewAndScrolledIn() {
