@@ -9,8 +9,8 @@ jobs=$(nproc)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
-# Line tables are all a failing test's backtrace needs; full debug information made every file
-# of the two builds below a third slower to compile.
+# Line tables are all a failing test's backtrace needs; full debug information made most files
+# of the two builds below 10-40 % slower to compile.
 line_tables=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
 
 cmake -S . -B build -G Ninja "${line_tables[@]}"
