@@ -15,7 +15,10 @@ line_tables=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO
 
 cmake -S . -B build -G Ninja "${line_tables[@]}"
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs" --timeout 900
+# Half as many entries again as cores: the interface tests spend part of their time waiting (for
+# a timer, a frame, a solve), and on two cores three at a time finished the suite in 721 s where
+# two took 883 s.
+ctest --test-dir build --output-on-failure -j "$(( jobs + (jobs + 1) / 2 ))" --timeout 900
 
 cmake -S . -B build-asan -G Ninja "${line_tables[@]}" \
   -DVARNHOLT_ENGINE_ONLY=ON -DVARNHOLT_SANITIZE=ON -DVARNHOLT_WITH_CONTROLLER=ON
