@@ -18,7 +18,7 @@ class SettingsLock : public QObject {
   explicit SettingsLock(QObject* parent = nullptr) : QObject(parent) {}
 
   // Calls `edit` while this process holds the lock beside the user's settings file, and returns
-  // what it returns. A lock that cannot be had in a few seconds (a store on a file system without
-  // locks) does not stop the edit: it then runs as it would without one.
+  // what it returns. A lock that cannot be made at all (no file can be created beside the store)
+  // does not stop the edit: it then runs as it would without one.
   Q_INVOKABLE QVariant hold(QJSValue edit) const;
 };
