@@ -18,6 +18,14 @@ cmake --build build -j "$jobs"
 # Half as many entries again as cores: the interface tests spend part of their time waiting (for
 # a timer, a frame, a solve), and on two cores three at a time finished the suite in 721 s where
 # two took 883 s.
+# A new build directory holds no record of how long each entry takes, and CTest then starts the
+# entries without a cost of their own in the order they were declared, so that a long one may start
+# last; the record of a two-core run gives it the longest-first order a second run has.
+costs=build/Testing/Temporary/CTestCostData.txt
+if [[ ! -e $costs ]]; then
+  mkdir -p "$(dirname "$costs")"
+  cp tests/ctest-costs.txt "$costs"
+fi
 ctest --test-dir build --output-on-failure -j "$(( jobs + (jobs + 1) / 2 ))" --timeout 900
 
 cmake -S . -B build-asan -G Ninja "${line_tables[@]}" \
