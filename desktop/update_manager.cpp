@@ -1,5 +1,7 @@
 #include "desktop/update_manager.hpp"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -286,20 +288,32 @@ void UpdateManager::downloadNow() {
 
   connect(reply, &QNetworkReply::downloadProgress, this, [this, idle](qint64 received, qint64 total) {
     idle->start();
-    downloadBytesReceived_ = received;
-    downloadBytesTotal_ = total;
-    downloadProgress_ = total < 1 ? 0.0 : qBound(0.0, double(received) / double(total), 1.0);
-    emit stateChanged();
+    showReceived(received, total);
   });
-  connect(reply, &QIODevice::readyRead, this, [reply, file, idle] {
+  // Qt reports a reply's progress at most every 100 ms and drops what comes sooner, so a transfer
+  // that pauses right after a burst would go on showing the burst's first part: what has been
+  // read counts as well.
+  connect(reply, &QIODevice::readyRead, this, [this, reply, file, idle] {
     idle->start();
     if (!file->isOpen()) return;
     const QByteArray chunk = reply->readAll();
     // A short write (full disk, size limit) must not end as a truncated installer: drop the
     // partial file so the commit fails.
     if (file->write(chunk) != chunk.size()) file->cancelWriting();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    showReceived(downloadBytesReceived_ + chunk.size(), length.isValid() ? length.toLongLong() : -1);
   });
   connect(reply, &QNetworkReply::finished, this, [this, reply, file] { finishDownload(reply, file); });
+}
+
+void UpdateManager::showReceived(qint64 received, qint64 total) {
+  // Both sources count the same bytes, each in its own steps: the larger is the latest.
+  received = std::max(received, downloadBytesReceived_);
+  if (received == downloadBytesReceived_ && total == downloadBytesTotal_) return;
+  downloadBytesReceived_ = received;
+  downloadBytesTotal_ = total;
+  downloadProgress_ = total < 1 ? 0.0 : qBound(0.0, double(received) / double(total), 1.0);
+  emit stateChanged();
 }
 
 void UpdateManager::finishDownload(QNetworkReply* reply, QSaveFile* file) {

@@ -94,6 +94,7 @@ class UpdateManager : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void clearDownloadState();
   void finishCheck(QNetworkReply* reply);
+  void showReceived(qint64 received, qint64 total);
   void finishDownload(QNetworkReply* reply, QSaveFile* file);
   void waitStep();
 

@@ -22,7 +22,8 @@ class LoopbackServer : public QTcpServer {
     bool send_length = true;   // false: no Content-Length, the close ends the body
     bool stall = false;        // accept and never answer
     bool drop_midway = false;  // announce the full length, send half, then cut the connection
-    bool hold_midway = false;  // send half (after 150 ms), then the rest only on releaseHeld()
+    bool hold_midway = false;  // send half (after 150 ms, in two pieces 20 ms apart), then the
+                               // rest only on releaseHeld()
   };
   QHash<QString, Route> routes;
   int requests = 0;
@@ -64,10 +65,16 @@ class LoopbackServer : public QTcpServer {
         return;
       }
       if (route.hold_midway) {
-        // Qt reports download progress at most every 100 ms from the request on: a first half
-        // that came sooner would only be reported with the end.
-        QTimer::singleShot(150, socket, [socket, first = route.body.left(half)] {
+        // Qt reports download progress at most every 100 ms from the request on and drops what
+        // comes sooner: the half's second piece, 20 ms after the first, is one Qt does not report,
+        // as when a loaded machine reads a burst in pieces.
+        const qsizetype piece = half / 5;
+        QTimer::singleShot(150, socket, [socket, first = route.body.left(piece)] {
           socket->write(first);
+          socket->flush();
+        });
+        QTimer::singleShot(170, socket, [socket, second = route.body.mid(piece, half - piece)] {
+          socket->write(second);
           socket->flush();
         });
         held_.push_back({QPointer<QTcpSocket>(socket), route.body.mid(half)});
