@@ -89,7 +89,11 @@ bool MessageLog::isPlatformNoise(const QString& message) {
   return message.startsWith(QLatin1String("QXcbConnection")) || message.startsWith(QLatin1String("qt.qpa.")) ||
          message.contains(QLatin1String("XDG_RUNTIME_DIR")) || message.startsWith(QLatin1String("libEGL")) ||
          message.startsWith(QLatin1String("MESA")) ||
-         message == QLatin1String("This plugin does not support propagateSizeHints()");
+         message == QLatin1String("This plugin does not support propagateSizeHints()") ||
+         // Qt's animation clock warning about its own bookkeeping: it stops its driver itself while
+         // only pause animations run (the controls' scroll bars fading out) and may then find it
+         // stopped; only QUnifiedTimer calls this, and a loaded machine makes the timing.
+         message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
 }
 
 AppInstance::AppInstance() {

@@ -29,7 +29,7 @@ class MessageLog {
   // The step the test has reached (its last screenshot), named beside each message that comes
   // after it: a message under load shows where the walk was.
   static void setStep(const QString& step);
-  // Messages of the platform, not of the application (xcb, the GL driver).
+  // Messages of the platform, not of the application (xcb, the GL driver, Qt's animation clock).
   static bool isPlatformNoise(const QString& message);
 };
 
