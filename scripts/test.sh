@@ -15,9 +15,10 @@ line_tables=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO
 
 cmake -S . -B build -G Ninja "${line_tables[@]}"
 cmake --build build -j "$jobs"
-# Half as many entries again as cores: the interface tests spend part of their time waiting (for
-# a timer, a frame, a solve), and on two cores three at a time finished the suite in 721 s where
-# two took 883 s.
+# One entry more than cores: the interface tests spend part of their time waiting (for a timer, a
+# frame, a solve), and on two cores three at a time finished the suite in 721 s where two took
+# 883 s; on eight, each software-rendering entry already keeps more than a core busy, and 9 or 12
+# at a time were no faster than 8 (345 and 339-366 s against 318 s), 12 failing two entries once.
 # A new build directory holds no record of how long each entry takes, and CTest then starts the
 # entries without a cost of their own in the order they were declared, so that a long one may start
 # last; the record of a two-core run gives it the longest-first order a second run has.
@@ -26,7 +27,7 @@ if [[ ! -e $costs ]]; then
   mkdir -p "$(dirname "$costs")"
   cp tests/ctest-costs.txt "$costs"
 fi
-ctest --test-dir build --output-on-failure -j "$(( jobs + (jobs + 1) / 2 ))" --timeout 900
+ctest --test-dir build --output-on-failure -j "$(( jobs + 1 ))" --timeout 900
 
 cmake -S . -B build-asan -G Ninja "${line_tables[@]}" \
   -DVARNHOLT_ENGINE_ONLY=ON -DVARNHOLT_SANITIZE=ON -DVARNHOLT_WITH_CONTROLLER=ON
