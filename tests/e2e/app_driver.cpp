@@ -90,9 +90,9 @@ bool MessageLog::isPlatformNoise(const QString& message) {
          message.contains(QLatin1String("XDG_RUNTIME_DIR")) || message.startsWith(QLatin1String("libEGL")) ||
          message.startsWith(QLatin1String("MESA")) ||
          message == QLatin1String("This plugin does not support propagateSizeHints()") ||
-         // Qt's animation clock warning about its own bookkeeping: it stops its driver itself while
-         // only pause animations run (the controls' scroll bars fading out) and may then find it
-         // stopped; only QUnifiedTimer calls this, and a loaded machine makes the timing.
+         // Qt's animation clock on its own bookkeeping: only QUnifiedTimer stops its driver, and
+         // directly so while only pause animations run (the controls' scroll bars fading out), so
+         // that on a loaded machine it can find the driver stopped already.
          message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running");
 }
 
