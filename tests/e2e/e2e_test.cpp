@@ -38,6 +38,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 #include "app_driver.hpp"
@@ -689,19 +690,27 @@ void EndToEnd::quickSolveTurnToResults() {
     QObject* hiddenLine = e2e::anyObject(window(), QStringLiteral("statusLine"), object(QStringLiteral("solvePage")));
     require(hiddenLine != nullptr, QStringLiteral("the solve page's status line"));
     QStringList lines{propText(hiddenLine, "text")};
+    // The bar is empty again once the run ends, which a loaded machine can bring about before the
+    // first look: each width it takes counts.
+    auto* fill = qobject_cast<QQuickItem*>(
+        e2e::anyObject(window(), QStringLiteral("iterationFill"), object(QStringLiteral("solvePage"))));
+    require(fill != nullptr, QStringLiteral("the solve page's iteration bar"));
+    const auto filled = std::make_shared<bool>(false);
+    const QMetaObject::Connection filling =
+        connect(fill, &QQuickItem::widthChanged, this, [fill, filled] { *filled = *filled || fill->width() > 0; });
     key(Qt::Key_F5);
     QQuickItem* solve = page(QStringLiteral("solvePage"));
     QQuickItem* statusLine = item(QStringLiteral("statusLine"), solve);
     require(statusLine == hiddenLine, QStringLiteral("one status line on the solve page"));
-    QQuickItem* fill = item(QStringLiteral("iterationFill"), solve);
     // The page moves: the bar fills and the status line follows the run.
     wait(
         [&] {
           const QString line = propText(statusLine, "text");
           if (lines.last() != line) lines.append(line);
-          return fill->width() > 0 && lines.size() >= 2;
+          return (*filled || fill->width() > 0) && lines.size() >= 2;
         },
         QStringLiteral("the solve page shows progress"), kSolve);
+    disconnect(filling);
     shot(QStringLiteral("solving"));
     wait([this] { return !controller()->running(); }, QStringLiteral("the solve ends"), kSolve);
     require(controller()->statusText() == QLatin1String("Done"),
