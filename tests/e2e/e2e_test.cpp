@@ -702,6 +702,7 @@ void EndToEnd::quickSolveTurnToResults() {
     QQuickItem* solve = page(QStringLiteral("solvePage"));
     QQuickItem* statusLine = item(QStringLiteral("statusLine"), solve);
     require(statusLine == hiddenLine, QStringLiteral("one status line on the solve page"));
+    require(item(QStringLiteral("iterationFill"), solve) == fill, QStringLiteral("one iteration bar on the solve page"));
     // The page moves: the bar fills and the status line follows the run.
     wait(
         [&] {
