@@ -296,6 +296,77 @@ class NodeLocksTest : public QObject {
     QVERIFY(c.nodeLockTable().isEmpty());
   }
 
+  // The first lock at a node holds every other class as the matrix shows it there: weighed by the
+  // hands' reach where it weighs them, plainly elsewhere. Where every class is one hand or all its
+  // hands play alike the two readings agree; with mixed classes the plain rows differ by up to
+  // half an action once a bet has been made, and seeding from them would change cells the user
+  // never touched.
+  void firstLockSeedsWhatTheMatrixShows_data() {
+    QTest::addColumn<QVariantMap>("spot");
+    QTest::addColumn<QStringList>("lines");  // each node locked, as the actions that lead to it
+    QTest::addColumn<bool>("classesDiffer");  // the plain rows differ from the shown ones there
+    QTest::newRow("every class uniform, OOP and IP") << fixtures::riverSpot() << QStringList{"", "Check"} << false;
+    QVariantMap mixed = fixtures::riverSpot();
+    mixed.insert("board", "Ks9s4c7d2s");
+    mixed.insert("oop_range", "KK,99,AsQs,AhQh,AdQd,AcQc,AsJh,AhJh,QJs,T8s,65s,A5s");
+    mixed.insert("ip_range", "QQ,TT,AKs,AKo,KQs,JTs,87s");
+    QTest::newRow("mixed classes, OOP facing the bet and IP facing the raise")
+        << mixed << QStringList{"Check / Bet 100%", "Check / Bet 100% / Raise 140%"} << true;
+  }
+  void firstLockSeedsWhatTheMatrixShows() {
+    QFETCH(QVariantMap, spot);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, classesDiffer);
+    AppController c;
+    QVERIFY(fixtures::solve(c, spot));
+    for (const QString& line : lines) {
+      int node = 0;
+      for (const QString& step : line.split(" / ", Qt::SkipEmptyParts)) {
+        QStringList names;
+        int next = -1;
+        for (const QVariant& a : c.nodeActions(node)) {
+          names << a.toMap().value("name").toString();
+          if (names.last() == step) next = a.toMap().value("childIndex").toInt();
+        }
+        QVERIFY2(next > 0, qPrintable(step + " is not one of " + names.join(", ")));
+        node = next;
+      }
+      QVERIFY(c.nodeLockable(node));
+      const int actions = c.nodeActions(node).size();
+      const QVariantMap plain = c.nodeHandStrategy(node).value("actionProbs").toMap();
+      QVariantMap shown = plain;
+      const QVariantMap reached = c.nodeHandStrategyReach169(node, {}).value("actionProbs").toMap();
+      for (auto it = reached.constBegin(); it != reached.constEnd(); ++it) shown.insert(it.key(), it.value());
+      QCOMPARE(shown.size(), 169);
+      double widest = 0;
+      for (auto it = reached.constBegin(); it != reached.constEnd(); ++it) {
+        const QVariantList a = it->toList(), b = plain.value(it.key()).toList();
+        for (qsizetype k = 0; k < a.size() && k < b.size(); ++k) widest = std::max(widest, std::abs(a[k].toDouble() - b[k].toDouble()));
+      }
+      QVERIFY2((widest > 0.1) == classesDiffer, qPrintable(QStringLiteral("%1: widest gap %2").arg(line).arg(widest)));
+
+      // A hand outside both ranges, so every class of the ranges is seeded.
+      QList<double> painted(actions, 0.0);
+      painted[0] = 1.0;
+      c.setNodeLockProbs(node, "32o", QVariantList(painted.begin(), painted.end()));
+      const QVariantMap locks = locksByHand(c, node);
+      QCOMPARE(locks.size(), 169);
+      QVERIFY(near(probsOf(locks.value("32o").toMap()), painted));
+      for (auto it = shown.constBegin(); it != shown.constEnd(); ++it) {
+        if (it.key() == "32o") continue;
+        QList<double> want;
+        double sum = 0;
+        for (const QVariant& v : it->toList()) {
+          want << std::max(v.toDouble(), 0.0);
+          sum += want.back();
+        }
+        for (double& w : want) w = sum > 0 ? w / sum : 1.0 / actions;
+        const QList<double> got = probsOf(locks.value(it.key()).toMap());
+        QVERIFY2(near(got, want), qPrintable(QStringLiteral("%1, %2: %3 vs %4").arg(line, it.key(), show(got), show(want))));
+      }
+    }
+  }
+
   // The revision moves once with each edit that changes what a save writes, and not with an
   // edit that changes nothing: the same lock again, one refused, a node cleared that has none.
   void editsMoveTheRevision() {
