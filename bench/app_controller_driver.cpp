@@ -16,8 +16,8 @@
 // resident set two seconds later against the one before the start; then the slowest answer.
 //
 // With --open FILE it only opens the project FILE (one saved with --keep, say) the given number
-// of times (--repeat N, default 7), each in a fresh controller, and prints each open's time and
-// the fastest and median ones.
+// of times (--repeat N, default 7), each in a fresh controller, and prints each open's time (a
+// refused one's too, with the reason) and the fastest and median ones.
 //
 //   app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE
 //   app_controller_driver [--threads N] [--max-iterations N] --cancel-at MOMENT,... SPOT_FILE
@@ -215,22 +215,24 @@ int main(int argc, char** argv) {
   }
   if (!open.isEmpty()) {
     std::vector<double> times;
+    bool refused = false;
     for (int k = 0; k < repeat; ++k) {
       AppController opener;
       QElapsedTimer clock;
       clock.start();
       const QVariantMap loaded = opener.loadProject(QUrl::fromLocalFile(open));
       times.push_back(clock.nsecsElapsed() / 1e6);
-      if (!loaded.value("ok").toBool()) {
-        std::cerr << "open failed: " << loaded.value("error").toString().toStdString() << "\n";
-        return 1;
-      }
+      // A refusal is timed too: how long the window waits before it is told.
       std::printf("open_%d_ms: %.1f\n", k, times.back());
+      if (!loaded.value("ok").toBool()) {
+        refused = true;
+        std::cerr << "open failed: " << loaded.value("error").toString().toStdString() << "\n";
+      }
     }
     std::sort(times.begin(), times.end());
     std::printf("open_fastest_ms: %.1f\nopen_median_ms: %.1f\nfile_mib: %.1f\n", times.front(), times[times.size() / 2],
                 mib(QFileInfo(open).size()));
-    return 0;
+    return refused ? 1 : 0;
   }
   if (spot_path.empty()) {
     std::cerr << "usage: app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE\n"

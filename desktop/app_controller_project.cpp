@@ -396,9 +396,10 @@ std::optional<FileContent> readProjectText(const char* begin, qint64 size, bool 
   varnholt::JsonReader r(begin, begin + size);
   ConsumedPages pages(begin, size, mapped);
   FileContent content;
-  if (r.next('[')) {
-    r.value();
-  } else if (r.next('{')) {
+  // An array is no project, whatever it holds: refused from its first character rather than read
+  // through (a large one would hold the window for seconds only to be refused).
+  if (r.next('[')) return content;
+  if (r.next('{')) {
     content.isObject = true;
     r.consume('{');
     QString name;

@@ -530,7 +530,9 @@ class ProjectFileTest : public QObject {
   }
 
   void loaderRefusals_data() {
-    QTest::addColumn<QString>("kind");  // "url", "file" (payload written to a file), "path", "fifo"
+    // "url", "file" (payload written to a file), "path", "fifo", "link", "sparse" and "array" (a
+    // file of the payload's size, all hole after its first bytes)
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QString>("error");
     QTest::newRow("no URL") << "url" << QByteArray() << "Invalid/non-local file URL";
@@ -547,6 +549,10 @@ class ProjectFileTest : public QObject {
     QTest::newRow("not JSON") << "file" << QByteArray("format=pellion_project") << "Invalid JSON";
     QTest::newRow("top-level array") << "file" << QByteArray(R"([{"format":"pellion_project","version":1}])")
                                      << "Unrecognized project format";
+    // Refused from its first character: read through, its hole of NUL bytes would make it "Invalid
+    // JSON" (and a real array of that size would hold the window for seconds).
+    QTest::newRow("a large top-level array") << "array" << QByteArray::number(qint64(768) << 20)
+                                             << "Unrecognized project format";
     QTest::newRow("format in other case") << "file" << QByteArray(R"({"format":"Pellion_project","version":1})")
                                           << "Unrecognized project format";
     QTest::newRow("no format") << "file" << QByteArray(R"({"version":1})") << "Unrecognized project format";
@@ -835,6 +841,14 @@ class ProjectFileTest : public QObject {
       QFile::remove(path("link.json"));
       QVERIFY(QFile::link(QString::fromUtf8(payload), path("link.json")));
       url = QUrl::fromLocalFile(path("link.json"));
+    }
+    if (kind == "array") {
+      QFile array(path("array.varnholtproj"));
+      QVERIFY(array.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      QVERIFY(array.write("[{\"format\":\"pellion_project\",\"version\":1},"));
+      QVERIFY(array.resize(payload.toLongLong()));
+      array.close();
+      url = QUrl::fromLocalFile(path("array.varnholtproj"));
     }
     if (kind == "sparse") {
       QFile sparse(path("sparse.json"));
