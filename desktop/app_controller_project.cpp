@@ -480,15 +480,10 @@ bool AppController::saveProject(const QUrl& requested, const QVariantMap& projec
     }
   }
 
-  if (varnholt::isSpecialFile(path)) {
-    qWarning() << "saveProject: failed to open:" << path << "Not a regular file";
-    lastSaveError_ = tr("Failed to open file: %1").arg(tr("not a regular file"));
-    return false;
-  }
   QSaveFile out(path);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    qWarning() << "saveProject: failed to open:" << path << out.errorString();
-    lastSaveError_ = tr("Failed to open file: %1").arg(out.errorString());
+  if (QString reason; !varnholt::openForSaving(out, &reason)) {
+    qWarning() << "saveProject: failed to open:" << path << reason;
+    lastSaveError_ = tr("Failed to open file: %1").arg(reason);
     return false;
   }
 
@@ -559,7 +554,7 @@ bool AppController::saveProject(const QUrl& requested, const QVariantMap& projec
       lastSaveError_ = tr("The project is too large to save: a project file may hold at most %1 MB.")
                            .arg(projectFileLimitBytes_ / (1024 * 1024));
     } else {
-      error = out.error() == QFileDevice::NoError ? QStringLiteral("Incomplete write") : out.errorString();
+      error = varnholt::writeFailure(out);
       lastSaveError_ = tr("Failed to write file: %1").arg(error);
     }
     out.cancelWriting();

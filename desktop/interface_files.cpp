@@ -1,11 +1,15 @@
 #include "desktop/interface_files.hpp"
 
+#include "desktop/engine_reason.hpp"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace varnholt {
 namespace {
@@ -16,13 +20,33 @@ QVariantMap result(bool ok, const QString& error) {
 
 }  // namespace
 
+bool openForSaving(QSaveFile& file, QString* reason) {
+  if (isSpecialFile(file.fileName())) {
+    *reason = QCoreApplication::translate("AppController", "not a regular file");
+    return false;
+  }
+  // QSaveFile refuses this case in English words of its own.
+  if (const QFileInfo target(file.fileName()); target.exists() && !target.isWritable()) {
+    *reason = QCoreApplication::translate("AppController", "the existing file is not writable");
+    return false;
+  }
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return true;
+  *reason = file.errorString();
+  return false;
+}
+
+QString writeFailure(const QFileDevice& file) {
+  return file.error() == QFileDevice::NoError ? QCoreApplication::translate("AppController", "incomplete write")
+                                              : file.errorString();
+}
+
 bool writeWhole(QSaveFile& file, const QByteArray& bytes, QString* error) {
   // A short write (file size limit, full disk) is not always an error of the write itself, and
   // a commit after a failed flush still renames the truncated file over the old one: check
   // both, and cancel so the old file stays.
   const bool written = file.write(bytes) == bytes.size() && file.flush();
   if (written) return true;
-  *error = file.error() == QFileDevice::NoError ? QStringLiteral("Incomplete write") : file.errorString();
+  *error = writeFailure(file);
   file.cancelWriting();
   return false;
 }
@@ -43,29 +67,47 @@ QVariantMap readTextFile(const QUrl& requested) {
   const QUrl url = localFileUrl(requested);
   QVariantMap out = result(false, QString());
   out.insert(QStringLiteral("text"), QString());
-  auto fail = [&out](const QString& error) {
-    out.insert(QStringLiteral("error"), error);
+  // `shown` fills the reason as the interface shows it; `english` (when it differs) the English
+  // "error".
+  auto fail = [&out](const char* text, const QStringList& shown = {}, const QStringList& english = {}) {
+    out.insert(QStringLiteral("error"), reasonInEnglish(ownReason(text, english.isEmpty() ? shown : english)));
+    out.insert(QStringLiteral("reason"), ownReason(text, shown));
     return out;
   };
-  if (!url.isValid()) return fail(QStringLiteral("Invalid file URL."));
-  if (!url.isLocalFile()) return fail(QStringLiteral("Only local files are supported."));
+  if (!url.isValid()) return fail(QT_TRANSLATE_NOOP("AppController", "Invalid file URL."));
+  if (!url.isLocalFile()) return fail(QT_TRANSLATE_NOOP("AppController", "Only local files are supported."));
   const QString path = url.toLocalFile();
-  if (path.trimmed().isEmpty()) return fail(QStringLiteral("Empty file path."));
-  if (!QFileInfo::exists(path)) return fail(QStringLiteral("File does not exist."));
-  if (isSpecialFile(path)) return fail(QStringLiteral("Failed to open file: %1").arg(QStringLiteral("Not a regular file")));
+  if (path.trimmed().isEmpty()) return fail(QT_TRANSLATE_NOOP("AppController", "Empty file path."));
+  if (!QFileInfo::exists(path)) return fail(QT_TRANSLATE_NOOP("AppController", "File does not exist."));
+  if (isSpecialFile(path)) return fail(QT_TRANSLATE_NOOP("AppController", "Failed to open file: not a regular file"));
 
+  // Binary: a CR byte may be half of a UTF-16 character; line ends are mended after decoding.
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    return fail(QStringLiteral("Failed to open file: %1").arg(file.errorString()));
+  if (!file.open(QIODevice::ReadOnly)) {
+    return fail(QT_TRANSLATE_NOOP("AppController", "Failed to open file: %1"), {file.errorString()});
   }
-  if (file.size() > kTextFileLimitBytes) return fail(QStringLiteral("File is too large (%1 bytes).").arg(file.size()));
+  const auto tooLarge = [&fail](qint64 size) {
+    return fail(QT_TRANSLATE_NOOP("AppController", "File is too large (%1 bytes; the limit is %2 bytes)."),
+                {QLocale().toString(size), QLocale().toString(kTextFileLimitBytes)},
+                {QString::number(size), QString::number(kTextFileLimitBytes)});
+  };
+  if (file.size() > kTextFileLimitBytes) return tooLarge(file.size());
   // A file that grows while we read is still cut at one byte past the limit.
   const QByteArray bytes = file.read(kTextFileLimitBytes + 1);
-  if (bytes.size() > kTextFileLimitBytes) {
-    return fail(QStringLiteral("File is too large (%1 bytes).").arg(qMax<qint64>(file.size(), bytes.size())));
+  if (bytes.size() > kTextFileLimitBytes) return tooLarge(qMax<qint64>(file.size(), bytes.size()));
+  // UTF-8 unless a byte-order mark says otherwise (an editor's "Unicode" is UTF-16 with one);
+  // the mark itself is dropped. Bytes that do not decode, or a NUL, make it no text file: a
+  // binary file must not be read as a list of garbage "hands".
+  QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8),
+                         QStringConverter::Flag::Stateless);
+  QString text = decoder.decode(bytes);
+  // The UTF-16 decoder passes a lone surrogate on without counting it an error.
+  if (decoder.hasError() || !text.isValidUtf16() || text.contains(QChar(u'\0'))) {
+    return fail(QT_TRANSLATE_NOOP("AppController", "The file is not text: it holds bytes that are not UTF-8 text."));
   }
+  text.remove(u'\r');
   out.insert(QStringLiteral("ok"), true);
-  out.insert(QStringLiteral("text"), QString::fromUtf8(bytes));
+  out.insert(QStringLiteral("text"), text);
   return out;
 }
 
@@ -74,14 +116,11 @@ QVariantMap saveTextFile(const QUrl& requested, const QString& text) {
   if (!url.isValid() || !url.isLocalFile()) return result(false, QCoreApplication::translate("AppController", "Invalid/non-local file URL"));
   const QString path = url.toLocalFile();
   if (path.isEmpty()) return result(false, QCoreApplication::translate("AppController", "Empty file path"));
-  if (isSpecialFile(path)) {
-    return result(false, QCoreApplication::translate("AppController", "Failed to open file: %1").arg(QStringLiteral("Not a regular file")));
-  }
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    return result(false, QCoreApplication::translate("AppController", "Failed to open file: %1").arg(file.errorString()));
-  }
   QString error;
+  if (!openForSaving(file, &error)) {
+    return result(false, QCoreApplication::translate("AppController", "Failed to open file: %1").arg(error));
+  }
   if (!writeWhole(file, text.toUtf8(), &error) || !file.commit()) {
     if (error.isEmpty()) error = file.errorString();
     return result(false, QCoreApplication::translate("AppController", "Failed to save file: %1").arg(error));

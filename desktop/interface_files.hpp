@@ -1,6 +1,8 @@
 #pragma once
 // Plain-text files for the interface (range import and export) and the application's own
-// resources. Results are maps with "ok", "error" and (reads) "text"; nothing is logged.
+// resources. Results are maps with "ok", "error" and (reads) "text"; nothing is logged. A failed
+// read also carries "reason", the refusal as the interface translates it where it shows it
+// ({"text", "args"}, as engine_reason makes them); "error" is that reason in English.
 
 #include <QSaveFile>
 #include <QString>
@@ -26,6 +28,13 @@ QString readTextResource(const QString& path);
 // <appDir>/licenses and the bundle form <appDir>/../Resources/licenses (the last also when
 // none exists).
 QString licensesFolder(const QString& app_dir);
+
+// Opens `file` for a save that replaces its target whole; otherwise puts the reason in `reason`,
+// in the interface's language (the system's own error words stay as the system gives them).
+bool openForSaving(QSaveFile& file, QString* reason);
+
+// Why a write or flush of `file` failed, in the interface's language.
+QString writeFailure(const QFileDevice& file);
 
 // Writes all of `bytes`; otherwise cancels the save (the target stays as it was) and puts the
 // reason in `error`.

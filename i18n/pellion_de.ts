@@ -517,6 +517,42 @@
                 <numerusform>Der Ergebnisbaum des Projekts ist beschädigt: er beschreibt %n Knoten, nennt aber Aktionen für %1.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Invalid file URL.</source>
+            <translation>Ungültige Datei-URL.</translation>
+        </message>
+        <message>
+            <source>Only local files are supported.</source>
+            <translation>Es werden nur lokale Dateien unterstützt.</translation>
+        </message>
+        <message>
+            <source>Empty file path.</source>
+            <translation>Leerer Dateipfad.</translation>
+        </message>
+        <message>
+            <source>File does not exist.</source>
+            <translation>Die Datei existiert nicht.</translation>
+        </message>
+        <message>
+            <source>Failed to open file: not a regular file</source>
+            <translation>Datei konnte nicht geöffnet werden: keine reguläre Datei</translation>
+        </message>
+        <message>
+            <source>File is too large (%1 bytes; the limit is %2 bytes).</source>
+            <translation>Die Datei ist zu groß (%1 Bytes; erlaubt sind höchstens %2 Bytes).</translation>
+        </message>
+        <message>
+            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
+            <translation>Die Datei ist kein Text: Sie enthält Bytes, die kein UTF-8-Text sind.</translation>
+        </message>
+        <message>
+            <source>the existing file is not writable</source>
+            <translation>die vorhandene Datei ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>incomplete write</source>
+            <translation>unvollständig geschrieben</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -517,6 +517,42 @@
                 <numerusform>El árbol de resultados del proyecto está dañado: describe %n nodos pero enumera acciones para %1.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Invalid file URL.</source>
+            <translation>URL de archivo no válida.</translation>
+        </message>
+        <message>
+            <source>Only local files are supported.</source>
+            <translation>Solo se admiten archivos locales.</translation>
+        </message>
+        <message>
+            <source>Empty file path.</source>
+            <translation>Ruta de archivo vacía.</translation>
+        </message>
+        <message>
+            <source>File does not exist.</source>
+            <translation>El archivo no existe.</translation>
+        </message>
+        <message>
+            <source>Failed to open file: not a regular file</source>
+            <translation>No se pudo abrir el archivo: no es un archivo normal</translation>
+        </message>
+        <message>
+            <source>File is too large (%1 bytes; the limit is %2 bytes).</source>
+            <translation>El archivo es demasiado grande (%1 bytes; el límite es %2 bytes).</translation>
+        </message>
+        <message>
+            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
+            <translation>El archivo no es de texto: contiene bytes que no son texto UTF-8.</translation>
+        </message>
+        <message>
+            <source>the existing file is not writable</source>
+            <translation>el archivo existente está protegido contra escritura</translation>
+        </message>
+        <message>
+            <source>incomplete write</source>
+            <translation>escritura incompleta</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

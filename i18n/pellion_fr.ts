@@ -517,6 +517,42 @@
             <source>Not ready: "%1" (%2) has the wrong type.</source>
             <translation>Pas prêt : « %1 » (%2) n’a pas le bon type.</translation>
         </message>
+        <message>
+            <source>Invalid file URL.</source>
+            <translation>URL de fichier non valide.</translation>
+        </message>
+        <message>
+            <source>Only local files are supported.</source>
+            <translation>Seuls les fichiers locaux sont pris en charge.</translation>
+        </message>
+        <message>
+            <source>Empty file path.</source>
+            <translation>Chemin de fichier vide.</translation>
+        </message>
+        <message>
+            <source>File does not exist.</source>
+            <translation>Le fichier n'existe pas.</translation>
+        </message>
+        <message>
+            <source>Failed to open file: not a regular file</source>
+            <translation>Impossible d'ouvrir le fichier : ce n'est pas un fichier ordinaire</translation>
+        </message>
+        <message>
+            <source>File is too large (%1 bytes; the limit is %2 bytes).</source>
+            <translation>Le fichier est trop volumineux (%1 octets ; la limite est de %2 octets).</translation>
+        </message>
+        <message>
+            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
+            <translation>Le fichier n'est pas un texte : il contient des octets qui ne sont pas du texte UTF-8.</translation>
+        </message>
+        <message>
+            <source>the existing file is not writable</source>
+            <translation>le fichier existant est protégé en écriture</translation>
+        </message>
+        <message>
+            <source>incomplete write</source>
+            <translation>écriture incomplète</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -517,6 +517,42 @@
                 <numerusform>L'albero dei risultati del progetto è danneggiato: descrive %n nodi ma elenca azioni per %1.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Invalid file URL.</source>
+            <translation>URL del file non valido.</translation>
+        </message>
+        <message>
+            <source>Only local files are supported.</source>
+            <translation>Sono supportati solo i file locali.</translation>
+        </message>
+        <message>
+            <source>Empty file path.</source>
+            <translation>Percorso del file vuoto.</translation>
+        </message>
+        <message>
+            <source>File does not exist.</source>
+            <translation>Il file non esiste.</translation>
+        </message>
+        <message>
+            <source>Failed to open file: not a regular file</source>
+            <translation>Impossibile aprire il file: non è un file normale</translation>
+        </message>
+        <message>
+            <source>File is too large (%1 bytes; the limit is %2 bytes).</source>
+            <translation>Il file è troppo grande (%1 byte; il limite è %2 byte).</translation>
+        </message>
+        <message>
+            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
+            <translation>Il file non è di testo: contiene byte che non sono testo UTF-8.</translation>
+        </message>
+        <message>
+            <source>the existing file is not writable</source>
+            <translation>il file esistente è protetto da scrittura</translation>
+        </message>
+        <message>
+            <source>incomplete write</source>
+            <translation>scrittura incompleta</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -518,6 +518,42 @@
                 <numerusform>Drzewo wyników projektu jest uszkodzone: opisuje %n węzłów, ale podaje akcje dla %1.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Invalid file URL.</source>
+            <translation>Nieprawidłowy adres URL pliku.</translation>
+        </message>
+        <message>
+            <source>Only local files are supported.</source>
+            <translation>Obsługiwane są tylko pliki lokalne.</translation>
+        </message>
+        <message>
+            <source>Empty file path.</source>
+            <translation>Pusta ścieżka pliku.</translation>
+        </message>
+        <message>
+            <source>File does not exist.</source>
+            <translation>Plik nie istnieje.</translation>
+        </message>
+        <message>
+            <source>Failed to open file: not a regular file</source>
+            <translation>Nie udało się otworzyć pliku: to nie jest zwykły plik</translation>
+        </message>
+        <message>
+            <source>File is too large (%1 bytes; the limit is %2 bytes).</source>
+            <translation>Plik jest za duży (bajtów: %1; limit w bajtach: %2).</translation>
+        </message>
+        <message>
+            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
+            <translation>Plik nie jest tekstem: zawiera bajty, które nie są tekstem UTF-8.</translation>
+        </message>
+        <message>
+            <source>the existing file is not writable</source>
+            <translation>istniejący plik jest chroniony przed zapisem</translation>
+        </message>
+        <message>
+            <source>incomplete write</source>
+            <translation>niepełny zapis</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -517,6 +517,42 @@
                 <numerusform>A árvore de resultados do projeto está danificada: ela descreve %n nós, mas lista ações para %1.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Invalid file URL.</source>
+            <translation>URL de arquivo inválida.</translation>
+        </message>
+        <message>
+            <source>Only local files are supported.</source>
+            <translation>Somente arquivos locais são suportados.</translation>
+        </message>
+        <message>
+            <source>Empty file path.</source>
+            <translation>Caminho de arquivo vazio.</translation>
+        </message>
+        <message>
+            <source>File does not exist.</source>
+            <translation>O arquivo não existe.</translation>
+        </message>
+        <message>
+            <source>Failed to open file: not a regular file</source>
+            <translation>Não foi possível abrir o arquivo: não é um arquivo comum</translation>
+        </message>
+        <message>
+            <source>File is too large (%1 bytes; the limit is %2 bytes).</source>
+            <translation>O arquivo é grande demais (%1 bytes; o limite é %2 bytes).</translation>
+        </message>
+        <message>
+            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
+            <translation>O arquivo não é de texto: contém bytes que não são texto UTF-8.</translation>
+        </message>
+        <message>
+            <source>the existing file is not writable</source>
+            <translation>o arquivo existente está protegido contra gravação</translation>
+        </message>
+        <message>
+            <source>incomplete write</source>
+            <translation>gravação incompleta</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -518,6 +518,42 @@
                 <numerusform>Дерево результатов проекта повреждено: описано %n узлов, но действия указаны для %1.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Invalid file URL.</source>
+            <translation>Недопустимый URL файла.</translation>
+        </message>
+        <message>
+            <source>Only local files are supported.</source>
+            <translation>Поддерживаются только локальные файлы.</translation>
+        </message>
+        <message>
+            <source>Empty file path.</source>
+            <translation>Пустой путь к файлу.</translation>
+        </message>
+        <message>
+            <source>File does not exist.</source>
+            <translation>Файл не существует.</translation>
+        </message>
+        <message>
+            <source>Failed to open file: not a regular file</source>
+            <translation>Не удалось открыть файл: это не обычный файл</translation>
+        </message>
+        <message>
+            <source>File is too large (%1 bytes; the limit is %2 bytes).</source>
+            <translation>Файл слишком большой (байт: %1; предел в байтах: %2).</translation>
+        </message>
+        <message>
+            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
+            <translation>Файл не является текстом: в нём есть байты, которые не являются текстом UTF-8.</translation>
+        </message>
+        <message>
+            <source>the existing file is not writable</source>
+            <translation>существующий файл защищён от записи</translation>
+        </message>
+        <message>
+            <source>incomplete write</source>
+            <translation>запись не завершена</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -163,6 +163,8 @@ class ControllerDoubleTest : public QObject {
     fake_->setProperty("projectHasResults", true);  // the real project file was saved with results
     callDouble(fake_, "recordPlayVsSolutionHandDetailed", {true, 1.5, 2.0, 3.5});
     QVERIFY(real_->saveProject(QUrl::fromLocalFile(projectPath), QVariantMap{{"boardText", board}}));
+    fake_->setProperty("textFiles", QVariantMap{{QUrl::fromLocalFile(projectPath).toString(), "{}"}});
+    const QString missingPath = files_.filePath(QStringLiteral("missing.txt"));
     // Distributions answer "pending" first and the finished result after their signal.
     QSignalSpy ready(real_, &AppController::handDistributions169Ready);
     (void)real_->nodeHandDistributions169(0);
@@ -192,6 +194,8 @@ class ControllerDoubleTest : public QObject {
          [projectPath](AppController& c) { return QVariant(c.loadProject(QUrl::fromLocalFile(projectPath))); }},
         {"readTextFile", {QUrl::fromLocalFile(projectPath)},
          [projectPath](AppController& c) { return QVariant(c.readTextFile(QUrl::fromLocalFile(projectPath))); }},
+        {"readTextFile", {QUrl::fromLocalFile(missingPath)},
+         [missingPath](AppController& c) { return QVariant(c.readTextFile(QUrl::fromLocalFile(missingPath))); }},
         {"saveTextFile", {QUrl::fromLocalFile(textPath), "AA"},
          [textPath](AppController& c) { return QVariant(c.saveTextFile(QUrl::fromLocalFile(textPath), "AA")); }},
         {"checkSizingText", {"abc", false}, [](AppController& c) { return QVariant(c.checkSizingText("abc", false)); }},

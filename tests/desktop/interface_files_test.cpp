@@ -1,12 +1,15 @@
 // Text files for the interface, resource reads and the licences folder: the size limit at the
 // byte, line ends, hostile paths (devices, FIFOs, directories) that must neither hang nor be
 // replaced, and saves that leave the old file whole when they cannot finish.
+#include <QQmlEngine>
 #include <QtTest>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "desktop/app_controller.hpp"
+#include "desktop/engine_reason.hpp"
 #include "desktop/interface_files.hpp"
+#include "desktop/language_manager.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
 
 namespace {
@@ -20,6 +23,27 @@ QString firstResource() {
   QDirIterator it(":/Varnholt", QDir::Files, QDirIterator::Subdirectories);
   return it.hasNext() ? it.next() : QString();
 }
+
+QByteArray utf16(const QString& text, QStringConverter::Encoding encoding) {
+  return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(text);
+}
+
+// Root may write any file: a read-only one is refused only to an ordinary user, which a test run
+// as root becomes for the while (its saved identity lets it return).
+class OrdinaryUser {
+ public:
+  OrdinaryUser() : switched_(::geteuid() == 0 && ::setresuid(65534, 65534, 0) == 0) {}
+  ~OrdinaryUser() {
+    if (switched_ && ::setresuid(0, 0, 0) != 0) qFatal("could not return to root");
+  }
+  OrdinaryUser(const OrdinaryUser&) = delete;
+  OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+ private:
+  bool switched_;
+};
+
+constexpr const char* kNotText = "The file is not text: it holds bytes that are not UTF-8 text.";
 
 }  // namespace
 
@@ -39,9 +63,12 @@ class InterfaceFilesTest : public QObject {
     QTest::addColumn<QString>("error");
     QTest::newRow("empty") << qint64(0) << true << "";
     QTest::newRow("exactly 2 MiB") << qint64(2097152) << true << "";
-    QTest::newRow("one byte more") << qint64(2097153) << false << "File is too large (2097153 bytes).";
-    QTest::newRow("far more") << qint64(50000000) << false << "File is too large (50000000 bytes).";
-    QTest::newRow("beyond 4 GiB") << (qint64(5) << 30) << false << "File is too large (5368709120 bytes).";
+    QTest::newRow("one byte more") << qint64(2097153) << false
+                                   << "File is too large (2097153 bytes; the limit is 2097152 bytes).";
+    QTest::newRow("far more") << qint64(50000000) << false
+                              << "File is too large (50000000 bytes; the limit is 2097152 bytes).";
+    QTest::newRow("beyond 4 GiB") << (qint64(5) << 30) << false
+                                  << "File is too large (5368709120 bytes; the limit is 2097152 bytes).";
   }
   void readsUpToTheLimitExactly() {
     QFETCH(qint64, size);
@@ -57,7 +84,7 @@ class InterfaceFilesTest : public QObject {
     }
     AppController c;
     const QVariantMap r = c.readTextFile(url("sized.txt"));
-    QCOMPARE(r.keys(), (QStringList{"error", "ok", "text"}));
+    QCOMPARE(r.keys(), (ok ? QStringList{"error", "ok", "text"} : QStringList{"error", "ok", "reason", "text"}));
     QCOMPARE(r.value("ok").toBool(), ok);
     QCOMPARE(r.value("error").toString(), error);
     QCOMPARE(r.value("text").toString().size(), ok ? size : 0);
@@ -69,8 +96,17 @@ class InterfaceFilesTest : public QObject {
     QTest::newRow("CR LF becomes LF") << QByteArray("AKs,AQs\r\nKK\r\n") << "AKs,AQs\nKK\n";
     QTest::newRow("LF stays") << QByteArray("a\nb") << "a\nb";
     QTest::newRow("UTF-8") << QByteArray("Dam\xc3\xa9 \xe2\x80\x94 AA") << QString::fromUtf8("Dam\u00e9 \u2014 AA");
-    QTest::newRow("invalid UTF-8 becomes replacement characters")
-        << QByteArray("a\xff" "b\xc3") << QString::fromUtf8("a\ufffd" "b\ufffd");
+    // The mark says how to decode and is no part of the text.
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf" "AKs,\xc3\xa9\r\nKK") << QString::fromUtf8("AKs,\u00e9\nKK");
+    QTest::newRow("only a UTF-8 byte-order mark") << QByteArray("\xef\xbb\xbf") << "";
+    QTest::newRow("UTF-16 LE with a byte-order mark")
+        << utf16(QString::fromUtf8("AKs,QQ\r\n22+ \u2014 \u00e9"), QStringConverter::Utf16LE) << QString::fromUtf8("AKs,QQ\n22+ \u2014 \u00e9");
+    QTest::newRow("UTF-16 BE with a byte-order mark") << utf16("AA,KK\r\n", QStringConverter::Utf16BE) << "AA,KK\n";
+    // A byte 0x0D inside a character is no carriage return.
+    QTest::newRow("UTF-16 character holding a 0x0D byte") << utf16(QString::fromUtf8("AA \u0d41"), QStringConverter::Utf16LE)
+                                                          << QString::fromUtf8("AA \u0d41");
+    QTest::newRow("UTF-16 with a character outside the basic plane")
+        << utf16(QString::fromUtf8("KK \U0001F0A1"), QStringConverter::Utf16BE) << QString::fromUtf8("KK \U0001F0A1");
   }
   void readDecodesAndDropsCarriageReturns() {
     QFETCH(QByteArray, bytes);
@@ -92,7 +128,34 @@ class InterfaceFilesTest : public QObject {
     QCOMPARE(r.value("text").toString().size(), crlf.size() - crlf.count('\r'));
     fixtures::writeFile(path("crlf.txt"), crlf + "\r");
     r = varnholt::readTextFile(url("crlf.txt"));
-    QCOMPARE(r.value("error").toString(), QStringLiteral("File is too large (2097153 bytes)."));
+    QCOMPARE(r.value("error").toString(), QStringLiteral("File is too large (2097153 bytes; the limit is 2097152 bytes)."));
+  }
+
+  // A file that is not text is refused as such and gives no text at all: a binary file read as
+  // replacement characters would be offered to the range import as a list of "hands".
+  void notTextIsRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray binary(4096, Qt::Uninitialized);
+    QRandomGenerator noise(7);
+    for (char& byte : binary) byte = char(noise.bounded(256));
+    QTest::newRow("random bytes") << binary;
+    QTest::newRow("a byte that is never UTF-8") << QByteArray("AA,KK\xff");
+    QTest::newRow("a Latin-1 letter") << QByteArray("Dam\xe9 AKs");
+    QTest::newRow("a sequence cut at the end") << QByteArray("AA,KK\xc3");
+    QTest::newRow("an encoded surrogate") << QByteArray("AA\xed\xa0\x80");
+    QTest::newRow("a NUL byte") << QByteArray("AA,KK\0QQ", 8);
+    QTest::newRow("UTF-16 without a byte-order mark") << utf16("AA,KK", QStringConverter::Utf16LE).mid(2);
+    QTest::newRow("UTF-16 with a lone surrogate") << QByteArray("\xff\xfe" "A\0" "\x00\xd8" "A\0", 8);
+    QTest::newRow("UTF-8 byte-order mark before a NUL") << QByteArray("\xef\xbb\xbf" "AA\0", 6);
+  }
+  void notTextIsRefused() {
+    QFETCH(QByteArray, bytes);
+    fixtures::writeFile(path("binary.txt"), bytes);
+    const QVariantMap r = varnholt::readTextFile(url("binary.txt"));
+    QCOMPARE(r.value("ok").toBool(), false);
+    QCOMPARE(r.value("error").toString(), QString::fromLatin1(kNotText));
+    QCOMPARE(r.value("reason").toMap(), (QVariantMap{{"text", kNotText}, {"args", QVariantList()}}));
+    QCOMPARE(r.value("text").toString(), QString());
   }
 
   void readRefusals_data() {
@@ -112,6 +175,7 @@ class InterfaceFilesTest : public QObject {
     const QVariantMap r = varnholt::readTextFile(fileUrl);
     QCOMPARE(r.value("ok").toBool(), false);
     QCOMPARE(r.value("error").toString(), error);
+    QCOMPARE(r.value("reason").toMap(), (QVariantMap{{"text", error}, {"args", QVariantList()}}));
     QCOMPARE(r.value("text").toString(), QString());
   }
 
@@ -168,6 +232,72 @@ class InterfaceFilesTest : public QObject {
     QFETCH(QString, error);
     const QVariantMap r = varnholt::saveTextFile(fileUrl, "AA");
     QCOMPARE(r, (QVariantMap{{"ok", false}, {"error", error}}));
+  }
+
+  // A refused file read and written as the user reads it, through the German catalogue: the
+  // application's own words translated, the size with its limit in German figures; the old file
+  // stays whole.
+  void fileReasonsInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("operation");  // "read", "save text" or "save project"
+    QTest::addColumn<QString>("target");     // "missing", "large", "binary", "folder" or "read-only"
+    QTest::addColumn<QString>("shown");
+    const QString cannotOpen = QStringLiteral("Datei konnte nicht geöffnet werden: ");
+    QTest::newRow("read a missing file") << "read" << "missing" << "Die Datei existiert nicht.";
+    QTest::newRow("read 3 MB") << "read" << "large"
+                               << "Die Datei ist zu groß (3.000.000 Bytes; erlaubt sind höchstens 2.097.152 Bytes).";
+    QTest::newRow("read a binary file") << "read" << "binary"
+                                        << "Die Datei ist kein Text: Sie enthält Bytes, die kein UTF-8-Text sind.";
+    QTest::newRow("read a folder") << "read" << "folder" << cannotOpen + "keine reguläre Datei";
+    QTest::newRow("save text over a read-only file") << "save text" << "read-only"
+                                                     << cannotOpen + "die vorhandene Datei ist schreibgeschützt";
+    QTest::newRow("save text over a folder") << "save text" << "folder" << cannotOpen + "keine reguläre Datei";
+    QTest::newRow("save a project over a read-only file") << "save project" << "read-only"
+                                                          << cannotOpen + "die vorhandene Datei ist schreibgeschützt";
+    QTest::newRow("save a project over a folder") << "save project" << "folder" << cannotOpen + "keine reguläre Datei";
+  }
+  void fileReasonsInTheUsersLanguage() {
+    QFETCH(QString, operation);
+    QFETCH(QString, target);
+    QFETCH(QString, shown);
+    // Open to every user, where the ordinary user can reach it.
+    QTemporaryDir folder(::geteuid() == 0 ? QStringLiteral("/tmp/file-reasons-XXXXXX") : QString());
+    QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadGroup | QFileDevice::ExeGroup |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString file = folder.filePath(target == "folder" ? "inside" : "spot.txt");
+    if (target == "large") {
+      QFile sized(file);
+      QVERIFY(sized.open(QIODevice::WriteOnly));
+      QVERIFY(sized.resize(3000000));
+    } else if (target == "binary") {
+      fixtures::writeFile(file, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+    } else if (target == "folder") {
+      QVERIFY(QDir(folder.path()).mkdir("inside"));
+    } else if (target == "read-only") {
+      fixtures::writeFile(file, "old");
+      QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    AppController c;
+    QQmlEngine engine;
+    LanguageManager languages(&engine);
+    languages.applyLanguage("de", false);
+    QString got;
+    {
+      OrdinaryUser user;
+      if (operation == "read") {
+        got = varnholt::translatedReason(c.readTextFile(QUrl::fromLocalFile(file)).value("reason").toMap());
+      } else if (operation == "save text") {
+        got = c.saveTextFile(QUrl::fromLocalFile(file), "AA").value("error").toString();
+      } else {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^saveProject: failed to open:"));
+        QVERIFY(!c.saveProject(QUrl::fromLocalFile(file), QVariantMap{{"boardText", "Ks9h4c7d2s"}}));
+        got = c.lastProjectSaveError();
+      }
+    }
+    languages.applyLanguage("system", false);
+    QCOMPARE(got, shown);
+    if (target == "read-only") QCOMPARE(readBytes(file), QByteArray("old"));
+    if (target == "folder") QVERIFY(QFileInfo(file).isDir());
   }
 
   void saveIntoAMissingFolderCreatesNothing() {

@@ -589,6 +589,39 @@ Item {
             compare(other.page.oopCustomRanges, page.oopCustomRanges)
         }
 
+        // A file the controller refuses: the reason in the user's language, its figures as German
+        // writes them, nothing to import and nothing stored.
+        function test_refusedFileSaysWhyInTheUsersLanguage_data() {
+            return [
+                { tag: "3 MB", name: "big.txt", text: "x".repeat(3000000),
+                  error: "Import fehlgeschlagen: Die Datei ist zu groß (3.000.000 Bytes; erlaubt sind höchstens 2.097.152 Bytes)." },
+                { tag: "not text", name: "nul.txt", text: "AA\u0000KK,QQ",
+                  error: "Import fehlgeschlagen: Die Datei ist kein Text: Sie enthält Bytes, die kein UTF-8-Text sind." },
+                { tag: "missing", name: "missing.txt", text: null, error: "Import fehlgeschlagen: Die Datei existiert nicht." },
+            ]
+        }
+
+        function test_refusedFileSaysWhyInTheUsersLanguage(data) {
+            const manager = testHarness.createLanguageManager()
+            testCase.languages = manager
+            testHarness.inject("languageManager", manager)
+            const page = makePage()
+            const url = "file://" + testHarness.settingsDirectory + "/" + data.name
+            if (data.text !== null)
+                verify(testCase.controller.saveTextFile(url, data.text).ok)
+            manager.setLanguage("de")
+            page._importRangeFileChosen(url)
+            const dialog = child(page, "importRangeNameDialog")
+            tryCompare(dialog, "opened", true)
+            compare(page._importRangeError, data.error)
+            compare(page._importRangeNormalizedText, "")
+            compare(child(page, "importRangeNote").visible, false)
+            compare(child(page, "importRangeButton").enabled, false)
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+            compare(page.oopCustomRanges.length, 0)
+        }
+
         // A range file with decimal commas, a token that is no hand and a hand short deck lacks:
         // the dialog names what was left out before the user confirms, in the user's language.
         function test_importNamesWhatItLeavesOut() {

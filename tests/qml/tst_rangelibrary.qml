@@ -755,6 +755,12 @@ TestCase {
         return [
             { tag: "read error", result: { ok: false, error: "File does not exist." }, error: "Import failed: File does not exist.", text: "", note: "" },
             { tag: "no reason", result: { ok: false }, error: "Import failed: unknown error", text: "", note: "" },
+            // The reason is what the user reads (its figures as the controller wrote them for the
+            // language shown); the English error only stands in for a missing one.
+            { tag: "reason with figures", result: { ok: false, error: "File is too large (3000000 bytes; the limit is 2097152 bytes).",
+                                                    reason: { text: "File is too large (%1 bytes; the limit is %2 bytes).",
+                                                              args: ["3,000,000", "2,097,152"] } },
+              error: "Import failed: File is too large (3,000,000 bytes; the limit is 2,097,152 bytes).", text: "", note: "" },
             { tag: "no hands", result: { ok: true, text: "hello" }, error: "Import failed: file contained no recognizable hands.", text: "",
               note: "Not read, left out: hello" },
             { tag: "hands", result: { ok: true, text: "AA KK" }, error: "", text: "AA, KK", note: "" },

@@ -1,5 +1,6 @@
 .pragma library
 .import "populationtables.js" as PopulationTables
+.import "../../components/reasontext.js" as Reasons
 
 // The set-up page's range library: the range trees (standard and population packs, the user's
 // custom trees), their display names, the per-user overrides laid over the packs, the custom tree
@@ -950,7 +951,8 @@ function importNote(reading) {
 function importedFile(readResult, read) {
     var result = readResult || {}
     if (!result.ok) {
-        var reason = _text(result.error) !== "" ? _text(result.error) : qsTranslate("ProjectPage", "unknown error")
+        // The controller's reason in the language shown now; its English "error" where it has none.
+        var reason = Reasons.reasonText(result.reason) || _text(result.error) || qsTranslate("ProjectPage", "unknown error")
         return { error: qsTranslate("ProjectPage", "Import failed: %1").arg(reason), normalizedText: "", note: "" }
     }
     var reading = read(_text(result.text)) || {}

@@ -633,7 +633,7 @@ QtObject {
             return a.value
         const key = String(fileUrl)
         if (fake.textFiles[key] === undefined)
-            return { ok: false, text: "", error: "File does not exist." }
+            return { ok: false, text: "", error: "File does not exist.", reason: { text: "File does not exist.", args: [] } }
         return { ok: true, text: String(fake.textFiles[key]), error: "" }
     }
 
