@@ -1,6 +1,7 @@
 // Text files for the interface, resource reads and the licences folder: the size limit at the
-// byte, line ends, hostile paths (devices, FIFOs, directories) that must neither hang nor be
-// replaced, and saves that leave the old file whole when they cannot finish.
+// byte, line ends and byte-order marks, files that are not text, hostile paths (devices, FIFOs,
+// directories) that must neither hang nor be replaced, saves that leave the old file whole when
+// they cannot finish, and the reasons as the user reads them.
 #include <QQmlEngine>
 #include <QtTest>
 #include <sys/stat.h>
