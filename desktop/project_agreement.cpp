@@ -19,8 +19,8 @@
 #include "desktop/project_caches.hpp"
 #include "desktop/project_results.hpp"
 #include "desktop/setting_names.hpp"
-#include "desktop/solve_settings.hpp"
 #include "desktop/solve_request_map.hpp"
+#include "desktop/solve_settings.hpp"
 #include "session/inputs.hpp"
 #include "session/labels.hpp"
 #include "session/solve_inputs.hpp"
@@ -552,10 +552,10 @@ std::optional<QVariantList> rootSeatHands(const QVariantMap& caches, const QStri
 // Each seat's hands at the root are exactly the hands its range gives it on the board: the solve
 // lists every pocket of the range that the deck deals and the board leaves, at its range weight.
 QString rootHandsProblem(const Spot& spot, const QVariantMap& caches, bool deckKnown) {
-  // Where no deal told the deck, results of the other deck on a board both decks deal show as
-  // the range's hands less those the other deck lacks.
-  // A stored hand of either seat that the other deck cannot deal tells the deck as well: then a
-  // hand the range deals and the lists lack is the range's (22 added to a hold'em range).
+  // Where nothing told the deck, results of the other deck on a board both decks deal show as
+  // the range's hands less those the other deck lacks. A deal tells the deck, and so does a stored
+  // hand of either seat that the other deck cannot deal: then a hand the range deals and the
+  // lists lack is the range's (deuces added to a hold'em river's range).
   const std::uint64_t otherDeck = spot.deck == pellion::kShortDeckMask ? pellion::kHoldemDeckMask : pellion::kShortDeckMask;
   bool otherDeckFits = !deckKnown && (spot.board & ~otherDeck) == 0;
   for (const char* seat : {"OOP", "IP"}) {

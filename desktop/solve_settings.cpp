@@ -8,8 +8,8 @@
 #include <array>
 #include <cmath>
 #include <deque>
-#include <numeric>
 #include <exception>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,9 +36,9 @@ QJsonArray scriptArray(const char* name) {
   return QJsonDocument::fromJson(script.mid(begin, end + 2 - begin)).array();
 }
 
-// The texts the entries point into, kept for good.
-const char* keptKey(const QJsonValue& value) {
-  static std::deque<QByteArray> keys;
+// A key of an entry, kept for good in `keys` (each table's own, filled once) for the entry to
+// point into.
+const char* keptKey(std::deque<QByteArray>& keys, const QJsonValue& value) {
   keys.push_back(value.toString().toLatin1());
   return keys.back().constData();
 }
@@ -46,10 +46,11 @@ const char* keptKey(const QJsonValue& value) {
 // The table of single numbers, read once.
 std::span<const SettingRange> readRanges() {
   static const std::vector<SettingRange> ranges = [] {
+    static std::deque<QByteArray> keys;
     std::vector<SettingRange> out;
     for (const QJsonValue& item : scriptArray("table")) {
       const QJsonObject entry = item.toObject();
-      out.push_back({keptKey(entry.value(QLatin1String("mapKey"))), keptKey(entry.value(QLatin1String("stateKey"))),
+      out.push_back({keptKey(keys, entry.value(QLatin1String("mapKey"))), keptKey(keys, entry.value(QLatin1String("stateKey"))),
                      entry.value(QLatin1String("low")).toDouble(), entry.value(QLatin1String("high")).toDouble(),
                      entry.value(QLatin1String("whole")).toBool()});
     }
@@ -60,12 +61,13 @@ std::span<const SettingRange> readRanges() {
 
 std::span<const SettingSum> readSums() {
   static const std::vector<SettingSum> sums = [] {
+    static std::deque<QByteArray> keys;
     std::vector<SettingSum> out;
     for (const QJsonValue& item : scriptArray("sums")) {
       const QJsonObject entry = item.toObject();
-      SettingSum sum{{}, keptKey(entry.value(QLatin1String("stateKey"))), keptKey(entry.value(QLatin1String("utility"))),
-                     entry.value(QLatin1String("high")).toDouble()};
-      for (const QJsonValue& key : entry.value(QLatin1String("mapKeys")).toArray()) sum.mapKeys.push_back(keptKey(key));
+      SettingSum sum{{}, keptKey(keys, entry.value(QLatin1String("stateKey"))),
+                     keptKey(keys, entry.value(QLatin1String("utility"))), entry.value(QLatin1String("high")).toDouble()};
+      for (const QJsonValue& key : entry.value(QLatin1String("mapKeys")).toArray()) sum.mapKeys.push_back(keptKey(keys, key));
       out.push_back(std::move(sum));
     }
     return out;
@@ -183,7 +185,6 @@ QString fileRefusal(const RefusedSetting& refused) {
 }  // namespace
 
 std::span<const SettingRange> settingRanges() { return readRanges(); }
-std::span<const SettingSum> settingSums() { return readSums(); }
 
 const SettingSum* refusedSum(const QVariantMap& cfg) {
   const QString utility = cfg.value(QStringLiteral("utility_model"), QStringLiteral("cash")).toString().trimmed().toLower();
@@ -284,7 +285,7 @@ QString solveSettingsProblem(const QVariantMap& cfg, const QStringList& solvedBo
   }
 
   // The engine's own reading of the whole request: what no single value shows (a tournament's
-  // payouts against its players, its chips against the chip range).
+  // payouts against its players).
   try {
     const pellion_app::SolveConfig config = buildEngineConfig(cfg, false, {});
     pellion_app::SolveInputs inputs;

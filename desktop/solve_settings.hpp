@@ -35,7 +35,6 @@ struct SettingSum {
   const char* utility;
   double high;
 };
-std::span<const SettingSum> settingSums();
 
 // The first sum of the request past its bound, as the engine would add it up, or null. The start
 // and the reader refuse it by name, as the gate does.

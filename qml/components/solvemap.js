@@ -278,8 +278,9 @@ function cardOutsideDeck(boardText, alphabet) {
 // "board", "repeatedCard", "sizingEmpty", "sizingRefused" (with `message`, the grammar's reason
 // as {text, args}), "noHand", "notPositive", "chipStack", "payouts", "otherStacks", "outOfRange"
 // (with `low`, `high` and `whole`, the shared table's), "chipSum" (with the sum's `fields`, by
-// their projectState keys, and its `high`). null when the inputs pass. `sizingErrors` maps a sizing key to the reason the engine's bet grammar gives for
-// its text (absent: the text reads). Memory is tested apart.
+// their projectState keys, and its `high`). null when the inputs pass. `sizingErrors` maps a
+// sizing key to the reason the engine's bet grammar gives for its text (absent: the text reads).
+// Memory is tested apart.
 function solveGateProblem(state, sizingErrors) {
     const s = state || {}
     const refused = sizingErrors || {}
