@@ -762,7 +762,9 @@ class ProjectMutationTest : public QObject {
   // of one card twice (the other card's strategies would show under its name), short-deck results
   // called hold'em (the deals are the short deck's, also where suit isomorphism skips cards), a
   // hand added to a range (not the deck), and a root hand the range deals stored at weight 0, in
-  // the seat's list or in the acting seat's combos.
+  // the seat's list or in the acting seat's combos; a deal without a card or with a board card,
+  // named by its node and card; a range that changes the cards a deal skips; a board with a 4
+  // called short deck.
   void contradictionsNameWhatDiffers_data() {
     QTest::addColumn<QString>("spot");
     QTest::addColumn<QString>("edit");
