@@ -802,6 +802,8 @@ class ProjectMutationTest : public QObject {
     QTest::newRow("deuces added to a hold'em river's range") << "river" << "set ip_range QQ,T8s,22"
                                                              << settings + "\"IP Range\" (ip_range) \"QQ,T8s,22\".";
     QTest::newRow("a deal without one card") << "turn" << "deal without 2s" << rules + "node %1 does not deal \"2s\".";
+    QTest::newRow("two suits alike: a deal without one card") << "two-suited turn" << "deal without 2s"
+                                                             << rules + "node %1 does not deal \"2s\".";
     QTest::newRow("a deal of a board card") << "turn" << "deal Ks" << rules + "node %1 cannot have \"name\" \"Ks\".";
     QTest::newRow("a turn board with a 4 called short deck") << "turn" << "variant shortdeck"
                                                              << settings + "\"Holdem / Short Deck\" (variant) \"shortdeck\".";
