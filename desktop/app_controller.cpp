@@ -450,6 +450,12 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
     }
     return;
   }
+  // Numbers each within its range can still add up past what the engine holds as one amount.
+  if (const varnholt::SettingSum* sum = varnholt::refusedSum(cfg)) {
+    setTranslatedStatus(QT_TR_NOOP("Not ready: %1 together cannot exceed %2."),
+                        {varnholt::sumNames(*sum), varnholt::sumHigh(*sum)});
+    return;
+  }
 
   // A refused start keeps what is on screen, so memory is weighed before anything is cleared,
   // counting what clearing the current results will free (as the interface's gate does).

@@ -696,7 +696,11 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   // The project part beside the results: the settings they were solved with (what the pages show
   // as the solved spot and a re-solve runs), the set-up record and the node answers.
   if (has_results) {
-    if (const QString problem = varnholt::storedSettingsProblem(member("lastUiCfg")); !problem.isEmpty()) return fail(problem);
+    if (const QString problem =
+            varnholt::storedSettingsProblem(member("lastUiCfg"), varnholt::summaryBoards(content->results.members));
+        !problem.isEmpty()) {
+      return fail(problem);
+    }
   }
   const QVariantMap stored_cfg = member("lastUiCfg").toMap();
   if (const QString problem = varnholt::setupRecordProblem(member("project").toMap()); !problem.isEmpty()) {

@@ -20,6 +20,7 @@
 #include "desktop/project_results.hpp"
 #include "desktop/setting_names.hpp"
 #include "desktop/solve_request_map.hpp"
+#include "desktop/solve_settings.hpp"
 #include "session/inputs.hpp"
 #include "session/labels.hpp"
 #include "session/solve_inputs.hpp"
@@ -50,9 +51,11 @@ QString breaksRules(int node, const char* key, const QVariant& value) {
       .arg(node)
       .arg(QLatin1String(key), shownValue(value));
 }
-QString notSolvedWith(const char* key, const QVariant& value) {
-  return QCoreApplication::translate("AppController", "The project's solve settings do not match its results: they were not solved with \"%1\" (%2) %3.")
-      .arg(settingName(key), QLatin1String(key), shownValue(value));
+QString notSolvedWith(const char* key, const QVariant& value) { return settingNotSolvedWith(key, value); }
+QString dealMissing(int node, const QString& card) {
+  return QCoreApplication::translate("AppController", "The project's result tree breaks the rules of the game: node %1 does not deal %2.")
+      .arg(node)
+      .arg(shownValue(card));
 }
 QString misfit(int node, const char* key, const QVariant& value) {
   return QCoreApplication::translate("AppController", "The project's stored nodes do not match its result tree: node %1 cannot have \"%2\" %3.")
@@ -286,6 +289,11 @@ class Walk {
     return settingsProblem_;
   }
 
+  // A deal that gives other cards than the settings' board, deck and ranges call for, by its node
+  // and the first card that differs: asked only once those settings are known to be the results'
+  // own, since the ranges decide which cards a deal may skip.
+  const QString& dealProblem() const { return dealProblem_; }
+
   const std::vector<Place>& places() const { return spot_ ? onBoard_ : inTree_; }
   // Whether some deal was held to the settings' deck (a river spot deals nothing).
   bool dealsTellTheDeck() const { return dealsTellTheDeck_; }
@@ -370,26 +378,29 @@ class Walk {
       if (dealtCards & bitOf(step.card)) problem = breaksRules(i, "name", textOf(pellion::card_to_text(step.card)));
       dealtCards |= bitOf(step.card);
     });
-    if (problem.isEmpty() && spot_ && dealOnBoard) problem = dealtDeckProblem(i, onBoard, dealtCards);
+    if (problem.isEmpty() && spot_ && dealOnBoard) judgeDeal(i, onBoard, dealtCards);
     return problem;
   }
 
   // A deal gives every card of the deck the board leaves (less those a suit it cannot tell from
   // another stands for), so the cards dealt tell the deck: the other deck's are the other
-  // variant's results.
-  QString dealtDeckProblem(int i, const Place& onBoard, std::uint64_t dealtCards) {
+  // variant's results. Any other difference is the deal's own, kept for after the settings.
+  void judgeDeal(int i, const Place& onBoard, std::uint64_t dealtCards) {
     const std::uint64_t dead = spot_->board | bitOf(onBoard.turn) | bitOf(onBoard.river);
+    const std::uint64_t expected = spot_->deck & ~dead & ~skippedCards(spot_->skips, onBoard.turn);
     dealsTellTheDeck_ = true;
-    if (dealtCards == (spot_->deck & ~dead & ~skippedCards(spot_->skips, onBoard.turn))) return {};
+    if (dealtCards == expected) return;
     const std::uint64_t otherDeck = spot_->deck == pellion::kShortDeckMask ? pellion::kHoldemDeckMask : pellion::kShortDeckMask;
     if (dealtCards == (otherDeck & ~dead & ~skippedCards(spot_->otherSkips, onBoard.turn))) {
       blameSettings("variant", spot_->cfg.value(QStringLiteral("variant"), "holdem"));
-      return {};
+      return;
     }
-    // A card of the settings' board dealt again is the board's (blamed with the card); any other
-    // card missing or added is the tree's own fault.
-    if (dealtCards & spot_->board) return {};
-    return breaksRules(i, "treeNodeActions", std::popcount(dealtCards));
+    if (!dealProblem_.isEmpty()) return;
+    // A card already out dealt again first, then a card the deal lacks, then one it adds.
+    const std::uint64_t again = dealtCards & dead, missing = expected & ~dealtCards;
+    const Card card = Card(std::countr_zero(again ? again : missing ? missing : dealtCards & ~expected));
+    const QString name = textOf(pellion::card_to_text(card));
+    dealProblem_ = again || !missing ? breaksRules(i, "name", name) : dealMissing(i, name);
   }
 
   QString stepProblem(int i, const Facts& f, const Place& inTree, const Place& onBoard, std::optional<Deal> deal,
@@ -413,7 +424,6 @@ class Walk {
       next = dealt(inTree, *deal, card);
       if (spot_) {
         if ((bitOf(card) & spot_->deck) == 0) blameSettings("variant", spot_->cfg.value(QStringLiteral("variant"), "holdem"));
-        if (bitOf(card) & spot_->board) blameBoard();
         if (dealOnBoard) nextOnBoard = dealt(onBoard, *dealOnBoard, card);
       }
     }
@@ -459,7 +469,7 @@ class Walk {
   std::vector<std::uint8_t> reached_;
   double pot_ = 0, stack_ = 0;
   bool dealsTellTheDeck_ = false;
-  QString settingsProblem_;
+  QString settingsProblem_, dealProblem_;
 };
 
 // ---- the settings against the figures and the root's hands -----------------------------------
@@ -468,29 +478,6 @@ std::optional<double> numberMember(const QVariantMap& members, const char* key) 
   const QVariant v = members.value(QLatin1String(key));
   if (!isNumber(v)) return std::nullopt;
   return v.toDouble();
-}
-
-// The boards the summary names ("Board Ks9h4c7d2s | iters …" in any language, wherever a
-// translation puts it): each word that reads as three to five distinct cards. A river spot deals
-// nothing, so its tree cannot tell its river; the summary the solve wrote can.
-QStringList summaryBoards(const QVariantMap& members) {
-  QStringList boards;
-  static const QRegularExpression kWords(QStringLiteral("[\\s|]+"));
-  for (QString word : members.value(QStringLiteral("resultsSummary")).toString().split(kWords, Qt::SkipEmptyParts)) {
-    while (!word.isEmpty() && !word.back().isLetterOrNumber()) word.chop(1);
-    while (!word.isEmpty() && !word.front().isLetterOrNumber()) word.remove(0, 1);
-    if (word.size() != 6 && word.size() != 8 && word.size() != 10) continue;
-    std::uint64_t cards = 0;
-    QString canonical;  // as the settings' board is normalised
-    for (qsizetype i = 0; i < word.size(); i += 2) {
-      const std::optional<Card> card = cardOf(word.mid(i, 2));
-      if (!card || (cards & bitOf(*card))) break;
-      cards |= bitOf(*card);
-      canonical += textOf(pellion::card_to_text(*card));
-    }
-    if (canonical.size() == word.size()) boards << canonical;
-  }
-  return boards;
 }
 
 QString figuresProblem(const Spot& spot, const QVariantMap& members) {
@@ -565,10 +552,18 @@ std::optional<QVariantList> rootSeatHands(const QVariantMap& caches, const QStri
 // Each seat's hands at the root are exactly the hands its range gives it on the board: the solve
 // lists every pocket of the range that the deck deals and the board leaves, at its range weight.
 QString rootHandsProblem(const Spot& spot, const QVariantMap& caches, bool deckKnown) {
-  // Where no deal told the deck, results of the other deck on a board both decks deal show as
-  // the range's hands less those the other deck lacks.
+  // Where nothing told the deck, results of the other deck on a board both decks deal show as
+  // the range's hands less those the other deck lacks. A deal tells the deck, and so does a stored
+  // hand of either seat that the other deck cannot deal: then a hand the range deals and the
+  // lists lack is the range's (deuces added to a hold'em river's range).
   const std::uint64_t otherDeck = spot.deck == pellion::kShortDeckMask ? pellion::kHoldemDeckMask : pellion::kShortDeckMask;
-  const bool otherDeckFits = !deckKnown && (spot.board & ~otherDeck) == 0;
+  bool otherDeckFits = !deckKnown && (spot.board & ~otherDeck) == 0;
+  for (const char* seat : {"OOP", "IP"}) {
+    for (const QVariant& item : rootSeatHands(caches, QLatin1String(seat)).value_or(QVariantList{})) {
+      const std::optional<std::size_t> pocket = pocketOf(item.toMap());
+      if (pocket && (pocketCards(*pocket) & ~otherDeck) != 0) otherDeckFits = false;
+    }
+  }
   for (int seat = 0; seat < 2; ++seat) {
     const std::optional<QVariantList> stored = rootSeatHands(caches, seat == 0 ? QStringLiteral("OOP") : QStringLiteral("IP"));
     if (!stored || stored->isEmpty()) continue;  // an empty list tells nothing of the range
@@ -767,6 +762,26 @@ class CacheCheck {
 
 }  // namespace
 
+QStringList summaryBoards(const QVariantMap& members) {
+  QStringList boards;
+  static const QRegularExpression kWords(QStringLiteral("[\\s|]+"));
+  for (QString word : members.value(QStringLiteral("resultsSummary")).toString().split(kWords, Qt::SkipEmptyParts)) {
+    while (!word.isEmpty() && !word.back().isLetterOrNumber()) word.chop(1);
+    while (!word.isEmpty() && !word.front().isLetterOrNumber()) word.remove(0, 1);
+    if (word.size() != 6 && word.size() != 8 && word.size() != 10) continue;
+    std::uint64_t cards = 0;
+    QString canonical;  // as the settings' board is normalised
+    for (qsizetype i = 0; i < word.size(); i += 2) {
+      const std::optional<Card> card = cardOf(word.mid(i, 2));
+      if (!card || (cards & bitOf(*card))) break;
+      cards |= bitOf(*card);
+      canonical += textOf(pellion::card_to_text(*card));
+    }
+    if (canonical.size() == word.size()) boards << canonical;
+  }
+  return boards;
+}
+
 QString partsAgreementProblem(const ResultsSection& results, const QVariantMap& settings, const QVariantMap& caches) {
   const ResultTree& tree = results.tree;
   if (tree.nodeCount() < 1) return {};
@@ -782,6 +797,7 @@ QString partsAgreementProblem(const ResultsSection& results, const QVariantMap& 
   if (spot) {
     if (QString problem = figuresProblem(*spot, results.members); !problem.isEmpty()) return problem;
     if (QString problem = rootHandsProblem(*spot, caches, walk.dealsTellTheDeck()); !problem.isEmpty()) return problem;
+    if (!walk.dealProblem().isEmpty()) return walk.dealProblem();
   }
   CacheCheck check(tree, view, walk.places(), spot ? &*spot : nullptr, caches);
   return check.problem(caches);

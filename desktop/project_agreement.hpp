@@ -10,6 +10,7 @@
 // and both ranges beside it: cheap next to reading the file.
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace varnholt {
@@ -24,14 +25,22 @@ struct ResultsSection;
 //   seat takes back chips; a seat's bet or check hands the turn to the other seat, a fold ends
 //   the hand, and a call or IP's check ends the street's betting; a card is dealt only there
 //   (or after both are all in), turn before river and never past the river, to OOP's turn to act;
-// - the stored settings against the tree: its starting pot and stack, the board its summary,
-//   streets and dealt cards show, the deck its cards come from, each seat's hands at the root
-//   (exactly its range's on that board), the utility model its figures are in, a cash spot's
-//   rake against what the EVs lost to it, a tournament's payouts against its EVs, the iteration
-//   limit against the iterations run;
+// - the stored settings against the tree: its starting pot and stack, the board its summary and
+//   streets show, the deck its dealt cards come from, the utility model its figures are in, a
+//   cash spot's rake against what the EVs lost to it, a tournament's payouts against its EVs,
+//   the iteration limit against the iterations run, each seat's hands at the root (exactly its
+//   range's on that board);
+// - only then each deal against those settings, since board, deck and ranges decide the cards a
+//   deal gives and skips: a card dealt that is already out, or one the deal lacks, by its node;
 // - every cached answer against its node: answers only at decisions, one probability and EV per
 //   action, the node's own action names and types, hands of the seat acting there (or of the
 //   seat the answer is for) that hold no card of the node's board.
 QString partsAgreementProblem(const ResultsSection& results, const QVariantMap& settings, const QVariantMap& caches);
+
+// The boards the results' summary names ("Board Ks9h4c7d2s | iters …" in any language, wherever a
+// translation puts it; `members` are the results section's): each word that reads as three to five
+// distinct cards, as the settings' board is normalised. A river spot deals nothing, so its tree
+// cannot tell its river; the summary the solve wrote can.
+QStringList summaryBoards(const QVariantMap& members);
 
 }  // namespace varnholt

@@ -141,12 +141,16 @@ bool selectsAnyHand(const QString& rank_chars, const QString& text) {
   return hasAdjacentRankPair(rank_chars, text);
 }
 
-bool rangeWeighsSomeHand(const std::string& range_text, const std::string& variant) {
+namespace {
+
+// Whether the engine's reading of the text gives some pocket of the variant's deck a weight above
+// 0; nothing when the engine refuses the text.
+std::optional<bool> readingWeighsSomeHand(const std::string& range_text, const std::string& variant) {
   pellion::RangeProfile profile;
   try {
     profile = pellion_app::parse_range_profile(range_text);
   } catch (const std::exception&) {
-    return true;
+    return std::nullopt;
   }
   const std::uint64_t deck = pellion::deck_mask(pellion_app::parse_poker_variant(variant));
   for (const pellion::Pocket& pocket : profile.enumerate(0.0f))
@@ -154,8 +158,18 @@ bool rangeWeighsSomeHand(const std::string& range_text, const std::string& varia
   return false;
 }
 
+}  // namespace
+
+bool rangeWeighsSomeHand(const std::string& range_text, const std::string& variant) {
+  return readingWeighsSomeHand(range_text, variant).value_or(true);
+}
+
 bool rangeHasHand(const QString& rank_chars, const std::string& range_text, const std::string& variant) {
-  return selectsAnyHand(rank_chars, QString::fromStdString(range_text)) && rangeWeighsSomeHand(range_text, variant);
+  const QString text = QString::fromStdString(range_text);
+  if (percentRangeValue(text)) return selectsAnyHand(rank_chars, text) && rangeWeighsSomeHand(range_text, variant);
+  // Exact cards ("AhKh") hold a hand without two rank letters side by side: the reading decides.
+  // A text the engine refuses goes on to the solve, which reports the engine's reason for it.
+  return readingWeighsSomeHand(range_text, variant).value_or(hasAdjacentRankPair(rank_chars, text));
 }
 
 bool hasNonEmptyText(const QVariantMap& map, const QString& key) {

@@ -72,13 +72,17 @@ bool hasAdjacentRankPair(const QString& rank_chars, const QString& text);
 // engine reads it), or nullopt for any other text.
 std::optional<double> percentRangeValue(const QString& text);
 
-// The start check's test that a range selects some hand: a percent shortcut of 0 < p <= 100, or,
-// for any other text, two neighbouring rank characters.
+// A range's text written as naming some hand: a percent shortcut of 0 < p <= 100, or, for any other
+// text, two neighbouring rank characters. Exact cards ("AhKh") have none: only for a text the
+// engine refuses does the start go by this.
 bool selectsAnyHand(const QString& rank_chars, const QString& text);
 // False only for a range the engine reads in which no pocket of the variant's deck has a weight
 // above 0 ("88:0", "0%"); a text the engine refuses passes, so the solve reports the engine's reason.
 bool rangeWeighsSomeHand(const std::string& range_text, const std::string& variant);
-// The start check's test of one seat's range: it selects some hand and weighs some pocket.
+// The start check's test of one seat's range: a percent shortcut of 0 < p <= 100; any other text
+// the engine reads gives some pocket of the variant's deck a weight above 0 ("AhKh,QhQs" does,
+// "AhKh:0" does not); a text the engine refuses passes when it holds two neighbouring rank
+// characters, and the solve reports the engine's reason.
 bool rangeHasHand(const QString& rank_chars, const std::string& range_text, const std::string& variant);
 bool hasNonEmptyText(const QVariantMap& map, const QString& key);
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <exception>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,26 +28,66 @@ namespace varnholt {
 
 namespace {
 
-// The interface's table (settingranges.js), read once: its array is plain JSON.
+// One array of the interface's script (settingranges.js), `var <name> = [ ... ]`: plain JSON.
+QJsonArray scriptArray(const char* name) {
+  const QByteArray script(kSettingRangesScript);
+  const qsizetype begin = script.indexOf('[', script.indexOf(QByteArray("var ") + name + " ="));
+  const qsizetype end = script.indexOf("\n]", begin);
+  return QJsonDocument::fromJson(script.mid(begin, end + 2 - begin)).array();
+}
+
+// A key of an entry, kept for good in `keys` (each table's own, filled once) for the entry to
+// point into.
+const char* keptKey(std::deque<QByteArray>& keys, const QJsonValue& value) {
+  keys.push_back(value.toString().toLatin1());
+  return keys.back().constData();
+}
+
+// The table of single numbers, read once.
 std::span<const SettingRange> readRanges() {
   static const std::vector<SettingRange> ranges = [] {
-    static std::vector<QByteArray> keys;  // the texts the entries point into, kept for good
-    const QByteArray script(kSettingRangesScript);
-    const QByteArray array = script.mid(script.indexOf('['), script.lastIndexOf(']') - script.indexOf('[') + 1);
-    const QJsonArray entries = QJsonDocument::fromJson(array).array();
-    keys.reserve(std::size_t(entries.size()) * 2);
+    static std::deque<QByteArray> keys;
     std::vector<SettingRange> out;
-    for (const QJsonValue& item : entries) {
+    for (const QJsonValue& item : scriptArray("table")) {
       const QJsonObject entry = item.toObject();
-      keys.push_back(entry.value(QLatin1String("mapKey")).toString().toLatin1());
-      const char* mapKey = keys.back().constData();
-      keys.push_back(entry.value(QLatin1String("stateKey")).toString().toLatin1());
-      out.push_back({mapKey, keys.back().constData(), entry.value(QLatin1String("low")).toDouble(),
-                     entry.value(QLatin1String("high")).toDouble(), entry.value(QLatin1String("whole")).toBool()});
+      out.push_back({keptKey(keys, entry.value(QLatin1String("mapKey"))), keptKey(keys, entry.value(QLatin1String("stateKey"))),
+                     entry.value(QLatin1String("low")).toDouble(), entry.value(QLatin1String("high")).toDouble(),
+                     entry.value(QLatin1String("whole")).toBool()});
     }
     return out;
   }();
   return ranges;
+}
+
+std::span<const SettingSum> readSums() {
+  static const std::vector<SettingSum> sums = [] {
+    static std::deque<QByteArray> keys;
+    std::vector<SettingSum> out;
+    for (const QJsonValue& item : scriptArray("sums")) {
+      const QJsonObject entry = item.toObject();
+      SettingSum sum{{}, keptKey(keys, entry.value(QLatin1String("stateKey"))),
+                     keptKey(keys, entry.value(QLatin1String("utility"))), entry.value(QLatin1String("high")).toDouble()};
+      for (const QJsonValue& key : entry.value(QLatin1String("mapKeys")).toArray()) sum.mapKeys.push_back(keptKey(keys, key));
+      out.push_back(std::move(sum));
+    }
+    return out;
+  }();
+  return sums;
+}
+
+// What the engine holds for a key of a sum: the converted request's own field, so that the sum
+// is the one the engine adds up.
+std::int64_t engineHundredths(const pellion_app::SolveConfig& config, std::string_view key) {
+  const auto total = [](const std::vector<std::int32_t>& items) {
+    return std::accumulate(items.begin(), items.end(), std::int64_t{0});
+  };
+  if (key == "oop_stack") return config.oop_stack;
+  if (key == "ip_stack") return config.ip_stack;
+  if (key == "starting_pot") return config.starting_pot;
+  if (key == "effective_stack") return config.effective_stack;
+  if (key == "icm_payouts") return total(config.icm_payouts);
+  if (key == "icm_other_stacks") return total(config.icm_other_stacks);
+  return 0;
 }
 
 // What the conversion takes for a number key the map lacks.
@@ -144,13 +186,40 @@ QString fileRefusal(const RefusedSetting& refused) {
 
 std::span<const SettingRange> settingRanges() { return readRanges(); }
 
+const SettingSum* refusedSum(const QVariantMap& cfg) {
+  const QString utility = cfg.value(QStringLiteral("utility_model"), QStringLiteral("cash")).toString().trimmed().toLower();
+  const pellion_app::SolveConfig config = buildEngineConfig(cfg, false, {});
+  for (const SettingSum& sum : readSums()) {
+    if (utility != QLatin1String(sum.utility)) continue;
+    std::int64_t hundredths = 0;
+    for (const char* key : sum.mapKeys) hundredths += engineHundredths(config, key);
+    if (hundredths > std::llround(sum.high * 100.0)) return &sum;
+  }
+  return nullptr;
+}
+
+QString sumNames(const SettingSum& sum) {
+  QStringList names;
+  for (const char* key : sum.mapKeys) {
+    names << QCoreApplication::translate("AppController", "\"%1\" (%2)").arg(settingName(key), QLatin1String(key));
+  }
+  return names.join(QStringLiteral(", "));
+}
+
+QString sumHigh(const SettingSum& sum) { return QString::number(sum.high, 'g', 12); }
+
 std::optional<RefusedSetting> refusedSetting(const QVariantMap& cfg, SettingsReader reader) {
   if (std::optional<RefusedSetting> refused = typeRefused(cfg)) return refused;
   return numberRefused(cfg, reader);
 }
 
 
-QString solveSettingsProblem(const QVariantMap& cfg) {
+QString settingNotSolvedWith(const char* key, const QVariant& value) {
+  return QCoreApplication::translate("AppController", "The project's solve settings do not match its results: they were not solved with \"%1\" (%2) %3.")
+      .arg(settingName(key), QLatin1String(key), shownValue(value));
+}
+
+QString solveSettingsProblem(const QVariantMap& cfg, const QStringList& solvedBoards) {
   if (const std::optional<RefusedSetting> refused = typeRefused(cfg)) return fileRefusal(*refused);
   const auto text = [&cfg](const char* key, const char* fallback = "") {
     return cfg.value(QLatin1String(key), QString::fromLatin1(fallback)).toString();
@@ -176,6 +245,12 @@ QString solveSettingsProblem(const QVariantMap& cfg) {
   cards.remove(u' ');
   if (cards.size() != 6 && cards.size() != 8 && cards.size() != 10) return badSetting("board", board);
   if (const std::string fault = boardFault(cards.toStdString(), variant.toStdString()); !fault.empty()) {
+    // The results were solved on this board, which the other deck deals: the variant differs.
+    const std::string other = variant == QLatin1String("shortdeck") ? "holdem" : "shortdeck";
+    if (solvedBoards.contains(normalizeBoardText(cards, rankChars(QStringLiteral("holdem")))) &&
+        boardFault(cards.toStdString(), other).empty()) {
+      return settingNotSolvedWith("variant", text("variant", "holdem"));
+    }
     return badSetting("board", board, engineSays(fault.c_str()));
   }
 
@@ -204,8 +279,13 @@ QString solveSettingsProblem(const QVariantMap& cfg) {
     if (!isWholeChipList(text("icm_other_stacks"))) return badSetting("icm_other_stacks", text("icm_other_stacks"));
   }
 
+  if (const SettingSum* sum = refusedSum(cfg)) {
+    return QCoreApplication::translate("AppController", "The project's solve settings are damaged: %1 together cannot exceed %2.")
+        .arg(sumNames(*sum), sumHigh(*sum));
+  }
+
   // The engine's own reading of the whole request: what no single value shows (a tournament's
-  // payouts against its players, its chips against the chip range).
+  // payouts against its players).
   try {
     const pellion_app::SolveConfig config = buildEngineConfig(cfg, false, {});
     pellion_app::SolveInputs inputs;
@@ -218,7 +298,7 @@ QString solveSettingsProblem(const QVariantMap& cfg) {
   return {};
 }
 
-QString storedSettingsProblem(const QVariant& stored) {
+QString storedSettingsProblem(const QVariant& stored, const QStringList& solvedBoards) {
   if (!stored.isValid()) return {};
   // The whole member, which no control on the page stands for: named by the file's key alone.
   if (stored.typeId() != QMetaType::QVariantMap) {
@@ -226,7 +306,7 @@ QString storedSettingsProblem(const QVariant& stored) {
         .arg(QStringLiteral("lastUiCfg"));
   }
   const QVariantMap cfg = stored.toMap();
-  return cfg.isEmpty() ? QString() : solveSettingsProblem(cfg);
+  return cfg.isEmpty() ? QString() : solveSettingsProblem(cfg, solvedBoards);
 }
 
 QString setupRecordProblem(const QVariantMap& record) {

@@ -6,9 +6,11 @@
 // another spot.
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace varnholt {
 
@@ -24,6 +26,22 @@ struct SettingRange {
   bool whole;
 };
 std::span<const SettingRange> settingRanges();
+
+// Numbers the engine adds up into one chip amount (the table's second array): their sum in
+// hundredths of a chip may not pass `high` chips where the request's utility model is `utility`.
+struct SettingSum {
+  std::vector<const char*> mapKeys;
+  const char* stateKey;
+  const char* utility;
+  double high;
+};
+
+// The first sum of the request past its bound, as the engine would add it up, or null. The start
+// and the reader refuse it by name, as the gate does.
+const SettingSum* refusedSum(const QVariantMap& cfg);
+// The sum's settings as refusals name them ("OOP stack" (oop_stack), …), and its bound in chips.
+QString sumNames(const SettingSum& sum);
+QString sumHigh(const SettingSum& sum);
 
 // A value of the solve map that the table refuses: its key and the value as given (or the
 // default the map's absence stands for).
@@ -49,12 +67,18 @@ std::optional<RefusedSetting> refusedSetting(const QVariantMap& cfg, SettingsRea
 // reading); a range the engine refuses or that holds no hand; a sizing text empty or refused by
 // the bet grammar; a number outside what its set-up field accepts, or that a solve would round
 // or clamp; tournament lists the set-up refuses, and whatever else the engine would not solve.
-QString solveSettingsProblem(const QVariantMap& cfg);
+// `solvedBoards` are the boards the results say they were solved on (their summary's): a board
+// among them that only the other deck deals names the variant as what differs, not the board.
+QString solveSettingsProblem(const QVariantMap& cfg, const QStringList& solvedBoards = {});
 
 // The same for the file's whole "lastUiCfg" member beside results: missing or an empty object
 // (no settings held) passes; anything but an object is refused as a wrong type, as a key of the
 // wrong type inside it is.
-QString storedSettingsProblem(const QVariant& stored);
+QString storedSettingsProblem(const QVariant& stored, const QStringList& solvedBoards = {});
+
+// The refusal of stored settings that read well but describe another spot than the results:
+// the setting as the page labels it, the file's key and its value.
+QString settingNotSolvedWith(const char* key, const QVariant& value);
 
 // Why a set-up record cannot be one the application saved; empty when it can. The set-up holds
 // unfinished work (a partial board, a range being typed, a board the other deck cannot deal), so

@@ -553,6 +553,22 @@
             <source>incomplete write</source>
             <translation>unvollständig geschrieben</translation>
         </message>
+        <message>
+            <source>Not ready: %1 together cannot exceed %2.</source>
+            <translation>Nicht bereit: %1 dürfen zusammen %2 nicht übersteigen.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: %1 together cannot exceed %2.</source>
+            <translation>Die Lösungseinstellungen des Projekts sind beschädigt: %1 dürfen zusammen %2 nicht übersteigen.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 does not deal %2.</source>
+            <translation>Der Ergebnisbaum des Projekts verstößt gegen die Spielregeln: Knoten %1 teilt %2 nicht aus.</translation>
+        </message>
+        <message>
+            <source>"%1" (%2)</source>
+            <translation>„%1“ (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2955,6 +2971,10 @@ Gesamt: %3
         <message>
             <source>%1 must be from %2 to %3</source>
             <translation>%1 muss zwischen %2 und %3 liegen</translation>
+        </message>
+        <message>
+            <source>%1 together cannot exceed %2</source>
+            <translation>%1 dürfen zusammen %2 nicht übersteigen</translation>
         </message>
     </context>
     <context>

@@ -553,6 +553,22 @@
             <source>incomplete write</source>
             <translation>escritura incompleta</translation>
         </message>
+        <message>
+            <source>Not ready: %1 together cannot exceed %2.</source>
+            <translation>No está listo: %1 no pueden sumar más de %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: %1 together cannot exceed %2.</source>
+            <translation>Los ajustes de resolución del proyecto están dañados: %1 no pueden sumar más de %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 does not deal %2.</source>
+            <translation>El árbol de resultados del proyecto infringe las reglas del juego: el nodo %1 no reparte %2.</translation>
+        </message>
+        <message>
+            <source>"%1" (%2)</source>
+            <translation>«%1» (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2955,6 +2971,10 @@ Duración media: %4</translation>
         <message>
             <source>%1 must be from %2 to %3</source>
             <translation>%1 debe estar entre %2 y %3</translation>
+        </message>
+        <message>
+            <source>%1 together cannot exceed %2</source>
+            <translation>%1 no pueden sumar más de %2</translation>
         </message>
     </context>
     <context>

@@ -553,6 +553,22 @@
             <source>incomplete write</source>
             <translation>écriture incomplète</translation>
         </message>
+        <message>
+            <source>Not ready: %1 together cannot exceed %2.</source>
+            <translation>Pas prêt : %1 ne peuvent pas dépasser %2 au total.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: %1 together cannot exceed %2.</source>
+            <translation>Les réglages de résolution du projet sont endommagés : %1 ne peuvent pas dépasser %2 au total.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 does not deal %2.</source>
+            <translation>L’arbre des résultats du projet enfreint les règles du jeu : le nœud %1 ne distribue pas %2.</translation>
+        </message>
+        <message>
+            <source>"%1" (%2)</source>
+            <translation>« %1 » (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2955,6 +2971,10 @@ Durée moy. : %4</translation>
         <message>
             <source>%1 must be from %2 to %3</source>
             <translation>%1 doit être compris entre %2 et %3</translation>
+        </message>
+        <message>
+            <source>%1 together cannot exceed %2</source>
+            <translation>%1 ne peuvent pas dépasser %2 au total</translation>
         </message>
     </context>
     <context>

@@ -553,6 +553,22 @@
             <source>incomplete write</source>
             <translation>scrittura incompleta</translation>
         </message>
+        <message>
+            <source>Not ready: %1 together cannot exceed %2.</source>
+            <translation>Non pronto: %1 insieme non possono superare %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: %1 together cannot exceed %2.</source>
+            <translation>Le impostazioni di risoluzione del progetto sono danneggiate: %1 insieme non possono superare %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 does not deal %2.</source>
+            <translation>L'albero dei risultati del progetto viola le regole del gioco: il nodo %1 non distribuisce %2.</translation>
+        </message>
+        <message>
+            <source>"%1" (%2)</source>
+            <translation>«%1» (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2955,6 +2971,10 @@ Durata media: %4</translation>
         <message>
             <source>%1 must be from %2 to %3</source>
             <translation>%1 deve essere compreso tra %2 e %3</translation>
+        </message>
+        <message>
+            <source>%1 together cannot exceed %2</source>
+            <translation>%1 insieme non possono superare %2</translation>
         </message>
     </context>
     <context>

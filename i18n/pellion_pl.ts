@@ -554,6 +554,22 @@
             <source>incomplete write</source>
             <translation>niepełny zapis</translation>
         </message>
+        <message>
+            <source>Not ready: %1 together cannot exceed %2.</source>
+            <translation>Brak gotowości: %1 łącznie nie mogą przekraczać %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: %1 together cannot exceed %2.</source>
+            <translation>Ustawienia rozwiązania projektu są uszkodzone: %1 łącznie nie mogą przekraczać %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 does not deal %2.</source>
+            <translation>Drzewo wyników projektu łamie zasady gry: węzeł %1 nie rozdaje %2.</translation>
+        </message>
+        <message>
+            <source>"%1" (%2)</source>
+            <translation>„%1” (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2963,6 +2979,10 @@ Razem: %3
         <message>
             <source>%1 must be from %2 to %3</source>
             <translation>%1 musi mieścić się w zakresie od %2 do %3</translation>
+        </message>
+        <message>
+            <source>%1 together cannot exceed %2</source>
+            <translation>%1 łącznie nie mogą przekraczać %2</translation>
         </message>
     </context>
     <context>

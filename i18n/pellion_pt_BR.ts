@@ -553,6 +553,22 @@
             <source>incomplete write</source>
             <translation>gravação incompleta</translation>
         </message>
+        <message>
+            <source>Not ready: %1 together cannot exceed %2.</source>
+            <translation>Não está pronto: %1 somados não podem passar de %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: %1 together cannot exceed %2.</source>
+            <translation>As configurações de resolução do projeto estão danificadas: %1 somados não podem passar de %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 does not deal %2.</source>
+            <translation>A árvore de resultados do projeto viola as regras do jogo: o nó %1 não distribui %2.</translation>
+        </message>
+        <message>
+            <source>"%1" (%2)</source>
+            <translation>“%1” (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2955,6 +2971,10 @@ Duração média: %4</translation>
         <message>
             <source>%1 must be from %2 to %3</source>
             <translation>%1 deve estar entre %2 e %3</translation>
+        </message>
+        <message>
+            <source>%1 together cannot exceed %2</source>
+            <translation>%1 somados não podem passar de %2</translation>
         </message>
     </context>
     <context>

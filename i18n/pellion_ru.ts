@@ -554,6 +554,22 @@
             <source>incomplete write</source>
             <translation>запись не завершена</translation>
         </message>
+        <message>
+            <source>Not ready: %1 together cannot exceed %2.</source>
+            <translation>Не готово: %1 в сумме не могут превышать %2.</translation>
+        </message>
+        <message>
+            <source>The project's solve settings are damaged: %1 together cannot exceed %2.</source>
+            <translation>Настройки расчёта проекта повреждены: %1 в сумме не могут превышать %2.</translation>
+        </message>
+        <message>
+            <source>The project's result tree breaks the rules of the game: node %1 does not deal %2.</source>
+            <translation>Дерево результатов проекта нарушает правила игры: узел %1 не сдаёт %2.</translation>
+        </message>
+        <message>
+            <source>"%1" (%2)</source>
+            <translation>«%1» (%2)</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2962,6 +2978,10 @@ Avg runtime: %4</source>
         <message>
             <source>%1 must be from %2 to %3</source>
             <translation>%1: допустимо значение от %2 до %3</translation>
+        </message>
+        <message>
+            <source>%1 together cannot exceed %2</source>
+            <translation>%1 в сумме не могут превышать %2</translation>
         </message>
     </context>
     <context>

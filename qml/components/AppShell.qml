@@ -187,7 +187,7 @@ Item {
         return result.refused
     }
 
-    // The name of a number field as the set-up and solve pages show it.
+    // The name of a number field (or a tournament list) as the set-up and solve pages show it.
     function numberFieldName(key) {
         switch (key) {
         case "maxIterations": return qsTranslate("SolvePage", "Iteration limit")
@@ -196,6 +196,8 @@ Item {
         case "effectiveStack": return qsTranslate("ProjectPage", "Effective Stack")
         case "oopStack": return qsTranslate("ProjectPage", "OOP stack")
         case "ipStack": return qsTranslate("ProjectPage", "IP stack")
+        case "icmPayoutsText": return qsTranslate("ProjectPage", "Payouts")
+        case "icmOtherStacksText": return qsTranslate("ProjectPage", "Other stack sizes")
         case "targetExploitability": return qsTranslate("ProjectPage", "Target Exploitability (%)")
         case "rakePercent": return qsTranslate("ProjectPage", "Rake (%)")
         case "rakeCap": return qsTranslate("ProjectPage", "Rake Cap")
@@ -476,6 +478,9 @@ Item {
                                   .arg(shell.numberFieldName(found.key))
                                   .arg(ProjectValues.shown(found.key, found.low))
                                   .arg(ProjectValues.shown(found.key, found.high))
+        case "chipSum": return qsTr("%1 together cannot exceed %2")
+                               .arg(found.fields.map(function (k) { return shell.numberFieldName(k) }).join(", "))
+                               .arg(String(found.high))
         }
         return ""
     }

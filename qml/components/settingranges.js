@@ -19,3 +19,13 @@ var table = [
     { "stateKey": "oopAddAllInIfJamLtPct", "mapKey": "oop_add_all_in_jam_threshold_pct", "low": 0, "high": 1000, "whole": false },
     { "stateKey": "ipAddAllInIfJamLtPct", "mapKey": "ip_add_all_in_jam_threshold_pct", "low": 0, "high": 1000, "whole": false }
 ]
+
+// Amounts the engine keeps as one sum, in the same hundredths of a chip as each number alone: the
+// winner of a tournament hand ends with both stacks and the pot, and the prize model shares out
+// the other players' chips. Judged where `utility` is the request's model, after each number has
+// passed its own entry above; a list key adds up its items. `stateKey` is the field a refusal
+// marks; `high` is in chips. The array is plain JSON, read by the controller as the one above.
+var sums = [
+    { "stateKey": "oopStack", "mapKeys": ["oop_stack", "ip_stack", "starting_pot"], "utility": "icm", "high": 21474836.47 },
+    { "stateKey": "icmOtherStacksText", "mapKeys": ["icm_other_stacks"], "utility": "icm", "high": 21474836.47 }
+]

@@ -137,19 +137,20 @@ function isPercentRange(text) {
     return p !== null && isFinite(p) && p > 0 && p <= 100
 }
 
-// A cheap test that the text names some hand: a percent shortcut of 0 < p <= 100, or, for any
-// other text, two rank characters side by side ("AA", "AKo", "98"). A text the engine reads in
-// which no hand of the deck weighs above 0 ("88:0") names none, as in the controller's check; a
-// text the engine refuses is left to the page's own mark on the range field.
+// The test that the text holds some hand, as the controller's start makes it: a percent shortcut
+// of 0 < p <= 100; any other text the engine reads gives some pocket of the deck a weight above 0
+// (exact cards "AhKh,QhQs" do, "88:0" does not); a text the engine refuses is left to the page's
+// own mark on the range field when two rank characters stand side by side ("AA KK").
 function hasAnyHand(rangeText, alphabet) {
     const t = _text(rangeText).trim()
     if (t === "")
         return false
     const ranks = alphabet ? String(alphabet) : holdemRanks.join("")
-    if (RangeText.rangeTextError(t) === "" && !RangeText.rangeHasHand(t, ranks.split("")))
-        return false
+    const read = RangeText.rangeTextError(t) === ""
     if (percentRangeValue(t) !== null)
-        return isPercentRange(t)
+        return isPercentRange(t) && (!read || RangeText.rangeHasHand(t, ranks.split("")))
+    if (read)
+        return RangeText.rangeHasHand(t, ranks.split(""))
     const upper = t.toUpperCase()
     for (let i = 0; i + 1 < upper.length; ++i) {
         if (ranks.indexOf(upper[i]) >= 0 && ranks.indexOf(upper[i + 1]) >= 0)
@@ -276,9 +277,10 @@ function cardOutsideDeck(boardText, alphabet) {
 // projectState key of the input to mark, `problem` one of "cardOutsideDeck" (with `card`),
 // "board", "repeatedCard", "sizingEmpty", "sizingRefused" (with `message`, the grammar's reason
 // as {text, args}), "noHand", "notPositive", "chipStack", "payouts", "otherStacks", "outOfRange"
-// (with `low`, `high` and `whole`, the shared table's). null when the
-// inputs pass. `sizingErrors` maps a sizing key to the reason the engine's bet grammar gives for
-// its text (absent: the text reads). Memory is tested apart.
+// (with `low`, `high` and `whole`, the shared table's), "chipSum" (with the sum's `fields`, by
+// their projectState keys, and its `high`). null when the inputs pass. `sizingErrors` maps a
+// sizing key to the reason the engine's bet grammar gives for its text (absent: the text reads).
+// Memory is tested apart.
 function solveGateProblem(state, sizingErrors) {
     const s = state || {}
     const refused = sizingErrors || {}
@@ -303,9 +305,14 @@ function solveGateProblem(state, sizingErrors) {
         return { key: "ipRangeText", problem: "noHand" }
     const money = isIcm(s.utilityModel) ? _icmFailure(s) : _cashFailure(s)
     if (money === "") {
-        const refused = refusedNumber(buildSolveConfigMap(s))
-        return refused === null ? null : { key: refused.stateKey, problem: "outOfRange", low: refused.low,
-                                           high: refused.high, whole: refused.whole }
+        const map = buildSolveConfigMap(s)
+        const refused = refusedNumber(map)
+        if (refused !== null)
+            return { key: refused.stateKey, problem: "outOfRange", low: refused.low, high: refused.high,
+                     whole: refused.whole }
+        const sum = refusedSum(map)
+        return sum === null ? null : { key: sum.stateKey, problem: "chipSum", fields: sum.mapKeys.map(_stateKeyOf),
+                                       high: sum.high }
     }
     const problems = { startingPot: "notPositive", effectiveStack: "notPositive", oopStack: "chipStack",
                        ipStack: "chipStack", icmPayoutsText: "payouts", icmOtherStacksText: "otherStacks" }
@@ -331,6 +338,35 @@ function refusedNumber(map) {
             continue
         const inside = value >= entry.low && value <= entry.high * (1 + 1e-12)
         if (!inside || (entry.whole && value !== Math.trunc(value)))
+            return entry
+    }
+    return null
+}
+
+// The projectState key of a request key that a refusal names.
+function _stateKeyOf(mapKey) {
+    for (const entry of SettingRanges.table) {
+        if (entry.mapKey === mapKey)
+            return entry.stateKey
+    }
+    return { icm_payouts: "icmPayoutsText", icm_other_stacks: "icmOtherStacksText" }[mapKey] || mapKey
+}
+
+// The first sum of a request (`buildSolveConfigMap`) past what the engine holds as one amount, as
+// the shared table's entry, or null: the controller's start refuses the same request for the same
+// sum. Each amount is counted in hundredths of a chip as the controller converts it.
+function refusedSum(map) {
+    const m = map || {}
+    for (const entry of SettingRanges.sums) {
+        if (utilityOf(m.utility_model) !== entry.utility)
+            continue
+        let hundredths = 0
+        for (const key of entry.mapKeys) {
+            const items = typeof m[key] === "string" ? (parseChipList(m[key]) || []) : [_number(m[key])]
+            for (const chips of items)
+                hundredths += Math.round(chips * 100)
+        }
+        if (hundredths > Math.round(entry.high * 100))
             return entry
     }
     return null

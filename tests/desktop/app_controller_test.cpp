@@ -68,7 +68,7 @@ class AppControllerTest : public QObject {
     QVariantMap short_deck = riverSpot();
     short_deck.insert("variant", "shortdeck");
     short_deck.insert("board", "Ks9h6c7d8s");
-    short_deck.insert("ip_range", "22+");
+    short_deck.insert("ip_range", "22-55");
     QVariantMap zero_weights = riverSpot();
     zero_weights.insert("oop_range", "88:0, AKs:0");
     QVariantMap blank_sizing = riverSpot();

@@ -1403,6 +1403,27 @@ class ProjectFileTest : public QObject {
     QTest::newRow("a target past the pot") << QVariantMap{{"target_exploitability", 150}}
                                            << "\"Target Exploitability (%)\" (target_exploitability) cannot be 150.";
     QTest::newRow("threads as text") << QVariantMap{{"thread_count", "4"}} << "\"Threads\" (thread_count) has the wrong type.";
+    QTest::newRow("a range of exact cards") << QVariantMap{{"oop_range", "AhKh,QhQs,Th8h,6h5h"}} << "";
+    // A tournament's stacks and pot, each within its field, add up to what the engine holds as one
+    // chip amount at most; so do the other players' stacks.
+    const QVariantMap tournament{{"utility_model", "icm"}, {"icm_payouts", "100,50"}, {"icm_other_stacks", "300"}};
+    const auto icm = [&tournament](const QVariantMap& values) {
+      QVariantMap out = tournament;
+      for (auto it = values.cbegin(); it != values.cend(); ++it) out.insert(it.key(), it.value());
+      out.insert("effective_stack", std::min(out.value("oop_stack").toDouble(), out.value("ip_stack").toDouble()));
+      return out;
+    };
+    const QString stacksAndPot = "\"OOP stack\" (oop_stack), \"IP stack\" (ip_stack), \"Starting Pot\" (starting_pot) "
+                                 "together cannot exceed 21474836.47.";
+    QTest::newRow("the largest tournament stacks")
+        << icm({{"oop_stack", 21474836}, {"ip_stack", 21474836}, {"starting_pot", 100000}}) << stacksAndPot;
+    QTest::newRow("one tournament stack the largest")
+        << icm({{"oop_stack", 21474836}, {"ip_stack", 500}, {"starting_pot", 100}}) << stacksAndPot;
+    QTest::newRow("tournament stacks and pot at the chip range")
+        << icm({{"oop_stack", 21474000}, {"ip_stack", 836}, {"starting_pot", 0.47}}) << "";
+    QTest::newRow("other stacks summed past the chip range")
+        << icm({{"oop_stack", 500}, {"ip_stack", 500}, {"icm_other_stacks", "21474836,21474836"}})
+        << "\"Other stack sizes\" (icm_other_stacks) together cannot exceed 21474836.47.";
   }
   void startsOpenOrAreRefusedAlike() {
     QFETCH(QVariantMap, values);

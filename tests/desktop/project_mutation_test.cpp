@@ -762,7 +762,9 @@ class ProjectMutationTest : public QObject {
   // of one card twice (the other card's strategies would show under its name), short-deck results
   // called hold'em (the deals are the short deck's, also where suit isomorphism skips cards), a
   // hand added to a range (not the deck), and a root hand the range deals stored at weight 0, in
-  // the seat's list or in the acting seat's combos.
+  // the seat's list or in the acting seat's combos; a deal without a card or with a board card,
+  // named by its node and card; a range that changes the cards a deal skips; a board with a 4
+  // called short deck.
   void contradictionsNameWhatDiffers_data() {
     QTest::addColumn<QString>("spot");
     QTest::addColumn<QString>("edit");
@@ -790,6 +792,21 @@ class ProjectMutationTest : public QObject {
                                                           << settings + "\"OOP Range\" (oop_range) \"KK,AKs,65s\".";
     QTest::newRow("a root combo of a weighted range at weight 0") << "weighted turn" << "root combo weight 0"
                                                                   << settings + "\"OOP Range\" (oop_range) \"KK:0.5,AKs,65s:0.25\".";
+    // The set-up's own settings are judged before the deals they shape: a range that breaks the
+    // suits' symmetry changes the cards a deal skips, and is named as the range.
+    QTest::newRow("hearts and diamonds apart in a range") << "spade turn" << "set oop_range AKo,QhQd"
+                                                          << settings + "\"OOP Range\" (oop_range) \"AKo,QhQd\".";
+    QTest::newRow("hearts and diamonds alike in a range") << "spade turn" << "set oop_range AKo,QQ"
+                                                          << settings + "\"OOP Range\" (oop_range) \"AKo,QQ\".";
+    // OOP's 65s tell the whole deck where no deal does: the deuces are the range's.
+    QTest::newRow("deuces added to a hold'em river's range") << "river" << "set ip_range QQ,T8s,22"
+                                                             << settings + "\"IP Range\" (ip_range) \"QQ,T8s,22\".";
+    QTest::newRow("a deal without one card") << "turn" << "deal without 2s" << rules + "node %1 does not deal \"2s\".";
+    QTest::newRow("two suits alike: a deal without one card") << "two-suited turn" << "deal without 2s"
+                                                             << rules + "node %1 does not deal \"2s\".";
+    QTest::newRow("a deal of a board card") << "turn" << "deal Ks" << rules + "node %1 cannot have \"name\" \"Ks\".";
+    QTest::newRow("a turn board with a 4 called short deck") << "turn" << "variant shortdeck"
+                                                             << settings + "\"Holdem / Short Deck\" (variant) \"shortdeck\".";
   }
   void contradictionsNameWhatDiffers() {
     QFETCH(QString, spot);
@@ -799,6 +816,15 @@ class ProjectMutationTest : public QObject {
     if (spot == "weighted turn") cfg.insert("oop_range", "KK:0.5,AKs,65s:0.25");
     if (spot == "two-suited turn") cfg.insert("board", "Ks9s4d7d");
     if (spot == "high-range turn") cfg.insert("oop_range", "KK,AKs,T9s");
+    if (spot == "spade turn") {  // hearts, diamonds and clubs alike on the board and in both ranges
+      cfg.insert("board", "AsKs2sTs");
+      cfg.insert("oop_range", "AKo");
+      cfg.insert("ip_range", "AKo");
+    }
+    if (spot == "river") {
+      cfg.insert("board", "KsTs9d7d6h");
+      cfg.insert("starting_street", "river");
+    }
     if (spot.contains("short-deck") || spot.contains("high-card")) {  // a board both decks deal
       cfg.insert("variant", spot.contains("short-deck") ? "shortdeck" : "holdem");
       cfg.insert("board", spot.startsWith("two-suited") ? "Ks9s8d7d" : "Ks9h8c7d");
@@ -808,6 +834,7 @@ class ProjectMutationTest : public QObject {
     AppController solver;
     QVERIFY(fixtures::solve(solver, cfg));
     solver.nodeSeatHandCombos(0, "OOP");
+    solver.nodeSeatHandCombos(0, "IP");
     QVERIFY(solver.saveProject(QUrl::fromLocalFile(file), QVariantMap{{"boardText", cfg.value("board")}}));
     QJsonObject document = fixtures::readJson(file);
     {
@@ -816,7 +843,29 @@ class ProjectMutationTest : public QObject {
     }
     QJsonObject settingsMember = document.value("lastUiCfg").toObject();
     QJsonObject results = document.value("results").toObject();
-    if (edit == "duplicate card") {
+    if (edit.startsWith("deal ")) {
+      // The first deal's card taken out, or its first card renamed to another.
+      QJsonArray metas = results.value("treeNodeMeta").toArray(), lists = results.value("treeNodeActions").toArray();
+      int node = 0;
+      while (metas[node].toObject().value("nodeType").toString() != "chance") ++node;
+      QJsonArray actions = lists[node].toArray();
+      if (edit.startsWith("deal without ")) {
+        qsizetype at = 0;
+        while (actions[at].toObject().value("name").toString() != edit.mid(13)) ++at;
+        actions.removeAt(at);
+      } else {
+        QJsonObject first = actions[0].toObject();
+        first.insert("name", edit.mid(5));
+        actions[0] = first;
+      }
+      lists[node] = actions;
+      results.insert("treeNodeActions", lists);
+      document.insert("results", results);
+      error = error.arg(node);
+    } else if (edit.startsWith("set ")) {
+      const QStringList words = edit.split(' ');
+      settingsMember.insert(words[1], words[2]);
+    } else if (edit == "duplicate card") {
       QJsonArray metas = results.value("treeNodeMeta").toArray(), lists = results.value("treeNodeActions").toArray();
       int node = 0;
       while (metas[node].toObject().value("nodeType").toString() != "chance") ++node;

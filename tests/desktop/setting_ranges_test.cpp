@@ -6,13 +6,29 @@
 #include <memory>
 #include <string_view>
 
+#include "desktop/app_controller.hpp"
+#include "desktop/solve_request_map.hpp"
 #include "desktop/solve_settings.hpp"
+#include "session/solve_inputs.hpp"
+#include "tests/desktop/controller_fixtures.hpp"
 #include "tests/desktop/interface_script.hpp"
 
 class SettingRangesTest : public QObject {
   Q_OBJECT
   QQmlEngine engine_;
-  std::unique_ptr<QObject> script_, gate_;
+  std::unique_ptr<QObject> script_, gate_, judge_;
+
+  // The gate's reading of a range text, and of a request's sums (the refused entry's field, or "").
+  bool gateHand(const QString& range, const QString& variant) {
+    QVariant out;
+    QMetaObject::invokeMethod(judge_.get(), "hand", Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, range), Q_ARG(QVariant, variant));
+    return out.toBool();
+  }
+  QString gateSum(const QVariantMap& map) {
+    QVariant out;
+    QMetaObject::invokeMethod(judge_.get(), "sum", Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, map));
+    return out.toString();
+  }
 
   QVariant call(const char* method, const QVariant& arg = {}) {
     QObject* script = std::string_view(method) == "refused" ? gate_.get() : script_.get();
@@ -33,6 +49,90 @@ class SettingRangesTest : public QObject {
     gate_ = fixtures::interfaceScript(engine_, "solvemap.js", "SolveMap",
                                       "function refused(map) { return SolveMap.refusedNumber(map) }", &error);
     QVERIFY2(gate_, qPrintable(error));
+    judge_ = fixtures::interfaceScript(engine_, "solvemap.js", "SolveMap",
+                                       "function hand(text, variant) { return SolveMap.hasAnyHand(text, SolveMap.rankAlphabet(variant)) }\n"
+                                       "function sum(map) { const e = SolveMap.refusedSum(map); return e === null ? \"\" : e.stateKey }",
+                                       &error);
+    QVERIFY2(judge_, qPrintable(error));
+  }
+
+  // A range holds a hand when the engine's reading gives some pocket of the deck a weight above 0
+  // ("50%" by its own rule): the gate passes it and the start takes it past its hand check (to the
+  // memory check, which a huge estimate makes refuse), or both refuse it as holding none.
+  void handsJudgedAlike_data() {
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<bool>("hand");
+    QTest::newRow("exact cards") << "holdem" << "AhKh,QhQs,Th8h,6h5h" << true;
+    QTest::newRow("one exact hand") << "holdem" << "AsKh" << true;
+    QTest::newRow("exact cards at weight 0") << "holdem" << "AhKh:0" << false;
+    QTest::newRow("exact cards, one weighed") << "holdem" << "AhKh:0,6h5h:0.25" << true;
+    QTest::newRow("exact cards below the short deck") << "shortdeck" << "6h5h,7c2c" << false;
+    QTest::newRow("exact cards of the short deck") << "shortdeck" << "9h8h" << true;
+    QTest::newRow("pairs from deuces up in the short deck, 66 up read") << "shortdeck" << "22+" << true;
+    QTest::newRow("pairs below the short deck") << "shortdeck" << "22-55" << false;
+    QTest::newRow("50%") << "holdem" << "50%" << true;
+    QTest::newRow("0%") << "holdem" << "0%" << false;
+    QTest::newRow("hands at weight 0") << "holdem" << "88:0, AKs:0" << false;
+    // A text the engine refuses goes on to the solve, which names the engine's reason.
+    QTest::newRow("refused text with a pair of ranks") << "holdem" << "AA KK" << true;
+    QTest::newRow("refused text without one") << "holdem" << "AhK" << false;
+  }
+  void handsJudgedAlike() {
+    QFETCH(QString, variant);
+    QFETCH(QString, range);
+    QFETCH(bool, hand);
+    QCOMPARE(gateHand(range, variant), hand);
+    QVariantMap cfg = fixtures::riverSpot();
+    cfg.insert("variant", variant);
+    cfg.insert("board", "Ks9h8c7dTs");  // a board of either deck
+    cfg.insert("oop_range", range);
+    AppController c;
+    c.applyMemoryEstimate(c.memoryEstimateGeneration(), c.systemAvailableMemoryBytes() * 4, "huge");
+    c.startSolveWithConfig(cfg);
+    QCOMPARE(c.statusText(), hand ? QStringLiteral("Not enough RAM to solve (after clearing previous results)")
+                                  : QStringLiteral("Not ready: select at least one hand in both ranges"));
+  }
+
+  // Numbers each within their range still add up past the engine's chip range: the gate and the
+  // start refuse the same sum, and whatever they let through the engine takes (its own reading is
+  // the oracle).
+  void sumsJudgedAlike_data() {
+    QTest::addColumn<QVariantMap>("edits");
+    QTest::addColumn<QString>("refused");  // the field the refusal marks; empty: all pass
+    QTest::newRow("a tournament") << QVariantMap{} << "";
+    QTest::newRow("the largest stacks") << QVariantMap{{"oop_stack", 21474836}, {"ip_stack", 21474836}, {"starting_pot", 100000}}
+                                        << "oopStack";
+    QTest::newRow("one stack the largest") << QVariantMap{{"oop_stack", 21474836}, {"ip_stack", 1}, {"starting_pot", 1}}
+                                           << "oopStack";
+    QTest::newRow("stacks and pot at the chip range")
+        << QVariantMap{{"oop_stack", 21474000}, {"ip_stack", 836}, {"starting_pot", 0.47}} << "";
+    QTest::newRow("a hundredth past it") << QVariantMap{{"oop_stack", 21474000}, {"ip_stack", 836}, {"starting_pot", 0.48}}
+                                         << "oopStack";
+    QTest::newRow("a pot that rounds to the chip range")
+        << QVariantMap{{"oop_stack", 21474000}, {"ip_stack", 836}, {"starting_pot", 0.474}} << "";
+    QTest::newRow("other stacks at the chip range") << QVariantMap{{"icm_other_stacks", "21474000, 836"}} << "";
+    QTest::newRow("other stacks summed past it") << QVariantMap{{"icm_other_stacks", "21474836, 1"}} << "icmOtherStacksText";
+    QTest::newRow("a cash spot adds up no stacks")
+        << QVariantMap{{"utility_model", "cash"}, {"oop_stack", 21474836}, {"ip_stack", 21474836}} << "";
+  }
+  void sumsJudgedAlike() {
+    QFETCH(QVariantMap, edits);
+    QFETCH(QString, refused);
+    QVariantMap map{{"variant", "holdem"}, {"utility_model", "icm"}, {"starting_pot", 100}, {"effective_stack", 500},
+                    {"oop_stack", 500}, {"ip_stack", 500}, {"icm_payouts", "100,50"}, {"icm_other_stacks", "300"}};
+    for (auto it = edits.cbegin(); it != edits.cend(); ++it) map.insert(it.key(), it.value());
+    const varnholt::SettingSum* sum = varnholt::refusedSum(map);
+    QCOMPARE(sum ? QString::fromLatin1(sum->stateKey) : QString(), refused);
+    QCOMPARE(gateSum(map), refused);
+    pellion_app::SolveInputs inputs;
+    QString engine;
+    try {
+      pellion_app::read_money(varnholt::buildEngineConfig(map, false, {}), inputs, pellion_app::InputMode::Solve);
+    } catch (const std::exception& e) {
+      engine = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(engine, refused.isEmpty() ? QString() : QStringLiteral("ICM stacks exceed the chip range"));
   }
 
   // The solve gate reads the request the interface sends as the controller's start reads it: the

@@ -123,6 +123,15 @@ TestCase {
             { tag: "every weight zero", text: "88:0, AKs:0", variant: "holdem", hand: false },
             { tag: "a zero and a hand", text: "88:0, AKs", variant: "holdem", hand: true },
             { tag: "short deck hands only below its ranks", text: "A5s, 66:0", variant: "shortdeck", hand: false },
+            // Exact cards name a hand without two rank letters side by side: the reading decides.
+            { tag: "exact cards", text: "AhKh,QhQs,Th8h,6h5h", variant: "holdem", hand: true },
+            { tag: "one exact hand", text: "As8h", variant: "holdem", hand: true },
+            { tag: "exact cards at weight 0", text: "AhKh:0", variant: "holdem", hand: false },
+            { tag: "exact cards, one weighed", text: "AhKh:0, 6h5h:0.25", variant: "holdem", hand: true },
+            { tag: "exact cards below the short deck", text: "6h5h", variant: "shortdeck", hand: false },
+            { tag: "exact cards of the short deck", text: "9h8h", variant: "shortdeck", hand: true },
+            { tag: "refused text with a pair of ranks", text: "AA KK", variant: "holdem", hand: true },
+            { tag: "refused text without one", text: "AhK", variant: "holdem", hand: false },
         ]
     }
 
@@ -217,6 +226,23 @@ TestCase {
               problem: "outOfRange", low: 0, high: 100, whole: false },
             { tag: "the whole pot as the target", o: { targetExploitability: 100 }, refused: {}, key: "", problem: "" },
             { tag: "a cash spot's tournament stacks stay 0", o: { oopStack: 0, ipStack: 0 }, refused: {}, key: "", problem: "" },
+            // Sums the engine holds as one chip amount, each number within its own range.
+            { tag: "the largest tournament stacks", o: { utilityModel: "icm", oopStack: 21474836, ipStack: 21474836,
+                startingPot: 100000, icmPayoutsText: "100,50", icmOtherStacksText: "300" }, refused: {}, key: "oopStack",
+              problem: "chipSum", fields: ["oopStack", "ipStack", "startingPot"], high: 21474836.47 },
+            { tag: "one tournament stack the largest", o: { utilityModel: "icm", oopStack: 21474836, ipStack: 1,
+                startingPot: 1, icmPayoutsText: "100,50", icmOtherStacksText: "300" }, refused: {}, key: "oopStack",
+              problem: "chipSum", fields: ["oopStack", "ipStack", "startingPot"], high: 21474836.47 },
+            { tag: "stacks and pot at the chip range", o: { utilityModel: "icm", oopStack: 21474000, ipStack: 836,
+                startingPot: 0.47, icmPayoutsText: "100,50", icmOtherStacksText: "300" }, refused: {}, key: "", problem: "" },
+            { tag: "a hundredth past it", o: { utilityModel: "icm", oopStack: 21474000, ipStack: 836,
+                startingPot: 0.48, icmPayoutsText: "100,50", icmOtherStacksText: "300" }, refused: {}, key: "oopStack",
+              problem: "chipSum", fields: ["oopStack", "ipStack", "startingPot"], high: 21474836.47 },
+            { tag: "other stacks summed past the chip range", o: { utilityModel: "icm", oopStack: 500, ipStack: 500,
+                icmPayoutsText: "100,50", icmOtherStacksText: "21474836, 1" }, refused: {}, key: "icmOtherStacksText",
+              problem: "chipSum", fields: ["icmOtherStacksText"], high: 21474836.47 },
+            { tag: "a cash spot adds up no stacks", o: { startingPot: 100000, effectiveStack: 100000 }, refused: {},
+              key: "", problem: "" },
         ]
     }
 
@@ -234,6 +260,8 @@ TestCase {
             compare(found.card, data.card)
         if (data.low !== undefined)
             compare([found.low, found.high, found.whole], [data.low, data.high, data.whole])
+        if (data.fields !== undefined)
+            compare([found.fields, found.high], [data.fields, data.high])
         compare(SolveMap.canSolveBase(readyState(data.o), data.refused), false)
     }
 

@@ -5,8 +5,9 @@ import "qrc:/Varnholt/components/solvemap.js" as SolveMap
 
 // Developer tool, not part of the suite: the home page's "Open failed" box for project files the
 // real controller refuses (results said to be there that are not, a figure no solve makes, stored
-// settings, among them a raise size stored as a bet size, a stored answer or a set-up board no
-// application writes), in English and German, both palettes.
+// settings, among them a raise size stored as a bet size, a variant the results were not solved
+// with and tournament chips past the chip range, a stored answer or a set-up board no application
+// writes), in English and German, both palettes.
 //   mkdir -p /tmp/openfailed && xvfb-run -a -s "-screen 0 1600x1000x24" build/tests/qml/qml_tests \
 //       -platform xcb -input tests/qml/gallery/OpenFailedShots.qml
 // writes /tmp/openfailed/<language>-<palette>-<file>.png
@@ -69,7 +70,17 @@ Item {
                                     + oneNode + ',"nodeCaches":{"actionStatsByNode":[{"nodeIndex":0,"data":'
                                     + '[{"name":"Check","frequency":7,"combos":2}]}]}}',
                 "set-up-board": '{"format":"pellion_project","version":1,"hasResults":false,'
-                                + '"project":{"boardText":"KsKsKs7d2s"}}'
+                                + '"project":{"boardText":"KsKsKs7d2s"}}',
+                // Results solved on a board with a 4, their settings switched to the short deck.
+                "short-deck-variant": '{"format":"pellion_project","version":1,"hasResults":true,"project":{},'
+                                      + oneNode.replace('"results":{', '"results":{"resultsSummary":"Board Ks9h4c7d | iters 30",')
+                                      + ',"lastUiCfg":{"variant":"shortdeck","board":"Ks9h4c7d"}}',
+                // A tournament whose stacks and pot, each within its field, add up past the chip range.
+                "tournament-chips": '{"format":"pellion_project","version":1,"hasResults":true,"project":{},'
+                                    + oneNode + ',"lastUiCfg":' + JSON.stringify(Object.assign({}, settings, {
+                                        oop_river_bet_sizes: "100", utility_model: "icm", oop_stack: 21474836,
+                                        ip_stack: 21474836, effective_stack: 21474836, starting_pot: 100000,
+                                        icm_payouts: "100,50", icm_other_stacks: "300", target_exploitability: 0 })) + '}'
             }
             ;[["en", true], ["en", false], ["de", true], ["de", false]].forEach(run => {
                 languages.setLanguage(run[0])
