@@ -1,5 +1,6 @@
 .pragma library
 .import "populationtables.js" as PopulationTables
+.import Varnholt as App
 
 // The set-up page's range library: the range trees (standard and population packs, the user's
 // custom trees), their display names, the per-user overrides laid over the packs, the custom tree
@@ -882,19 +883,25 @@ function storedTreeText(tree) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Settings: every write reaches the store at once (a declared Qt Labs property is written only
-// after a delay, and sync() does not flush it).
+// Settings: every write reaches the store at once or not at all, and says which (a declared Qt
+// Labs property is written only after a delay, and a value set on a settings object that could
+// not write it would be written at its next sync, over what other windows stored meanwhile).
+
+// Writes {key: text, ...} of `settings`'s category, all or none; whether the store holds them.
+function writeSettings(settings, entries) {
+    return App.SettingsStore.write(settings, entries)
+}
 
 function writeSetting(settings, key, text) {
-    settings.setValue(key, text)
-    settings.sync()
+    var entries = {}
+    entries[key] = text
+    return writeSettings(settings, entries)
 }
 
 // A list written whole: a text equal to what the store holds is not written again, so a window
 // that only reads the store back never writes over what another window stored in between.
 function writeChangedSetting(settings, key, text) {
-    if (_text(settings.value(key, "")) !== text)
-        writeSetting(settings, key, text)
+    return _text(settings.value(key, "")) === text || writeSetting(settings, key, text)
 }
 
 // Text that a reader could not parse is copied beside its key ("<key>Unreadable") before anything

@@ -1,0 +1,79 @@
+#include "desktop/settings_store.hpp"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSettings>
+#include <QTemporaryFile>
+#include <cstdio>
+
+namespace varnholt {
+namespace {
+
+// The lock QSettings itself takes while it writes the file, so no other window's plain settings
+// write falls between reading the file and putting the new one in its place.
+QString writeLockName(const QString& file) { return file + QStringLiteral(".lock"); }
+
+// How long a write waits for another window's plain settings write, which lasts milliseconds.
+constexpr int kWriteLockWaitMs = 3000;
+
+bool writeCopy(const QString& file, const QVariantMap& values) {
+  const QFileInfo info(file);
+  if (info.exists() && !info.isFile()) return false;
+  if (!QDir().mkpath(info.absolutePath())) return false;
+
+  QLockFile lock(writeLockName(file));
+  if (!lock.tryLock(kWriteLockWaitMs) && lock.error() == QLockFile::LockFailedError) return false;
+
+  QByteArray current;
+  if (info.exists()) {
+    QFile stored(file);
+    if (!stored.open(QIODevice::ReadOnly)) return false;
+    current = stored.readAll();
+    if (stored.error() != QFileDevice::NoError) return false;
+  }
+  QTemporaryFile copy(file + QStringLiteral(".XXXXXX"));
+  if (!copy.open()) return false;
+  if (copy.write(current) != current.size() || !copy.flush()) return false;
+  copy.setPermissions(info.exists() ? info.permissions()
+                                    : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  copy.close();
+  {
+    QSettings staged(copy.fileName(), QSettings::IniFormat);
+    if (staged.status() != QSettings::NoError) return false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+      if (it.value().isValid())
+        staged.setValue(it.key(), it.value());
+      else
+        staged.remove(it.key());
+    }
+    staged.sync();
+    if (staged.status() != QSettings::NoError) return false;
+  }
+  if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(file).constData()) != 0)
+    return false;
+  copy.setAutoRemove(false);
+  return true;
+}
+
+}  // namespace
+
+bool writeSettings(const QVariantMap& values, const QString& file_name) {
+  const bool default_file = file_name.isEmpty();
+  const QString named = default_file ? QSettings().fileName() : file_name;
+  // A settings file that links elsewhere is written where it points, as QSettings writes it.
+  const QFileInfo link(named);
+  const QString file = link.isSymLink() ? link.symLinkTarget() : named;
+  const bool written = writeCopy(file, values);
+  // This process's settings objects read the file afresh: they hold nothing of their own to write.
+  if (written) {
+    if (default_file)
+      QSettings().sync();
+    else
+      QSettings(named, QSettings::IniFormat).sync();
+  }
+  return written;
+}
+
+}  // namespace varnholt
