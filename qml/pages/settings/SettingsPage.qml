@@ -47,13 +47,15 @@ Item {
         root.theme.accentOverride = change
     }
 
-    // Written through setValue and flushed, so the choice is on disk before the call returns.
+    // Why the last "Save Settings" stored nothing; empty once one is stored.
+    property string _saveProblem: ""
+
+    // On disk before the call returns, or not at all and said so; what shows stays applied.
     function saveSettings() {
-        const accentHex = Rules.storedAccentHex(root.theme)
-        uiSettings.setValue("darkMode", !!root.darkMode)
-        uiSettings.setValue("accentHex", accentHex)
-        if (typeof uiSettings.sync === "function")
-            uiSettings.sync()
+        const stored = SettingsStore.write(uiSettings, { darkMode: !!root.darkMode,
+                                                         accentHex: Rules.storedAccentHex(root.theme) })
+        root._saveProblem = stored ? "" : qsTr("The appearance was not saved: the settings folder or file cannot be written.")
+        return stored
     }
 
     function resetToDefaults() {
@@ -171,8 +173,15 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 12
 
-                Item {
+                ProblemLine {
+                    objectName: "saveProblem"
                     Layout.fillWidth: true
+                    theme: root._tokens
+                    text: root._saveProblem
+                }
+
+                Item {
+                    Layout.fillWidth: root._saveProblem === ""
                 }
 
                 SecondaryButton {
