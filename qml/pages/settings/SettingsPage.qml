@@ -173,15 +173,8 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 spacing: 12
 
-                ProblemLine {
-                    objectName: "saveProblem"
-                    Layout.fillWidth: true
-                    theme: root._tokens
-                    text: root._saveProblem
-                }
-
                 Item {
-                    Layout.fillWidth: root._saveProblem === ""
+                    Layout.fillWidth: true
                 }
 
                 SecondaryButton {
@@ -200,6 +193,16 @@ Item {
                     text: qsTr("Save Settings")
                     onClicked: root.saveSettings()
                 }
+            }
+
+            ProblemLine {
+                objectName: "saveProblem"
+                Layout.fillWidth: false
+                Layout.preferredWidth: column.contentWidth
+                Layout.alignment: Qt.AlignHCenter
+                horizontalAlignment: Text.AlignRight
+                theme: root._tokens
+                text: root._saveProblem
             }
 
             Item {
