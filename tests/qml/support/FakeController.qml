@@ -37,6 +37,8 @@ QtObject {
     // Set by a test: the store refused the last practice change or the last solve's record.
     property bool practiceNotRecorded: false
     property bool solveNotRecorded: false
+    onPracticeNotRecordedChanged: fake.recordsStoredChanged()
+    onSolveNotRecordedChanged: fake.recordsStoredChanged()
     property double progress: 0
     property string statusText: "Ready"
     property string resultsSummary: ""
@@ -58,6 +60,7 @@ QtObject {
     signal handDistributions169Ready(int nodeIndex)
     signal solveStatsChanged()
     signal playVsSolutionStatsChanged()
+    signal recordsStoredChanged()
     signal systemMemoryChanged()
     signal solveRequiredMemoryChanged()
 
