@@ -2734,6 +2734,10 @@ Gesamt: %3
                 <numerusform>%n Optionen</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Die Übungsstatistik konnte nicht gespeichert werden: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2734,6 +2734,10 @@ Duración media: %4</translation>
                 <numerusform>%n opciones</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>No se pudieron guardar las estadísticas de práctica: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2734,6 +2734,10 @@ Durée moy. : %4</translation>
                 <numerusform>%n options</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Les statistiques d’entraînement n’ont pas pu être enregistrées : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

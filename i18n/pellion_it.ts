@@ -2734,6 +2734,10 @@ Durata media: %4</translation>
                 <numerusform>%n opzioni</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Non è stato possibile salvare le statistiche di pratica: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

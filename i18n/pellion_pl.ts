@@ -2742,6 +2742,10 @@ Razem: %3
                 <numerusform>%n opcji</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Nie udało się zapisać statystyk treningu: nie można zapisać folderu ani pliku ustawień.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2734,6 +2734,10 @@ Duração média: %4</translation>
                 <numerusform>%n opções</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Não foi possível salvar as estatísticas de prática: não é possível gravar na pasta nem no arquivo de configurações.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2741,6 +2741,10 @@ Avg runtime: %4</source>
                 <numerusform>%n вариантов</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Не удалось сохранить статистику тренировки: папку или файл настроек нельзя записать.</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
