@@ -91,7 +91,10 @@ bool recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, doub
                         const double* actual_ev, const double* optimal_ev) {
   const double loss = std::isfinite(ev_loss) && ev_loss > 0 ? ev_loss : 0.0;
   const bool mistake = loss > 0 ? true : is_mistake;
-  const QSettings store;
+  // Counted on from the file as it is: this process's settings may not have read it since it came back.
+  const StoredSettings stored_settings;
+  if (!stored_settings.readable()) return false;
+  const QSettings& store = stored_settings.settings();
   QVariantMap record;
   countInto(store, record, kTotalPrefix, mistake, loss);
   countInto(store, record, dayPrefix(today), mistake, loss);
@@ -101,8 +104,9 @@ bool recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, doub
   // The history kept for the next record changes only once the store holds it.
   WrittenHistory history = writtenHistory();
   const QString stored = store.value(kHistoryKey).toString();
-  if (history.file != store.fileName() || history.text != stored) {
-    history.file = store.fileName();
+  const QString file = QSettings().fileName();
+  if (history.file != file || history.text != stored) {
+    history.file = file;
     history.entries = historyEntries(stored);
   }
   const QJsonObject entry{{QStringLiteral("ts"), now.toString(Qt::ISODate)},

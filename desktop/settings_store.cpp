@@ -57,15 +57,42 @@ bool writeCopy(const QString& file, const QVariantMap& values) {
   return true;
 }
 
+// The file's path: where it points when it is a link, as QSettings writes it.
+QString resolvedFile(const QString& named) {
+  const QFileInfo link(named);
+  return link.isSymLink() ? link.symLinkTarget() : named;
+}
+
+QString namedFile(const QString& file_name) { return file_name.isEmpty() ? QSettings().fileName() : file_name; }
+
 }  // namespace
+
+StoredSettings::StoredSettings(const QString& file_name)
+    : copy_(QDir::temp().filePath(QStringLiteral("varnholt-settings-XXXXXX"))) {
+  const QFileInfo info(resolvedFile(namedFile(file_name)));
+  QByteArray current;
+  if (info.exists()) {
+    QFile stored(info.filePath());
+    if (!info.isFile() || !stored.open(QIODevice::ReadOnly)) return;
+    current = stored.readAll();
+    if (stored.error() != QFileDevice::NoError) return;
+  } else {
+    // A folder on the path that is a file: the store is out of reach, not empty.
+    QFileInfo above(info.absolutePath());
+    while (!above.exists() && !above.isRoot()) above = QFileInfo(above.absolutePath());
+    if (!above.isDir()) return;
+  }
+  if (!copy_.open() || copy_.write(current) != current.size() || !copy_.flush()) return;
+  copy_.close();
+  settings_ = std::make_unique<QSettings>(copy_.fileName(), QSettings::IniFormat);
+}
+
+const QSettings& StoredSettings::settings() const { return *settings_; }
 
 bool writeSettings(const QVariantMap& values, const QString& file_name) {
   const bool default_file = file_name.isEmpty();
-  const QString named = default_file ? QSettings().fileName() : file_name;
-  // A settings file that links elsewhere is written where it points, as QSettings writes it.
-  const QFileInfo link(named);
-  const QString file = link.isSymLink() ? link.symLinkTarget() : named;
-  const bool written = writeCopy(file, values);
+  const QString named = namedFile(file_name);
+  const bool written = writeCopy(resolvedFile(named), values);
   // This process's settings objects read the file afresh: they hold nothing of their own to write.
   if (written) {
     if (default_file)

@@ -34,9 +34,11 @@ DayFigures readDay(const QSettings& store, QDate day) {
 
 bool recordSolveActivity(QDate today, std::uint32_t iterations, double exploitability_hundredths,
                          std::int64_t runtime_ms) {
-  const QSettings store;
+  // Counted on from the file as it is: this process's settings may not have read it since it came back.
+  const StoredSettings stored;
+  if (!stored.readable()) return false;
   const QString prefix = dayPrefix(today);
-  const DayFigures f = readDay(store, today);
+  const DayFigures f = readDay(stored.settings(), today);
   const qint64 counted_iterations = std::max<qint64>(static_cast<std::int32_t>(iterations), 0);
   return writeSettings({{prefix + QStringLiteral("solves"), f.solves + 1},
                         {prefix + QStringLiteral("iterationsSum"), f.iterations_sum + counted_iterations},

@@ -1,7 +1,6 @@
 #include "settings_lock.hpp"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QJSEngine>
 #include <QLockFile>
 #include <QSettings>
@@ -44,21 +43,25 @@ QVariant SettingsLock::hold(QJSValue edit, QJSValue busy) const {
   return {};
 }
 
-bool SettingsStore::write(QObject* settings, const QVariantMap& values) const {
+namespace {
+
+QString fullKey(QObject* settings, const QString& key) {
   const QString category = settings ? settings->property("category").toString() : QString();
-  const QString file = settings ? settings->property("fileName").toString() : QString();
-  QVariantMap keyed;
-  for (auto it = values.cbegin(); it != values.cend(); ++it)
-    keyed.insert(category.isEmpty() ? it.key() : category + QLatin1Char('/') + it.key(), it.value());
-  return varnholt::writeSettings(keyed, file);
+  return category.isEmpty() ? key : category + QLatin1Char('/') + key;
 }
 
-bool SettingsStore::readable(QObject* settings) const {
-  const QString named = settings ? settings->property("fileName").toString() : QString();
-  const QFileInfo file(named.isEmpty() ? QSettings().fileName() : named);
-  if (file.exists()) return file.isFile() && file.isReadable();
-  // Missing, or a folder on its path is a file.
-  QFileInfo above(file.absolutePath());
-  while (!above.exists() && !above.isRoot()) above = QFileInfo(above.absolutePath());
-  return above.isDir();
+QString fileOf(QObject* settings) { return settings ? settings->property("fileName").toString() : QString(); }
+
+}  // namespace
+
+bool SettingsStore::write(QObject* settings, const QVariantMap& values) const {
+  QVariantMap keyed;
+  for (auto it = values.cbegin(); it != values.cend(); ++it) keyed.insert(fullKey(settings, it.key()), it.value());
+  return varnholt::writeSettings(keyed, fileOf(settings));
+}
+
+QVariant SettingsStore::stored(QObject* settings, const QString& key) const {
+  const varnholt::StoredSettings store(fileOf(settings));
+  if (!store.readable()) return {};
+  return store.settings().value(fullKey(settings, key), QString()).toString();
 }

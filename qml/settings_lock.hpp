@@ -43,7 +43,7 @@ class SettingsStore : public QObject {
   // object), all or none; whether the file holds them.
   Q_INVOKABLE bool write(QObject* settings, const QVariantMap& values) const;
 
-  // Whether the file of `settings` can be read now; a store that does not exist yet reads as empty.
-  // While it cannot, a settings object reads it as empty, which is not what it holds.
-  Q_INVOKABLE bool readable(QObject* settings) const;
+  // The text stored under `key` in the file and category of `settings` as it is on disk now ("" when
+  // there is none), or undefined while the file cannot be read (`varnholt::StoredSettings`).
+  Q_INVOKABLE QVariant stored(QObject* settings, const QString& key) const;
 };

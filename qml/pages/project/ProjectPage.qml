@@ -355,9 +355,12 @@ Item {
         root._presetLoadError = loaded.error
     }
 
-    // {text, tree, unreadable} of the player's stored tree (`readStoredTree`).
+    // {text, tree, unreadable} of the player's stored tree (`readStoredTree`); a settings file that
+    // cannot be read counts as unreadable text with nothing to keep (`unreachable`).
     function _readStoredCustomTree(player) {
-        const text = String(rangeSettings.value(root._playerKey(player) + "CustomRangesJson", "") ?? "")
+        const text = RangeLibrary.storedText(rangeSettings, root._playerKey(player) + "CustomRangesJson")
+        if (text === undefined)
+            return { text: "", tree: null, unreadable: true, unreachable: true }
         return Object.assign({ text: text }, RangeLibrary.readStoredTree(text))
     }
 
@@ -368,7 +371,7 @@ Item {
 
     function _keptStoredCustomTree(player) {
         const stored = root._readStoredCustomTree(player)
-        if (stored.unreadable)
+        if (stored.unreadable && !stored.unreachable)
             RangeLibrary.keepUnreadable(rangeSettings, root._playerKey(player) + "CustomRangesJson", stored.text, root._log)
         return stored
     }
@@ -386,7 +389,7 @@ Item {
         const entries = {}
         players.forEach(player => {
             const text = RangeLibrary.storedTreeText(trees[player + "CustomRanges"])
-            if (String(rangeSettings.value(player + "CustomRangesJson", "") ?? "") !== text)
+            if (RangeLibrary.storedText(rangeSettings, player + "CustomRangesJson") !== text)
                 entries[player + "CustomRangesJson"] = text
         })
         return Object.keys(entries).length === 0 || RangeLibrary.writeSettings(rangeSettings, entries)
@@ -420,9 +423,6 @@ Item {
     // one last read, so an edit starts from the store, never from the list this window shows.
     // While the store or the stored text cannot be read, this window's own tree is the best there is.
     function _storedCustomTree(key) {
-        rangeSettings.sync()
-        if (!SettingsStore.readable(rangeSettings))
-            return root[key + "CustomRanges"]
         const stored = root._keptStoredCustomTree(key)
         return stored.unreadable ? root[key + "CustomRanges"] : stored.tree || []
     }
@@ -436,13 +436,12 @@ Item {
     // its rows keep their places. An unreadable store leaves the lists alone (the edits keep its copy),
     // and so does a settings file that cannot be read at all.
     function refreshStoredLibrary() {
-        if (!root._storeReady || !SettingsStore.readable(settingsProfileStore))
+        if (!root._storeReady)
             return
-        settingsProfileStore.sync()
-        const profiles = Profiles.readStoredProfiles(String(settingsProfileStore.value("profilesJson", "") ?? ""))
+        const text = RangeLibrary.storedText(settingsProfileStore, "profilesJson")
+        const profiles = text === undefined ? { unreadable: true } : Profiles.readStoredProfiles(text)
         if (!profiles.unreadable && JSON.stringify(profiles.list) !== JSON.stringify(root.settingsProfiles))
             root.settingsProfiles = profiles.list
-        rangeSettings.sync()
         RangeLibrary.PLAYERS.forEach(key => {
             const stored = root._readStoredCustomTree(key)
             const tree = stored.tree || []
@@ -605,19 +604,18 @@ Item {
 
     // ---- settings profiles ----------------------------------------------------------------------
     function _readStoredSettingsProfiles() {
-        const text = String(settingsProfileStore.value("profilesJson", "") ?? "")
+        const text = RangeLibrary.storedText(settingsProfileStore, "profilesJson")
+        if (text === undefined)
+            return { list: [], unreadable: true }
         const stored = Profiles.readStoredProfiles(text)
         if (stored.unreadable)
             RangeLibrary.keepUnreadable(settingsProfileStore, "profilesJson", text, root._log)
         return stored
     }
 
-    // The list as stored now, read after a sync (see `_storedCustomTree`); while the store or the
-    // stored text cannot be read, this window's own list is the best there is.
+    // The list as stored now (see `_storedCustomTree`); while the settings file or the stored text
+    // cannot be read, this window's own list is the best there is.
     function _storedSettingsProfiles() {
-        settingsProfileStore.sync()
-        if (!SettingsStore.readable(settingsProfileStore))
-            return { list: root.settingsProfiles, unreadable: true }
         const stored = root._readStoredSettingsProfiles()
         return stored.unreadable ? { list: root.settingsProfiles, unreadable: true } : stored
     }

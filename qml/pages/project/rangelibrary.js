@@ -898,17 +898,24 @@ function writeSetting(settings, key, text) {
     return writeSettings(settings, entries)
 }
 
+// The text stored under `key` as the settings file holds it now ("" when there is none), or undefined
+// while the file cannot be read. A settings object's own value may be what it read before another
+// window wrote, or nothing after a read that failed.
+function storedText(settings, key) {
+    return App.SettingsStore.stored(settings, key)
+}
+
 // A list written whole: a text equal to what the store holds is not written again, so a window
 // that only reads the store back never writes over what another window stored in between.
 function writeChangedSetting(settings, key, text) {
-    return _text(settings.value(key, "")) === text || writeSetting(settings, key, text)
+    return storedText(settings, key) === text || writeSetting(settings, key, text)
 }
 
 // Text that a reader could not parse is copied beside its key ("<key>Unreadable") before anything
 // can write over it, and logged; a copy already holding the same text is left alone.
 function keepUnreadable(settings, key, text, log) {
     var backupKey = key + "Unreadable"
-    if (_text(settings.value(backupKey, "")) !== text)
+    if (storedText(settings, backupKey) !== text)
         writeSetting(settings, backupKey, text)
     log("[ranges] Stored " + key + " is unreadable; a copy is kept in " + backupKey)
 }
