@@ -91,8 +91,7 @@ class UnwritableSettingsTest : public QObject {
     const QByteArray stored = bytes();
 
     QVERIFY(block());
-    // A page reading the figures meanwhile leaves this process's settings holding nothing of the
-    // file, which comes back as it was: what is counted on must still be what the file holds.
+    // A page may read the figures meanwhile; what is counted on later is still what the file holds.
     shown(controller);
     const bool told = make(Record(record), controller, languages);
     QVERIFY(unblock());
