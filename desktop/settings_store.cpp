@@ -18,27 +18,36 @@ QString writeLockName(const QString& file) { return file + QStringLiteral(".lock
 // How long a write waits for another window's plain settings write, which lasts milliseconds.
 constexpr int kWriteLockWaitMs = 3000;
 
-bool writeCopy(const QString& file, const QVariantMap& values) {
+// Copies the settings file as it is now into `copy`, which is opened here and left closed; a
+// missing file copies as empty, unless a file stands where a folder of its path should be. False
+// when the file cannot be read or the copy cannot be written.
+bool copyStored(const QString& file, QTemporaryFile& copy) {
   const QFileInfo info(file);
-  if (info.exists() && !info.isFile()) return false;
-  if (!QDir().mkpath(info.absolutePath())) return false;
+  QByteArray bytes;
+  if (info.exists()) {
+    QFile stored(file);
+    if (!info.isFile() || !stored.open(QIODevice::ReadOnly)) return false;
+    bytes = stored.readAll();
+    if (stored.error() != QFileDevice::NoError) return false;
+  } else {
+    QFileInfo above(info.absolutePath());
+    while (!above.exists() && !above.isRoot()) above = QFileInfo(above.absolutePath());
+    if (!above.isDir()) return false;
+  }
+  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) return false;
+  copy.close();
+  return true;
+}
 
+bool writeCopy(const QString& file, const QVariantMap& values) {
+  if (!QDir().mkpath(QFileInfo(file).absolutePath())) return false;
   QLockFile lock(writeLockName(file));
   if (!lock.tryLock(kWriteLockWaitMs) && lock.error() == QLockFile::LockFailedError) return false;
 
-  QByteArray current;
-  if (info.exists()) {
-    QFile stored(file);
-    if (!stored.open(QIODevice::ReadOnly)) return false;
-    current = stored.readAll();
-    if (stored.error() != QFileDevice::NoError) return false;
-  }
   QTemporaryFile copy(file + QStringLiteral(".XXXXXX"));
-  if (!copy.open()) return false;
-  if (copy.write(current) != current.size() || !copy.flush()) return false;
-  copy.setPermissions(info.exists() ? info.permissions()
-                                    : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  copy.close();
+  if (!copyStored(file, copy)) return false;
+  const QFileInfo info(file);
+  copy.setPermissions(info.exists() ? info.permissions() : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   {
     QSettings staged(copy.fileName(), QSettings::IniFormat);
     if (staged.status() != QSettings::NoError) return false;
@@ -69,22 +78,8 @@ QString namedFile(const QString& file_name) { return file_name.isEmpty() ? QSett
 
 StoredSettings::StoredSettings(const QString& file_name)
     : copy_(QDir::temp().filePath(QStringLiteral("varnholt-settings-XXXXXX"))) {
-  const QFileInfo info(resolvedFile(namedFile(file_name)));
-  QByteArray current;
-  if (info.exists()) {
-    QFile stored(info.filePath());
-    if (!info.isFile() || !stored.open(QIODevice::ReadOnly)) return;
-    current = stored.readAll();
-    if (stored.error() != QFileDevice::NoError) return;
-  } else {
-    // A folder on the path that is a file: the store is out of reach, not empty.
-    QFileInfo above(info.absolutePath());
-    while (!above.exists() && !above.isRoot()) above = QFileInfo(above.absolutePath());
-    if (!above.isDir()) return;
-  }
-  if (!copy_.open() || copy_.write(current) != current.size() || !copy_.flush()) return;
-  copy_.close();
-  settings_ = std::make_unique<QSettings>(copy_.fileName(), QSettings::IniFormat);
+  if (copyStored(resolvedFile(namedFile(file_name)), copy_))
+    settings_ = std::make_unique<QSettings>(copy_.fileName(), QSettings::IniFormat);
 }
 
 const QSettings& StoredSettings::settings() const { return *settings_; }
