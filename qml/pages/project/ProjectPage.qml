@@ -1187,7 +1187,8 @@ Item {
         type: root.type
     }
 
-    // Stored as JSON texts, written key by key with setValue and sync.
+    // Stored as JSON texts; the settings objects name the file and category that `SettingsStore` writes
+    // and reads on disk (`RangeLibrary.writeSettings`, `storedText`).
     Settings {
         id: rangeSettings
 
