@@ -656,7 +656,8 @@ void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::Sol
                                                                        *solveStartTime_)
                      .count();
   }
-  varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms);
+  setRecordsStored(practiceNotRecorded_,
+                   !varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms));
   emit solveStatsChanged();
 
   solvedConfig_ = lastUiCfg_;

@@ -67,6 +67,11 @@ class AppController : public QObject {
   Q_PROPERTY(int storedNodeCount READ storedNodeCount NOTIFY resultsChanged)
   Q_PROPERTY(qulonglong resultsReclaimableMemoryBytes READ resultsReclaimableMemoryBytes NOTIFY resultsChanged)
   Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
+  // Whether the last change of the practice statistics (a hand, a clear) or the last finished
+  // solve's record could not be stored because the settings folder or file cannot be written;
+  // the next one stored clears it. What the statistics show is read from the store either way.
+  Q_PROPERTY(bool practiceNotRecorded READ practiceNotRecorded NOTIFY recordsStoredChanged)
+  Q_PROPERTY(bool solveNotRecorded READ solveNotRecorded NOTIFY recordsStoredChanged)
   // Moves with every edit of the node-lock table through setNodeLock, setNodeLockProbs and
   // clearNodeLocks that changes what a save writes, and whenever a load, a start or a clear
   // replaces the table.
@@ -124,6 +129,8 @@ class AppController : public QObject {
   Q_INVOKABLE void recordPlayVsSolutionHandDetailed(bool isMistake, double evLoss, double actualEv,
                                                     double optimalEv);
   Q_INVOKABLE QVariantList playVsSolutionEvHistory() const;
+  bool practiceNotRecorded() const { return practiceNotRecorded_; }
+  bool solveNotRecorded() const { return solveNotRecorded_; }
   Q_INVOKABLE QVariantMap playVsSolutionStats() const;
   Q_INVOKABLE void clearPlayVsSolutionStats();
   Q_INVOKABLE void openLicensesFolder() const;
@@ -203,6 +210,7 @@ class AppController : public QObject {
   void handDistributions169Ready(int nodeIndex);
   void solveStatsChanged();
   void playVsSolutionStatsChanged();
+  void recordsStoredChanged();
   void systemMemoryChanged();
   void solveRequiredMemoryChanged();
   void nodeLocksRevisionChanged();
@@ -304,6 +312,9 @@ class AppController : public QObject {
   // saveProject is const (it only reads the results); its failure text is the one thing it keeps.
   mutable QString lastSaveError_;
   bool developerMode_ = false;
+  bool practiceNotRecorded_ = false;
+  bool solveNotRecorded_ = false;
+  void setRecordsStored(bool practice_not_recorded, bool solve_not_recorded);
   qint64 projectFileLimitBytes_ = qint64(1) << 30;
 
   // Serial of the newest solve whose records may publish (bumped by each start, by a clear and

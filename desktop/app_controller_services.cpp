@@ -32,14 +32,25 @@ void AppController::openThirdPartyNotices() const {
       QUrl::fromLocalFile(QDir(varnholt::licensesFolder(appDir())).filePath(QStringLiteral("THIRD_PARTY_NOTICES.txt"))));
 }
 
+void AppController::setRecordsStored(bool practice_not_recorded, bool solve_not_recorded) {
+  if (practice_not_recorded == practiceNotRecorded_ && solve_not_recorded == solveNotRecorded_) return;
+  practiceNotRecorded_ = practice_not_recorded;
+  solveNotRecorded_ = solve_not_recorded;
+  emit recordsStoredChanged();
+}
+
 void AppController::recordPlayVsSolutionHand(bool isMistake, double evLoss) {
-  varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss, nullptr, nullptr);
+  const bool stored =
+      varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss, nullptr, nullptr);
+  setRecordsStored(!stored, solveNotRecorded_);
   emit playVsSolutionStatsChanged();
 }
 
 void AppController::recordPlayVsSolutionHandDetailed(bool isMistake, double evLoss, double actualEv,
                                                      double optimalEv) {
-  varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss, &actualEv, &optimalEv);
+  const bool stored = varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss,
+                                                   &actualEv, &optimalEv);
+  setRecordsStored(!stored, solveNotRecorded_);
   emit playVsSolutionStatsChanged();
 }
 
@@ -48,7 +59,7 @@ QVariantList AppController::playVsSolutionEvHistory() const { return varnholt::p
 QVariantMap AppController::playVsSolutionStats() const { return varnholt::practiceStats(today()); }
 
 void AppController::clearPlayVsSolutionStats() {
-  varnholt::clearPracticeStats();
+  setRecordsStored(!varnholt::clearPracticeStats(), solveNotRecorded_);
   emit playVsSolutionStatsChanged();
 }
 

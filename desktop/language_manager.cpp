@@ -1,5 +1,7 @@
 #include "desktop/language_manager.hpp"
 
+#include "desktop/settings_store.hpp"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLocale>
@@ -58,7 +60,7 @@ void LanguageManager::setLanguage(const QString& code) { applyLanguage(normalize
 void LanguageManager::applyLanguage(const QString& code, bool persist) {
   // The constructor applies even "system" in full, so the system locale's translation is there
   // from the first frame.
-  if (applied_once_ && code == currentLanguage_) return;
+  if (applied_once_ && code == currentLanguage_ && !(persist && languageNotStored_)) return;
   applied_once_ = true;
 
   std::unique_ptr<QTranslator>& translator = processTranslator();
@@ -77,15 +79,19 @@ void LanguageManager::applyLanguage(const QString& code, bool persist) {
   const QLocale locale = code == QLatin1String("system") ? QLocale::system() : QLocale(code);
   QLocale::setDefault(locale);
   currentLanguage_ = code;
-  if (persist) {
-    QSettings settings;
-    settings.setValue(QStringLiteral("ui/language"), code);
-    settings.sync();
-  }
+  // A choice that cannot be stored still applies: the user sees the language they chose, and
+  // is told it lasts only for this run.
+  if (persist) setLanguageNotStored(!varnholt::writeSettings({{QStringLiteral("ui/language"), code}}));
   qInfo().noquote() << "Language set to" << code << "(translator" << (loaded ? "loaded" : "not loaded") << ")";
   if (engine_ != nullptr) {
     engine_->setUiLanguage(locale.name().replace(u'_', u'-'));
     engine_->retranslate();
   }
   emit currentLanguageChanged();
+}
+
+void LanguageManager::setLanguageNotStored(bool not_stored) {
+  if (not_stored == languageNotStored_) return;
+  languageNotStored_ = not_stored;
+  emit languageNotStoredChanged();
 }

@@ -11,11 +11,15 @@ class QQmlEngine;
 class LanguageManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY currentLanguageChanged)
+  // Whether the last language chosen could not be stored (the settings folder or file cannot be
+  // written): it applies until the application closes.
+  Q_PROPERTY(bool languageNotStored READ languageNotStored NOTIFY languageNotStoredChanged)
 
  public:
   explicit LanguageManager(QQmlEngine* engine, QObject* parent = nullptr);
 
   QString currentLanguage() const { return currentLanguage_; }
+  bool languageNotStored() const { return languageNotStored_; }
   Q_INVOKABLE void setLanguage(const QString& code);
   void applyLanguage(const QString& code, bool persist);
 
@@ -28,9 +32,12 @@ class LanguageManager : public QObject {
 
  signals:
   void currentLanguageChanged();
+  void languageNotStoredChanged();
 
  private:
   QQmlEngine* engine_;
   QString currentLanguage_ = QStringLiteral("system");
   bool applied_once_ = false;
+  bool languageNotStored_ = false;
+  void setLanguageNotStored(bool not_stored);
 };

@@ -1,9 +1,12 @@
 #include "desktop/practice_stats.hpp"
 
+#include "desktop/settings_store.hpp"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <utility>
 #include <algorithm>
 #include <cmath>
 
@@ -15,13 +18,13 @@ const QString kHistoryKey = QStringLiteral("playVsSolution/historyEv");
 
 QString dayPrefix(QDate day) { return QStringLiteral("playVsSolution/%1/").arg(day.toString(Qt::ISODate)); }
 
-void countInto(QSettings& store, const QString& prefix, bool mistake, double loss) {
+void countInto(const QSettings& store, QVariantMap& record, const QString& prefix, bool mistake, double loss) {
   const int hands = store.value(prefix + QStringLiteral("hands"), 0).toInt();
   const int mistakes = store.value(prefix + QStringLiteral("mistakes"), 0).toInt();
   const double loss_sum = store.value(prefix + QStringLiteral("evLossSum"), 0.0).toDouble();
-  store.setValue(prefix + QStringLiteral("hands"), hands + 1);
-  store.setValue(prefix + QStringLiteral("mistakes"), mistakes + (mistake ? 1 : 0));
-  store.setValue(prefix + QStringLiteral("evLossSum"), loss_sum + loss);
+  record.insert(prefix + QStringLiteral("hands"), hands + 1);
+  record.insert(prefix + QStringLiteral("mistakes"), mistakes + (mistake ? 1 : 0));
+  record.insert(prefix + QStringLiteral("evLossSum"), loss_sum + loss);
 }
 
 struct Summary {
@@ -84,21 +87,26 @@ QList<QByteArray> historyEntries(const QString& stored) {
 
 }  // namespace
 
-void recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
+bool recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
                         const double* actual_ev, const double* optimal_ev) {
   const double loss = std::isfinite(ev_loss) && ev_loss > 0 ? ev_loss : 0.0;
   const bool mistake = loss > 0 ? true : is_mistake;
-  // One store for the whole record: each settings object writes the file again when it goes.
-  QSettings store;
-  countInto(store, kTotalPrefix, mistake, loss);
-  countInto(store, dayPrefix(today), mistake, loss);
+  // Counted on from the file as it is: this process's settings may not have read it since it came back.
+  const StoredSettings stored_settings;
+  if (!stored_settings.readable()) return false;
+  const QSettings& store = stored_settings.settings();
+  QVariantMap record;
+  countInto(store, record, kTotalPrefix, mistake, loss);
+  countInto(store, record, dayPrefix(today), mistake, loss);
   if (actual_ev == nullptr || optimal_ev == nullptr || !std::isfinite(*actual_ev) || !std::isfinite(*optimal_ev)) {
-    return;
+    return writeSettings(record);
   }
-  WrittenHistory& history = writtenHistory();
+  // The history kept for the next record changes only once the store holds it.
+  WrittenHistory history = writtenHistory();
   const QString stored = store.value(kHistoryKey).toString();
-  if (history.file != store.fileName() || history.text != stored) {
-    history.file = store.fileName();
+  const QString file = QSettings().fileName();
+  if (history.file != file || history.text != stored) {
+    history.file = file;
     history.entries = historyEntries(stored);
   }
   const QJsonObject entry{{QStringLiteral("ts"), now.toString(Qt::ISODate)},
@@ -112,7 +120,10 @@ void recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, doub
   }
   // A compact JSON array is its elements' compact texts joined by commas.
   history.text = QString::fromUtf8('[' + history.entries.join(',') + ']');
-  store.setValue(kHistoryKey, history.text);
+  record.insert(kHistoryKey, history.text);
+  if (!writeSettings(record)) return false;
+  writtenHistory() = std::move(history);
+  return true;
 }
 
 QVariantList practiceEvHistory() { return readHistory(QSettings()); }
@@ -130,6 +141,6 @@ QVariantMap practiceStats(QDate today) {
                      {QStringLiteral("todayAvgEvLoss"), day.avg_loss}};
 }
 
-void clearPracticeStats() { QSettings().remove(QStringLiteral("playVsSolution")); }
+bool clearPracticeStats() { return writeSettings({{QStringLiteral("playVsSolution"), QVariant()}}); }
 
 }  // namespace varnholt

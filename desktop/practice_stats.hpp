@@ -13,11 +13,13 @@ inline constexpr int kPracticeHistoryLimit = 1000;
 
 // Counts one hand in the total and in `today`. A positive finite loss always counts as a
 // mistake; non-finite or negative losses count as 0. With both EVs finite, the hand also
-// joins the history (stamped `now`).
-void recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
+// joins the history (stamped `now`). Whether the store holds the hand; when it does not,
+// nothing of it is stored or left to be written later.
+bool recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
                         const double* actual_ev, const double* optimal_ev);
 QVariantList practiceEvHistory();
 QVariantMap practiceStats(QDate today);
-void clearPracticeStats();
+// Whether the store no longer holds any practice statistics.
+bool clearPracticeStats();
 
 }  // namespace varnholt

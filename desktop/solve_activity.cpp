@@ -1,5 +1,7 @@
 #include "desktop/solve_activity.hpp"
 
+#include "desktop/settings_store.hpp"
+
 #include <QSettings>
 #include <QVariantMap>
 #include <algorithm>
@@ -30,18 +32,20 @@ DayFigures readDay(const QSettings& store, QDate day) {
 
 }  // namespace
 
-void recordSolveActivity(QDate today, std::uint32_t iterations, double exploitability_hundredths,
+bool recordSolveActivity(QDate today, std::uint32_t iterations, double exploitability_hundredths,
                          std::int64_t runtime_ms) {
-  QSettings store;
+  // Counted on from the file as it is: this process's settings may not have read it since it came back.
+  const StoredSettings stored;
+  if (!stored.readable()) return false;
   const QString prefix = dayPrefix(today);
-  const DayFigures f = readDay(store, today);
+  const DayFigures f = readDay(stored.settings(), today);
   const qint64 counted_iterations = std::max<qint64>(static_cast<std::int32_t>(iterations), 0);
-  store.setValue(prefix + QStringLiteral("solves"), f.solves + 1);
-  store.setValue(prefix + QStringLiteral("iterationsSum"), f.iterations_sum + counted_iterations);
-  store.setValue(prefix + QStringLiteral("exploitabilitySum"),
-                 f.exploitability_sum + exploitability_hundredths / 100.0);
-  store.setValue(prefix + QStringLiteral("runtimeMsSum"),
-                 f.runtime_ms_sum + std::max<std::int64_t>(runtime_ms, 0));
+  return writeSettings({{prefix + QStringLiteral("solves"), f.solves + 1},
+                        {prefix + QStringLiteral("iterationsSum"), f.iterations_sum + counted_iterations},
+                        {prefix + QStringLiteral("exploitabilitySum"),
+                         f.exploitability_sum + exploitability_hundredths / 100.0},
+                        {prefix + QStringLiteral("runtimeMsSum"),
+                         f.runtime_ms_sum + std::max<std::int64_t>(runtime_ms, 0)}});
 }
 
 QVariantList solveActivityGrid(QDate today, int days) {
@@ -90,7 +94,8 @@ QString findFirstSolveDateIso() {
   }
   if (!earliest.isValid()) return QString();
   const QString iso = earliest.toString(Qt::ISODate);
-  store.setValue(QStringLiteral("solveActivity/firstSolveDate"), iso);
+  // Only a shortcut for the next look: the days hold the answer when it cannot be written.
+  writeSettings({{QStringLiteral("solveActivity/firstSolveDate"), iso}});
   return iso;
 }
 

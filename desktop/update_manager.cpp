@@ -1,5 +1,7 @@
 #include "desktop/update_manager.hpp"
 
+#include "desktop/settings_store.hpp"
+
 #include <algorithm>
 
 #include <QCoreApplication>
@@ -90,7 +92,9 @@ void UpdateManager::setManifestUrl(const QString& url) {
   const QString normalized = normalizeUrl(url);
   if (normalized == manifestUrl_) return;
   manifestUrl_ = normalized;
-  QSettings().setValue(QLatin1String(kKeyManifestUrl), manifestUrl_);
+  // Written whole or not at all, so nothing is left pending to be written over another window's
+  // settings later; a URL that cannot be stored still serves this run.
+  varnholt::writeSettings({{QLatin1String(kKeyManifestUrl), manifestUrl_}});
   emit manifestUrlChanged();
 }
 
@@ -114,10 +118,11 @@ void UpdateManager::loadFromSettings() {
 }
 
 void UpdateManager::persistToSettings(const QVariantMap& manifest) {
-  QSettings settings;
-  settings.setValue(QLatin1String(kKeyCachedJson),
-                    QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(manifest)).toJson(QJsonDocument::Compact)));
-  settings.setValue(QLatin1String(kKeyCachedAt), lastSuccessAt_);
+  // Only a cache: a check made again finds what it held.
+  varnholt::writeSettings(
+      {{QLatin1String(kKeyCachedJson),
+        QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(manifest)).toJson(QJsonDocument::Compact))},
+       {QLatin1String(kKeyCachedAt), lastSuccessAt_}});
 }
 
 void UpdateManager::applyManifestObject(const QVariantMap& manifest) {
@@ -404,8 +409,6 @@ void UpdateManager::clearState() {
   lastCheckedAt_ = QDateTime();
   lastSuccessAt_ = QDateTime();
   clearDownloadState();
-  QSettings settings;
-  settings.remove(QLatin1String(kKeyCachedJson));
-  settings.remove(QLatin1String(kKeyCachedAt));
+  varnholt::writeSettings({{QLatin1String(kKeyCachedJson), QVariant()}, {QLatin1String(kKeyCachedAt), QVariant()}});
   emit stateChanged();
 }

@@ -1135,6 +1135,14 @@ Gesamt: %3
             <source>Last 6 months</source>
             <translation>Letzte 6 Monate</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Die Übungsstatistik konnte nicht gespeichert werden: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
+            <translation>Die letzte Lösung wurde nicht erfasst: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -1289,6 +1297,14 @@ Gesamt: %3
         <message>
             <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
             <translation>Die Hervorhebungsfarbe von Schaltflächen und Markierungen. Auch Kreuz nimmt sie an, außer sie sähe wie eine andere Farbe aus.</translation>
+        </message>
+        <message>
+            <source>The appearance was not saved: the settings folder or file cannot be written.</source>
+            <translation>Das Erscheinungsbild wurde nicht gespeichert: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+        </message>
+        <message>
+            <source>This language applies until Varnholt closes: the settings folder or file cannot be written.</source>
+            <translation>Diese Sprache gilt, bis Varnholt geschlossen wird: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
         </message>
     </context>
     <context>
@@ -2289,6 +2305,26 @@ Gesamt: %3
                 <numerusform>Dabei werden auch %n Einträge gelöscht. Das kann nicht rückgängig gemacht werden.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings folder or file cannot be written.</source>
+            <translation>Das Profil wurde nicht gespeichert: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings folder or file cannot be written.</source>
+            <translation>Die Range wurde nicht gespeichert: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings folder or file cannot be written.</source>
+            <translation>Der Ordner wurde nicht gespeichert: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings folder or file cannot be written.</source>
+            <translation>Nichts wurde gelöscht: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+        </message>
+        <message>
+            <source>Another Varnholt window is busy with the settings. Please try again.</source>
+            <translation>Ein anderes Varnholt-Fenster bearbeitet gerade die Einstellungen. Bitte versuchen Sie es erneut.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2749,6 +2785,10 @@ Gesamt: %3
                 <numerusform>%n Option</numerusform>
                 <numerusform>%n Optionen</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Die Übungsstatistik konnte nicht gespeichert werden: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
         </message>
     </context>
     <context>

@@ -1135,6 +1135,14 @@ Duración media: %4</translation>
             <source>Last 6 months</source>
             <translation>Últimos 6 meses</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>No se pudieron guardar las estadísticas de práctica: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
+            <translation>La última resolución no se registró: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -1289,6 +1297,14 @@ Duración media: %4</translation>
         <message>
             <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
             <translation>El color de resalte de botones y marcas. Los tréboles también lo toman, salvo que se parezca a otro palo.</translation>
+        </message>
+        <message>
+            <source>The appearance was not saved: the settings folder or file cannot be written.</source>
+            <translation>La apariencia no se guardó: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
+        </message>
+        <message>
+            <source>This language applies until Varnholt closes: the settings folder or file cannot be written.</source>
+            <translation>Este idioma se aplica hasta que se cierre Varnholt: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
         </message>
     </context>
     <context>
@@ -2289,6 +2305,26 @@ Duración media: %4</translation>
                 <numerusform>También se eliminarán %n elementos. No se puede deshacer.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings folder or file cannot be written.</source>
+            <translation>El perfil no se guardó: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings folder or file cannot be written.</source>
+            <translation>El rango no se guardó: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings folder or file cannot be written.</source>
+            <translation>La carpeta no se guardó: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings folder or file cannot be written.</source>
+            <translation>No se eliminó nada: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
+        </message>
+        <message>
+            <source>Another Varnholt window is busy with the settings. Please try again.</source>
+            <translation>Otra ventana de Varnholt está ocupada con los ajustes. Inténtalo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2749,6 +2785,10 @@ Duración media: %4</translation>
                 <numerusform>%n opción</numerusform>
                 <numerusform>%n opciones</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>No se pudieron guardar las estadísticas de práctica: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
         </message>
     </context>
     <context>

@@ -1135,6 +1135,14 @@ Durée moy. : %4</translation>
             <source>Last 6 months</source>
             <translation>6 derniers mois</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Les statistiques d’entraînement n’ont pas pu être enregistrées : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
+            <translation>La dernière résolution n’a pas été enregistrée : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -1289,6 +1297,14 @@ Durée moy. : %4</translation>
         <message>
             <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
             <translation>La couleur de mise en évidence des boutons et des repères. Les trèfles la prennent aussi, sauf si elle ressemblait à une autre couleur.</translation>
+        </message>
+        <message>
+            <source>The appearance was not saved: the settings folder or file cannot be written.</source>
+            <translation>L’apparence n’a pas été enregistrée : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
+        </message>
+        <message>
+            <source>This language applies until Varnholt closes: the settings folder or file cannot be written.</source>
+            <translation>Cette langue s’applique jusqu’à la fermeture de Varnholt : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
         </message>
     </context>
     <context>
@@ -2289,6 +2305,26 @@ Durée moy. : %4</translation>
             <source>and %1 more</source>
             <translation>et %1 de plus</translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings folder or file cannot be written.</source>
+            <translation>Le profil n’a pas été enregistré : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings folder or file cannot be written.</source>
+            <translation>La range n’a pas été enregistrée : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings folder or file cannot be written.</source>
+            <translation>Le dossier n’a pas été enregistré : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings folder or file cannot be written.</source>
+            <translation>Rien n’a été supprimé : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
+        </message>
+        <message>
+            <source>Another Varnholt window is busy with the settings. Please try again.</source>
+            <translation>Une autre fenêtre de Varnholt est occupée avec les paramètres. Veuillez réessayer.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2749,6 +2785,10 @@ Durée moy. : %4</translation>
                 <numerusform>%n option</numerusform>
                 <numerusform>%n options</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Les statistiques d’entraînement n’ont pas pu être enregistrées : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
         </message>
     </context>
     <context>

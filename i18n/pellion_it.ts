@@ -1135,6 +1135,14 @@ Durata media: %4</translation>
             <source>Last 6 months</source>
             <translation>Ultimi 6 mesi</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Non è stato possibile salvare le statistiche di pratica: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
+            <translation>L’ultima risoluzione non è stata registrata: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -1289,6 +1297,14 @@ Durata media: %4</translation>
         <message>
             <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
             <translation>Il colore di evidenziazione di pulsanti e indicatori. Anche i fiori lo assumono, a meno che somigli a un altro seme.</translation>
+        </message>
+        <message>
+            <source>The appearance was not saved: the settings folder or file cannot be written.</source>
+            <translation>L’aspetto non è stato salvato: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
+        </message>
+        <message>
+            <source>This language applies until Varnholt closes: the settings folder or file cannot be written.</source>
+            <translation>Questa lingua vale fino alla chiusura di Varnholt: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
         </message>
     </context>
     <context>
@@ -2289,6 +2305,26 @@ Durata media: %4</translation>
                 <numerusform>Verranno eliminati anche %n elementi. L’operazione non può essere annullata.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings folder or file cannot be written.</source>
+            <translation>Il profilo non è stato salvato: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings folder or file cannot be written.</source>
+            <translation>Il range non è stato salvato: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings folder or file cannot be written.</source>
+            <translation>La cartella non è stata salvata: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings folder or file cannot be written.</source>
+            <translation>Non è stato eliminato nulla: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
+        </message>
+        <message>
+            <source>Another Varnholt window is busy with the settings. Please try again.</source>
+            <translation>Un’altra finestra di Varnholt sta modificando le impostazioni. Riprova.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2749,6 +2785,10 @@ Durata media: %4</translation>
                 <numerusform>%n opzione</numerusform>
                 <numerusform>%n opzioni</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Non è stato possibile salvare le statistiche di pratica: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
         </message>
     </context>
     <context>

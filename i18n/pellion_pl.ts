@@ -1137,6 +1137,14 @@ Razem: %3
             <source>Last 6 months</source>
             <translation>Ostatnie 6 miesięcy</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Nie udało się zapisać statystyk treningu: nie można zapisać folderu ani pliku ustawień.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
+            <translation>Ostatnie rozwiązanie nie zostało zapisane: nie można zapisać folderu ani pliku ustawień.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -1291,6 +1299,14 @@ Razem: %3
         <message>
             <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
             <translation>Kolor wyróżnienia przycisków i znaczników. Trefle też go przyjmują, chyba że przypominałby inny kolor kart.</translation>
+        </message>
+        <message>
+            <source>The appearance was not saved: the settings folder or file cannot be written.</source>
+            <translation>Wygląd nie został zapisany: nie można zapisać folderu ani pliku ustawień.</translation>
+        </message>
+        <message>
+            <source>This language applies until Varnholt closes: the settings folder or file cannot be written.</source>
+            <translation>Ten język obowiązuje do zamknięcia Varnholt: nie można zapisać folderu ani pliku ustawień.</translation>
         </message>
     </context>
     <context>
@@ -2294,6 +2310,26 @@ Razem: %3
                 <numerusform>Zostanie też usuniętych %n elementów. Tego nie można cofnąć.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings folder or file cannot be written.</source>
+            <translation>Profil nie został zapisany: nie można zapisać folderu ani pliku ustawień.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings folder or file cannot be written.</source>
+            <translation>Zakres nie został zapisany: nie można zapisać folderu ani pliku ustawień.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings folder or file cannot be written.</source>
+            <translation>Folder nie został zapisany: nie można zapisać folderu ani pliku ustawień.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings folder or file cannot be written.</source>
+            <translation>Nic nie zostało usunięte: nie można zapisać folderu ani pliku ustawień.</translation>
+        </message>
+        <message>
+            <source>Another Varnholt window is busy with the settings. Please try again.</source>
+            <translation>Inne okno Varnholt jest zajęte ustawieniami. Spróbuj ponownie.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2757,6 +2793,10 @@ Razem: %3
                 <numerusform>%n opcje</numerusform>
                 <numerusform>%n opcji</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Nie udało się zapisać statystyk treningu: nie można zapisać folderu ani pliku ustawień.</translation>
         </message>
     </context>
     <context>

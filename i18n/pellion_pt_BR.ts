@@ -1135,6 +1135,14 @@ Duração média: %4</translation>
             <source>Last 6 months</source>
             <translation>Últimos 6 meses</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Não foi possível salvar as estatísticas de prática: não é possível gravar na pasta nem no arquivo de configurações.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
+            <translation>A última resolução não foi registrada: não é possível gravar na pasta nem no arquivo de configurações.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -1289,6 +1297,14 @@ Duração média: %4</translation>
         <message>
             <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
             <translation>A cor de destaque de botões e marcas. Os paus também a usam, a menos que pareça outro naipe.</translation>
+        </message>
+        <message>
+            <source>The appearance was not saved: the settings folder or file cannot be written.</source>
+            <translation>A aparência não foi salva: não é possível gravar na pasta nem no arquivo de configurações.</translation>
+        </message>
+        <message>
+            <source>This language applies until Varnholt closes: the settings folder or file cannot be written.</source>
+            <translation>Este idioma vale até o Varnholt ser fechado: não é possível gravar na pasta nem no arquivo de configurações.</translation>
         </message>
     </context>
     <context>
@@ -2289,6 +2305,26 @@ Duração média: %4</translation>
                 <numerusform>Isso também excluirá %n itens. Não é possível desfazer.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings folder or file cannot be written.</source>
+            <translation>O perfil não foi salvo: não é possível gravar na pasta nem no arquivo de configurações.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings folder or file cannot be written.</source>
+            <translation>O range não foi salvo: não é possível gravar na pasta nem no arquivo de configurações.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings folder or file cannot be written.</source>
+            <translation>A pasta não foi salva: não é possível gravar na pasta nem no arquivo de configurações.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings folder or file cannot be written.</source>
+            <translation>Nada foi excluído: não é possível gravar na pasta nem no arquivo de configurações.</translation>
+        </message>
+        <message>
+            <source>Another Varnholt window is busy with the settings. Please try again.</source>
+            <translation>Outra janela do Varnholt está ocupada com as configurações. Tente novamente.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2749,6 +2785,10 @@ Duração média: %4</translation>
                 <numerusform>%n opção</numerusform>
                 <numerusform>%n opções</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Não foi possível salvar as estatísticas de prática: não é possível gravar na pasta nem no arquivo de configurações.</translation>
         </message>
     </context>
     <context>

@@ -1137,6 +1137,14 @@ Avg runtime: %4</source>
             <source>Last 6 months</source>
             <translation>Последние 6 месяцев</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Не удалось сохранить статистику тренировки: папку или файл настроек нельзя записать.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
+            <translation>Последнее решение не записано: папку или файл настроек нельзя записать.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -1291,6 +1299,14 @@ Avg runtime: %4</source>
         <message>
             <source>The highlight color of buttons and marks. Clubs take it too, unless it would look like another suit.</source>
             <translation>Цвет выделения кнопок и отметок. Трефы тоже принимают его, если он не похож на другую масть.</translation>
+        </message>
+        <message>
+            <source>The appearance was not saved: the settings folder or file cannot be written.</source>
+            <translation>Оформление не сохранено: папку или файл настроек нельзя записать.</translation>
+        </message>
+        <message>
+            <source>This language applies until Varnholt closes: the settings folder or file cannot be written.</source>
+            <translation>Этот язык действует до закрытия Varnholt: папку или файл настроек нельзя записать.</translation>
         </message>
     </context>
     <context>
@@ -2294,6 +2310,26 @@ Avg runtime: %4</source>
                 <numerusform>Будет также удалено %n элементов. Это действие нельзя отменить.</numerusform>
             </translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings folder or file cannot be written.</source>
+            <translation>Профиль не сохранён: папку или файл настроек нельзя записать.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings folder or file cannot be written.</source>
+            <translation>Диапазон не сохранён: папку или файл настроек нельзя записать.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings folder or file cannot be written.</source>
+            <translation>Папка не сохранена: папку или файл настроек нельзя записать.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings folder or file cannot be written.</source>
+            <translation>Ничего не удалено: папку или файл настроек нельзя записать.</translation>
+        </message>
+        <message>
+            <source>Another Varnholt window is busy with the settings. Please try again.</source>
+            <translation>Другое окно Varnholt сейчас занято настройками. Повторите попытку.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2756,6 +2792,10 @@ Avg runtime: %4</source>
                 <numerusform>%n варианта</numerusform>
                 <numerusform>%n вариантов</numerusform>
             </translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
+            <translation>Не удалось сохранить статистику тренировки: папку или файл настроек нельзя записать.</translation>
         </message>
     </context>
     <context>

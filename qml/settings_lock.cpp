@@ -1,17 +1,67 @@
 #include "settings_lock.hpp"
 
+#include <QDeadlineTimer>
 #include <QJSEngine>
 #include <QLockFile>
 #include <QSettings>
+#include <QThread>
 
-QVariant SettingsLock::hold(QJSValue edit) const {
-  QLockFile lock(QSettings().fileName() + QStringLiteral(".edit.lock"));
-  // Waits for as long as another window holds the lock, however busy the machine: an edit beside
-  // it would write over its change. A holder that died or hung leaves a stale lock, which
-  // QLockFile takes over; only a lock that cannot be made at all lets the edit run without one.
-  lock.lock();
-  const QJSValue result = edit.call();
+#include "desktop/settings_store.hpp"
+
+namespace {
+
+// Whether `lock` was had by `deadline`. Looks often: QLockFile's own wait doubles its pauses, so a
+// window editing again and again would take the lock back long before this one looked again.
+// A lock is taken over only from a holder that is gone, however old: a holder that only hangs
+// may still write its edit when it wakes, over one made beside it.
+bool takeBy(QLockFile& lock, const QDeadlineTimer& deadline) {
+  lock.setStaleLockTime(0);
+  for (;;) {
+    if (lock.tryLock(0)) return true;
+    if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
+    QThread::msleep(10);
+  }
+}
+
+}  // namespace
+
+QVariant SettingsLock::hold(QJSValue edit, QJSValue busy) const {
+  const QString store = QSettings().fileName();
+  const QDeadlineTimer deadline(kWaitMs);
+  // Windows wait their turn in line: the holder's next edit queues behind one already waiting,
+  // so two windows editing at once take turns instead of one keeping the lock to itself.
+  QLockFile line(store + QStringLiteral(".edit.next"));
+  QLockFile lock(store + QStringLiteral(".edit.lock"));
+  const bool in_line = takeBy(line, deadline);
+  const bool refused = !in_line && line.error() == QLockFile::LockFailedError;
+  const bool held = !refused && takeBy(lock, deadline);
+  if (in_line) line.unlock();
+  const QJSValue result =
+      refused || (!held && lock.error() == QLockFile::LockFailedError) ? busy.call() : edit.call();
   if (!result.isError()) return result.toVariant();
   if (QJSEngine* engine = qjsEngine(this)) engine->throwError(result);
   return {};
+}
+
+namespace {
+
+QString fullKey(QObject* settings, const QString& key) {
+  const QString category = settings ? settings->property("category").toString() : QString();
+  return category.isEmpty() ? key : category + QLatin1Char('/') + key;
+}
+
+QString fileOf(QObject* settings) { return settings ? settings->property("fileName").toString() : QString(); }
+
+}  // namespace
+
+bool SettingsStore::write(QObject* settings, const QVariantMap& values) const {
+  QVariantMap keyed;
+  for (auto it = values.cbegin(); it != values.cend(); ++it) keyed.insert(fullKey(settings, it.key()), it.value());
+  return varnholt::writeSettings(keyed, fileOf(settings));
+}
+
+QVariant SettingsStore::stored(QObject* settings, const QString& key) const {
+  const varnholt::StoredSettings store(fileOf(settings));
+  if (!store.readable()) return {};
+  return store.settings().value(fullKey(settings, key), QString()).toString();
 }

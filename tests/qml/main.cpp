@@ -83,6 +83,20 @@ class TestHarness : public QObject {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
   }
 
+  // Makes the settings file unwritable, also for root, whose file modes do not stop a write: a
+  // folder takes the file's path (its text set aside), or, with false, gives it back.
+  Q_INVOKABLE bool blockSettings(bool blocked) {
+    const QString file = QSettings().fileName();
+    const QString aside = file + QStringLiteral(".aside");
+    if (blocked) return (!QFileInfo::exists(file) || QFile::rename(file, aside)) && QDir().mkdir(file);
+    if (!QDir().rmdir(file) || (QFileInfo::exists(aside) && !QFile::rename(aside, file))) return false;
+    // Settings objects read a file again only when its size or time changed, and hold nothing of
+    // it after the read that failed while it was away: a new time has them read it.
+    QFile back(file);
+    return !back.exists() || (back.open(QIODevice::ReadWrite) &&
+                              back.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
+  }
+
   Q_INVOKABLE void clearSettings() {
     QSettings settings;
     settings.clear();

@@ -367,6 +367,59 @@ Item {
             compare(stored(rangeStoreComponent, "oopCustomRangesJson"), "[]")
         }
 
+        // A save or delete the settings file refuses keeps its dialog open with the reason, and the
+        // lists as stored; once the file can be written the same click does it and closes the dialog.
+        function test_refusedWriteKeepsItsDialogOpen_data() {
+            return [
+                { tag: "save profile", dialog: "saveProfileDialog", button: "saveProfileButton",
+                  message: "The profile was not saved: the settings folder or file cannot be written.",
+                  open: page => { press(page, "openSaveProfileButton"); typeText("New") },
+                  shown: page => page.settingsProfiles.map(p => p.name), after: ["Old", "New"] },
+                { tag: "save range", dialog: "saveRangeDialog", button: "saveRangeButton",
+                  message: "The range was not saved: the settings folder or file cannot be written.",
+                  open: page => { press(page, "oopSaveRangeButton"); typeText("New") },
+                  shown: page => page.oopCustomRanges.map(n => n.name), after: ["Old", "New"] },
+                { tag: "delete range", dialog: "confirmDeleteDialog", button: "confirmDeleteButton",
+                  message: "Nothing was deleted: the settings folder or file cannot be written.",
+                  open: page => { page.oopSelectedId = page.oopCustomRanges[0].id; press(page, "oopDeleteSelectedButton") },
+                  shown: page => page.oopCustomRanges.map(n => n.name), after: [] },
+                { tag: "delete profile", dialog: "deleteProfileDialog", button: "confirmDeleteProfileButton",
+                  message: "Nothing was deleted: the settings folder or file cannot be written.",
+                  open: page => { page._loadProfileSelectedId = page.settingsProfiles[0].id; page.requestDeleteSelectedProfile() },
+                  shown: page => page.settingsProfiles.map(p => p.name), after: [] },
+            ]
+        }
+
+        function test_refusedWriteKeepsItsDialogOpen(data) {
+            const page = makePage({ oopRangeText: "AA, KK" })
+            page.openSaveProfileDialog()
+            child(page, "saveProfileNameField").text = "Old"
+            verify(page.commitSaveProfile())
+            child(page, "saveProfileDialog").close()
+            page.openSaveRangeDialog("oop")
+            child(page, "saveRangeNameField").text = "Old"
+            verify(page.commitSaveRange())
+            child(page, "saveRangeDialog").close()
+            const before = [stored(profileStoreComponent, "profilesJson"), stored(rangeStoreComponent, "oopCustomRangesJson")]
+
+            data.open(page)
+            const dialog = child(page, data.dialog)
+            tryCompare(dialog, "opened", true)
+            verify(testHarness.blockSettings(true))
+            mouseClick(child(page, data.button))
+            const shown = data.shown(page)
+            verify(testHarness.blockSettings(false))
+            verify(dialog.opened, "the dialog stays open")
+            compare(page._saveProfileError + page._saveRangeError + page._deleteRangeError + page._deleteProfileError,
+                    data.message)
+            compare(shown, ["Old"])
+            compare([stored(profileStoreComponent, "profilesJson"), stored(rangeStoreComponent, "oopCustomRangesJson")], before)
+
+            mouseClick(child(page, data.button))
+            tryCompare(dialog, "visible", false)
+            compare(data.shown(page), data.after)
+        }
+
         function test_unreadableStoredTextIsKept() {
             putStored(rangeStoreComponent, "oopCustomRangesJson", "[{\"id\":")
             putStored(profileStoreComponent, "profilesJson", "{oops")

@@ -180,6 +180,44 @@ Item {
             compare(stored("accentHex"), "#80F0B429")
         }
 
+        // The settings file refusing the write: "Save Settings" and "Reset to Defaults" say so under
+        // the buttons and store nothing; a save that reaches the file takes the line away.
+        function test_refusedSaveIsTold_data() {
+            return [{ tag: "Save Settings", button: "saveSettings" }, { tag: "Reset to Defaults", button: "resetDefaults" }]
+        }
+
+        function test_refusedSaveIsTold(data) {
+            store("darkMode", true)
+            store("accentHex", "#F85149")
+            const page = makePage({ darkMode: true })
+            page.applyAccentHex("#58A6FF")
+            page.darkMode = false
+            const line = findChild(page, "saveProblem")
+            verify(!line.visible)
+            verify(testHarness.blockSettings(true))
+            mouseClick(findChild(page, data.button))
+            verify(testHarness.blockSettings(false))
+            compare(line.text, "The appearance was not saved: the settings folder or file cannot be written.")
+            verify(line.visible)
+            compare(stored("darkMode"), "true")
+            compare(stored("accentHex"), "#F85149")
+            mouseClick(findChild(page, "saveSettings"))
+            verify(!line.visible)
+            compare(stored("darkMode"), String(page.darkMode))
+        }
+
+        // A language the store refused is still shown, with the note that it lasts for this run only.
+        function test_languageNotStoredIsTold() {
+            const languages = createTemporaryObject(languagesComponent, testCase, { currentLanguage: "es" })
+            const page = makePage({ languages: languages })
+            const note = findChild(page, "languageNotStored")
+            verify(!note.visible)
+            languages.languageNotStored = true
+            verify(note.visible)
+            compare(note.text, "This language applies until Varnholt closes: the settings folder or file cannot be written.")
+            compare(findChild(page, "languageBox").currentText, "Español")
+        }
+
         function test_resetToDefaultsStoresDefaultsAndKeepsTheLanguage() {
             store("darkMode", false)
             store("accentHex", "#F85149")

@@ -3,10 +3,14 @@
 // turns over their standard input, one command and one answer line at a time, so each edit meets a
 // store the other process has changed since. What one window saves or deletes must never cost the
 // other its profiles or saved ranges, and each window shows the other's after its next read.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLockFile>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -62,36 +66,53 @@ QJsonArray names(const QVariant& list) {
   return out;
 }
 
-// One command on one page; the answer is "ok", "missing" or, for "list", the names the page shows.
+// The answer to a commit: "ok", or "refused: " and the message the page shows in `error`.
+QString answer(QObject* page, const QVariant& committed, const char* error) {
+  if (committed.toBool()) return QStringLiteral("ok");
+  return QStringLiteral("refused: ") + page->property(error).toString();
+}
+
+// One command on one page; the answer is "ok", "refused: <message>", "missing" or, for "list", the
+// names the page shows.
 QString run(QObject* page, const QString& line) {
   const QString command = line.section(QLatin1Char(' '), 0, 0);
   const QString rest = line.section(QLatin1Char(' '), 1);
+  const QString player = rest.section(QLatin1Char(' '), 0, 0);
+  const QString name = rest.section(QLatin1Char(' '), 1);
   if (command == QLatin1String("profile")) {
     call(page, "openSaveProfileDialog");
     setField(page, "saveProfileNameField", rest);
-    return call(page, "commitSaveProfile").toBool() ? QStringLiteral("ok") : QStringLiteral("refused");
+    return answer(page, call(page, "commitSaveProfile"), "_saveProfileError");
   }
   if (command == QLatin1String("range")) {
-    const QString player = rest.section(QLatin1Char(' '), 0, 0);
     page->setProperty(qPrintable(player + QStringLiteral("RangeText")), QStringLiteral("AA, KK:0.5"));
     call(page, "openSaveRangeDialog", player, 1);
-    setField(page, "saveRangeNameField", rest.section(QLatin1Char(' '), 1));
-    return call(page, "commitSaveRange").toBool() ? QStringLiteral("ok") : QStringLiteral("refused");
+    setField(page, "saveRangeNameField", name);
+    return answer(page, call(page, "commitSaveRange"), "_saveRangeError");
+  }
+  if (command == QLatin1String("folder")) {
+    call(page, "openAddFolderDialog", player, 1);
+    setField(page, "addFolderNameField", name);
+    return answer(page, call(page, "commitAddFolder"), "_addFolderError");
+  }
+  if (command == QLatin1String("import")) {
+    // What the file dialog's choice leaves: the range read from the file and its suggested name.
+    page->setProperty("_importRangeFocusPlayer", player);
+    page->setProperty("_importRangeNormalizedText", QStringLiteral("QQ, JJ"));
+    page->setProperty("_importRangeError", QString());
+    setField(page, "importRangeNameField", name);
+    return answer(page, call(page, "commitImportRange"), "_importRangeError");
   }
   if (command == QLatin1String("forget-profile")) {
     const QString id = idNamed(page->property("settingsProfiles"), rest);
     if (id.isEmpty()) return QStringLiteral("missing");
-    call(page, "deleteSettingsProfileById", id, 1);
-    return QStringLiteral("ok");
+    return answer(page, call(page, "deleteSettingsProfileById", id, 1), "_deleteProfileError");
   }
   if (command == QLatin1String("forget-range")) {
-    const QString player = rest.section(QLatin1Char(' '), 0, 0);
-    const QString id = idNamed(page->property(qPrintable(player + QStringLiteral("CustomRanges"))),
-                               rest.section(QLatin1Char(' '), 1));
+    const QString id = idNamed(page->property(qPrintable(player + QStringLiteral("CustomRanges"))), name);
     if (id.isEmpty()) return QStringLiteral("missing");
     page->setProperty(qPrintable(player + QStringLiteral("SelectedId")), id);
-    call(page, "deleteSelectedItem", player, 1);
-    return QStringLiteral("ok");
+    return answer(page, call(page, "deleteSelectedItem", player, 1), "_deleteRangeError");
   }
   if (command == QLatin1String("list")) {
     call(page, "refreshStoredLibrary");
@@ -99,6 +120,13 @@ QString run(QObject* page, const QString& line) {
                             {QStringLiteral("oop"), names(page->property("oopCustomRanges"))},
                             {QStringLiteral("ip"), names(page->property("ipCustomRanges"))}};
     return QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact));
+  }
+  // The time an edit takes, in whole seconds, before its answer.
+  if (command == QLatin1String("timed")) {
+    QElapsedTimer clock;
+    clock.start();
+    const QString answered = run(page, rest);
+    return QStringLiteral("%1s %2").arg(clock.elapsed() / 1000).arg(answered);
   }
   return QStringLiteral("unknown");
 }
@@ -148,12 +176,24 @@ class TwoWindowsTest : public QObject {
     QVERIFY(process.waitForStarted());
   }
 
-  QString tell(QProcess& process, const QString& command) {
+  QString tell(QProcess& process, const QString& command, int wait_ms = 30000) {
     process.write((command + QLatin1Char('\n')).toUtf8());
     while (!process.canReadLine()) {
-      if (!process.waitForReadyRead(30000)) return QStringLiteral("no answer to ") + command;
+      if (!process.waitForReadyRead(wait_ms)) return QStringLiteral("no answer to ") + command;
     }
     return QString::fromUtf8(process.readLine()).trimmed();
+  }
+
+  static QString storeFile() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VarnholtTest"),
+                     QLatin1String(kApplication))
+        .fileName();
+  }
+
+  // The file as it is on disk, without this process's settings cache.
+  static QByteArray storeBytes() {
+    QFile file(storeFile());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
   QJsonArray storedNames(const QString& group, const QString& key) {
@@ -164,6 +204,35 @@ class TwoWindowsTest : public QObject {
     for (const QJsonValue& entry : QJsonDocument::fromJson(store.value(key).toString().toUtf8()).array())
       out.append(entry.toObject().value(QStringLiteral("name")));
     return out;
+  }
+
+  // Ways to make the store unwritable for root too, whose file modes do not stop a write: the
+  // settings file's path taken by a folder, or the settings folder's path taken by a file.
+  enum Block { FileIsFolder, FolderIsFile };
+
+  static void block(Block way) {
+    const QString file = storeFile();
+    const QString folder = QFileInfo(file).absolutePath();
+    if (way == FileIsFolder) {
+      QVERIFY(QFile::rename(file, file + QStringLiteral(".aside")));
+      QVERIFY(QDir().mkdir(file));
+    } else {
+      QVERIFY(QDir().rename(folder, folder + QStringLiteral(".aside")));
+      QFile in_the_way(folder);
+      QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+    }
+  }
+
+  static void unblock(Block way) {
+    const QString file = storeFile();
+    const QString folder = QFileInfo(file).absolutePath();
+    if (way == FileIsFolder) {
+      QVERIFY(QDir().rmdir(file));
+      QVERIFY(QFile::rename(file + QStringLiteral(".aside"), file));
+    } else {
+      QVERIFY(QFile::remove(folder));
+      QVERIFY(QDir().rename(folder + QStringLiteral(".aside"), folder));
+    }
   }
 
  private slots:
@@ -232,6 +301,107 @@ class TwoWindowsTest : public QObject {
     }
     QCOMPARE(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson")).size(), 2 + 2 * each);
     QCOMPARE(storedNames(QStringLiteral("ranges"), QStringLiteral("ipCustomRangesJson")).size(), 1 + 2 * each);
+  }
+
+  // C saves while the store cannot be written, D saves once it can, then C is brought to the
+  // front: C was told, D's entry is kept on disk and shown in C, and C's never written later.
+  void refusedSaveIsToldAndNeverWrittenLater_data() {
+    QTest::addColumn<int>("way");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("message");
+    const QString profiles = QStringLiteral("settings_profiles");
+    const QString ranges = QStringLiteral("ranges");
+    QTest::newRow("profile, settings file's path a folder")
+        << int(FileIsFolder) << QStringLiteral("profile") << profiles << QStringLiteral("profilesJson")
+        << QStringLiteral("profiles")
+        << QStringLiteral("The profile was not saved: the settings folder or file cannot be written.");
+    QTest::newRow("profile, settings folder's path a file")
+        << int(FolderIsFile) << QStringLiteral("profile") << profiles << QStringLiteral("profilesJson")
+        << QStringLiteral("profiles")
+        << QStringLiteral("The profile was not saved: the settings folder or file cannot be written.");
+    QTest::newRow("saved range") << int(FileIsFolder) << QStringLiteral("range oop") << ranges
+                                 << QStringLiteral("oopCustomRangesJson") << QStringLiteral("oop")
+                                 << QStringLiteral("The range was not saved: the settings folder or file cannot be written.");
+    QTest::newRow("imported range") << int(FolderIsFile) << QStringLiteral("import oop") << ranges
+                                    << QStringLiteral("oopCustomRangesJson") << QStringLiteral("oop")
+                                    << QStringLiteral("The range was not saved: the settings folder or file cannot be written.");
+    QTest::newRow("folder") << int(FileIsFolder) << QStringLiteral("folder ip") << ranges
+                            << QStringLiteral("ipCustomRangesJson") << QStringLiteral("ip")
+                            << QStringLiteral("The folder was not saved: the settings folder or file cannot be written.");
+  }
+
+  void refusedSaveIsToldAndNeverWrittenLater() {
+    QFETCH(int, way);
+    QFETCH(QString, edit);
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+    QFETCH(QString, message);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 0, 0);
+    const QString from_a = QStringLiteral("%1 refused in A (%2)").arg(tag).arg(way);
+    const QString from_b = QStringLiteral("%1 from B (%2)").arg(tag).arg(way);
+    const QByteArray before = storeBytes();
+
+    block(Block(way));
+    const QString refused = tell(a_, edit + QLatin1Char(' ') + from_a);
+    unblock(Block(way));
+    QCOMPARE(refused, QStringLiteral("refused: ") + message);
+    QCOMPARE(storeBytes(), before);
+    QCOMPARE(tell(b_, edit + QLatin1Char(' ') + from_b), QStringLiteral("ok"));
+
+    const QJsonObject in_a = QJsonDocument::fromJson(tell(a_, QStringLiteral("list")).toUtf8()).object();
+    QVERIFY(in_a.value(shown).toArray().contains(from_b));
+    QVERIFY(!in_a.value(shown).toArray().contains(from_a));
+    // A later edit in A writes its own list, read from the store, not what it could not write.
+    QCOMPARE(tell(a_, QStringLiteral("profile After ") + from_a), QStringLiteral("ok"));
+    const QJsonArray stored = storedNames(group, key);
+    QVERIFY(stored.contains(from_b));
+    QVERIFY(!stored.contains(from_a));
+  }
+
+  // A deletion the store refuses is told and leaves the entry in the window and on disk.
+  void refusedDeletionKeepsTheEntry_data() {
+    QTest::addColumn<QString>("forget");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("profile") << QStringLiteral("forget-profile From B") << QStringLiteral("profiles");
+    QTest::newRow("saved range") << QStringLiteral("forget-range oop B range 2") << QStringLiteral("oop");
+  }
+
+  void refusedDeletionKeepsTheEntry() {
+    QFETCH(QString, forget);
+    QFETCH(QString, shown);
+    const QString name = forget.section(QLatin1Char(' '), shown == QLatin1String("profiles") ? 1 : 2);
+    QVERIFY(QJsonDocument::fromJson(tell(a_, QStringLiteral("list")).toUtf8()).object().value(shown).toArray().contains(name));
+    const QByteArray before = storeBytes();
+    block(FileIsFolder);
+    const QString refused = tell(a_, forget);
+    const QJsonObject in_a = QJsonDocument::fromJson(tell(a_, QStringLiteral("list")).toUtf8()).object();
+    unblock(FileIsFolder);
+    QCOMPARE(refused, QStringLiteral("refused: Nothing was deleted: the settings folder or file cannot be written."));
+    QVERIFY(in_a.value(shown).toArray().contains(name));
+    QCOMPARE(storeBytes(), before);
+    QCOMPARE(tell(b_, QStringLiteral("profile After deleting ") + name), QStringLiteral("ok"));
+    QCOMPARE(tell(a_, QStringLiteral("list")), tell(b_, QStringLiteral("list")));
+  }
+
+  // Another process holds the edit lock, as a window stopped in a debugger would: the edit gives
+  // up after the bounded wait, says so, and leaves the store alone; once the lock is free it works.
+  void editWaitsForABusyWindowOnlySoLong() {
+    QLockFile held(storeFile() + QStringLiteral(".edit.lock"));
+    QVERIFY(held.lock());
+    const QByteArray before = storeBytes();
+    const QString answered = tell(a_, QStringLiteral("timed profile While another edits"), 20000);
+    held.unlock();
+    qInfo().noquote() << "edit beside a held lock answered after" << answered.section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(answered.section(QLatin1Char(' '), 1),
+             QStringLiteral("refused: Another Varnholt window is busy with the settings. Please try again."));
+    QCOMPARE(storeBytes(), before);
+    QCOMPARE(tell(a_, QStringLiteral("profile While another edits")), QStringLiteral("ok"));
+    QVERIFY(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson"))
+                .contains(QStringLiteral("While another edits")));
   }
 };
 

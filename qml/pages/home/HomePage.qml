@@ -289,6 +289,8 @@ Item {
                         Layout.fillWidth: true
                         theme: root._tokens
                         stats: root.playVsSolutionStats
+                        notStored: root.controller && root.controller.practiceNotRecorded === true
+                                   ? qsTr("Practice statistics could not be stored: the settings folder or file cannot be written.") : ""
                         onClearRequested: clearStatsDialog.open()
                     }
 
@@ -309,6 +311,8 @@ Item {
                                 totalSolves: root._totalSolves
                                 solvesThisWeek: root._solvesThisWeek
                                 averageRuntime: root._avgRuntimeText
+                                notStored: root.controller && root.controller.solveNotRecorded === true
+                                           ? qsTr("The last solve was not recorded: the settings folder or file cannot be written.") : ""
                             }
 
                             Rectangle {

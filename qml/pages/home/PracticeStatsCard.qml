@@ -9,6 +9,8 @@ Card {
     id: practice
 
     property var stats: ({})
+    // Why the figures miss the last change (a hand, a clear); empty when they do not.
+    property string notStored: ""
     readonly property var _tiles: Home.practiceTiles(practice.stats)
     // In a narrow window the figures ("0.084 / 0.131 EV") would run out of three tiles side by
     // side: first the tiles turn compact, then they stack.
@@ -82,6 +84,13 @@ Card {
                 value: practice._tiles.evLoss
                 unit: qsTranslate("HomePage", "EV")
             }
+        }
+
+        ProblemLine {
+            objectName: "practiceNotStored"
+            Layout.fillWidth: true
+            theme: practice.theme
+            text: practice.notStored
         }
     }
 }

@@ -11,6 +11,8 @@ ColumnLayout {
     property int totalSolves: 0
     property int solvesThisWeek: 0
     property string averageRuntime: ""
+    // Why the last finished solve is not among the figures; empty when it is.
+    property string notStored: ""
 
     spacing: 12
 
@@ -27,5 +29,12 @@ ColumnLayout {
         rows: [[qsTranslate("HomePage", "Total solves"), String(history.totalSolves), "totalSolves"],
                [qsTranslate("HomePage", "Solves this week"), String(history.solvesThisWeek), "solvesThisWeek"],
                [qsTranslate("HomePage", "Average run time"), history.averageRuntime, "averageRuntime"]]
+    }
+
+    ProblemLine {
+        objectName: "solveNotStored"
+        Layout.fillWidth: true
+        theme: history.theme
+        text: history.notStored
     }
 }

@@ -215,13 +215,23 @@ Item {
         theme: profileDialogs.theme
         title: qsTranslate("ProjectPage", "Delete settings profile")
 
-        contentItem: DeletePrompt {
-            theme: profileDialogs.theme
-            type: profileDialogs.type
-            textWidth: 420
-            question: qsTranslate("ProjectPage", "Are you sure you want to delete this saved profile?")
-            name: profileDialogs.page._deleteProfileName
-            note: qsTranslate("ProjectPage", "This cannot be undone.")
+        contentItem: ColumnLayout {
+            spacing: 10
+
+            DeletePrompt {
+                theme: profileDialogs.theme
+                type: profileDialogs.type
+                textWidth: 420
+                question: qsTranslate("ProjectPage", "Are you sure you want to delete this saved profile?")
+                name: profileDialogs.page._deleteProfileName
+                note: qsTranslate("ProjectPage", "This cannot be undone.")
+            }
+
+            ProblemLine {
+                theme: profileDialogs.theme
+                Layout.preferredWidth: 420
+                text: profileDialogs.page._deleteProfileError
+            }
         }
 
         footer: DialogFooter {
@@ -241,9 +251,10 @@ Item {
                 theme: profileDialogs.theme
                 look: "danger"
                 text: qsTranslate("ProjectPage", "Delete")
+                // A deletion the store refused keeps the dialog open with its reason.
                 onClicked: {
-                    deleteProfileDialog.close()
-                    profileDialogs.page.deleteSettingsProfileById(profileDialogs.page._deleteProfileId)
+                    if (profileDialogs.page.deleteSettingsProfileById(profileDialogs.page._deleteProfileId))
+                        deleteProfileDialog.close()
                 }
             }
         }

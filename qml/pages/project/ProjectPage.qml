@@ -102,6 +102,7 @@ Item {
     property string _saveRangeError: ""
     property string _addFolderPlayer: ""
     property string _addFolderError: ""
+    property string _deleteRangeError: ""
     property string _deleteRangePlayer: ""
     property string _deleteRangeName: ""
     property string _deleteRangeKind: ""
@@ -119,6 +120,7 @@ Item {
     property string _saveProfileError: ""
     property string _loadProfileSelectedId: ""
     property string _loadProfileError: ""
+    property string _deleteProfileError: ""
     property string _deleteProfileId: ""
     property string _deleteProfileName: ""
     // Stored trees and profiles are written only once the page has read what is stored.
@@ -353,9 +355,12 @@ Item {
         root._presetLoadError = loaded.error
     }
 
-    // {text, tree, unreadable} of the player's stored tree (`readStoredTree`).
+    // {text, tree, unreadable} of the player's stored tree (`readStoredTree`); a settings file that
+    // cannot be read counts as unreadable text with nothing to keep (`unreachable`).
     function _readStoredCustomTree(player) {
-        const text = String(rangeSettings.value(root._playerKey(player) + "CustomRangesJson", "") ?? "")
+        const text = RangeLibrary.storedText(rangeSettings, root._playerKey(player) + "CustomRangesJson")
+        if (text === undefined)
+            return { text: "", tree: null, unreadable: true, unreachable: true }
         return Object.assign({ text: text }, RangeLibrary.readStoredTree(text))
     }
 
@@ -366,7 +371,7 @@ Item {
 
     function _keptStoredCustomTree(player) {
         const stored = root._readStoredCustomTree(player)
-        if (stored.unreadable)
+        if (stored.unreadable && !stored.unreachable)
             RangeLibrary.keepUnreadable(rangeSettings, root._playerKey(player) + "CustomRangesJson", stored.text, root._log)
         return stored
     }
@@ -374,21 +379,50 @@ Item {
     function persistCustomRanges(player) {
         if (player !== "oop" && player !== "ip")
             return
-        RangeLibrary.writeChangedSetting(rangeSettings, player + "CustomRangesJson",
-                                         RangeLibrary.storedTreeText(root[player + "CustomRanges"]))
+        if (!root._storeCustomTrees([player], root))
+            root._log("[ranges] The " + player + " ranges could not be written to the settings store")
+    }
+
+    // Writes the trees of `players` (["oop", "ip"]) as `trees` holds them under "<player>CustomRanges",
+    // all or none; whether the store holds them.
+    function _storeCustomTrees(players, trees) {
+        const entries = {}
+        players.forEach(player => {
+            const text = RangeLibrary.storedTreeText(trees[player + "CustomRanges"])
+            if (RangeLibrary.storedText(rangeSettings, player + "CustomRangesJson") !== text)
+                entries[player + "CustomRangesJson"] = text
+        })
+        return Object.keys(entries).length === 0 || RangeLibrary.writeSettings(rangeSettings, entries)
+    }
+
+    // What an edit says when the store refused its write; the list it changed stays as stored.
+    function _notWrittenText(what) {
+        switch (what) {
+        case "profile":
+            return qsTr("The profile was not saved: the settings folder or file cannot be written.")
+        case "range":
+            return qsTr("The range was not saved: the settings folder or file cannot be written.")
+        case "folder":
+            return qsTr("The folder was not saved: the settings folder or file cannot be written.")
+        default:
+            return qsTr("Nothing was deleted: the settings folder or file cannot be written.")
+        }
     }
 
     // Runs one edit of a stored list, from reading the store to writing it, while no other window
-    // of the application can edit (`SettingsLock`).
-    function _underStoreLock(edit) {
-        return SettingsLock.hold(edit)
+    // of the application can edit (`SettingsLock`). While another window keeps the lock past the
+    // bounded wait, nothing is edited: `tell` gets the message and the edit counts as refused.
+    function _underStoreLock(edit, tell) {
+        return SettingsLock.hold(edit, () => {
+            tell(qsTr("Another Varnholt window is busy with the settings. Please try again."))
+            return false
+        })
     }
 
     // The tree as stored now: another window of the application may have written it since this
     // one last read, so an edit starts from the store, never from the list this window shows.
-    // While the stored text cannot be read, this window's own tree is the best there is.
+    // While the store or the stored text cannot be read, this window's own tree is the best there is.
     function _storedCustomTree(key) {
-        rangeSettings.sync()
         const stored = root._keptStoredCustomTree(key)
         return stored.unreadable ? root[key + "CustomRanges"] : stored.tree || []
     }
@@ -399,15 +433,15 @@ Item {
     }
 
     // The lists follow what other windows stored; a list that did not change is left as it is, so
-    // its rows keep their places. An unreadable store leaves the lists alone (the edits keep its copy).
+    // its rows keep their places. An unreadable store leaves the lists alone (the edits keep its copy),
+    // and so does a settings file that cannot be read at all.
     function refreshStoredLibrary() {
         if (!root._storeReady)
             return
-        settingsProfileStore.sync()
-        const profiles = Profiles.readStoredProfiles(String(settingsProfileStore.value("profilesJson", "") ?? ""))
+        const text = RangeLibrary.storedText(settingsProfileStore, "profilesJson")
+        const profiles = text === undefined ? { unreadable: true } : Profiles.readStoredProfiles(text)
         if (!profiles.unreadable && JSON.stringify(profiles.list) !== JSON.stringify(root.settingsProfiles))
             root.settingsProfiles = profiles.list
-        rangeSettings.sync()
         RangeLibrary.PLAYERS.forEach(key => {
             const stored = root._readStoredCustomTree(key)
             const tree = stored.tree || []
@@ -447,6 +481,7 @@ Item {
         if (!prompt)
             return
         root._deleteRangePlayer = player
+        root._deleteRangeError = ""
         root._deleteRangeKind = prompt.kind
         root._deleteRangeName = prompt.name
         root._deleteFolderChildCount = prompt.childCount
@@ -500,9 +535,13 @@ Item {
                 root._saveRangeError = edit.error
                 return false
             }
+            if (!root._storeCustomTrees([key], { [key + "CustomRanges"]: edit.tree })) {
+                root._saveRangeError = root._notWrittenText("range")
+                return false
+            }
             root._applyLibraryEdit(key, edit)
             return true
-        })
+        }, message => root._saveRangeError = message)
     }
 
     function commitAddFolder() {
@@ -513,9 +552,13 @@ Item {
                 root._addFolderError = edit.error
                 return false
             }
+            if (!root._storeCustomTrees([key], { [key + "CustomRanges"]: edit.tree })) {
+                root._addFolderError = root._notWrittenText("folder")
+                return false
+            }
             root._applyLibraryEdit(key, edit)
             return true
-        })
+        }, message => root._addFolderError = message)
     }
 
     function commitImportRange() {
@@ -527,40 +570,52 @@ Item {
                 root._importRangeError = edit.error
                 return false
             }
+            if (!root._storeCustomTrees(RangeLibrary.PLAYERS, { oopCustomRanges: edit.oop.tree, ipCustomRanges: edit.ip.tree })) {
+                root._importRangeError = root._notWrittenText("range")
+                return false
+            }
             root._applyLibraryEdit(edit.focus, edit[edit.focus])
             const other = edit.focus === "oop" ? "ip" : "oop"
             root._applyLibraryEdit(other, edit[other])
             root._importRangeError = ""
             return true
-        })
+        }, message => root._importRangeError = message)
     }
 
-    // Moves the selection only: the player's working range is not a library node.
+    // Moves the selection only: the player's working range is not a library node. Whether the
+    // entry is gone (nothing selected counts as done).
     function deleteSelectedItem(player) {
-        root._underStoreLock(() => {
+        root._deleteRangeError = ""
+        return root._underStoreLock(() => {
             const key = root._playerKey(player)
             if (root[key + "RangeCategory"] !== 2 || root[key + "SelectedId"] === "")
-                return
+                return true
             const edit = RangeLibrary.deleteSelected(root._librarySide(key))
+            if (!root._storeCustomTrees([key], { [key + "CustomRanges"]: edit.tree })) {
+                root._deleteRangeError = root._notWrittenText("delete")
+                return false
+            }
             root[key + "OpenFolderIds"] = edit.openFolderIds
             root[key + "CustomRanges"] = edit.tree
             root[key + "SelectedId"] = edit.selectedId
-        })
+            return true
+        }, message => root._deleteRangeError = message)
     }
 
     // ---- settings profiles ----------------------------------------------------------------------
     function _readStoredSettingsProfiles() {
-        const text = String(settingsProfileStore.value("profilesJson", "") ?? "")
+        const text = RangeLibrary.storedText(settingsProfileStore, "profilesJson")
+        if (text === undefined)
+            return { list: [], unreadable: true }
         const stored = Profiles.readStoredProfiles(text)
         if (stored.unreadable)
             RangeLibrary.keepUnreadable(settingsProfileStore, "profilesJson", text, root._log)
         return stored
     }
 
-    // The list as stored now, read after a sync (see `_storedCustomTree`); while the stored text
+    // The list as stored now (see `_storedCustomTree`); while the settings file or the stored text
     // cannot be read, this window's own list is the best there is.
     function _storedSettingsProfiles() {
-        settingsProfileStore.sync()
         const stored = root._readStoredSettingsProfiles()
         return stored.unreadable ? { list: root.settingsProfiles, unreadable: true } : stored
     }
@@ -578,8 +633,13 @@ Item {
     }
 
     function persistSettingsProfiles() {
-        RangeLibrary.writeChangedSetting(settingsProfileStore, "profilesJson",
-                                         JSON.stringify(Profiles.sanitizeProfiles(root.settingsProfiles)))
+        if (!root._storeSettingsProfiles(root.settingsProfiles))
+            root._log("[profiles] The settings profiles could not be written to the settings store")
+    }
+
+    // Whether the store holds `list`.
+    function _storeSettingsProfiles(list) {
+        return RangeLibrary.writeChangedSetting(settingsProfileStore, "profilesJson", JSON.stringify(Profiles.sanitizeProfiles(list)))
     }
 
     function currentSettingsSnapshot() {
@@ -595,12 +655,20 @@ Item {
         })
     }
 
+    // Whether the profile is gone.
     function deleteSettingsProfileById(id) {
-        root._underStoreLock(() => {
-            root.settingsProfiles = Profiles.withoutProfile(root._storedSettingsProfiles().list, id)
+        root._deleteProfileError = ""
+        return root._underStoreLock(() => {
+            const list = Profiles.withoutProfile(root._storedSettingsProfiles().list, id)
+            if (!root._storeSettingsProfiles(list)) {
+                root._deleteProfileError = root._notWrittenText("delete")
+                return false
+            }
+            root.settingsProfiles = list
             if (root._loadProfileSelectedId === String(id))
                 root._loadProfileSelectedId = ""
-        })
+            return true
+        }, message => root._deleteProfileError = message)
     }
 
     function openLoadProfileDialog() {
@@ -624,9 +692,13 @@ Item {
                 root._saveProfileError = qsTr("Please enter a name.")
                 return false
             }
+            if (!root._storeSettingsProfiles(list)) {
+                root._saveProfileError = root._notWrittenText("profile")
+                return false
+            }
             root.settingsProfiles = list
             return true
-        })
+        }, message => root._saveProfileError = message)
     }
 
     function commitLoadProfile() {
@@ -645,6 +717,7 @@ Item {
             return
         root._deleteProfileId = profile.id
         root._deleteProfileName = profile.name
+        root._deleteProfileError = ""
         profileDialogs.deleteProfileDialog.open()
     }
 
@@ -1114,7 +1187,8 @@ Item {
         type: root.type
     }
 
-    // Stored as JSON texts, written key by key with setValue and sync.
+    // Stored as JSON texts; the settings objects name the file and category that `SettingsStore` writes
+    // and reads on disk (`RangeLibrary.writeSettings`, `storedText`).
     Settings {
         id: rangeSettings
 

@@ -265,17 +265,27 @@ Item {
         theme: libraryDialogs.theme
         title: qsTranslate("ProjectPage", "Delete range")
 
-        contentItem: DeletePrompt {
-            theme: libraryDialogs.theme
-            type: libraryDialogs.type
-            question: libraryDialogs.page._deleteRangeKind === "folder"
-                      ? qsTranslate("ProjectPage", "Are you sure you want to delete this folder?")
-                      : qsTranslate("ProjectPage", "Are you sure you want to delete this range?")
-            name: libraryDialogs.page._deleteRangeName
-            note: libraryDialogs.page._deleteRangeKind === "folder" && libraryDialogs.page._deleteFolderChildCount > 0
-                  ? qsTranslate("ProjectPage", "This will also delete %n ranges. This cannot be undone.", "",
-                                libraryDialogs.page._deleteFolderChildCount)
-                  : qsTranslate("ProjectPage", "This cannot be undone.")
+        contentItem: ColumnLayout {
+            spacing: 10
+
+            DeletePrompt {
+                theme: libraryDialogs.theme
+                type: libraryDialogs.type
+                question: libraryDialogs.page._deleteRangeKind === "folder"
+                          ? qsTranslate("ProjectPage", "Are you sure you want to delete this folder?")
+                          : qsTranslate("ProjectPage", "Are you sure you want to delete this range?")
+                name: libraryDialogs.page._deleteRangeName
+                note: libraryDialogs.page._deleteRangeKind === "folder" && libraryDialogs.page._deleteFolderChildCount > 0
+                      ? qsTranslate("ProjectPage", "This will also delete %n ranges. This cannot be undone.", "",
+                                    libraryDialogs.page._deleteFolderChildCount)
+                      : qsTranslate("ProjectPage", "This cannot be undone.")
+            }
+
+            ProblemLine {
+                theme: libraryDialogs.theme
+                Layout.preferredWidth: 380
+                text: libraryDialogs.page._deleteRangeError
+            }
         }
 
         footer: DialogFooter {
@@ -295,10 +305,10 @@ Item {
                 theme: libraryDialogs.theme
                 look: "danger"
                 text: qsTranslate("ProjectPage", "Delete")
+                // A deletion the store refused keeps the dialog open with its reason.
                 onClicked: {
-                    const player = libraryDialogs.page._deleteRangePlayer
-                    confirmDeleteDialog.close()
-                    libraryDialogs.page.deleteSelectedItem(player)
+                    if (libraryDialogs.page.deleteSelectedItem(libraryDialogs.page._deleteRangePlayer))
+                        confirmDeleteDialog.close()
                 }
             }
         }

@@ -1,6 +1,7 @@
 .pragma library
 .import "populationtables.js" as PopulationTables
 .import "../../components/reasontext.js" as Reasons
+.import Varnholt as App
 
 // The set-up page's range library: the range trees (standard and population packs, the user's
 // custom trees), their display names, the per-user overrides laid over the packs, the custom tree
@@ -883,26 +884,39 @@ function storedTreeText(tree) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Settings: every write reaches the store at once (a declared Qt Labs property is written only
-// after a delay, and sync() does not flush it).
+// Settings: every write reaches the store at once or not at all, and says which (a declared Qt
+// Labs property is written only after a delay, and a value set on a settings object that could
+// not write it would be written at its next sync, over what other windows stored meanwhile).
+
+// Writes {key: text, ...} of `settings`'s category, all or none; whether the store holds them.
+function writeSettings(settings, entries) {
+    return App.SettingsStore.write(settings, entries)
+}
 
 function writeSetting(settings, key, text) {
-    settings.setValue(key, text)
-    settings.sync()
+    var entries = {}
+    entries[key] = text
+    return writeSettings(settings, entries)
+}
+
+// The text stored under `key` as the settings file holds it now ("" when there is none), or undefined
+// while the file cannot be read. A settings object's own value may be what it read before another
+// window wrote, or nothing after a read that failed.
+function storedText(settings, key) {
+    return App.SettingsStore.stored(settings, key)
 }
 
 // A list written whole: a text equal to what the store holds is not written again, so a window
 // that only reads the store back never writes over what another window stored in between.
 function writeChangedSetting(settings, key, text) {
-    if (_text(settings.value(key, "")) !== text)
-        writeSetting(settings, key, text)
+    return storedText(settings, key) === text || writeSetting(settings, key, text)
 }
 
 // Text that a reader could not parse is copied beside its key ("<key>Unreadable") before anything
 // can write over it, and logged; a copy already holding the same text is left alone.
 function keepUnreadable(settings, key, text, log) {
     var backupKey = key + "Unreadable"
-    if (_text(settings.value(backupKey, "")) !== text)
+    if (storedText(settings, backupKey) !== text)
         writeSetting(settings, backupKey, text)
     log("[ranges] Stored " + key + " is unreadable; a copy is kept in " + backupKey)
 }

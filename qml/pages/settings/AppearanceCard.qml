@@ -101,6 +101,15 @@ Card {
             }
         }
 
+        ProblemLine {
+            objectName: "languageNotStored"
+            Layout.fillWidth: true
+            theme: appearance.theme
+            text: appearance.languages && appearance.languages.languageNotStored === true
+                  ? qsTranslate("SettingsPage", "This language applies until Varnholt closes: the settings folder or file cannot be written.")
+                  : ""
+        }
+
         Divider {
             theme: appearance.theme
         }

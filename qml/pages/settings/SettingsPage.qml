@@ -47,13 +47,15 @@ Item {
         root.theme.accentOverride = change
     }
 
-    // Written through setValue and flushed, so the choice is on disk before the call returns.
+    // Why the last "Save Settings" stored nothing; empty once one is stored.
+    property string _saveProblem: ""
+
+    // On disk before the call returns, or not at all and said so; what shows stays applied.
     function saveSettings() {
-        const accentHex = Rules.storedAccentHex(root.theme)
-        uiSettings.setValue("darkMode", !!root.darkMode)
-        uiSettings.setValue("accentHex", accentHex)
-        if (typeof uiSettings.sync === "function")
-            uiSettings.sync()
+        const stored = SettingsStore.write(uiSettings, { darkMode: !!root.darkMode,
+                                                         accentHex: Rules.storedAccentHex(root.theme) })
+        root._saveProblem = stored ? "" : qsTr("The appearance was not saved: the settings folder or file cannot be written.")
+        return stored
     }
 
     function resetToDefaults() {
@@ -191,6 +193,16 @@ Item {
                     text: qsTr("Save Settings")
                     onClicked: root.saveSettings()
                 }
+            }
+
+            ProblemLine {
+                objectName: "saveProblem"
+                Layout.fillWidth: false
+                Layout.preferredWidth: column.contentWidth
+                Layout.alignment: Qt.AlignHCenter
+                horizontalAlignment: Text.AlignRight
+                theme: root._tokens
+                text: root._saveProblem
             }
 
             Item {

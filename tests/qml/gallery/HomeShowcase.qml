@@ -9,6 +9,8 @@ Rectangle {
     id: showcase
 
     property bool empty: false
+    // The store refused the last practice hand and the last solve's record.
+    property bool notRecorded: false
 
     implicitWidth: 1280
     implicitHeight: 1000
@@ -71,6 +73,8 @@ Rectangle {
         systemThreadCount: 16
         systemMemoryText: "31.3 GB"
         systemAvailableMemoryBytes: 22.8 * 1073741824
+        practiceNotRecorded: showcase.notRecorded
+        solveNotRecorded: showcase.notRecorded
     }
 
     HomePage {

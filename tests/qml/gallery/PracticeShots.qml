@@ -41,12 +41,12 @@ Item {
         when: windowShown
 
         function test_shots() {
-            const modes = ["none", "oop", "ip", "both", "drill", "log", "stats"]
+            const modes = ["none", "oop", "ip", "both", "drill", "log", "stats", "unstored"]
             for (const light of [false, true]) {
                 for (const mode of modes) {
                     const showcase = createTemporaryObject(showcaseComponent, stage, { mode: mode, light: light,
                                                                                       width: stage.width, height: stage.height })
-                    if (mode === "stats")
+                    if (mode === "stats" || mode === "unstored")
                         tryCompare(showcase.statsDialog, "opened", true)
                     wait(400)
                     const image = grabImage(stage.Window.window.contentItem)

@@ -5,7 +5,8 @@ import "../support"
 import "../../../qml/components/random.js" as Random
 
 // The practice table on the controller double, for screenshots. The state is named in the output
-// file's name ("practice_oop.png", "…_ip", "…_both", "…_drill", "…_log", "…_stats", else none):
+// file's name ("practice_oop.png", "…_ip", "…_both", "…_drill", "…_log", "…_stats", "…_unstored"
+// (the statistics when the settings file refused the hands), else none):
 //   xvfb-run -a qml_screenshot tests/qml/gallery/PracticeShowcase.qml /tmp/practice_drill.png --size 1400x860 [--light]
 Rectangle {
     id: showcase
@@ -13,7 +14,7 @@ Rectangle {
     property bool light: typeof screenshotLight !== "undefined" && screenshotLight
     property string mode: {
         const args = Qt.application.arguments
-        const modes = ["oop", "ip", "both", "drill", "log", "stats"]
+        const modes = ["oop", "ip", "both", "drill", "log", "stats", "unstored"]
         for (let i = 0; i < args.length; ++i)
             for (let k = 0; k < modes.length; ++k)
                 if (String(args[i]).indexOf("_" + modes[k] + ".png") >= 0)
@@ -74,7 +75,7 @@ Rectangle {
     // Popups open once the window exists.
     Timer {
         interval: 200
-        running: showcase.mode === "stats"
+        running: showcase.mode === "stats" || showcase.mode === "unstored"
         onTriggered: stats.open()
     }
 
@@ -101,7 +102,8 @@ Rectangle {
         session.practiceModeToggled()
         if (showcase.mode === "none")
             return
-        if (showcase.mode === "log" || showcase.mode === "stats") {
+        fake.practiceNotRecorded = showcase.mode === "unstored"
+        if (showcase.mode === "log" || showcase.mode === "stats" || showcase.mode === "unstored") {
             for (let h = 0; h < 9; ++h)
                 showcase.playHand(h === 0, h % 3 === 0 ? 0 : 1)
             session.userSelectPlayLog(session.playHandLog.count > 2 ? 2 : 0)

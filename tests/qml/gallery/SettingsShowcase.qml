@@ -7,6 +7,9 @@ import "../support"
 Rectangle {
     id: showcase
 
+    // The store refused the language chosen and "Save Settings".
+    property bool notStored: false
+
     implicitWidth: 1280
     implicitHeight: 1100
     // Follows the window the screenshot tool opens, so --size shows the page at that width.
@@ -24,6 +27,7 @@ Rectangle {
         id: languages
 
         currentLanguage: "de"
+        languageNotStored: showcase.notStored
     }
 
     UpdatesDouble {
@@ -40,11 +44,19 @@ Rectangle {
     }
 
     SettingsPage {
+        id: page
+
         anchors.fill: parent
         theme: appTheme
         darkMode: appTheme.dark
         controller: controller
         languages: languages
         updateService: updates
+    }
+
+    // As "Save Settings" leaves it when the store refuses the write.
+    Component.onCompleted: {
+        if (showcase.notStored)
+            page._saveProblem = qsTranslate("SettingsPage", "The appearance was not saved: the settings folder or file cannot be written.")
     }
 }

@@ -34,6 +34,11 @@ QtObject {
     // of the input in it; empty while the estimate is made.
     property var solveRequiredMemoryProblem: ({})
     property bool running: false
+    // Set by a test: the store refused the last practice change or the last solve's record.
+    property bool practiceNotRecorded: false
+    property bool solveNotRecorded: false
+    onPracticeNotRecordedChanged: fake.recordsStoredChanged()
+    onSolveNotRecordedChanged: fake.recordsStoredChanged()
     property double progress: 0
     property string statusText: "Ready"
     property string resultsSummary: ""
@@ -55,6 +60,7 @@ QtObject {
     signal handDistributions169Ready(int nodeIndex)
     signal solveStatsChanged()
     signal playVsSolutionStatsChanged()
+    signal recordsStoredChanged()
     signal systemMemoryChanged()
     signal solveRequiredMemoryChanged()
 

@@ -6,6 +6,8 @@ QtObject {
     id: fake
 
     property string currentLanguage: "system"
+    // Set by a test: the store refused the last language chosen.
+    property bool languageNotStored: false
     property var requested: []
 
     function setLanguage(code) {

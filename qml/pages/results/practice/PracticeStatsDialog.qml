@@ -307,6 +307,15 @@ Dialog {
                 }
             }
 
+            ProblemLine {
+                objectName: "practiceNotStored"
+                Layout.fillWidth: true
+                theme: root.theme
+                text: root.controller && root.controller.practiceNotRecorded === true
+                      ? qsTranslate("ResultsPage", "Practice statistics could not be stored: the settings folder or file cannot be written.")
+                      : ""
+            }
+
             RowLayout {
                 Layout.fillWidth: true
 

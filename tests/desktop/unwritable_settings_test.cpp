@@ -1,0 +1,133 @@
+// Records kept in the user's settings (practice hands, finished solves, the language) while the
+// settings file cannot be written: the user is told, nothing shows as recorded that is not, and
+// nothing is left pending to be written once the file can be written again.
+#include <QtTest>
+
+#include "desktop/app_controller.hpp"
+#include "desktop/language_manager.hpp"
+#include "desktop/settings_store.hpp"
+#include "desktop/solve_activity.hpp"
+#include "tests/desktop/settings_sandbox.hpp"
+
+class UnwritableSettingsTest : public QObject {
+  Q_OBJECT
+  QTemporaryDir settings_dir_;
+  const QDate day_{2026, 12, 9};
+
+  static QString file() { return QSettings().fileName(); }
+
+  static QByteArray bytes() {
+    QFile stored(file());
+    return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
+  }
+
+  // Root's file modes do not stop a write; a folder on the settings file's path does.
+  static bool block() { return QFile::rename(file(), file() + ".aside") && QDir().mkdir(file()); }
+  static bool unblock() { return QDir().rmdir(file()) && QFile::rename(file() + ".aside", file()); }
+
+  enum Record { PracticeHand, PracticeHandWithEvs, PracticeCleared, Solve, Language };
+
+  // What the user sees of each record: the figures the pages read, the language stored.
+  static QString shown(AppController& controller) {
+    const QVariantMap stats = controller.playVsSolutionStats();
+    return QStringLiteral("hands %1/%2, history %3, solves %4, language %5")
+        .arg(stats.value("totalHands").toInt())
+        .arg(stats.value("todayHands").toInt())
+        .arg(controller.playVsSolutionEvHistory().size())
+        .arg(controller.solvesToday())
+        .arg(QSettings().value("ui/language").toString());
+  }
+
+  // Makes the record; whether the user was told it was not stored.
+  static bool make(Record record, AppController& controller, LanguageManager& languages) {
+    switch (record) {
+      case PracticeHand:
+        controller.recordPlayVsSolutionHand(true, 0.5);
+        return controller.practiceNotRecorded();
+      case PracticeHandWithEvs:
+        controller.recordPlayVsSolutionHandDetailed(false, 0.0, 1.5, 1.5);
+        return controller.practiceNotRecorded();
+      case PracticeCleared:
+        controller.clearPlayVsSolutionStats();
+        return controller.practiceNotRecorded();
+      case Solve:
+        // The controller records a finished solve through this call and sets what it returns
+        // aside as `solveNotRecorded`.
+        return !varnholt::recordSolveActivity(QDate(2026, 12, 9), 100, 250.0, 1000);
+      case Language:
+        languages.applyLanguage("es", true);
+        return languages.languageNotStored() && languages.currentLanguage() == "es";
+    }
+    return false;
+  }
+
+ private slots:
+  void initTestCase() { fixtures::isolateSettings("UnwritableSettingsTest", settings_dir_.path()); }
+
+  void refusedRecordIsToldAndNeverWrittenLater_data() {
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("practice hand") << int(PracticeHand) << "hands 3/3, history 1, solves 1, language de";
+    QTest::newRow("practice hand with its EVs") << int(PracticeHandWithEvs) << "hands 3/3, history 2, solves 1, language de";
+    QTest::newRow("practice statistics cleared") << int(PracticeCleared) << "hands 0/0, history 0, solves 1, language de";
+    QTest::newRow("finished solve") << int(Solve) << "hands 2/2, history 1, solves 2, language de";
+    QTest::newRow("language") << int(Language) << "hands 2/2, history 1, solves 1, language es";
+  }
+
+  void refusedRecordIsToldAndNeverWrittenLater() {
+    QFETCH(int, record);
+    QFETCH(QString, recorded);
+    QSettings().clear();
+    QSettings().sync();
+    AppController controller;
+    controller.setTodayProvider([this] { return day_; });
+    LanguageManager languages(nullptr);
+    languages.applyLanguage("de", true);
+    controller.recordPlayVsSolutionHand(false, 0.0);
+    controller.recordPlayVsSolutionHandDetailed(true, 1.0, 0.5, 1.5);
+    QVERIFY(varnholt::recordSolveActivity(day_, 100, 250.0, 1000));
+    const QString before = shown(controller);
+    QCOMPARE(before, "hands 2/2, history 1, solves 1, language de");
+    const QByteArray stored = bytes();
+
+    QVERIFY(block());
+    // A page may read the figures meanwhile; what is counted on later is still what the file holds.
+    shown(controller);
+    const bool told = make(Record(record), controller, languages);
+    QVERIFY(unblock());
+    QVERIFY(told);
+    // Another settings object syncing later writes nothing that was refused.
+    QSettings().sync();
+    QCOMPARE(bytes(), stored);
+    QCOMPARE(shown(controller), before);
+
+    // Once the file can be written, the same record is stored and the note goes.
+    QVERIFY(!make(Record(record), controller, languages));
+    QCOMPARE(shown(controller), recorded);
+  }
+
+  // The write either reaches the file whole or not at all, whichever way the store is blocked.
+  void writesAllOrNothing() {
+    QSettings().clear();
+    QVERIFY(varnholt::writeSettings({{"a/one", 1}, {"a/two", "zwei"}}));
+    QCOMPARE(QSettings().value("a/two").toString(), "zwei");
+    const QByteArray stored = bytes();
+    const QString folder = QFileInfo(file()).absolutePath();
+    QVERIFY(QDir().rename(folder, folder + ".aside"));
+    QFile in_the_way(folder);
+    QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+    in_the_way.close();
+    const bool written = varnholt::writeSettings({{"a/one", 2}, {"a/three", 3}});
+    QVERIFY(QFile::remove(folder));
+    QVERIFY(QDir().rename(folder + ".aside", folder));
+    QVERIFY(!written);
+    QSettings().sync();
+    QCOMPARE(bytes(), stored);
+    // A removal takes the group's keys with it.
+    QVERIFY(varnholt::writeSettings({{"a", QVariant()}}));
+    QVERIFY(QSettings().allKeys().filter("a/").isEmpty());
+  }
+};
+
+QTEST_GUILESS_MAIN(UnwritableSettingsTest)
+#include "unwritable_settings_test.moc"
