@@ -115,7 +115,7 @@ Item {
             verify(/^\d\d:\d\d:\d\d$/.test(page.runHistoryModel.get(0).startedAt))
             compare(page.runHistoryModel.get(0).summary,
                     "Iterations " + Number(2000).toLocaleString(Qt.locale(), "f", 0)
-                    + " • Target 0.1% (≈ 0.018000000000000002) • Threads 4")
+                    + " • Target 0.1% (≈ 0.02) • Threads 4")
             compare(child("targetValue").text, "0.1% (= 0.02)")
             verify(!child("noRunsText").visible)
 
@@ -143,6 +143,26 @@ Item {
             fake.startSolveWithConfig(SolveMap.buildSolveConfigMap(stage.validSpot))
             fake.finishSolve(10)
             compare(page.runHistoryModel.count, 0)
+        }
+
+        // A run's line gives the target's amount in chips by the Configuration card's digits, never
+        // the script engine's floating-point noise (0.3% of 18 is 0.05399999999999999 there).
+        function test_runTargetDigits_data() {
+            return [
+                { tag: "0.3% of 18", pot: 18, target: 0.3, amount: "0.05" },
+                { tag: "0.1% of 18", pot: 18, target: 0.1, amount: "0.02" },
+                { tag: "a small target keeps two figures", pot: 18, target: 0.001, amount: "0.00018" },
+                { tag: "a whole amount", pot: 100, target: 1, amount: "1.00" },
+                { tag: "no target", pot: 100, target: 0, amount: "0.00" },
+            ]
+        }
+
+        function test_runTargetDigits(data) {
+            makePage(fakeComponent, { startingPot: data.pot, targetExploitability: data.target, threadCount: 8 })
+            clickStart()
+            const summary = page.runHistoryModel.get(0).summary
+            compare(summary.split(" • ").slice(1), ["Target " + data.target + "% (≈ " + data.amount + ")", "Threads 8"])
+            compare(child("targetValue").text, data.target + "% (= " + data.amount + ")", "as the Configuration card")
         }
     }
 }
