@@ -2920,6 +2920,10 @@ Gesamt: %3
             <source>%1 must be from %2 to %3</source>
             <translation>%1 muss zwischen %2 und %3 liegen</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Diese Werte des Profils liegen außerhalb dessen, was ihre Felder annehmen, und wurden nicht geladen.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

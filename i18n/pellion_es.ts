@@ -2920,6 +2920,10 @@ Duración media: %4</translation>
             <source>%1 must be from %2 to %3</source>
             <translation>%1 debe estar entre %2 y %3</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Estos valores del perfil están fuera de lo que admiten sus campos y no se cargaron.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -2920,6 +2920,10 @@ Durée moy. : %4</translation>
             <source>%1 must be from %2 to %3</source>
             <translation>%1 doit être compris entre %2 et %3</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Ces valeurs du profil sont hors de ce que leurs champs acceptent et n’ont pas été chargées.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -2920,6 +2920,10 @@ Durata media: %4</translation>
             <source>%1 must be from %2 to %3</source>
             <translation>%1 deve essere compreso tra %2 e %3</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Questi valori del profilo sono fuori da ciò che i loro campi accettano e non sono stati caricati.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

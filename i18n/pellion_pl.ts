@@ -2928,6 +2928,10 @@ Razem: %3
             <source>%1 must be from %2 to %3</source>
             <translation>%1 musi mieścić się w zakresie od %2 do %3</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Te wartości profilu wykraczają poza to, co przyjmują ich pola, i nie zostały wczytane.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

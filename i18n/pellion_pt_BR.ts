@@ -2920,6 +2920,10 @@ Duração média: %4</translation>
             <source>%1 must be from %2 to %3</source>
             <translation>%1 deve estar entre %2 e %3</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Estes valores do perfil estão fora do que seus campos aceitam e não foram carregados.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

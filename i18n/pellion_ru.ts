@@ -2927,6 +2927,10 @@ Avg runtime: %4</source>
             <source>%1 must be from %2 to %3</source>
             <translation>%1: допустимо значение от %2 до %3</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Эти значения профиля выходят за пределы допустимого для их полей и не были загружены.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>
