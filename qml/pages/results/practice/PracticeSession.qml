@@ -101,6 +101,10 @@ Item {
     property var promptActions: []
     readonly property string playBoardShownText: Practice.applySuitMapToText(session.playBoardText,
                                                                              session.playSuitDisplayMap)
+    // A click on the table's turn or river card deals it again now: the board's hint offers it
+    // only then (not while drilling, nor before the hand has passed a card the tree deals).
+    readonly property bool boardCardsChangeable: session.chanceLevelForBoardClick(3) >= 0
+                                                 || session.chanceLevelForBoardClick(4) >= 0
 
     property ListModel playHandLog: ListModel {}
     readonly property Timer playTickTimer: Timer {
