@@ -157,6 +157,41 @@ Item {
             ]
         }
 
+        // Every status reads whole in its pill in every language, and the pills share one width
+        // so the times stand in one column ("Выполняется" was cut to "Выполняет…").
+        function test_statusPillsWhole_data() {
+            return ["en", "de", "es", "fr", "it", "pl", "pt_BR", "ru"].map(language => ({ tag: language, language: language }))
+        }
+
+        function test_statusPillsWhole(data) {
+            const languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", languages)
+            languages.setLanguage(data.language)
+            try {
+                makePage(fakeComponent, { threadCount: 8 })
+                clickStart()
+                mouseClick(child("cancelButton"))
+                fake.finishCancelled()
+                clickStart()
+                fake.finishSolve(10)
+                clickStart()
+                const list = child("runList")
+                tryCompare(list, "count", 3)
+                const widths = []
+                for (let i = 0; i < 3; ++i) {
+                    tryVerify(() => list.itemAtIndex(i) !== null, 5000, "row " + i + " is built")
+                    const label = findChild(list.itemAtIndex(i), "runStatusLabel")
+                    verify(!label.truncated && label.implicitWidth <= label.parent.width - 8 + 0.5, label.text + " whole")
+                    widths.push(findChild(list.itemAtIndex(i), "runStatusPill").width)
+                }
+                compare(pillTexts().length, 3)
+                compare(widths[0] === widths[1] && widths[1] === widths[2], true, "one width: " + widths)
+            } finally {
+                languages.setLanguage("en")
+                testHarness.inject("languageManager", null)
+            }
+        }
+
         function test_runTargetDigits(data) {
             makePage(fakeComponent, { startingPot: data.pot, targetExploitability: data.target, threadCount: 8 })
             clickStart()
