@@ -311,8 +311,10 @@ Rectangle {
                             id: oopContextBubble
                             objectName: "oopContextBubble"
                             visible: root._drilling && root.practice.playDrillActor === "IP"
+                            // The action's own words held together: a wrap falls after the colon.
                             text: qsTranslate("ResultsPage", "OOP action: %1")
-                                  .arg(root.oopContextAction !== "" ? HandLog.stepLabel(root.oopContextAction) : "\u2014")
+                                  .arg(root.oopContextAction !== "" ? HandLog.stepLabel(root.oopContextAction).replace(/ /g, "\u00a0")
+                                                                    : "\u2014")
                             marginW: 18
                             marginH: 10
                             pixelSize: 11
