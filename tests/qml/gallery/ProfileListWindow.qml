@@ -5,7 +5,9 @@ import "../support"
 
 // The application's shell on the controller double, on the set-up page after Quick Solve, with
 // the Load Settings Profile dialog open over a long list of stored profiles (24; "_few" in the
-// output file's name: 3), the last one selected and scrolled to with "_end". For the dialog at
+// output file's name: 3), the last one selected and scrolled to with "_end"; with "_refused" the
+// first holds an iteration limit of 0 and a rake of 150 % and is loaded, and the note says what was
+// kept. For the dialog at
 // the window's sizes:
 //   xvfb-run -a build/tests/qml/qml_screenshot tests/qml/gallery/ProfileListWindow.qml /tmp/profiles.png \
 //       --size 1100x800 --language ru --delay 2500 -platform xcb
@@ -67,10 +69,12 @@ Item {
             for (let i = 0; i < count; ++i)
                 list.push({ id: "p" + i, name: names[i % names.length] + (i >= names.length ? " (" + (Math.floor(i / names.length) + 1) + ")" : ""),
                             createdAt: "", data: page.currentSettingsSnapshot() })
+            if (stage._named("_refused"))
+                list[0].data = Object.assign({}, list[0].data, { max_iterations: 0, rake_percent: 150 })
             profileStore.setValue("profilesJson", JSON.stringify(list))
             profileStore.sync()
             page.openLoadProfileDialog()
-            if (stage._named("_end"))
+            if (stage._named("_end") || stage._named("_refused"))
                 endTimer.running = true
         }
     }
@@ -86,7 +90,13 @@ Item {
             if (!list || !list.visible || list.height <= 0)
                 return
             running = false
-            stage._find(shell, "projectPage")._loadProfileSelectedId = "p23"
+            const page = stage._find(shell, "projectPage")
+            if (stage._named("_refused")) {
+                page._loadProfileSelectedId = "p0"
+                stage._find(stage.Window.window.contentItem, "loadProfileButton").clicked()
+                return
+            }
+            page._loadProfileSelectedId = "p23"
             list.contentY = Math.max(0, list.contentHeight - list.height)
         }
     }
