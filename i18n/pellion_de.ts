@@ -3016,6 +3016,10 @@ Gesamt: %3
             <source>%1 together cannot exceed %2</source>
             <translation>%1 dürfen zusammen %2 nicht übersteigen</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Diese Werte des Profils liegen außerhalb dessen, was ihre Felder annehmen, und wurden nicht geladen.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -3016,6 +3016,10 @@ Duración media: %4</translation>
             <source>%1 together cannot exceed %2</source>
             <translation>%1 no pueden sumar más de %2</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Estos valores del perfil están fuera de lo que admiten sus campos y no se cargaron.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

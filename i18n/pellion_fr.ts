@@ -3016,6 +3016,10 @@ Durée moy. : %4</translation>
             <source>%1 together cannot exceed %2</source>
             <translation>%1 ne peuvent pas dépasser %2 au total</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Ces valeurs du profil sont hors de ce que leurs champs acceptent et n’ont pas été chargées.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

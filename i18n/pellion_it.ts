@@ -3016,6 +3016,10 @@ Durata media: %4</translation>
             <source>%1 together cannot exceed %2</source>
             <translation>%1 insieme non possono superare %2</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Questi valori del profilo sono fuori da ciò che i loro campi accettano e non sono stati caricati.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -3024,6 +3024,10 @@ Razem: %3
             <source>%1 together cannot exceed %2</source>
             <translation>%1 łącznie nie mogą przekraczać %2</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Te wartości profilu wykraczają poza to, co przyjmują ich pola, i nie zostały wczytane.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -3016,6 +3016,10 @@ Duração média: %4</translation>
             <source>%1 together cannot exceed %2</source>
             <translation>%1 somados não podem passar de %2</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Estes valores do perfil estão fora do que seus campos aceitam e não foram carregados.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -3023,6 +3023,10 @@ Avg runtime: %4</source>
             <source>%1 together cannot exceed %2</source>
             <translation>%1 в сумме не могут превышать %2</translation>
         </message>
+        <message>
+            <source>These values of the profile are outside what their fields accept and were not loaded.</source>
+            <translation>Эти значения профиля выходят за пределы допустимого для их полей и не были загружены.</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -147,8 +147,10 @@ Item {
                                                || shell._locksDigest !== shell._savedLocksDigest
                                                || JSON.stringify(shell.exportProjectState()) !== shell._savedStateText)
     property var _afterUnsavedPrompt: null
-    // The last opened project's refused numbers, one line each ("<field>: <reason>").
+    // The last opened project's (or loaded settings profile's) refused numbers, one line each
+    // ("<field>: <reason>"), and which of the two held them: "project" or "profile".
     property var refusedProjectValues: []
+    property string _refusedValuesSource: "project"
 
     // ---- project record ----------------------------------------------------------------------------
     function exportProjectState() {
@@ -179,12 +181,19 @@ Item {
     function applyLoadedProjectState(p) {
         const result = ProjectValues.checked(p, shell.newProjectPreset)
         shell.applyProjectState(result.record)
+        shell.tellRefusedValues(result.refused, "project")
+        return result.refused
+    }
+
+    // Tells the refused numbers of an opened project or a loaded settings profile in one box, each
+    // with the reason a typed number gets; with none, nothing opens.
+    function tellRefusedValues(refused, source) {
+        shell._refusedValuesSource = source
         shell.refusedProjectValues = ProjectValues.refusalLines(
-                    result.refused, qsTranslate("NumberField", "Out of range: %1 to %2. Kept %3."),
+                    refused, qsTranslate("NumberField", "Out of range: %1 to %2. Kept %3."),
                     shell.numberFieldName)
         if (shell.refusedProjectValues.length > 0)
             refusedValuesDialog.open()
-        return result.refused
     }
 
     // The name of a number field (or a tournament list) as the set-up and solve pages show it.
@@ -749,6 +758,7 @@ Item {
                 solveRefusalReason: shell.solveRefusalReason
                 solveRefusalKey: shell.solveRefusalKey
                 onGoToSolve: shell.navIndex = 2
+                onProfileValuesRefused: refused => shell.tellRefusedValues(refused, "profile")
             }
 
             SolvePage {
@@ -812,7 +822,9 @@ Item {
         theme: theme
         type: type
         title: qsTr("Some values were not loaded")
-        text: qsTr("These values of the project are outside what their fields accept; each field keeps its default.")
+        text: shell._refusedValuesSource === "profile"
+              ? qsTr("These values of the profile are outside what their fields accept and were not loaded.")
+              : qsTr("These values of the project are outside what their fields accept; each field keeps its default.")
         informativeText: shell.refusedProjectValues.map(function (line) { return "\u2022 " + line }).join("\n")
     }
 

@@ -121,8 +121,9 @@ function fixedText(value, decimals) {
     return Number(text) === 0 ? (0).toFixed(decimals) : text
 }
 
-// A figure of the end-of-run line: two decimals, or two significant digits where two decimals
-// would round a small target away ("0.004", not "0.00"; QML's toPrecision drops trailing zeros).
+// A figure in chips (the end-of-run line, the target's amount on the Configuration card and in a
+// run's line): two decimals, or two significant digits where two decimals would round a small
+// target away ("0.004", not "0.00"; QML's toPrecision drops trailing zeros).
 function figureText(value) {
     const v = Number(value)
     if (!isFinite(v))

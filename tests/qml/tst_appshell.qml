@@ -40,6 +40,14 @@ Item {
     }
 
     Component {
+        id: profileStoreComponent
+
+        Settings {
+            category: "settings_profiles"
+        }
+    }
+
+    Component {
         id: uiSettingsComponent
 
         Settings {
@@ -671,6 +679,58 @@ Item {
             const dialog = findChild(shell, "refusedValuesDialog")
             compare(dialog.informativeText, "\u2022 " + shell.refusedProjectValues.join("\n\u2022 "))
             dialog.close()
+        }
+
+        // A settings profile's numbers are checked as an opened project's: a profile saved from the
+        // start-up state holds an iteration limit of 0, which no field shows and the gate refuses.
+        // Loaded, it is told with the kept value, here with a rake above 100 %, and the set-up is
+        // left solvable.
+        function test_loadedProfileNumbersOutOfRange_data() {
+            return [
+                { tag: "over the start-up state", ready: false, own: 0,
+                  lines: ["Iteration limit: Out of range: 1 to 1000000. Kept 400.", "Rake (%): Out of range: 0 to 100. Kept 0."],
+                  kept: 400 },
+                { tag: "over a set-up limit of 1500", ready: true, own: 1500,
+                  lines: ["Iteration limit: Out of range: 1 to 1000000. Kept 1500.", "Rake (%): Out of range: 0 to 100. Kept 5."],
+                  kept: 1500 },
+            ]
+        }
+
+        function test_loadedProfileNumbersOutOfRange(data) {
+            if (data.ready) {
+                makeReady()
+                shell.maxIterations = data.own
+            }
+            const page = projectPage()
+            const saved = Object.assign(page.currentSettingsSnapshot(), { max_iterations: 0, rake_percent: 150, effective_stack: 50 })
+            const store = createTemporaryObject(profileStoreComponent, testCase)
+            store.setValue("profilesJson", JSON.stringify([{ id: "p0", name: "Saved at start", createdAt: "", data: saved }]))
+            store.sync()
+            shell.navIndex = 1
+            page.openLoadProfileDialog()
+            const load = findChild(shell, "loadProfileDialog")
+            tryCompare(load, "opened", true)
+            mouseClick(findChild(load.contentItem, "profileRow_Saved at start"))
+            mouseClick(findChild(shell, "loadProfileButton"))
+            tryCompare(load, "visible", false)
+            const note = findChild(shell, "refusedValuesDialog")
+            tryCompare(note, "opened", true)
+            compare(note.text, "These values of the profile are outside what their fields accept and were not loaded.")
+            compare(shell.refusedProjectValues, data.lines)
+            compare(note.informativeText, "\u2022 " + data.lines.join("\n\u2022 "))
+            compare([shell.maxIterations, page.maxIterations, shell.effectiveStack], [data.kept, data.kept, 50])
+            verify(shell.solveRefusalReason.indexOf("Iteration limit") < 0, shell.solveRefusalReason)
+            if (data.ready)
+                compare(shell.solveRefusalReason, "")
+            note.close()
+
+            // An opened project's refusals still read as the project's.
+            const record = shell.exportProjectState()
+            record.rakePercent = 300
+            findPage("HomePage").projectLoaded(record, false)
+            tryCompare(note, "opened", true)
+            compare(note.text, "These values of the project are outside what their fields accept; each field keeps its default.")
+            note.close()
         }
 
         // An estimate the engine cannot make says why, where "Estimating…" used to stay for good.

@@ -49,6 +49,24 @@ Item {
             return out
         }
 
+        // The other seat's action and the drill's context stand beside a seat towards the hand
+        // log: each bubble in view whole and inside the table area, a long translation wrapped
+        // between its words.
+        function verifyBubblesInside(table, shell) {
+            const area = rectOf(findChild(table, "tableArea"), shell)
+            for (const name of ["oppActionBubble", "oopContextBubble", "drillFeedbackToast"]) {
+                const bubble = findChild(table, name)
+                if (!bubble.visible)
+                    continue
+                const b = rectOf(bubble, shell)
+                verify(b.x >= area.x - 0.5 && b.x + b.w <= area.x + area.w + 0.5, name + " inside the table area "
+                       + JSON.stringify([b, area]))
+                for (const t of visibleTexts(bubble, []))
+                    verify(t.contentWidth <= t.width + 0.5 && t.contentHeight <= t.height + 0.5
+                           && t.height + 0.5 < b.h, t.text + " whole in " + name)
+            }
+        }
+
         function windowSizesAndLanguages() {
             const rows = []
             for (const size of [[1100, 800], [1600, 1000]])
@@ -105,6 +123,9 @@ Item {
                 const cut = visibleTexts(table, []).filter(function (t) { return t.truncated })
                                                    .map(function (t) { return t.text })
                 compare(cut, [], "no cut label")
+                verify(findChild(table, "oppActionBubble").visible, "OOP's action is shown: "
+                       + JSON.stringify([win.page.playLastActionActor, win.page.playLastActionText, win.page.playNodeIndex]))
+                verifyBubblesInside(table, shell)
             } finally {
                 languages.setLanguage("en")
             }
@@ -256,6 +277,10 @@ Item {
                 verify(contains(rectOf(findChild(table, "tableArea"), shell), b), "inside the table area "
                        + JSON.stringify([b, rectOf(findChild(table, "tableArea"), shell)]))
                 compare(visibleTexts(drill, []).filter(function (t) { return t.truncated }).length, 0, "whole")
+                // The board does not change while drilling: no hint says it does.
+                compare(findChild(table, "playBoardHint").visible, false, "no board hint while drilling")
+                verify(findChild(table, "oopContextBubble").visible, "OOP's action shown for the drilled IP decision")
+                verifyBubblesInside(table, shell)
                 const answers = table.practice.promptActions.length
                 verify(answers >= 2, "answers offered: " + answers)
                 for (let i = 0; i < answers; ++i) {

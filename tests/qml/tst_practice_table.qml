@@ -4,6 +4,7 @@ import Varnholt
 import "../../qml/pages/results/practice"
 import "support"
 import "../../qml/components/random.js" as Random
+import "support/practicetrees.js" as PracticeTrees
 
 // The practice table over a session on the controller double: which cards show their faces in
 // each role and in a drill, the bubbles, the pills, the seat geometry and the board's clicks.
@@ -150,6 +151,56 @@ Item {
             t.session.playHandComplete = true
             compare(t.session.chanceLevelForBoardClick(3), -1, "the hand is over")
             verify(!findChild(t.table, "playBoardDisplay").editable)
+        }
+
+        // "Click Turn/River to change" stands under the board exactly where such a click deals
+        // the card again: once the hand has passed a card the tree deals, never while drilling
+        // (the board does not react then), nor on a spot whose board the tree deals nothing of.
+        function test_boardHintOnlyWhereAClickDeals_data() {
+            return [
+                { tag: "a river spot", board: "Ks9h4c7d2s", play: [], hint: false },
+                { tag: "a turn spot before the river", board: "Ks9h4c7d", play: ["start"], hint: false },
+                { tag: "a turn spot with the river dealt", board: "Ks9h4c7d", play: ["start", "check"], hint: true },
+                { tag: "drilling with the river dealt", board: "Ks9h4c7d", play: ["start", "check", "drill"], hint: false },
+                { tag: "the drill stopped: a fresh hand at the turn", board: "Ks9h4c7d", play: ["start", "check", "drill", "drill"],
+                  hint: false },
+                { tag: "the river dealt again after a drill", board: "Ks9h4c7d",
+                  play: ["start", "check", "drill", "drill", "check"], hint: true },
+                { tag: "the hand over", board: "Ks9h4c7d", play: ["start", "check", "check"], hint: false },
+            ]
+        }
+
+        function test_boardHintOnlyWhereAClickDeals(data) {
+            Random.setSource(Random.sequence([0]))
+            const t = make()
+            t.session.boardText = data.board
+            if (data.board.length === 8)
+                PracticeTrees.riverDealtTree(t.fake, data.board)
+            t.fake.resultIterations += 1
+            t.table.drillClicked.connect(function () {
+                if (t.session.playDrillMode)
+                    t.session.stopDrillSpot()
+                else
+                    t.session.startDrillSpot()
+            })
+            const clicks = createTemporaryObject(spyComponent, stage, { target: t.table, signalName: "boardCardClicked" })
+            t.session.startPlaySession("OOP")
+            tryCompare(t.session, "playAwaitingUserAction", true)
+            for (const step of data.play) {
+                if (step === "check") {
+                    mouseClick(findChild(t.table, "practiceAction_0"))
+                    tryVerify(() => t.session.playAwaitingUserAction || t.session.playHandComplete)
+                } else if (step === "drill") {
+                    mouseClick(findChild(t.table, "drillButton"))
+                    tryVerify(() => t.session.playAwaitingUserAction)
+                }
+            }
+            const hint = findChild(t.table, "playBoardHint")
+            compare(hint.visible, data.hint, "the hint")
+            const board = findChild(t.table, "playBoardDisplay")
+            const river = findChild(board, "slot4")
+            mouseClick(river)
+            compare(clicks.count > 0 && t.session.chanceLevelForBoardClick(4) >= 0, data.hint, "a click on the river deals it")
         }
 
         function test_promptGeometry() {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import "../../qml/pages/project/profiles.js" as Profiles
+import "../../qml/components/presets.js" as Presets
 
 // Settings profiles: the snapshot of the page's settings, applying it (older keys included),
 // names, and reading the stored list.
@@ -93,6 +94,47 @@ TestCase {
         compare(damaged.startingPot, 12.5)
         compare(damaged.rakeCap, 0)
         compare(damaged.utilityModel, "cash")
+    }
+
+    // Loading checks a profile's numbers as an open checks a project's: a refused one keeps the
+    // set-up's value, or the new project's where the set-up's own is refused too (the start-up
+    // state's iteration limit of 0); the rest of the profile loads.
+    function test_loadChecksNumbers_data() {
+        return [
+            { tag: "an iteration limit of 0 over the start-up state's", own: { maxIterations: 0 },
+              data: { max_iterations: 0, rake_percent: 4 }, expected: { maxIterations: 400, rakePercent: 4 },
+              refused: [["maxIterations", 0, 400]] },
+            { tag: "an iteration limit of 0 over a set-up limit", own: { maxIterations: 1500 },
+              data: { max_iterations: 0 }, expected: { maxIterations: 1500 }, refused: [["maxIterations", 0, 1500]] },
+            { tag: "a limit of 0 and a rake above 100", own: { maxIterations: 0 },
+              data: { max_iterations: 0, rake_percent: 150, starting_pot: 40 },
+              expected: { maxIterations: 400, rakePercent: 5, startingPot: 40 },
+              refused: [["maxIterations", 0, 400], ["rakePercent", 150, 5]] },
+            { tag: "an older absolute target past the pot", own: {},
+              data: { target_exploitability: 30, starting_pot: 20 }, expected: { targetExploitability: 0.3 },
+              refused: [["targetExploitability", 150, 0.3]] },
+            { tag: "a jam threshold past its range", own: {},
+              data: { oop_add_all_in_jam_threshold_pct: 1e6 }, expected: { oopAddAllInIfJamLtPct: 25 },
+              refused: [["oopAddAllInIfJamLtPct", 1e6, 25]] },
+            { tag: "a limit that does not read", own: {}, data: { max_iterations: "lots" },
+              expected: { maxIterations: 400 }, refused: [["maxIterations", "lots", 400]] },
+            { tag: "a fraction of a whole number", own: {}, data: { max_iterations: 250.9, rake_cap: 2.5 },
+              expected: { maxIterations: 250, rakeCap: 2 }, refused: [] },
+            { tag: "every number in range", own: {}, data: Profiles.snapshotOf(page()),
+              expected: { maxIterations: 400, startingPot: 12.5, ipStack: 900 }, refused: [] },
+        ]
+    }
+
+    function test_loadChecksNumbers(data) {
+        var set = Object.assign(page(), data.own)
+        var load = Profiles.loadAssignments(data.data, set, Presets.newProjectPreset(8))
+        var written = {}
+        load.assignments.forEach(function (pair) { written[pair[0]] = pair[1] })
+        Object.keys(data.expected).forEach(function (key) { compare(written[key], data.expected[key], key) })
+        compare(load.refused.map(function (r) { return [r.key, r.value, r.kept] }), data.refused)
+        compare(load.assignments.length, Profiles.snapshotAssignments(data.data, set.startingPot).length
+                                         + (data.tag === "a limit that does not read" ? 1 : 0),
+                "each setting written once")
     }
 
     function test_names_data() {

@@ -49,6 +49,32 @@ Item {
         }
     }
 
+    // A window of the smallest size users have, with the set-up page.
+    Component {
+        id: smallWindowComponent
+
+        Window {
+            readonly property Item page: smallWindowPage
+
+            width: 1100
+            height: 800
+            visible: true
+
+            ProjectPage {
+                id: smallWindowPage
+
+                anchors.fill: parent
+                theme: appTheme
+            }
+        }
+    }
+
+    Component {
+        id: spyComponent
+
+        SignalSpy {}
+    }
+
     Component {
         id: fakeComponent
 
@@ -536,6 +562,133 @@ Item {
             compare(JSON.parse(stored(profileStoreComponent, "profilesJson"))[0].id, id)
             again.applySettingsSnapshot(again.settingsProfiles[0].data)
             compare(again.rakeCap, 3)
+        }
+
+        // `count` stored profiles, "Profile 1" onwards, the n-th with an iteration limit of 100 + n.
+        function storeProfiles(count) {
+            const list = []
+            for (let i = 1; i <= count; ++i)
+                list.push({ id: "p" + i, name: "Profile " + i, createdAt: "", data: { max_iterations: 100 + i } })
+            putStored(profileStoreComponent, "profilesJson", JSON.stringify(list))
+        }
+
+        // The item's box in the window's content.
+        function boxIn(item, win) {
+            const p = item.mapToItem(win.contentItem, 0, 0)
+            return { x: p.x, y: p.y, w: item.width, h: item.height }
+        }
+
+        function insideBox(inner, outer) {
+            return inner.x >= outer.x - 0.5 && inner.y >= outer.y - 0.5 && inner.x + inner.w <= outer.x + outer.w + 0.5
+                   && inner.y + inner.h <= outer.y + outer.h + 0.5
+        }
+
+        // More profiles than a 1100 × 800 window has room for: the dialog stays in the window with
+        // its buttons, the list scrolls under the wheel, by drag and by keys, and the newest
+        // profile, at the end, can be selected, loaded and deleted. A short list does not scroll
+        // and the dialog is as tall as its rows.
+        function test_longProfileListScrolls_data() {
+            return [
+                { tag: "24 profiles, English", count: 24, language: "en" },
+                { tag: "24 profiles, Russian", count: 24, language: "ru" },
+                { tag: "40 profiles, English", count: 40, language: "en" },
+                { tag: "3 profiles, English", count: 3, language: "en" },
+            ]
+        }
+
+        function test_longProfileListScrolls(data) {
+            const manager = testHarness.createLanguageManager()
+            testCase.languages = manager
+            testHarness.inject("languageManager", manager)
+            manager.setLanguage(data.language)
+            storeProfiles(data.count)
+            const win = createTemporaryObject(smallWindowComponent, testCase)
+            win.requestActivate()
+            tryCompare(win, "active", true)
+            const page = win.page
+            waitForRendering(page)
+            press(page, "openLoadProfileButton")
+            const dialog = child(page, "loadProfileDialog")
+            tryCompare(dialog, "opened", true)
+            Drive.settled(testCase, dialog.contentItem)
+            waitForRendering(dialog.contentItem)
+            const screen = { x: 0, y: 0, w: win.width, h: win.height }
+            verify(insideBox(boxIn(dialog.contentItem, win), screen), "the dialog in the window "
+                   + JSON.stringify(boxIn(dialog.contentItem, win)))
+            for (const name of ["loadProfileButton", "deleteProfileButton"])
+                verify(insideBox(boxIn(child(page, name), win), screen), name + " in the window " + JSON.stringify(boxIn(child(page, name), win)))
+            // Where a row can be seen and clicked: in the dialog's content, above its footer.
+            const content = boxIn(dialog.contentItem, win)
+            const seen = { x: content.x, y: content.y, w: content.w,
+                           h: Math.min(content.y + content.h, boxIn(dialog.footer, win).y) - content.y }
+            const last = "profileRow_Profile " + data.count
+            const newest = () => findChild(dialog.contentItem, last)
+
+            // The wheel over the rows, notch by notch, until the newest shows.
+            for (let i = 0; i < 40 && !(newest() && insideBox(boxIn(newest(), win), seen)); ++i)
+                mouseWheel(dialog.contentItem, content.w / 2, content.h / 2, 0, -120)
+            const row = Drive.settled(testCase, newest())
+            verify(insideBox(boxIn(row, win), seen), "the newest row in view " + JSON.stringify([boxIn(row, win), seen]))
+            mouseClick(row)
+            compare(page._loadProfileSelectedId, "p" + data.count)
+            verify(child(page, "deleteProfileButton").enabled)
+            mouseClick(child(page, "loadProfileButton"))
+            tryCompare(dialog, "visible", false)
+            compare(page.maxIterations, 100 + data.count)
+
+            page.openLoadProfileDialog()
+            tryCompare(dialog, "opened", true)
+            const list = child(dialog.contentItem, "profileList")
+            if (data.count <= 10) {
+                compare(list.interactive, false, "a short list does not scroll")
+                compare(dialog.height, dialog.implicitHeight, "the dialog as tall as its rows")
+                compare(list.height, data.count * 36 - 6)
+                compare(child(list, "profileScrollBar").visible, false)
+                keyClick(Qt.Key_Escape)
+                tryCompare(dialog, "visible", false)
+                return
+            }
+            verify(list.contentHeight > list.height + 100, "more rows than room")
+            verify(child(list, "profileScrollBar").visible, "a scroll bar says there is more")
+
+            // Keys: End selects the last row and shows it; Home the first; Down the next.
+            compare(list.contentY, 0, "the list opens at its top")
+            keyClick(Qt.Key_End)
+            compare(page._loadProfileSelectedId, "p" + data.count)
+            verify(insideBox(boxIn(Drive.settled(testCase, child(list, last)), win), boxIn(list, win)), "End shows it")
+            keyClick(Qt.Key_Home)
+            keyClick(Qt.Key_Down)
+            compare(page._loadProfileSelectedId, "p2")
+            compare(list.contentY, 0)
+            keyClick(Qt.Key_PageDown)
+            verify(list.contentY > 0, "Page Down scrolls")
+
+            // A drag up moves the list down by as much.
+            keyClick(Qt.Key_Home)
+            mouseDrag(list, list.width / 2, list.height - 20, 0, -200)
+            tryVerify(() => list.contentY > 100 && !list.moving, 3000, "dragged: " + list.contentY)
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+        }
+
+        // A stored profile with an iteration limit of 0 (as the start-up state saves it) and a rake
+        // above 100 %: loaded over the start-up state, the limit takes the new project's and the
+        // rake stays the set-up's; the page reports both for the note, the rest loads.
+        function test_profileNumbersOutOfRangeKeepTheSetupsValues() {
+            putStored(profileStoreComponent, "profilesJson", JSON.stringify([
+                { id: "old", name: "Old", createdAt: "", data: { max_iterations: 0, rake_percent: 150, starting_pot: 40,
+                                                                 oop_flop_bet_sizes: "33" } }]))
+            const page = makePage({ maxIterations: 0, rakePercent: 5 })
+            const spy = createTemporaryObject(spyComponent, testCase, { target: page, signalName: "profileValuesRefused" })
+            press(page, "openLoadProfileButton")
+            const dialog = child(page, "loadProfileDialog")
+            tryCompare(dialog, "opened", true)
+            mouseClick(Drive.settled(testCase, child(dialog.contentItem, "profileRow_Old")))
+            mouseClick(child(page, "loadProfileButton"))
+            tryCompare(dialog, "visible", false)
+            compare([page.maxIterations, page.rakePercent, page.startingPot, page.oopFlopBetSizesText], [400, 5, 40, "33"])
+            compare(spy.count, 1)
+            compare(spy.signalArguments[0][0].map(r => [r.key, r.value, r.kept]), [["maxIterations", 0, 400], ["rakePercent", 150, 5]])
         }
 
         function storedNames(component, key) {

@@ -115,7 +115,7 @@ Item {
             verify(/^\d\d:\d\d:\d\d$/.test(page.runHistoryModel.get(0).startedAt))
             compare(page.runHistoryModel.get(0).summary,
                     "Iterations " + Number(2000).toLocaleString(Qt.locale(), "f", 0)
-                    + " • Target 0.1% (≈ 0.018000000000000002) • Threads 4")
+                    + " • Target 0.1% (≈ 0.02) • Threads 4")
             compare(child("targetValue").text, "0.1% (= 0.02)")
             verify(!child("noRunsText").visible)
 
@@ -143,6 +143,61 @@ Item {
             fake.startSolveWithConfig(SolveMap.buildSolveConfigMap(stage.validSpot))
             fake.finishSolve(10)
             compare(page.runHistoryModel.count, 0)
+        }
+
+        // A run's line gives the target's amount in chips by the Configuration card's digits, never
+        // the script engine's floating-point noise (0.3% of 18 is 0.05399999999999999 there).
+        function test_runTargetDigits_data() {
+            return [
+                { tag: "0.3% of 18", pot: 18, target: 0.3, amount: "0.05" },
+                { tag: "0.1% of 18", pot: 18, target: 0.1, amount: "0.02" },
+                { tag: "a small target keeps two figures", pot: 18, target: 0.001, amount: "0.00018" },
+                { tag: "a whole amount", pot: 100, target: 1, amount: "1.00" },
+                { tag: "no target", pot: 100, target: 0, amount: "0.00" },
+            ]
+        }
+
+        // Every status reads whole in its pill in every language, and the pills share one width
+        // so the times stand in one column ("Выполняется" was cut to "Выполняет…").
+        function test_statusPillsWhole_data() {
+            return ["en", "de", "es", "fr", "it", "pl", "pt_BR", "ru"].map(language => ({ tag: language, language: language }))
+        }
+
+        function test_statusPillsWhole(data) {
+            const languages = testHarness.createLanguageManager()
+            testHarness.inject("languageManager", languages)
+            languages.setLanguage(data.language)
+            try {
+                makePage(fakeComponent, { threadCount: 8 })
+                clickStart()
+                mouseClick(child("cancelButton"))
+                fake.finishCancelled()
+                clickStart()
+                fake.finishSolve(10)
+                clickStart()
+                const list = child("runList")
+                tryCompare(list, "count", 3)
+                const widths = []
+                for (let i = 0; i < 3; ++i) {
+                    tryVerify(() => list.itemAtIndex(i) !== null, 5000, "row " + i + " is built")
+                    const label = findChild(list.itemAtIndex(i), "runStatusLabel")
+                    verify(!label.truncated && label.implicitWidth <= label.parent.width - 8 + 0.5, label.text + " whole")
+                    widths.push(findChild(list.itemAtIndex(i), "runStatusPill").width)
+                }
+                compare(pillTexts().length, 3)
+                compare(widths[0] === widths[1] && widths[1] === widths[2], true, "one width: " + widths)
+            } finally {
+                languages.setLanguage("en")
+                testHarness.inject("languageManager", null)
+            }
+        }
+
+        function test_runTargetDigits(data) {
+            makePage(fakeComponent, { startingPot: data.pot, targetExploitability: data.target, threadCount: 8 })
+            clickStart()
+            const summary = page.runHistoryModel.get(0).summary
+            compare(summary.split(" • ").slice(1), ["Target " + data.target + "% (≈ " + data.amount + ")", "Threads 8"])
+            compare(child("targetValue").text, data.target + "% (= " + data.amount + ")", "as the Configuration card")
         }
     }
 }

@@ -370,6 +370,40 @@ Item {
             compare(page.visibleHandCombos.length, 7)
         }
 
+        // Results of another spot (an opened project, New or Quick Solve clearing them, a new
+        // solve) start the study views unfiltered, also when the tree already stands at the root,
+        // where no node change clears them.
+        function test_otherResultsStartUnfiltered_data() {
+            return [
+                { tag: "an opened project's results", change: () => fake.loadCannedResults(300) },
+                { tag: "results cleared by New or Quick Solve", change: () => fake.clearResults() },
+                { tag: "a new solve started", change: () => fake.startSolveWithConfig(
+                      Object.assign({}, stage.solvedMap, { oop_range: "KK", ip_range: "QQ" }, sizing())) },
+                { tag: "a new solve's results", change: () => {
+                      fake.startSolveWithConfig(Object.assign({}, stage.solvedMap, { oop_range: "KK", ip_range: "QQ" }, sizing()))
+                      fake.finishSolve(50)
+                  } },
+            ]
+        }
+
+        function test_otherResultsStartUnfiltered(data) {
+            tryCompare(page, "_handCombosLoading", false)
+            const matrix = findChild(page, "strategyHandMatrix")
+            const kk = cellCenter(matrix, 1, 1)
+            mouseClick(matrix, kk.x, kk.y)
+            mouseClick(findChild(page, "bucketRow_set"))
+            page.handSearchText = "Kc"
+            compare([page.selectedHandClass, page.selectedBucket, page.currentNodeIndex], ["KK", "set", 0])
+            data.change()
+            compare([page.selectedHandClass, page.selectedBucket, page.handSearchText], ["", "", ""])
+            verify(!findChild(page, "classFilterRow").visible, "no filter shown")
+            compare(findChild(page, "handSearchField").text, "")
+            if (fake.resultIterations > 0 && !fake.running) {
+                tryCompare(page, "_handCombosLoading", false)
+                compare(page.visibleHandCombos.length, 7, "every combo of the node")
+            }
+        }
+
         function test_bucketFilterOnAndOff() {
             tryCompare(page, "_handCombosLoading", false)
             const set = findChild(page, "bucketRow_set")

@@ -88,13 +88,36 @@ Item {
         id: loadProfileDialog
         objectName: "loadProfileDialog"
 
+        // No taller than the window leaves (as the file dialog): past that the list scrolls and
+        // the footer stays on screen.
+        height: loadProfileDialog.parent ? Math.min(loadProfileDialog.implicitHeight, loadProfileDialog.parent.height - 48)
+                                         : loadProfileDialog.implicitHeight
         host: profileDialogs.page
         theme: profileDialogs.theme
         title: qsTranslate("ProjectPage", "Load Settings Profile")
+        // Each opening starts at the first profile, as the selection starts empty; the list takes
+        // the keys.
+        onAboutToShow: profileList.contentY = 0
+        onOpened: profileList.forceActiveFocus()
 
         function confirm() {
             if (profileDialogs.page.commitLoadProfile())
                 loadProfileDialog.close()
+        }
+
+        // Selects the profile at `index` (kept within the list) and brings its row into view.
+        function selectRow(index) {
+            const profiles = profileDialogs.page.settingsProfiles
+            if (profiles.length === 0)
+                return
+            const row = Math.max(0, Math.min(profiles.length - 1, index))
+            profileDialogs.page._loadProfileSelectedId = String(profiles[row].id)
+            profileList.showRow(row)
+        }
+
+        function selectedRow() {
+            const wanted = profileDialogs.page._loadProfileSelectedId
+            return profileDialogs.page.settingsProfiles.findIndex(p => String(p.id) === wanted)
         }
 
         contentItem: ColumnLayout {
@@ -105,63 +128,132 @@ Item {
                 text: qsTranslate("ProjectPage", "Choose a saved profile:")
             }
 
-            Column {
+            // A column of every row in a view that scrolls once the window leaves them too little
+            // room: the rows exist as soon as the list is read, as the dialog's callers expect.
+            Flickable {
                 id: profileList
+                objectName: "profileList"
+
+                readonly property int rowHeight: 30
+                readonly property int rowSpacing: 6
+                readonly property int count: profileRows.count
+                readonly property int rowsInView: Math.max(1, Math.floor((profileList.height + profileList.rowSpacing)
+                                                                         / (profileList.rowHeight + profileList.rowSpacing)))
+                readonly property bool scrolls: profileList.contentHeight > profileList.height + 0.5
+
+                // Moves the view as little as it takes to show row `index` whole.
+                function showRow(index) {
+                    const top = index * (profileList.rowHeight + profileList.rowSpacing)
+                    if (top < profileList.contentY)
+                        profileList.contentY = top
+                    else if (top + profileList.rowHeight > profileList.contentY + profileList.height)
+                        profileList.contentY = top + profileList.rowHeight - profileList.height
+                }
 
                 Layout.preferredWidth: 420
-                spacing: 6
+                // All rows while the window has the room; the rest of the dialog keeps its own.
+                Layout.preferredHeight: profileList.contentHeight
+                Layout.minimumHeight: Math.min(profileList.contentHeight, profileList.rowHeight)
+                Layout.fillHeight: true
+                visible: profileList.count > 0
+                contentWidth: profileList.width
+                contentHeight: Math.max(0, profileList.count * (profileList.rowHeight + profileList.rowSpacing)
+                                           - profileList.rowSpacing)
+                clip: true
+                focus: true
+                interactive: profileList.scrolls
+                boundsBehavior: Flickable.StopAtBounds
 
-                Repeater {
-                    model: profileDialogs.page.settingsProfiles
+                Keys.onUpPressed: loadProfileDialog.selectRow(loadProfileDialog.selectedRow() < 0 ? profileList.count - 1
+                                                                                              : loadProfileDialog.selectedRow() - 1)
+                Keys.onDownPressed: loadProfileDialog.selectRow(loadProfileDialog.selectedRow() + 1)
+                Keys.onPressed: event => {
+                    const row = loadProfileDialog.selectedRow()
+                    if (event.key === Qt.Key_PageUp)
+                        loadProfileDialog.selectRow((row < 0 ? profileList.count : row) - profileList.rowsInView)
+                    else if (event.key === Qt.Key_PageDown)
+                        loadProfileDialog.selectRow(row + profileList.rowsInView)
+                    else if (event.key === Qt.Key_Home)
+                        loadProfileDialog.selectRow(0)
+                    else if (event.key === Qt.Key_End)
+                        loadProfileDialog.selectRow(profileList.count - 1)
+                    else
+                        return
+                    event.accepted = true
+                }
 
-                    AbstractButton {
-                        id: profileRow
+                ScrollBar.vertical: ScrollBar {
+                    objectName: "profileScrollBar"
+                    policy: profileList.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
 
-                        required property var modelData
-                        readonly property bool selected: profileDialogs.page._loadProfileSelectedId === String(profileRow.modelData.id)
+                NestedWheel {
+                    view: profileList
+                }
 
-                        objectName: "profileRow_" + profileRow.modelData.name
-                        width: profileList.width
-                        implicitHeight: 30
-                        hoverEnabled: true
-                        leftPadding: 10
-                        rightPadding: 10
-                        onClicked: profileDialogs.page._loadProfileSelectedId = String(profileRow.modelData.id)
-                        onDoubleClicked: {
-                            profileDialogs.page._loadProfileSelectedId = String(profileRow.modelData.id)
-                            loadProfileDialog.confirm()
-                        }
+                Column {
+                    id: profileRowsColumn
 
-                        background: Rectangle {
-                            radius: profileDialogs.theme ? profileDialogs.theme.radiusSm : 8
-                            color: profileRow.selected ? Tokens.color(profileDialogs.theme, "surface3", "#2D333B")
-                                 : profileRow.hovered ? Tokens.color(profileDialogs.theme, "surfaceHover", "#30363D")
-                                 : Tokens.color(profileDialogs.theme, "surface2", "#21262D")
-                            border.width: 1
-                            border.color: profileRow.selected ? Tokens.color(profileDialogs.theme, "strokeFocus", "#58A6FF")
-                                                              : Tokens.color(profileDialogs.theme, "stroke", "#30363D")
-                        }
+                    width: profileList.width - (profileList.scrolls ? 12 : 0)
+                    spacing: profileList.rowSpacing
 
-                        contentItem: Text {
-                            text: profileRow.modelData.name
-                            font.pixelSize: profileDialogs.type.labelMd
-                            color: Tokens.color(profileDialogs.theme, "text", "#F0F6FC")
-                            elide: Text.ElideRight
-                            verticalAlignment: Text.AlignVCenter
-                        }
+                    Repeater {
+                        id: profileRows
 
-                        HoverHandler {
-                            cursorShape: Qt.PointingHandCursor
+                        model: profileDialogs.page.settingsProfiles
+
+                        AbstractButton {
+                            id: profileRow
+
+                            required property var modelData
+                            readonly property bool selected: profileDialogs.page._loadProfileSelectedId === String(profileRow.modelData.id)
+
+                            objectName: "profileRow_" + profileRow.modelData.name
+                            width: profileRowsColumn.width
+                            implicitHeight: profileList.rowHeight
+                            hoverEnabled: true
+                            // The list keeps the keys' focus.
+                            focusPolicy: Qt.NoFocus
+                            leftPadding: 10
+                            rightPadding: 10
+                            onClicked: profileDialogs.page._loadProfileSelectedId = String(profileRow.modelData.id)
+                            onDoubleClicked: {
+                                profileDialogs.page._loadProfileSelectedId = String(profileRow.modelData.id)
+                                loadProfileDialog.confirm()
+                            }
+
+                            background: Rectangle {
+                                radius: profileDialogs.theme ? profileDialogs.theme.radiusSm : 8
+                                color: profileRow.selected ? Tokens.color(profileDialogs.theme, "surface3", "#2D333B")
+                                     : profileRow.hovered ? Tokens.color(profileDialogs.theme, "surfaceHover", "#30363D")
+                                     : Tokens.color(profileDialogs.theme, "surface2", "#21262D")
+                                border.width: 1
+                                border.color: profileRow.selected ? Tokens.color(profileDialogs.theme, "strokeFocus", "#58A6FF")
+                                                                  : Tokens.color(profileDialogs.theme, "stroke", "#30363D")
+                            }
+
+                            contentItem: Text {
+                                text: profileRow.modelData.name
+                                font.pixelSize: profileDialogs.type.labelMd
+                                color: Tokens.color(profileDialogs.theme, "text", "#F0F6FC")
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                            }
+
+                            HoverHandler {
+                                cursorShape: Qt.PointingHandCursor
+                            }
                         }
                     }
                 }
+            }
 
-                Text {
-                    visible: profileDialogs.page.settingsProfiles.length === 0
-                    text: qsTranslate("ProjectPage", "No saved profiles yet.")
-                    font.pixelSize: profileDialogs.type.labelSm
-                    color: Tokens.color(profileDialogs.theme, "textFaint", "#6E7681")
-                }
+            Text {
+                Layout.preferredWidth: 420
+                visible: profileList.count === 0
+                text: qsTranslate("ProjectPage", "No saved profiles yet.")
+                font.pixelSize: profileDialogs.type.labelSm
+                color: Tokens.color(profileDialogs.theme, "textFaint", "#6E7681")
             }
 
             ProblemLine {

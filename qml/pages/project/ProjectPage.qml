@@ -12,6 +12,7 @@ import "rangelibrary.js" as RangeLibrary
 import "profiles.js" as Profiles
 import "../../components/solvemap.js" as SolveMap
 import "../../components/reasontext.js" as Reasons
+import "../../components/presets.js" as Presets
 
 // The set-up page: board, game settings, sizing and both ranges of the spot to solve. Every value
 // is the shell's, bound in one way and written back by the shell's change handlers; the page's
@@ -155,6 +156,9 @@ Item {
                                                   : 1540
 
     signal goToSolve()
+    // A loaded profile held numbers its fields refuse: each kept the set-up's value (`refused` as
+    // ProjectValues.checked gives it). The shell tells the user as it does for an opened project.
+    signal profileValuesRefused(var refused)
 
     // Halves round upward.
     function _scaled(base, floor) {
@@ -647,12 +651,17 @@ Item {
     }
 
     // Key by key through the shell's coercion: a value that does not fit its property is skipped.
+    // Numbers are checked against their fields' ranges first; gives the refused ones.
     function applySettingsSnapshot(data) {
-        Profiles.snapshotAssignments(data, root.startingPot).forEach(pair => {
+        if (data === undefined || data === null)
+            return []
+        const load = Profiles.loadAssignments(data, root, Presets.newProjectPreset(0))
+        load.assignments.forEach(pair => {
             const value = SolveMap.coerceValue(pair[0], pair[1])
             if (value !== undefined)
                 root[pair[0]] = value
         })
+        return load.refused
     }
 
     // Whether the profile is gone.
@@ -707,7 +716,9 @@ Item {
             root._loadProfileError = qsTr("Please select a profile.")
             return false
         }
-        root.applySettingsSnapshot(profile.data)
+        const refused = root.applySettingsSnapshot(profile.data)
+        if (refused.length > 0)
+            root.profileValuesRefused(refused)
         return true
     }
 

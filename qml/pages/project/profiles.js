@@ -1,5 +1,6 @@
 .pragma library
 .import "rangelibrary.js" as RangeLibrary
+.import "../../components/projectvalues.js" as ProjectValues
 
 // Settings profiles: named copies of the set-up page's game and sizing settings. A snapshot maps
 // snake_case keys to page properties; board, variant, ranges and thread count are never in it.
@@ -124,6 +125,35 @@ function snapshotAssignments(data, currentPot) {
         number("ip_add_all_in_jam_threshold_pct", "ipAddAllInIfJamLtPct")
     }
     return out
+}
+
+// Loading `data` over the set-up `page` (any object with the page's property names): what it
+// writes, as [property, value] pairs in order, and what it refuses, each number checked against
+// its field's range as an opened project's is ({ assignments, refused }, `refused` as
+// ProjectValues.checked gives it). A refused number keeps the set-up's own value, or
+// `fallback`'s (the new project's) where the set-up's own is out of range too: the start-up
+// state's iteration limit of 0, which no field shows, never stays behind to block the set-up.
+function loadAssignments(data, page, fallback) {
+    var pairs = snapshotAssignments(data, page.startingPot)
+    var record = {}
+    pairs.forEach(function (pair) { record[pair[0]] = pair[1] })
+    // A stored number that does not read is refused with a note too, as an open refuses it.
+    var d = data !== null && typeof data === "object" ? data : {}
+    SNAPSHOT_KEYS.forEach(function (row) {
+        if ((row[2] === "number" || row[2] === "jamPct") && !(row[1] in record) && _has(d, row[0])
+                && d[row[0]] !== null && d[row[0]] !== undefined)
+            record[row[1]] = d[row[0]]
+    })
+    var own = {}
+    ProjectValues.numberKeys.forEach(function (key) { own[key] = page[key] })
+    var kept = ProjectValues.checked(own, fallback).record
+    var result = ProjectValues.checked(record, kept)
+    var assignments = pairs.map(function (pair) { return [pair[0], result.record[pair[0]]] })
+    result.refused.forEach(function (r) {
+        if (!pairs.some(function (pair) { return pair[0] === r.key }))
+            assignments.push([r.key, r.kept])
+    })
+    return { assignments: assignments, refused: result.refused }
 }
 
 function sanitizeProfiles(arr) {

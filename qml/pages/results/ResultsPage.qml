@@ -461,6 +461,14 @@ Item {
         root.selectedHandClass = HandDetails.toggled(root.selectedHandClass, handClass)
     }
 
+    // The matrix's hand class, the bucket and the search: another node or another spot's results
+    // start without them.
+    function _clearStudyFilters() {
+        root.selectedHandClass = ""
+        root.selectedBucket = ""
+        root.handSearchText = ""
+    }
+
     function toggleBucketFilter(bucketName) {
         if (!bucketName)
             return
@@ -999,9 +1007,7 @@ Item {
         }
         if (root._distributionsDialogOpen())
             root._reloadDistributions()
-        root.selectedHandClass = ""
-        root.selectedBucket = ""
-        root.handSearchText = ""
+        root._clearStudyFilters()
         if (root.playMode && !root.playSessionStarted)
             root.resetPlaySession()
         if (root.playMode && root.playSessionStarted && !root.playHandComplete && !root._internalPlayReset) {
@@ -1048,6 +1054,7 @@ Item {
             if (root.controller.resultIterations <= 0) {
                 if (!root._startingSolveWithNodeLocks) {
                     root._clearNodeLockEditor()
+                    root._clearStudyFilters()
                     root._awaitingReSolveResults = false
                     root._returnPath = null
                 }
@@ -1059,6 +1066,7 @@ Item {
                 // Results the page's re-solve did not bring (a loaded project): the page's locks
                 // were painted on another tree; the controller's own locks still show.
                 root._clearNodeLockEditor()
+                root._clearStudyFilters()
             }
             root.resetTreeToRoot()
             root.refreshHandMatrix()
@@ -1075,10 +1083,12 @@ Item {
             if (!root.controller.running)
                 return
             root.playMode = false
-            if (root._startingSolveWithNodeLocks)
+            if (root._startingSolveWithNodeLocks) {
                 root._awaitingReSolveResults = true
-            else
+            } else {
                 root._clearNodeLockEditor()
+                root._clearStudyFilters()
+            }
             root._startingSolveWithNodeLocks = false
         }
 

@@ -11,7 +11,33 @@ Card {
 
     required property Item page
     property Typography type: Typography {}
+    // Every status pill as wide as the longest status in the language shown (at least 90 px), so
+    // that "Running" in Russian reads whole and the rows' times stay in one column.
+    readonly property real pillWidth: Math.max(90, Math.ceil(Math.max(runningMetrics.advanceWidth, completedMetrics.advanceWidth,
+                                                                       cancelledMetrics.advanceWidth)) + 16)
     objectName: "recentRunsCard"
+
+    TextMetrics {
+        id: runningMetrics
+
+        font.pixelSize: runsCard.type.labelSm
+        font.weight: runsCard.type.weightSemibold
+        text: runsCard.page._runStatusLabel("Running")
+    }
+
+    TextMetrics {
+        id: completedMetrics
+
+        font: runningMetrics.font
+        text: runsCard.page._runStatusLabel("Completed")
+    }
+
+    TextMetrics {
+        id: cancelledMetrics
+
+        font: runningMetrics.font
+        text: runsCard.page._runStatusLabel("Cancelled")
+    }
 
     ColumnLayout {
         width: parent.width
@@ -103,7 +129,8 @@ Card {
                         spacing: 10
 
                         Rectangle {
-                            implicitWidth: 90
+                            objectName: "runStatusPill"
+                            implicitWidth: runsCard.pillWidth
                             implicitHeight: 18
                             radius: Tokens.color(runsCard.theme, "radiusFull", 9999)
                             color: Qt.rgba(runRow.statusColor.r, runRow.statusColor.g,

@@ -343,7 +343,7 @@ Item {
         return qsTr("Iterations %1 • Target %2% (≈ %3) • Threads %4")
             .arg(root._iterationsText(root.maxIterations))
             .arg(Logic.numberText(root.targetExploitability))
-            .arg(Logic.numberText(root.targetExploitabilityAmount()))
+            .arg(Status.figureText(root.targetExploitabilityAmount()))
             .arg(Logic.numberText(root.threadCount))
     }
 

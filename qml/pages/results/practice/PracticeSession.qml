@@ -101,6 +101,14 @@ Item {
     property var promptActions: []
     readonly property string playBoardShownText: Practice.applySuitMapToText(session.playBoardText,
                                                                              session.playSuitDisplayMap)
+    // A click on the table's turn or river card deals it again now (`chanceLevelForBoardClick`
+    // finds its level): the board's hint offers it only then. That is once the hand has dealt a
+    // card the spot's board lacks, whose chance node the path then holds; not while drilling. Read
+    // from the board, not by walking the path's levels at every step of every hand.
+    readonly property bool boardCardsChangeable: session.playMode && session.playSessionStarted && !session.playHandComplete
+                                                 && !session.playDrillMode
+                                                 && Practice.parseBoardCards(session.playBoardText).length
+                                                    > Practice.parseBoardCards(session.boardText).length
 
     property ListModel playHandLog: ListModel {}
     readonly property Timer playTickTimer: Timer {

@@ -311,11 +311,14 @@ Rectangle {
                             id: oopContextBubble
                             objectName: "oopContextBubble"
                             visible: root._drilling && root.practice.playDrillActor === "IP"
+                            // The action's own words held together: a wrap falls after the colon.
                             text: qsTranslate("ResultsPage", "OOP action: %1")
-                                  .arg(root.oopContextAction !== "" ? HandLog.stepLabel(root.oopContextAction) : "\u2014")
+                                  .arg(root.oopContextAction !== "" ? HandLog.stepLabel(root.oopContextAction).replace(/ /g, "\u00a0")
+                                                                    : "\u2014")
                             marginW: 18
                             marginH: 10
                             pixelSize: 11
+                            maxWidth: overlay.width - Practice.PROMPT_CLEARANCE - (oopSeatGroup.x + oopSeatGroup.width + 14)
                             anchors.left: oopSeatGroup.right
                             anchors.leftMargin: 14
                             anchors.verticalCenter: oopSeatGroup.verticalCenter
@@ -325,7 +328,7 @@ Rectangle {
                             id: playBoardHint
                             objectName: "playBoardHint"
 
-                            visible: root._started && !root._complete
+                            visible: root._started && !root._complete && root.practice.boardCardsChangeable
                             text: qsTranslate("ResultsPage", "Click Turn/River to change")
                             marginW: 14
                             marginH: 8
@@ -430,6 +433,8 @@ Rectangle {
                             marginH: 10
                             pixelSize: 12
                             fill: root.theme ? root.theme.surface3 : "#2D333B"
+                            // Centred where it stands, so as wide as twice the room to its right.
+                            maxWidth: 2 * (overlay.width - Practice.PROMPT_CLEARANCE - (seat.x + seat.width / 2 + 140))
                             anchors.centerIn: seat
                             anchors.horizontalCenterOffset: 140
                         }
@@ -569,7 +574,8 @@ Rectangle {
         }
     }
 
-    // A pill, bubble or toast: a rectangle sized to its text plus a fixed margin.
+    // A pill, bubble or toast: a rectangle sized to its text plus a fixed margin. Where the table
+    // leaves it less than `maxWidth`, its text wraps between words, as the answers wrap in rows.
     component Bubble: Rectangle {
         id: bubble
 
@@ -581,8 +587,9 @@ Rectangle {
         property color fill: root.theme ? root.theme.surface2 : "#21262D"
         property color edge: root.theme ? root.theme.stroke : "#30363D"
         property color textColor: root.theme ? root.theme.text : "#F0F6FC"
+        property real maxWidth: Infinity
 
-        width: label.implicitWidth + marginW
+        width: label.width + marginW
         height: label.implicitHeight + marginH
         radius: root.theme ? root.theme.radiusSm : 8
         color: fill
@@ -592,6 +599,9 @@ Rectangle {
         Text {
             id: label
             anchors.centerIn: parent
+            width: Math.min(label.implicitWidth, Math.max(0, bubble.maxWidth - bubble.marginW))
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
             font.pixelSize: bubble.pixelSize
             font.weight: Font.DemiBold
             color: bubble.textColor
