@@ -2698,6 +2698,14 @@ Gesamt: %3
                 <numerusform>%n Optionen</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Zufällige Turn-Karte</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Zufällige River-Karte</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

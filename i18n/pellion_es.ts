@@ -2698,6 +2698,14 @@ Duración media: %4</translation>
                 <numerusform>%n opciones</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Carta aleatoria del turn</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Carta aleatoria del river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

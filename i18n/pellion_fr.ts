@@ -2698,6 +2698,14 @@ Durée moy. : %4</translation>
                 <numerusform>%n options</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Carte aléatoire du turn</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Carte aléatoire de la river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2698,6 +2698,14 @@ Durata media: %4</translation>
                 <numerusform>%n opzioni</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Carta casuale del turn</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Carta casuale del river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2706,6 +2706,14 @@ Razem: %3
                 <numerusform>%n opcji</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Losowa karta turnu</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Losowa karta riveru</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2698,6 +2698,14 @@ Duração média: %4</translation>
                 <numerusform>%n opções</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Carta aleatória do turn</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Carta aleatória do river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

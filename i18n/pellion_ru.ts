@@ -2705,6 +2705,14 @@ Avg runtime: %4</source>
                 <numerusform>%n вариантов</numerusform>
             </translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Случайная карта тёрна</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Случайная карта ривера</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
