@@ -180,6 +180,25 @@ Item {
             compare(findChild(page, "headerBoard").boardText, "Ks9h4cTd")
         }
 
+        // A hovered row grows (its 1.02 scale) inside the tree's clipped view, at the page's narrowest
+        // and at a wide panel: none of its border is cut.
+        function test_hoveredTreeRowStaysInsideTheView_data() {
+            return [{ tag: "1100 px page", width: 1100 }, { tag: "1600 px page", width: 1600 }]
+        }
+
+        function test_hoveredTreeRowStaysInsideTheView(data) {
+            page.width = data.width
+            waitForRendering(page)
+            const view = findChild(page, "gameTreeScroll")
+            const first = row(0, 0)
+            mouseMove(first, first.width / 2, first.height / 2)
+            tryCompare(first, "scale", 1.02)
+            const box = first.mapToItem(view, 0, 0, first.width, first.height)
+            verify(box.x >= 0 && box.x + box.width <= view.width,
+                   "the row at " + box.x + " to " + (box.x + box.width) + " in a view " + view.width + " wide")
+            mouseMove(page, 1, 1)
+        }
+
         // A chance node's one action reads in the interface language in the action frequencies and
         // in the matrix legend, for the turn and for the river; the solve's own name stays English.
         function test_chanceActionInTheInterfaceLanguage_data() {
