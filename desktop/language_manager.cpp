@@ -74,7 +74,10 @@ void LanguageManager::applyLanguage(const QString& code, bool persist) {
       break;
     }
   }
-  if (loaded) QCoreApplication::installTranslator(translator.get());
+  // Without a catalogue of its own the interface shows the source texts, which are English: the
+  // English catalogue gives their counts the singular ("1 range", not "1 ranges").
+  if (loaded || translator->load(QStringLiteral("pellion_en"), kTranslationDir))
+    QCoreApplication::installTranslator(translator.get());
 
   const QLocale locale = code == QLatin1String("system") ? QLocale::system() : QLocale(code);
   QLocale::setDefault(locale);

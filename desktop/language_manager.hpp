@@ -27,7 +27,7 @@ class LanguageManager : public QObject {
   static QString normalizeCode(const QString& code);
   // Translation file names to try, best first: "system" the system locale's name and its
   // language; any other code itself, its locale's name and that name's language. English has a
-  // catalogue too, for its count texts' plural forms.
+  // catalogue too, for its count texts' plural forms, and is installed when none of these loads.
   static QStringList candidateNames(const QString& code);
 
  signals:

@@ -2790,6 +2790,14 @@ Gesamt: %3
             <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
             <translation>Die Übungsstatistik konnte nicht gespeichert werden: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Zufällige Turn-Karte</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Zufällige River-Karte</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

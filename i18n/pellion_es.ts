@@ -2790,6 +2790,14 @@ Duración media: %4</translation>
             <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
             <translation>No se pudieron guardar las estadísticas de práctica: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Carta aleatoria del turn</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Carta aleatoria del river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

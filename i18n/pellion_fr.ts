@@ -2790,6 +2790,14 @@ Durée moy. : %4</translation>
             <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
             <translation>Les statistiques d’entraînement n’ont pas pu être enregistrées : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Carte aléatoire du turn</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Carte aléatoire de la river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2790,6 +2790,14 @@ Durata media: %4</translation>
             <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
             <translation>Non è stato possibile salvare le statistiche di pratica: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Carta casuale del turn</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Carta casuale del river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

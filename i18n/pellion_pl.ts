@@ -2798,6 +2798,14 @@ Razem: %3
             <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
             <translation>Nie udało się zapisać statystyk treningu: nie można zapisać folderu ani pliku ustawień.</translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Losowa karta turnu</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Losowa karta riveru</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2790,6 +2790,14 @@ Duração média: %4</translation>
             <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
             <translation>Não foi possível salvar as estatísticas de prática: não é possível gravar na pasta nem no arquivo de configurações.</translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Carta aleatória do turn</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Carta aleatória do river</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

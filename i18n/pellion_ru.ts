@@ -2797,6 +2797,14 @@ Avg runtime: %4</source>
             <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
             <translation>Не удалось сохранить статистику тренировки: папку или файл настроек нельзя записать.</translation>
         </message>
+        <message>
+            <source>Random turn card</source>
+            <translation>Случайная карта тёрна</translation>
+        </message>
+        <message>
+            <source>Random river card</source>
+            <translation>Случайная карта ривера</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

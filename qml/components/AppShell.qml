@@ -12,6 +12,7 @@ import Varnholt
 import "form"
 import "solvemap.js" as SolveMap
 import "reasontext.js" as Reasons
+import "labelled.js" as Labelled
 import "presets.js" as Presets
 import "projectvalues.js" as ProjectValues
 
@@ -474,7 +475,7 @@ Item {
         case "board": return qsTr("Board needs 3, 4 or 5 cards, each a rank and a suit")
         case "repeatedCard": return qsTr("Board has the same card twice")
         case "sizingEmpty": return qsTr("%1 are empty — type sizes, or \",\" for none").arg(shell.sizingFieldName(found.key))
-        case "sizingRefused": return qsTr("%1: %2").arg(shell.sizingFieldName(found.key)).arg(shell.reasonText(found.message))
+        case "sizingRefused": return Labelled.labelled(shell.sizingFieldName(found.key), shell.reasonText(found.message))
         case "noHand": return found.key === "oopRangeText" ? qsTr("OOP range has no hand") : qsTr("IP range has no hand")
         case "notPositive": return found.key === "startingPot" ? qsTr("Starting pot must be above 0")
                                                                : qsTr("Effective stack must be above 0")

@@ -1,6 +1,7 @@
 .pragma library
 .import "solvemap.js" as SolveMap
 .import "settingranges.js" as SettingRanges
+.import "labelled.js" as Labelled
 
 // The numbers a project record may hold, checked the way their set-up fields check a typed number:
 // a value outside the field's range is refused and the default kept, so a hand-edited or damaged
@@ -72,7 +73,7 @@ function checked(record, defaults) {
 // %1 low, %2 high, %3 kept); `nameOf(key)` gives the field's name.
 function refusalLines(refused, template, nameOf) {
     return refused.map(function (r) {
-        return nameOf(r.key) + ": " + String(template).arg(shown(r.key, r.low)).arg(shown(r.key, r.high))
-                                                      .arg(shown(r.key, r.kept))
+        return Labelled.labelled(nameOf(r.key), String(template).arg(shown(r.key, r.low)).arg(shown(r.key, r.high))
+                                                                .arg(shown(r.key, r.kept)))
     })
 }

@@ -1,12 +1,97 @@
 // Language switching: code normalisation, file candidates, the stored choice and the live
 // retranslation of QML texts.
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "desktop/app_controller.hpp"
 #include "desktop/language_manager.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
+
+namespace {
+
+// A count text (written with %n) of the English catalogue.
+struct CountMessage {
+  QString context;
+  QString source;
+  QString disambiguation;
+};
+
+QList<CountMessage> englishCountMessages() {
+  QList<CountMessage> messages;
+  QFile file(QStringLiteral(VARNHOLT_SOURCE_DIR "/i18n/pellion_en.ts"));
+  if (!file.open(QIODevice::ReadOnly)) return messages;
+  QXmlStreamReader xml(&file);
+  QString context;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+    if (xml.name() == QLatin1String("name")) {
+      context = xml.readElementText();
+    } else if (xml.name() == QLatin1String("message") &&
+               xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")) {
+      CountMessage message{context, {}, {}};
+      while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("source"))
+          message.source = xml.readElementText();
+        else if (xml.name() == QLatin1String("comment"))
+          message.disambiguation = xml.readElementText();
+        else
+          xml.skipCurrentElement();
+      }
+      messages << message;
+    }
+  }
+  return messages;
+}
+
+// Every count text at 1 and at 2, in that order, as the installed catalogues give it.
+QStringList countsAtOneAndTwo(const QList<CountMessage>& messages) {
+  QStringList shown;
+  for (const CountMessage& m : messages) {
+    const QByteArray disambiguation = m.disambiguation.toUtf8();
+    for (int n : {1, 2}) {
+      shown << QCoreApplication::translate(m.context.toUtf8().constData(), m.source.toUtf8().constData(),
+                                           m.disambiguation.isEmpty() ? nullptr : disambiguation.constData(), n);
+    }
+  }
+  return shown;
+}
+
+// The sources are English's plural: at 2 a count reads as its source, at 1 it must not ("1 ranges").
+QStringList englishCountProblems(const QList<CountMessage>& messages, const QStringList& shown) {
+  if (shown.size() != 2 * messages.size())
+    return {QStringLiteral("%1 texts shown for %2 count texts").arg(shown.size()).arg(messages.size())};
+  QStringList problems;
+  for (qsizetype i = 0; i < messages.size(); ++i) {
+    const QString source = messages[i].context + QStringLiteral(" \"") + messages[i].source + u'"';
+    const QString plural = QString(messages[i].source).replace(QLatin1String("%n"), QLatin1String("1"));
+    if (shown[2 * i] == plural || !shown[2 * i].contains(u'1'))
+      problems << QStringLiteral("%1 at 1 reads \"%2\"").arg(source, shown[2 * i]);
+    if (shown[2 * i + 1] != QString(messages[i].source).replace(QLatin1String("%n"), QLatin1String("2")))
+      problems << QStringLiteral("%1 at 2 reads \"%2\"").arg(source, shown[2 * i + 1]);
+  }
+  return problems;
+}
+
+// Started with --counts-under-the-system-locale: the language manager of a first start ("system"),
+// then the system locale's name and every English count text at 1 and 2, as JSON on its output.
+int printCountsUnderTheSystemLocale(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QTemporaryDir settings;
+  fixtures::isolateSettings("LanguageManagerTestSystemLocale", settings.path());
+  LanguageManager manager(nullptr);
+  QJsonArray out{QLocale::system().name()};
+  for (const QString& text : countsAtOneAndTwo(englishCountMessages())) out.append(text);
+  QTextStream(stdout) << QJsonDocument(out).toJson(QJsonDocument::Compact);
+  return 0;
+}
+
+}  // namespace
 
 class LanguageManagerTest : public QObject {
   Q_OBJECT
@@ -102,6 +187,56 @@ class LanguageManagerTest : public QObject {
     QCOMPARE(shown, texts);
   }
 
+  // A language without a catalogue of its own shows the English source texts, and their counts
+  // the English singular; so does English itself.
+  void englishCountsWhereTheInterfaceIsEnglish_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << "en";
+    QTest::newRow("pt_PT, no catalogue") << "pt_PT";
+    QTest::newRow("nl, no catalogue") << "nl";
+  }
+  void englishCountsWhereTheInterfaceIsEnglish() {
+    QFETCH(QString, code);
+    const QList<CountMessage> messages = englishCountMessages();
+    QVERIFY2(messages.size() >= 5, "the English catalogue's count texts are read");
+    LanguageManager manager(nullptr);
+    manager.setLanguage("de");
+    manager.setLanguage(code);
+    const QStringList problems = englishCountProblems(messages, countsAtOneAndTwo(messages));
+    manager.setLanguage("en");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+  }
+
+  // The system's locale is read once per process: each is tried in a process of its own, started
+  // as the application is, with "system" as the stored language.
+  void englishCountsUnderASystemLocaleWithoutCatalogue_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("C.UTF-8") << "C.UTF-8" << "C";
+    QTest::newRow("nl_NL.UTF-8") << "nl_NL.UTF-8" << "nl_NL";
+    QTest::newRow("ja_JP.UTF-8") << "ja_JP.UTF-8" << "ja_JP";
+  }
+  void englishCountsUnderASystemLocaleWithoutCatalogue() {
+    QFETCH(QString, locale);
+    QFETCH(QString, name);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LANGUAGE", "LC_MESSAGES", "LC_NUMERIC"}) environment.remove(variable);
+    environment.insert("LC_ALL", locale);
+    environment.insert("LANG", locale);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--counts-under-the-system-locale")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    QStringList shown;
+    for (const QJsonValue& text : QJsonDocument::fromJson(child.readAllStandardOutput()).array()) shown << text.toString();
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown.takeFirst(), name);
+    const QStringList problems = englishCountProblems(englishCountMessages(), shown);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+  }
+
   void storedLanguageAppliesAtConstruction() {
     QSettings().setValue("ui/language", "ru");
     QQmlEngine engine;
@@ -169,5 +304,12 @@ class LanguageManagerTest : public QObject {
   }
 };
 
-QTEST_MAIN(LanguageManagerTest)
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (qstrcmp(argv[i], "--counts-under-the-system-locale") == 0) return printCountsUnderTheSystemLocale(argc, argv);
+  }
+  QGuiApplication app(argc, argv);
+  LanguageManagerTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "language_manager_test.moc"

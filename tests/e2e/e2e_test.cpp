@@ -2383,6 +2383,13 @@ void EndToEnd::walkChancePicker(const QString& language) {
   lookAtTextsAsShown(language, QStringLiteral("chance_picker"), box);
   key(Qt::Key_Escape);
   wait([picker] { return !picker->property("visible").toBool(); }, QStringLiteral("the chance picker closes"));
+  // The river's deal itself: its one action in the action frequencies and the matrix legend.
+  require(results->property("currentMeta").toMap().value(QStringLiteral("nodeType")).toString() == QLatin1String("chance"),
+          QStringLiteral("the river's deal is the current node"));
+  QQuickItem* frequencies = item(QStringLiteral("actionFrequenciesBar"), results);
+  wait([frequencies] { return frequencies->property("_count").toInt() == 1; }, QStringLiteral("the deal's one action"));
+  item(QStringLiteral("strategyLegend"), results);
+  lookAtTextsAsShown(language, QStringLiteral("chance_node"));
 }
 
 void EndToEnd::walkPromptFacingABet(const QString& language) {
@@ -2453,13 +2460,15 @@ void EndToEnd::lookAtThePrompt(const QString& language, const QString& state, QQ
 
 void EndToEnd::textsTranslatedAndWhole_data() {
   QTest::addColumn<QStringList>("codes");
+  QTest::addColumn<QString>("through");
   // English alone: what it shows in each state, which the other rows read (englishTextsFile).
-  QTest::newRow("en") << QStringList{};
-  QTest::newRow("de-es") << QStringList{QStringLiteral("de"), QStringLiteral("es")};
-  QTest::newRow("fr-it") << QStringList{QStringLiteral("fr"), QStringLiteral("it")};
-  // Polish then Russian: a reason typed in the one must read in the other.
-  QTest::newRow("pl-ru") << QStringList{QStringLiteral("pl"), QStringLiteral("ru")};
-  QTest::newRow("pt_BR") << QStringList{QStringLiteral("pt_BR")};
+  QTest::newRow("en") << QStringList{} << QString();
+  // One language a row, so that the rows run side by side.
+  for (const char* code : {"de", "es", "fr", "it", "pl", "pt_BR"})
+    QTest::newRow(code) << QStringList{QString::fromLatin1(code)} << QString();
+  // Russian after Polish: a reason typed in the one must read in the other. Polish is switched
+  // through here, not walked (the row "pl" walks it).
+  QTest::newRow("ru") << QStringList{QStringLiteral("ru")} << QStringLiteral("pl");
 }
 
 // English first, then each language of the row switched to at run time through the settings
@@ -2468,8 +2477,10 @@ void EndToEnd::textsTranslatedAndWhole_data() {
 // 1100 × 800. On a real window, each row in its own CTest entry (e2e_texts_<row>), which sets
 // VARNHOLT_E2E_TEXT_WALK. English is walked once, in the row "en", which writes what it showed
 // to englishTextsFile for the other rows; a row run without that file walks English itself.
+// Each switch, back to English at the end too, follows reasons typed in the language before it.
 void EndToEnd::textsTranslatedAndWhole() {
   QFETCH(QStringList, codes);
+  QFETCH(QString, through);
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     QSKIP("walked in the real window");
   if (!qEnvironmentVariableIsSet("VARNHOLT_E2E_TEXT_WALK"))
@@ -2494,20 +2505,25 @@ void EndToEnd::textsTranslatedAndWhole() {
       openTab(4, QStringLiteral("settingsPage"));
     }
     QString previous = QStringLiteral("English");
-    for (const QString& code : codes) {
-      require(!nativeNameOf(code).isEmpty(), QStringLiteral("a language of the box: ") + code);
-      // Switched at 1100 × 800 with the settings page on screen, and looked at as it is then:
-      // a resize or a popup would have the layouts measure again what the switch changed. The
-      // other pages take the new language while hidden.
+    // Switched at 1100 × 800 with the settings page on screen, and looked at as it is then: a
+    // resize or a popup would have the layouts measure again what the switch changed. The other
+    // pages take the new language while hidden.
+    const auto switchTo = [&](const QString& language) {
       resizeWindowTo(QSize(1100, 800));
       refuseSizingsBeforeTheSwitch(previous);
-      chooseLanguage(nativeNameOf(code));
-      lookAtTextsAsShown(nativeNameOf(code), QStringLiteral("settings_on_switch"));
-      lookAtRefusedSizingsAfterTheSwitch(nativeNameOf(code));
+      chooseLanguage(language);
+      lookAtTextsAsShown(language, QStringLiteral("settings_on_switch"));
+      lookAtRefusedSizingsAfterTheSwitch(language);
+      previous = language;
+    };
+    if (!through.isEmpty()) switchTo(nativeNameOf(through));
+    for (const QString& code : codes) {
+      require(!nativeNameOf(code).isEmpty(), QStringLiteral("a language of the box: ") + code);
+      switchTo(nativeNameOf(code));
       walkEveryText(nativeNameOf(code));
-      previous = nativeNameOf(code);
     }
-    chooseLanguage(QStringLiteral("English"));
+    if (!codes.isEmpty()) switchTo(QStringLiteral("English"));
+    else chooseLanguage(QStringLiteral("English"));
     textProblems_.removeDuplicates();
     require(textProblems_.isEmpty(), QStringLiteral("%1 problems:\n").arg(textProblems_.size()) +
                                          textProblems_.join(QLatin1Char('\n')));

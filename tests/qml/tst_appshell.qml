@@ -633,6 +633,35 @@ Item {
                 dialog.close()
         }
 
+        // The refusal's line in the interface language, joined by the language's own separator: French
+        // puts a no-break space before each colon, its reason's as well as the field's.
+        function test_openedProjectRefusalInTheInterfaceLanguage_data() {
+            return [
+                { tag: "fr", language: "fr",
+                  line: "Limite d’itérations\u00a0: Hors limites\u00a0: de 1 à 1000000. 400 conservé." },
+                { tag: "de", language: "de", line: "Iterationslimit: Außerhalb des Bereichs: 1 bis 1000000. 400 beibehalten." },
+                { tag: "ru", language: "ru", line: "Лимит итераций: Вне диапазона: от 1 до 1000000. Оставлено 400." },
+            ]
+        }
+
+        function test_openedProjectRefusalInTheInterfaceLanguage(data) {
+            makeReady()
+            const record = shell.exportProjectState()
+            record.boardText = "Qs8d3c"
+            record.maxIterations = 0
+            const languages = testHarness.createLanguageManager()
+            const dialog = findChild(shell, "refusedValuesDialog")
+            try {
+                languages.setLanguage(data.language)
+                findPage("HomePage").projectLoaded(record, false)
+                compare(shell.refusedProjectValues, [data.line])
+                compare(dialog.informativeText, "\u2022 " + data.line)
+            } finally {
+                dialog.close()
+                languages.setLanguage("en")
+            }
+        }
+
         // A fraction in a whole-number field (the set-up never writes one) reads as the field shows
         // it: the record, the field, the solve and the next save all hold the whole part, as an
         // integer field already did. A tournament stack of 3.5 showed 3, solved 3 and saved 3.5.

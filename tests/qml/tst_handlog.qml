@@ -31,6 +31,29 @@ TestCase {
         compare(d.riverActions, data.river)
     }
 
+    // A logged step shown in the interface language: the seat, the language's own separator (French
+    // puts a no-break space before the colon) and the action as the tree rows word it.
+    function test_stepLabelInTheInterfaceLanguage_data() {
+        return [
+            { tag: "en", language: "en", step: "OOP: Check", shown: "OOP: Check" },
+            { tag: "fr", language: "fr", step: "OOP: Check", shown: "OOP\u00a0: Parole" },
+            { tag: "fr, a sized bet", language: "fr", step: "IP: Bet 50%", shown: "IP\u00a0: Miser 50%" },
+            { tag: "fr, no seat", language: "fr", step: "Check", shown: "Parole" },
+            { tag: "de", language: "de", step: "IP: Call", shown: "IP: Mitgehen" },
+            { tag: "ru", language: "ru", step: "OOP: Bet 75%", shown: "OOP: Ставка 75%" },
+        ]
+    }
+
+    function test_stepLabelInTheInterfaceLanguage(data) {
+        const languages = testHarness.createLanguageManager()
+        try {
+            languages.setLanguage(data.language)
+            compare(HandLog.stepLabel(data.step), data.shown)
+        } finally {
+            languages.setLanguage("en")
+        }
+    }
+
     // Pot 100 before the hand; the amounts are what each seat put in on the way. Won is the
     // winner's gain net of the rake (a tie: each seat's half over what it put in), the rake taken
     // from the matched pot only: a bet nobody called goes back to its owner.

@@ -180,6 +180,72 @@ Item {
             compare(findChild(page, "headerBoard").boardText, "Ks9h4cTd")
         }
 
+        // A hovered row grows (its 1.02 scale) inside the tree's clipped view, at the page's narrowest
+        // and at a wide panel: none of its border is cut.
+        function test_hoveredTreeRowStaysInsideTheView_data() {
+            return [{ tag: "1100 px page", width: 1100 }, { tag: "1600 px page", width: 1600 }]
+        }
+
+        function test_hoveredTreeRowStaysInsideTheView(data) {
+            page.width = data.width
+            waitForRendering(page)
+            const view = findChild(page, "gameTreeScroll")
+            const first = row(0, 0)
+            mouseMove(first, first.width / 2, first.height / 2)
+            tryCompare(first, "scale", 1.02)
+            const box = first.mapToItem(view, 0, 0, first.width, first.height)
+            verify(box.x >= 0 && box.x + box.width <= view.width,
+                   "the row at " + box.x + " to " + (box.x + box.width) + " in a view " + view.width + " wide")
+            mouseMove(page, 1, 1)
+        }
+
+        // A chance node's one action reads in the interface language in the action frequencies and
+        // in the matrix legend, for the turn and for the river; the solve's own name stays English.
+        function test_chanceActionInTheInterfaceLanguage_data() {
+            return [
+                { tag: "en, turn", language: "en", deal: "turn", shown: "Random turn card" },
+                { tag: "de, turn", language: "de", deal: "turn", shown: "Zufällige Turn-Karte" },
+                { tag: "de, river", language: "de", deal: "river", shown: "Zufällige River-Karte" },
+                { tag: "ru, river", language: "ru", deal: "river", shown: "Случайная карта ривера" },
+                { tag: "fr, river", language: "fr", deal: "river", shown: "Carte aléatoire de la river" },
+            ]
+        }
+
+        function test_chanceActionInTheInterfaceLanguage(data) {
+            const metas = [{ nodeType: "decision", player: "IP", pot: 40, effectiveStack: 100 },
+                           { nodeType: "chance", chanceDeal: data.deal, player: "", pot: 40, effectiveStack: 100 }]
+            fake.answers.treeNodeCount = 2
+            fake.answers.nodeMeta = function (i) { return metas[i] || {} }
+            fake.answers.nodeActions = function (i) {
+                return i === 0 ? [{ name: "Check", actionType: "check", frequency: 1, childIndex: 1 }]
+                               : [{ name: "2c", actionType: "chance", frequency: 1, childIndex: 2 }]
+            }
+            fake.loadCannedResults(10)
+            const languages = testHarness.createLanguageManager()
+            try {
+                languages.setLanguage(data.language)
+                mouseClick(row(0, 0))
+                compare(page.currentNodeIndex, 1)
+                compare(page.currentActions[0].name, "Random " + data.deal + " card")
+                const bar = findChild(page, "actionFrequenciesBar")
+                compare(bar.actions.length, 1)
+                compare(bar.actions[0].name, data.shown)
+                const legend = findChild(page, "strategyLegend")
+                tryVerify(function () { return legend.children.length > 1 }, 3000, "the legend's entry")
+                const texts = []
+                for (let i = 0; i < legend.children.length; ++i) {
+                    const entry = legend.children[i]
+                    for (let k = 0; k < (entry.children || []).length; ++k) {
+                        if (entry.children[k].text !== undefined)
+                            texts.push(entry.children[k].text)
+                    }
+                }
+                compare(texts, [data.shown])
+            } finally {
+                languages.setLanguage("en")
+            }
+        }
+
         // ---- results and running changes ----
         function test_resultsChangeAtRootRefreshes() {
             compare(page.currentNodeIndex, 0)

@@ -70,7 +70,10 @@ Item {
             Column {
                 id: levelColumn
 
-                width: treeFlick.width - 10
+                // A hovered row grows by a hundredth of its width on each side (its 1.02 scale): the
+                // inset keeps its left edge inside the clip, the scroll bar's room its right.
+                x: Math.ceil((treeFlick.width - 10) / 100)
+                width: treeFlick.width - 10 - x
                 spacing: 12
 
                 Repeater {

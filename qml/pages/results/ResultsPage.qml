@@ -391,6 +391,8 @@ Item {
         case "Call": return qsTranslate("TreeNode", "Call")
         case "Fold": return qsTranslate("TreeNode", "Fold")
         case "All-in": case "All-In": return qsTranslate("TreeNode", "All-in")
+        case "Random turn card": return qsTranslate("ResultsPage", "Random turn card")
+        case "Random river card": return qsTranslate("ResultsPage", "Random river card")
         }
         return text
     }

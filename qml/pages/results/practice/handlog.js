@@ -1,6 +1,7 @@
 .pragma library
 .import "../../../components/treenode.js" as TreeRow
 .import "../../../components/solvestatus.js" as Status
+.import "../../../components/labelled.js" as Labelled
 
 // The practice hand log's details of one logged hand: the steps by street, the winner, the
 // amount won and the rake. Pure: the showdown evaluation comes in as a function.
@@ -59,7 +60,7 @@ function stepLabel(stepText) {
         return TreeRow.translatedActionLabel(text, "")
     const actor = text.substr(0, colon).trim()
     const action = text.substr(colon + 1).trim()
-    return actor + ": " + TreeRow.translatedActionLabel(action, "")
+    return Labelled.labelled(actor, TreeRow.translatedActionLabel(action, ""))
 }
 
 // The steps of a line: {actor, action, text} in order; empty steps dropped.
