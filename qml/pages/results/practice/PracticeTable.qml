@@ -596,10 +596,18 @@ Rectangle {
         border.width: 1
         border.color: edge
 
+        // The text's one-line width, measured apart: a wrapped Text's own implicit width follows
+        // the width it is given, a binding loop once it wraps.
+        TextMetrics {
+            id: oneLine
+            font: label.font
+            text: label.text
+        }
+
         Text {
             id: label
             anchors.centerIn: parent
-            width: Math.min(label.implicitWidth, Math.max(0, bubble.maxWidth - bubble.marginW))
+            width: Math.min(Math.ceil(oneLine.advanceWidth), Math.max(0, bubble.maxWidth - bubble.marginW))
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: bubble.pixelSize
