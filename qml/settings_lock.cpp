@@ -1,6 +1,8 @@
 #include "settings_lock.hpp"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QLockFile>
 #include <QSettings>
@@ -27,6 +29,8 @@ bool takeBy(QLockFile& lock, const QDeadlineTimer& deadline) {
 
 QVariant SettingsLock::hold(QJSValue edit, QJSValue busy) const {
   const QString store = QSettings().fileName();
+  // On a fresh profile the lock files need the folder the store's first write would make.
+  QDir().mkpath(QFileInfo(store).absolutePath());
   const QDeadlineTimer deadline(kWaitMs);
   // Windows wait their turn in line: the holder's next edit queues behind one already waiting,
   // so two windows editing at once take turns instead of one keeping the lock to itself.

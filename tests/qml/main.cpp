@@ -15,6 +15,7 @@
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include "desktop/app_controller.hpp"
@@ -71,6 +72,18 @@ class TestHarness : public QObject {
   Q_INVOKABLE QString readFile(const QUrl& url) const {
     QFile file(url.toLocalFile());
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+  // The file's inode, modification time (ns) and size: any write, even one of the same bytes or
+  // a copy renamed into its place, changes it. "" for a missing file.
+  Q_INVOKABLE QString fileIdentity(const QUrl& url) const {
+    struct stat info {};
+    if (::stat(QFile::encodeName(url.toLocalFile()).constData(), &info) != 0) return {};
+    return QStringLiteral("%1:%2.%3:%4")
+        .arg(info.st_ino)
+        .arg(info.st_mtim.tv_sec)
+        .arg(info.st_mtim.tv_nsec)
+        .arg(info.st_size);
   }
 
   // An environment variable's value ("" when unset): developer drivers take their counts from it.

@@ -184,6 +184,7 @@ TestCase {
         if (data.count === 2) {
             compare(r.list[0], { id: "x", name: "A", createdAt: "", data: { k: 1 } })
             verify(r.list[1].id.indexOf("n_") === 0, "an entry without an id gets one")
+            compare(Profiles.readStoredProfiles(data.text).list[1].id, r.list[1].id, "the same at every read")
             compare(r.list[1].data, {})
         }
     }

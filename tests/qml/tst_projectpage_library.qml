@@ -5,6 +5,7 @@ import Qt.labs.settings
 import Varnholt
 import "support"
 import "support/pagedriver.js" as Drive
+import "qrc:/Varnholt/pages/project/rangelibrary.js" as PageLibrary
 
 // The range library and the settings profiles on the set-up page, driven as a user drives them:
 // category buttons, list rows, the library dialogs and the profile dialogs, with the settings
@@ -554,12 +555,14 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(loadDialog, "visible", false)
 
-            // the next start reads the list back; an entry without an id gets one, then keeps it
+            // the next start reads the list back; an entry without an id gets one, the same at every
+            // start, without the start writing it
             putStored(profileStoreComponent, "profilesJson", JSON.stringify([{ name: "Old", data: { rake_cap: 3 } }]))
             const again = makePage()
             const id = again.settingsProfiles[0].id
             verify(id !== "")
-            compare(JSON.parse(stored(profileStoreComponent, "profilesJson"))[0].id, id)
+            compare(makePage().settingsProfiles[0].id, id)
+            compare(JSON.parse(stored(profileStoreComponent, "profilesJson"))[0].id, undefined)
             again.applySettingsSnapshot(again.settingsProfiles[0].data)
             compare(again.rakeCap, 3)
         }
@@ -766,6 +769,106 @@ Item {
             })
             compare(rowNames(a, "oop"), ["B range", "B range 2"], "the list shows them")
             compare(a.oopRangeText, "AA, KK", "reading the store leaves the working ranges alone")
+        }
+
+        // Has `during` run right after the pages' next read of `key` in the settings file, as if the
+        // window reading were stopped there while another one runs on; gives what undoes it.
+        function afterNextRead(key, during) {
+            const read = PageLibrary.storedText
+            let done = false
+            PageLibrary.storedText = function (settings, name) {
+                const text = read(settings, name)
+                if (!done && name === key) {
+                    done = true
+                    during()
+                }
+                return text
+            }
+            return () => PageLibrary.storedText = read
+        }
+
+        function saveProfileNamed(page, name) {
+            child(page, "saveProfileNameField").text = name
+            return page.commitSaveProfile()
+        }
+
+        function saveRangeNamed(page, name) {
+            page.openSaveRangeDialog("oop")
+            child(page, "saveRangeNameField").text = name
+            const saved = page.commitSaveRange()
+            child(page, "saveRangeDialog").close()
+            return saved
+        }
+
+        // Window A saves "RACE X"; window B reads the store as it comes to the front, and A saves
+        // "RACE Y" between B's read and whatever B does next. A read never writes, so "RACE Y"
+        // stays in the file and both windows show it after their next read.
+        function test_readInOneWindowKeepsAnEditOfTheOther_data() {
+            return [
+                { tag: "profiles", key: "profilesJson", store: profileStoreComponent, save: saveProfileNamed,
+                  shown: page => page.settingsProfiles.map(p => p.name) },
+                { tag: "saved ranges", key: "oopCustomRangesJson", store: rangeStoreComponent, save: saveRangeNamed,
+                  shown: page => page.oopCustomRanges.map(n => n.name) },
+            ]
+        }
+
+        function test_readInOneWindowKeepsAnEditOfTheOther(data) {
+            const a = makePage({ oopRangeText: "AA, KK" })
+            const b = makePage({ oopRangeText: "QQ" })
+            verify(data.save(a, "RACE X"))
+            const undo = afterNextRead(data.key, () => verify(data.save(a, "RACE Y")))
+            b.refreshStoredLibrary()
+            undo()
+            compare(storedNames(data.store, data.key), ["RACE X", "RACE Y"])
+            a.refreshStoredLibrary()
+            b.refreshStoredLibrary()
+            compare(data.shown(a), ["RACE X", "RACE Y"])
+            compare(data.shown(b), ["RACE X", "RACE Y"])
+        }
+
+        function settingsFile() {
+            return "file://" + testHarness.settingsDirectory + "/VarnholtTest/qml_tests.conf"
+        }
+
+        // Reading the store, at the start and whenever the lists follow it, never writes the file,
+        // not even for entries an older version stored without ids and with untrimmed names; those
+        // read with the same ids every time, so an edit by the id shown finds its entry.
+        function test_readingNeverWritesTheStore() {
+            putStored(profileStoreComponent, "profilesJson", '[{"name":" Old one ","data":{}},{"name":"Old two"}]')
+            putStored(rangeStoreComponent, "oopCustomRangesJson",
+                      '[{"name":"Folder","children":[{"name":"Inside","value":"AA"}]},{"name":"Loose","value":"KK"}]')
+            const before = testHarness.fileIdentity(settingsFile())
+            verify(before !== "")
+            const text = testHarness.readFile(settingsFile())
+
+            const page = makePage()
+            compare(page.settingsProfiles.map(p => p.name), ["Old one", "Old two"])
+            compare(page.oopCustomRanges.map(n => n.name), ["Folder", "Loose"])
+            const ids = JSON.stringify([page.settingsProfiles.map(p => p.id), page.oopCustomRanges])
+            page.refreshStoredLibrary()
+            const other = makePage()
+            other.refreshStoredLibrary()
+            compare(testHarness.fileIdentity(settingsFile()), before, "the start and the reads wrote nothing")
+            compare(testHarness.readFile(settingsFile()), text)
+            compare(JSON.stringify([page.settingsProfiles.map(p => p.id), page.oopCustomRanges]), ids, "same ids at each read")
+            compare(JSON.stringify([other.settingsProfiles.map(p => p.id), other.oopCustomRanges]), ids, "and in each window")
+
+            // another window stores a list in the older shape: following it writes nothing either
+            putStored(profileStoreComponent, "profilesJson", '[{"name":"Old two"},{"name":" Third "}]')
+            const changed = testHarness.fileIdentity(settingsFile())
+            page.refreshStoredLibrary()
+            compare(page.settingsProfiles.map(p => p.name), ["Old two", "Third"])
+            compare(testHarness.fileIdentity(settingsFile()), changed)
+
+            // an edit by the id the window shows finds an entry stored without one
+            other.refreshStoredLibrary()
+            verify(other.deleteSettingsProfileById(other.settingsProfiles[0].id))
+            compare(storedNames(profileStoreComponent, "profilesJson"), ["Third"])
+            other.oopRangeCategory = 2
+            other.oopSelectedId = other.oopCustomRanges[0].children[0].id
+            verify(other.deleteSelectedItem("oop"))
+            compare(JSON.parse(stored(rangeStoreComponent, "oopCustomRangesJson")).map(n => [n.name, (n.children || []).length]),
+                    [["Folder", 0], ["Loose", 0]])
         }
 
         // A window that comes to the front reads what the other window stored meanwhile.

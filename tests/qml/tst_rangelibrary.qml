@@ -677,6 +677,19 @@ TestCase {
             compare(r.tree.length, data.tree)
     }
 
+    // Entries an older version stored without ids read with ids of their places, the same at
+    // every read; stored ids are kept, and no two entries share one.
+    function test_idLessEntriesReadWithTheSameIds() {
+        var text = '[{"name":"F","children":[{"name":"A","value":"AA"},{"id":" ","name":"B"}]},{"id":"k","name":"K"},{"name":"L"}]'
+        var first = RangeLibrary.readStoredTree(text).tree
+        compare(RangeLibrary.readStoredTree(text).tree, first)
+        compare(first[1].id, "k")
+        var ids = [first[0].id, first[0].children[0].id, first[0].children[1].id, first[1].id, first[2].id]
+        compare(ids.filter(function (id, i) { return ids.indexOf(id) === i }).length, 5)
+        compare(RangeLibrary.deleteSelected({ tree: first, openFolderIds: {}, selectedId: first[0].children[1].id }).tree
+                .map(function (n) { return n.name + (n.children ? n.children.length : "") }), ["F1", "K", "L"])
+    }
+
     function test_storedTextIsCompactWithKeysInOrder() {
         compare(RangeLibrary.storedTreeText([{ name: "F", id: "1", children: [{ value: "AA", name: "A", id: "2" }] }]),
                 '[{"id":"1","type":"folder","name":"F","children":[{"id":"2","type":"range","name":"A","value":"AA"}]}]')

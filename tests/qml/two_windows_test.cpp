@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QJSEngine>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +30,7 @@
 #include <string>
 
 #include "desktop/app_controller.hpp"
+#include "qml/settings_lock.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
 Q_IMPORT_QML_PLUGIN(VarnholtPlugin)
@@ -159,6 +161,17 @@ int window(int argc, char** argv) {
 }
 
 }  // namespace
+
+// Whether some window holds the edit lock beside the settings file, as a window that wants to edit
+// finds it.
+class LockProbe : public QObject {
+  Q_OBJECT
+ public:
+  Q_INVOKABLE bool held() const {
+    QLockFile other(QSettings().fileName() + QStringLiteral(".edit.lock"));
+    return !other.tryLock(0) && other.error() == QLockFile::LockFailedError;
+  }
+};
 
 class TwoWindowsTest : public QObject {
   Q_OBJECT
@@ -385,6 +398,27 @@ class TwoWindowsTest : public QObject {
     QCOMPARE(storeBytes(), before);
     QCOMPARE(tell(b_, QStringLiteral("profile After deleting ") + name), QStringLiteral("ok"));
     QCOMPARE(tell(a_, QStringLiteral("list")), tell(b_, QStringLiteral("list")));
+  }
+
+  // The first edit of a new user, whose settings folder does not exist yet, is as much under the
+  // edit lock as any later one.
+  void editIsLockedOnAFreshProfile() {
+    QTemporaryDir fresh;
+    QVERIFY(fresh.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, fresh.path());
+    const QString folder = QFileInfo(QSettings().fileName()).absolutePath();
+    QVERIFY(!QFileInfo::exists(folder));
+    QJSEngine engine;
+    LockProbe probe;
+    QJSEngine::setObjectOwnership(&probe, QJSEngine::CppOwnership);
+    engine.globalObject().setProperty(QStringLiteral("probe"), engine.newQObject(&probe));
+    SettingsLock lock;
+    const QVariant during = lock.hold(engine.evaluate(QStringLiteral("(function () { return probe.held() })")),
+                                      engine.evaluate(QStringLiteral("(function () { return \"busy\" })")));
+    const bool after = probe.held();
+    fixtures::isolateSettings(kApplication, store_.path());
+    QCOMPARE(during, QVariant(true));
+    QVERIFY(!after);
   }
 
   // Another process holds the edit lock, as a window stopped in a debugger would: the edit gives

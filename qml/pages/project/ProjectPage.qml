@@ -124,7 +124,7 @@ Item {
     property string _deleteProfileError: ""
     property string _deleteProfileId: ""
     property string _deleteProfileName: ""
-    // Stored trees and profiles are written only once the page has read what is stored.
+    // The lists follow the store only once the page has read it at its start.
     property bool _storeReady: false
     readonly property bool _profilesAvailable: true
 
@@ -380,13 +380,6 @@ Item {
         return stored
     }
 
-    function persistCustomRanges(player) {
-        if (player !== "oop" && player !== "ip")
-            return
-        if (!root._storeCustomTrees([player], root))
-            root._log("[ranges] The " + player + " ranges could not be written to the settings store")
-    }
-
     // Writes the trees of `players` (["oop", "ip"]) as `trees` holds them under "<player>CustomRanges",
     // all or none; whether the store holds them.
     function _storeCustomTrees(players, trees) {
@@ -438,7 +431,8 @@ Item {
 
     // The lists follow what other windows stored; a list that did not change is left as it is, so
     // its rows keep their places. An unreadable store leaves the lists alone (the edits keep its copy),
-    // and so does a settings file that cannot be read at all.
+    // and so does a settings file that cannot be read at all. Reading never writes: a list read here
+    // may already be older than the file, and written back it would take another window's edit away.
     function refreshStoredLibrary() {
         if (!root._storeReady)
             return
@@ -636,11 +630,6 @@ Item {
         return Profiles.uniqueProfileName(existingProfiles, desiredName)
     }
 
-    function persistSettingsProfiles() {
-        if (!root._storeSettingsProfiles(root.settingsProfiles))
-            root._log("[profiles] The settings profiles could not be written to the settings store")
-    }
-
     // Whether the store holds `list`.
     function _storeSettingsProfiles(list) {
         return RangeLibrary.writeChangedSetting(settingsProfileStore, "profilesJson", JSON.stringify(Profiles.sanitizeProfiles(list)))
@@ -786,24 +775,11 @@ Item {
         root.ipSelectedId = ""
         root.ipOpenFolderIds = ({})
     }
-    onOopCustomRangesChanged: {
-        if (root._storeReady)
-            root.persistCustomRanges("oop")
-    }
-    onIpCustomRangesChanged: {
-        if (root._storeReady)
-            root.persistCustomRanges("ip")
-    }
     // Another window may have stored profiles or ranges while this one was in the background.
     readonly property bool _windowActive: root.Window.active
     on_WindowActiveChanged: {
         if (root._windowActive)
             root.refreshStoredLibrary()
-    }
-
-    onSettingsProfilesChanged: {
-        if (root._storeReady)
-            root.persistSettingsProfiles()
     }
 
     Component.onCompleted: {
@@ -812,8 +788,8 @@ Item {
         root.oopExploitOverrides = root._loadPersistedExploitOverrides("oop")
         root.ipExploitOverrides = root._loadPersistedExploitOverrides("ip")
         root._loadBundledPresetRanges()
-        // What is read is written back at once (older entries gain ids); an unreadable store
-        // stays as it is until the user saves.
+        // Only the edits write the lists, each under the edit lock from the file as it is then;
+        // an unreadable store stays as it is until the user saves.
         root._storeReady = true
         const profiles = root._readStoredSettingsProfiles()
         if (!profiles.unreadable)

@@ -171,7 +171,7 @@ function readStoredProfiles(text) {
         return { list: [], unreadable: false }
     try {
         var parsed = JSON.parse(t)
-        return Array.isArray(parsed) ? { list: sanitizeProfiles(parsed), unreadable: false }
+        return Array.isArray(parsed) ? { list: sanitizeProfiles(RangeLibrary.withStoredIds(parsed)), unreadable: false }
                                      : { list: [], unreadable: true }
     } catch (e) {
         return { list: [], unreadable: true }

@@ -72,6 +72,25 @@ function keptId(id) {
     return id !== undefined && id !== null && _text(id).trim() !== "" ? _text(id) : newNodeId()
 }
 
+// An entry stored without an id (a file of an older version) reads with one named after its
+// place in the stored list: the same at every read and in every window, so an edit finds it by
+// the id the list shows although reading never writes the id back.
+function withStoredIds(list, place) {
+    if (!Array.isArray(list))
+        return list
+    return list.map(function (entry, i) {
+        if (entry === null || typeof entry !== "object" || Array.isArray(entry))
+            return entry
+        var at = (place || []).concat([i])
+        var copy = Object.assign({}, entry)
+        if (_text(copy.id).trim() === "")
+            copy.id = "n_stored_" + at.join("_")
+        if (Array.isArray(copy.children))
+            copy.children = withStoredIds(copy.children, at)
+        return copy
+    })
+}
+
 function sanitizeTree(list) {
     return namedEntries(list).map(function (e) {
         var id = keptId(e.entry.id)
@@ -875,7 +894,7 @@ function readStoredTree(text) {
     } catch (e) {
         return { tree: null, unreadable: true }
     }
-    var tree = sanitizeTree(parsed)
+    var tree = sanitizeTree(withStoredIds(parsed))
     return { tree: tree.length > 0 ? tree : null, unreadable: false }
 }
 
