@@ -7,6 +7,7 @@
 #include "desktop/language_manager.hpp"
 #include "desktop/settings_store.hpp"
 #include "desktop/solve_activity.hpp"
+#include "tests/desktop/controller_fixtures.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
 class UnwritableSettingsTest : public QObject {
@@ -51,9 +52,8 @@ class UnwritableSettingsTest : public QObject {
         controller.clearPlayVsSolutionStats();
         return controller.practiceNotRecorded();
       case Solve:
-        // The controller records a finished solve through this call and sets what it returns
-        // aside as `solveNotRecorded`.
-        return !varnholt::recordSolveActivity(QDate(2026, 12, 9), 100, 250.0, 1000);
+        if (!fixtures::solve(controller, fixtures::riverSpot())) return false;
+        return controller.solveNotRecorded();
       case Language:
         languages.applyLanguage("es", true);
         return languages.languageNotStored() && languages.currentLanguage() == "es";

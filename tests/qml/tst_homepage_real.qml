@@ -332,6 +332,38 @@ Item {
             compare(findChild(page, "heatGrid").count % 7, 0)
         }
 
+        // The settings file refuses a practice hand and then a finished solve (the real one, through
+        // the controller): each card says so, nothing refused is counted later, and the next record
+        // that reaches the file takes its note away.
+        function test_refusedRecordsAreToldOnTheirCards() {
+            const controller = testHarness.createRealController()
+            const page = makePage(controller)
+            const practiceNote = findChild(page, "practiceNotStored")
+            const solveNote = findChild(page, "solveNotStored")
+            controller.recordPlayVsSolutionHand(false, 0)
+            compare(findChild(page, "handsTile").value, "1 / 1")
+            verify(!practiceNote.visible)
+            verify(!solveNote.visible)
+
+            verify(testHarness.blockSettings(true))
+            controller.recordPlayVsSolutionHand(true, 0.5)
+            solve(controller)
+            verify(testHarness.blockSettings(false))
+            verify(practiceNote.visible)
+            compare(practiceNote.text, "Practice statistics could not be stored: the settings folder or file cannot be written.")
+            verify(solveNote.visible)
+            compare(solveNote.text, "The last solve was not recorded: the settings folder or file cannot be written.")
+
+            controller.recordPlayVsSolutionHand(false, 0)
+            verify(!practiceNote.visible)
+            verify(solveNote.visible, "a practice hand stored says nothing of the solve")
+            compare(findChild(page, "handsTile").value, "2 / 2", "the refused hand is not counted")
+            compare(findChild(page, "totalSolves").text, "0")
+            solve(controller)
+            tryCompare(findChild(page, "totalSolves"), "text", "1")
+            verify(!solveNote.visible)
+        }
+
         function test_practiceStatisticsFollowTheController() {
             const controller = testHarness.createRealController()
             const page = makePage(controller)

@@ -131,6 +131,33 @@ Item {
             host.height = 700
         }
 
+        // A hand the settings file refuses, with the dialog open on the real controller: the
+        // dialog says so and draws the hands stored; the next hand stored takes the note away.
+        function test_refusedHandIsToldInTheDialog() {
+            testHarness.clearSettings()
+            const controller = testHarness.createRealController()
+            controller.recordPlayVsSolutionHandDetailed(false, 0, 1.0, 1.0)
+            const dialog = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: controller })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            const note = findChild(dialog.contentItem, "practiceNotStored")
+            tryVerify(function () { return dialog.canvas.drawn.n === 1 })
+            verify(!note.visible)
+
+            verify(testHarness.blockSettings(true))
+            controller.recordPlayVsSolutionHandDetailed(true, 0.5, 0.5, 1.0)
+            verify(testHarness.blockSettings(false))
+            tryVerify(function () { return note.visible })
+            compare(note.text, "Practice statistics could not be stored: the settings folder or file cannot be written.")
+            compare(dialog.canvas.drawn.n, 1)
+
+            controller.recordPlayVsSolutionHandDetailed(true, 0.5, 0.5, 1.0)
+            tryVerify(function () { return dialog.canvas.drawn.n === 2 })
+            verify(!note.visible)
+            dialog.close()
+            testHarness.clearSettings()
+        }
+
         function test_noData() {
             const fake = createTemporaryObject(fakeComponent, stage)
             const dialog = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: fake })
