@@ -2325,6 +2325,10 @@ Gesamt: %3
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Ein anderes Varnholt-Fenster bearbeitet gerade die Einstellungen. Bitte versuchen Sie es erneut.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Ordner löschen</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

@@ -2325,6 +2325,10 @@ Duración media: %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Otra ventana de Varnholt está ocupada con los ajustes. Inténtalo de nuevo.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Eliminar carpeta</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

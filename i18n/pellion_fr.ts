@@ -2325,6 +2325,10 @@ Durée moy. : %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Une autre fenêtre de Varnholt est occupée avec les paramètres. Veuillez réessayer.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Supprimer le dossier</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

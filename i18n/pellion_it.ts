@@ -2325,6 +2325,10 @@ Durata media: %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Un’altra finestra di Varnholt sta modificando le impostazioni. Riprova.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Elimina cartella</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

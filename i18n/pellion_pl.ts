@@ -2330,6 +2330,10 @@ Razem: %3
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Inne okno Varnholt jest zajęte ustawieniami. Spróbuj ponownie.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Usuń folder</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

@@ -2325,6 +2325,10 @@ Duração média: %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Outra janela do Varnholt está ocupada com as configurações. Tente novamente.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Excluir pasta</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>

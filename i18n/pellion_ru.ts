@@ -2330,6 +2330,10 @@ Avg runtime: %4</source>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Другое окно Varnholt сейчас занято настройками. Повторите попытку.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Удалить папку</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
