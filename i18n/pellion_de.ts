@@ -2802,6 +2802,14 @@ Gesamt: %3
             <source>Random river card</source>
             <translation>Zufällige River-Karte</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Turn anklicken zum Ändern</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>River anklicken zum Ändern</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

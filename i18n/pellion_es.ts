@@ -2802,6 +2802,14 @@ Duración media: %4</translation>
             <source>Random river card</source>
             <translation>Carta aleatoria del river</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Haz clic en el turn para cambiarlo</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Haz clic en el river para cambiarlo</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2802,6 +2802,14 @@ Durée moy. : %4</translation>
             <source>Random river card</source>
             <translation>Carte aléatoire de la river</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Cliquez sur le turn pour le changer</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Cliquez sur la river pour la changer</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2802,6 +2802,14 @@ Durata media: %4</translation>
             <source>Random river card</source>
             <translation>Carta casuale del river</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Clicca il turn per cambiarlo</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Clicca il river per cambiarlo</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2810,6 +2810,14 @@ Razem: %3
             <source>Random river card</source>
             <translation>Losowa karta riveru</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Kliknij turn, aby go zmienić</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Kliknij river, aby go zmienić</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

@@ -2802,6 +2802,14 @@ Duração média: %4</translation>
             <source>Random river card</source>
             <translation>Carta aleatória do river</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Clique no turn para mudá-lo</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Clique no river para mudá-lo</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>

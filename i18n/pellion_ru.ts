@@ -2809,6 +2809,14 @@ Avg runtime: %4</source>
             <source>Random river card</source>
             <translation>Случайная карта ривера</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Нажмите на тёрн, чтобы сменить его</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Нажмите на ривер, чтобы сменить его</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
