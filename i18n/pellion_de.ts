@@ -3040,6 +3040,10 @@ Gesamt: %3
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Diese Werte des Profils liegen außerhalb dessen, was ihre Felder annehmen, und wurden nicht geladen.</translation>
         </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>Die Potgröße muss über 0 liegen</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -3040,6 +3040,10 @@ Duración media: %4</translation>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Estos valores del perfil están fuera de lo que admiten sus campos y no se cargaron.</translation>
         </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>El tamaño del bote debe ser mayor que 0</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

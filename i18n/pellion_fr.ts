@@ -3040,6 +3040,10 @@ Durée moy. : %4</translation>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Ces valeurs du profil sont hors de ce que leurs champs acceptent et n’ont pas été chargées.</translation>
         </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>La taille du pot doit être supérieure à 0</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

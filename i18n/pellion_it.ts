@@ -3040,6 +3040,10 @@ Durata media: %4</translation>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Questi valori del profilo sono fuori da ciò che i loro campi accettano e non sono stati caricati.</translation>
         </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>La dimensione del piatto deve essere maggiore di 0</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

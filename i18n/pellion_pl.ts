@@ -3048,6 +3048,10 @@ Razem: %3
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Te wartości profilu wykraczają poza to, co przyjmują ich pola, i nie zostały wczytane.</translation>
         </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>Wielkość puli musi być większa od 0</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -3040,6 +3040,10 @@ Duração média: %4</translation>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Estes valores do perfil estão fora do que seus campos aceitam e não foram carregados.</translation>
         </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>O tamanho do pote deve ser maior que 0</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>

@@ -3047,6 +3047,10 @@ Avg runtime: %4</source>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Эти значения профиля выходят за пределы допустимого для их полей и не были загружены.</translation>
         </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>Размер банка должен быть больше 0</translation>
+        </message>
     </context>
     <context>
         <name>UnsavedWorkDialog</name>
