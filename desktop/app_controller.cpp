@@ -441,7 +441,7 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
   // the user saves always opens again.
   if (const std::optional<varnholt::RefusedSetting> refused =
           varnholt::refusedSetting(cfg, varnholt::SettingsReader::Start)) {
-    const QString name = varnholt::settingName(refused->key);
+    const QString name = varnholt::settingName(refused->key, varnholt::isTournament(cfg));
     const QString key = QLatin1String(refused->key);
     if (refused->wrongType) {
       setTranslatedStatus(QT_TR_NOOP("Not ready: \"%1\" (%2) has the wrong type."), {name, key});

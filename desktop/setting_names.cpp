@@ -76,8 +76,9 @@ QString sizingSwitchName(std::string_view key) {
 
 }  // namespace
 
-QString settingName(const char* key) {
+QString settingName(const char* key, bool tournament) {
   const std::string_view k = key;
+  if (tournament && k == "starting_pot") return shown(Label{"ProjectPage", QT_TRANSLATE_NOOP("ProjectPage", "Pot size")});
   for (const Named& named : kNames) {
     if (k == named.key) return shown(named.label);
   }

@@ -107,14 +107,15 @@ const char* const kFlagKeys[] = {
     "oop_river_dont_donk", "ip_flop_dont_donk", "ip_turn_dont_donk", "ip_river_dont_donk",
     "oop_add_all_in_jam_threshold_enabled", "ip_add_all_in_jam_threshold_enabled", "apply_node_locks"};
 
-// Each refusal names the setting as the page labels it, then the file's key.
+// Each refusal names the setting as the page labels it (in the tournament layout for a
+// tournament's settings), then the file's key.
 QString wrongSettingType(const char* key) {
   return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" (%2) has the wrong type.")
       .arg(settingName(key), QLatin1String(key));
 }
-QString badSetting(const char* key, const QVariant& value) {
+QString badSetting(const char* key, const QVariant& value, bool tournament = false) {
   return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" (%2) cannot be %3.")
-      .arg(settingName(key), QLatin1String(key), shownValue(value));
+      .arg(settingName(key, tournament), QLatin1String(key), shownValue(value));
 }
 QString badSetting(const char* key, const QVariant& value, const QString& reason) {
   return QCoreApplication::translate("AppController", "The project's solve settings are damaged: \"%1\" (%2) cannot be %3 (%4).")
@@ -151,8 +152,7 @@ bool isWhole(double value) { return value == std::trunc(value); }
 // Each number inside its field's range, and whole where the field is: what the start runs is what
 // the user set (the engine rounds a chip amount to hundredths, as the start always has).
 std::optional<RefusedSetting> numberRefused(const QVariantMap& cfg, SettingsReader reader) {
-  const bool icm = cfg.value(QStringLiteral("utility_model"), QStringLiteral("cash")).toString().trimmed().toLower() ==
-                   QLatin1String("icm");
+  const bool icm = isTournament(cfg);
   const auto number = [&cfg](const char* key) {
     const auto it = cfg.constFind(QLatin1String(key));
     return it == cfg.constEnd() ? numberDefault(key) : it->toDouble();
@@ -178,13 +178,18 @@ std::optional<RefusedSetting> numberRefused(const QVariantMap& cfg, SettingsRead
   return std::nullopt;
 }
 
-QString fileRefusal(const RefusedSetting& refused) {
-  return refused.wrongType ? wrongSettingType(refused.key) : badSetting(refused.key, refused.value);
+QString fileRefusal(const RefusedSetting& refused, bool tournament) {
+  return refused.wrongType ? wrongSettingType(refused.key) : badSetting(refused.key, refused.value, tournament);
 }
 
 }  // namespace
 
 std::span<const SettingRange> settingRanges() { return readRanges(); }
+
+bool isTournament(const QVariantMap& cfg) {
+  return cfg.value(QStringLiteral("utility_model"), QStringLiteral("cash")).toString().trimmed().toLower() ==
+         QLatin1String("icm");
+}
 
 const SettingSum* refusedSum(const QVariantMap& cfg) {
   const QString utility = cfg.value(QStringLiteral("utility_model"), QStringLiteral("cash")).toString().trimmed().toLower();
@@ -201,7 +206,8 @@ const SettingSum* refusedSum(const QVariantMap& cfg) {
 QString sumNames(const SettingSum& sum) {
   QStringList names;
   for (const char* key : sum.mapKeys) {
-    names << QCoreApplication::translate("AppController", "\"%1\" (%2)").arg(settingName(key), QLatin1String(key));
+    names << QCoreApplication::translate("AppController", "\"%1\" (%2)")
+                 .arg(settingName(key, std::string_view(sum.utility) == "icm"), QLatin1String(key));
   }
   return names.join(QStringLiteral(", "));
 }
@@ -220,7 +226,7 @@ QString settingNotSolvedWith(const char* key, const QVariant& value) {
 }
 
 QString solveSettingsProblem(const QVariantMap& cfg, const QStringList& solvedBoards) {
-  if (const std::optional<RefusedSetting> refused = typeRefused(cfg)) return fileRefusal(*refused);
+  if (const std::optional<RefusedSetting> refused = typeRefused(cfg)) return fileRefusal(*refused, false);
   const auto text = [&cfg](const char* key, const char* fallback = "") {
     return cfg.value(QLatin1String(key), QString::fromLatin1(fallback)).toString();
   };
@@ -272,7 +278,7 @@ QString solveSettingsProblem(const QVariantMap& cfg, const QStringList& solvedBo
     if (const QString error = sizingTextError(sizes, raises); !error.isEmpty()) return badSetting(key, sizes, error);
   }
 
-  if (const std::optional<RefusedSetting> refused = numberRefused(cfg, SettingsReader::File)) return fileRefusal(*refused);
+  if (const std::optional<RefusedSetting> refused = numberRefused(cfg, SettingsReader::File)) return fileRefusal(*refused, icm);
   if (icm) {
     const QString payouts = text("icm_payouts");
     if (payouts.trimmed().isEmpty() || !isWholeChipList(payouts)) return badSetting("icm_payouts", payouts);

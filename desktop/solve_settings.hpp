@@ -27,6 +27,10 @@ struct SettingRange {
 };
 std::span<const SettingRange> settingRanges();
 
+// Whether the request is a tournament's (utility model "icm"), which the set-up page shows in its
+// tournament layout.
+bool isTournament(const QVariantMap& cfg);
+
 // Numbers the engine adds up into one chip amount (the table's second array): their sum in
 // hundredths of a chip may not pass `high` chips where the request's utility model is `utility`.
 struct SettingSum {

@@ -2325,6 +2325,10 @@ Gesamt: %3
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Ein anderes Varnholt-Fenster bearbeitet gerade die Einstellungen. Bitte versuchen Sie es erneut.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Ordner löschen</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2798,6 +2802,14 @@ Gesamt: %3
             <source>Random river card</source>
             <translation>Zufällige River-Karte</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Turn anklicken zum Ändern</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>River anklicken zum Ändern</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -3027,6 +3039,10 @@ Gesamt: %3
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Diese Werte des Profils liegen außerhalb dessen, was ihre Felder annehmen, und wurden nicht geladen.</translation>
+        </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>Die Potgröße muss über 0 liegen</translation>
         </message>
     </context>
     <context>

@@ -2325,6 +2325,10 @@ Duración media: %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Otra ventana de Varnholt está ocupada con los ajustes. Inténtalo de nuevo.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Eliminar carpeta</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2798,6 +2802,14 @@ Duración media: %4</translation>
             <source>Random river card</source>
             <translation>Carta aleatoria del river</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Haz clic en el turn para cambiarlo</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Haz clic en el river para cambiarlo</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -3027,6 +3039,10 @@ Duración media: %4</translation>
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Estos valores del perfil están fuera de lo que admiten sus campos y no se cargaron.</translation>
+        </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>El tamaño del bote debe ser mayor que 0</translation>
         </message>
     </context>
     <context>

@@ -2325,6 +2325,10 @@ Durée moy. : %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Une autre fenêtre de Varnholt est occupée avec les paramètres. Veuillez réessayer.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Supprimer le dossier</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2798,6 +2802,14 @@ Durée moy. : %4</translation>
             <source>Random river card</source>
             <translation>Carte aléatoire de la river</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Cliquez sur le turn pour le changer</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Cliquez sur la river pour la changer</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -3027,6 +3039,10 @@ Durée moy. : %4</translation>
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Ces valeurs du profil sont hors de ce que leurs champs acceptent et n’ont pas été chargées.</translation>
+        </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>La taille du pot doit être supérieure à 0</translation>
         </message>
     </context>
     <context>

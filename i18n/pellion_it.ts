@@ -2325,6 +2325,10 @@ Durata media: %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Un’altra finestra di Varnholt sta modificando le impostazioni. Riprova.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Elimina cartella</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2798,6 +2802,14 @@ Durata media: %4</translation>
             <source>Random river card</source>
             <translation>Carta casuale del river</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Clicca il turn per cambiarlo</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Clicca il river per cambiarlo</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -3027,6 +3039,10 @@ Durata media: %4</translation>
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Questi valori del profilo sono fuori da ciò che i loro campi accettano e non sono stati caricati.</translation>
+        </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>La dimensione del piatto deve essere maggiore di 0</translation>
         </message>
     </context>
     <context>

@@ -2330,6 +2330,10 @@ Razem: %3
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Inne okno Varnholt jest zajęte ustawieniami. Spróbuj ponownie.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Usuń folder</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2806,6 +2810,14 @@ Razem: %3
             <source>Random river card</source>
             <translation>Losowa karta riveru</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Kliknij turn, aby go zmienić</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Kliknij river, aby go zmienić</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -3035,6 +3047,10 @@ Razem: %3
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Te wartości profilu wykraczają poza to, co przyjmują ich pola, i nie zostały wczytane.</translation>
+        </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>Wielkość puli musi być większa od 0</translation>
         </message>
     </context>
     <context>

@@ -2325,6 +2325,10 @@ Duração média: %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Outra janela do Varnholt está ocupada com as configurações. Tente novamente.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Excluir pasta</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2798,6 +2802,14 @@ Duração média: %4</translation>
             <source>Random river card</source>
             <translation>Carta aleatória do river</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Clique no turn para mudá-lo</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Clique no river para mudá-lo</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -3027,6 +3039,10 @@ Duração média: %4</translation>
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Estes valores do perfil estão fora do que seus campos aceitam e não foram carregados.</translation>
+        </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>O tamanho do pote deve ser maior que 0</translation>
         </message>
     </context>
     <context>

@@ -2330,6 +2330,10 @@ Avg runtime: %4</source>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Другое окно Varnholt сейчас занято настройками. Повторите попытку.</translation>
         </message>
+        <message>
+            <source>Delete folder</source>
+            <translation>Удалить папку</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2805,6 +2809,14 @@ Avg runtime: %4</source>
             <source>Random river card</source>
             <translation>Случайная карта ривера</translation>
         </message>
+        <message>
+            <source>Click Turn to change</source>
+            <translation>Нажмите на тёрн, чтобы сменить его</translation>
+        </message>
+        <message>
+            <source>Click River to change</source>
+            <translation>Нажмите на ривер, чтобы сменить его</translation>
+        </message>
     </context>
     <context>
         <name>FileChooserDialog</name>
@@ -3034,6 +3046,10 @@ Avg runtime: %4</source>
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Эти значения профиля выходят за пределы допустимого для их полей и не были загружены.</translation>
+        </message>
+        <message>
+            <source>Pot size must be above 0</source>
+            <translation>Размер банка должен быть больше 0</translation>
         </message>
     </context>
     <context>

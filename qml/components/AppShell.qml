@@ -197,12 +197,14 @@ Item {
             refusedValuesDialog.open()
     }
 
-    // The name of a number field (or a tournament list) as the set-up and solve pages show it.
+    // The name of a number field (or a tournament list) as the set-up and solve pages show it; the
+    // tournament layout labels the pot field "Pot size".
     function numberFieldName(key) {
         switch (key) {
         case "maxIterations": return qsTranslate("SolvePage", "Iteration limit")
         case "threadCount": return qsTranslate("HomePage", "Threads")
-        case "startingPot": return qsTranslate("ProjectPage", "Starting Pot")
+        case "startingPot": return SolveMap.isIcm(shell.utilityModel) ? qsTranslate("ProjectPage", "Pot size")
+                                                                       : qsTranslate("ProjectPage", "Starting Pot")
         case "effectiveStack": return qsTranslate("ProjectPage", "Effective Stack")
         case "oopStack": return qsTranslate("ProjectPage", "OOP stack")
         case "ipStack": return qsTranslate("ProjectPage", "IP stack")
@@ -477,8 +479,9 @@ Item {
         case "sizingEmpty": return qsTr("%1 are empty — type sizes, or \",\" for none").arg(shell.sizingFieldName(found.key))
         case "sizingRefused": return Labelled.labelled(shell.sizingFieldName(found.key), shell.reasonText(found.message))
         case "noHand": return found.key === "oopRangeText" ? qsTr("OOP range has no hand") : qsTr("IP range has no hand")
-        case "notPositive": return found.key === "startingPot" ? qsTr("Starting pot must be above 0")
-                                                               : qsTr("Effective stack must be above 0")
+        case "notPositive": return found.key !== "startingPot" ? qsTr("Effective stack must be above 0")
+                                 : SolveMap.isIcm(shell.utilityModel) ? qsTr("Pot size must be above 0")
+                                 : qsTr("Starting pot must be above 0")
         case "chipStack": return found.key === "oopStack" ? qsTr("OOP stack must be at least one whole chip")
                                                           : qsTr("IP stack must be at least one whole chip")
         case "payouts": return qsTr("ICM payouts: list whole-chip payouts, no more places than players")

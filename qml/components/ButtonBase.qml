@@ -142,4 +142,10 @@ Button {
             }
         }
     }
+
+    FocusRing {
+        control: root
+        theme: root.theme
+        controlRadius: root.theme ? root.theme.radiusSm : 8
+    }
 }

@@ -1413,7 +1413,8 @@ class ProjectFileTest : public QObject {
       out.insert("effective_stack", std::min(out.value("oop_stack").toDouble(), out.value("ip_stack").toDouble()));
       return out;
     };
-    const QString stacksAndPot = "\"OOP stack\" (oop_stack), \"IP stack\" (ip_stack), \"Starting Pot\" (starting_pot) "
+    // The tournament layout labels the pot field "Pot size".
+    const QString stacksAndPot = "\"OOP stack\" (oop_stack), \"IP stack\" (ip_stack), \"Pot size\" (starting_pot) "
                                  "together cannot exceed 21474836.47.";
     QTest::newRow("the largest tournament stacks")
         << icm({{"oop_stack", 21474836}, {"ip_stack", 21474836}, {"starting_pot", 100000}}) << stacksAndPot;
@@ -1421,6 +1422,9 @@ class ProjectFileTest : public QObject {
         << icm({{"oop_stack", 21474836}, {"ip_stack", 500}, {"starting_pot", 100}}) << stacksAndPot;
     QTest::newRow("tournament stacks and pot at the chip range")
         << icm({{"oop_stack", 21474000}, {"ip_stack", 836}, {"starting_pot", 0.47}}) << "";
+    QTest::newRow("a tournament pot past the largest")
+        << icm({{"oop_stack", 500}, {"ip_stack", 500}, {"starting_pot", 100000.01}})
+        << "\"Pot size\" (starting_pot) cannot be 100000.01.";
     QTest::newRow("other stacks summed past the chip range")
         << icm({{"oop_stack", 500}, {"ip_stack", 500}, {"icm_other_stacks", "21474836,21474836"}})
         << "\"Other stack sizes\" (icm_other_stacks) together cannot exceed 21474836.47.";

@@ -387,7 +387,18 @@ Item {
                   reason: "IP range has no hand" },
                 { tag: "the largest tournament stacks", edits: { utilityModel: "icm", oopStack: 21474836, ipStack: 21474836,
                     startingPot: 100000, icmPayoutsText: "100,50", icmOtherStacksText: "300" }, key: "oopStack",
-                  reason: "OOP stack, IP stack, Starting Pot together cannot exceed 21474836.47" },
+                  reason: "OOP stack, IP stack, Pot size together cannot exceed 21474836.47" },
+                // The tournament layout labels the pot field "Pot size": its reasons say so.
+                { tag: "the largest tournament stacks, German", language: "de", edits: { utilityModel: "icm", oopStack: 21474836,
+                    ipStack: 21474836, startingPot: 100000, icmPayoutsText: "100,50", icmOtherStacksText: "300" }, key: "oopStack",
+                  reason: "OOP-Stack, IP-Stack, Potgröße dürfen zusammen 21474836.47 nicht übersteigen" },
+                { tag: "a tournament's pot of 0", edits: { utilityModel: "icm", oopStack: 500, ipStack: 500, startingPot: 0,
+                    icmPayoutsText: "100,50", icmOtherStacksText: "300" }, key: "startingPot", reason: "Pot size must be above 0" },
+                { tag: "a tournament's pot past the largest", edits: { utilityModel: "icm", oopStack: 500, ipStack: 500,
+                    startingPot: 100000.01, icmPayoutsText: "100,50", icmOtherStacksText: "300" }, key: "startingPot",
+                  reason: "Pot size must be from 0.01 to 100000" },
+                { tag: "a cash pot past the largest", edits: { startingPot: 100000.01 }, key: "startingPot",
+                  reason: "Starting Pot must be from 0.01 to 100000" },
                 { tag: "other stacks summed", edits: { utilityModel: "icm", oopStack: 500, ipStack: 500,
                     icmPayoutsText: "100,50", icmOtherStacksText: "21474836,21474836" }, key: "icmOtherStacksText",
                   reason: "Other stack sizes together cannot exceed 21474836.47" },
@@ -398,11 +409,17 @@ Item {
 
         function test_refusalReasons(data) {
             makeReady()
-            for (const key in data.edits)
-                shell[key] = data.edits[key]
-            compare(shell.solveRefusalKey, data.key)
-            compare(shell.solveRefusalReason, data.reason)
-            compare(shell.canSolve, data.reason === "")
+            const languages = testHarness.createLanguageManager()
+            try {
+                languages.setLanguage(data.language || "en")
+                for (const key in data.edits)
+                    shell[key] = data.edits[key]
+                compare(shell.solveRefusalKey, data.key)
+                compare(shell.solveRefusalReason, data.reason)
+                compare(shell.canSolve, data.reason === "")
+            } finally {
+                languages.setLanguage("en")
+            }
         }
 
         // F5 before the memory estimate has answered: the chip says why, and reads what the set-up

@@ -47,6 +47,18 @@ Item {
     }
 
     Component {
+        id: flatButtonComponent
+
+        FlatButton {
+            x: 100
+            y: 100
+            implicitWidth: 90
+            theme: appTheme
+            text: "Delete"
+        }
+    }
+
+    Component {
         id: hiddenComponent
 
         Item {
@@ -305,6 +317,69 @@ Item {
             mousePress(button, 10, 10)
             expectSecondaryLook(button, appTheme.surface3, appTheme.strokeFocus, 2, "pressed while selected")
             mouseRelease(button, 10, 10)
+        }
+
+        // The pixels 2, 3 and 5 left of the button's left edge, half way down, as drawn on the stage
+        // (a grab renders the window as it stands).
+        function pixelsLeftOf(button) {
+            const image = grabImage(stage)
+            const at = button.mapToItem(stage, 0, button.height / 2)
+            return [2, 3, 5].map(dx => image.pixel(Math.floor(at.x) - dx, Math.floor(at.y)))
+        }
+
+        function near(actual, expected) {
+            return Math.abs(actual.r - expected.r) < 0.08 && Math.abs(actual.g - expected.g) < 0.08
+                   && Math.abs(actual.b - expected.b) < 0.08
+        }
+
+        // Two buttons side by side: the first takes the focus by a click and shows no ring; Tab moves
+        // the focus to the second, which shows a ring in the palette's focus colour just outside its
+        // edge; a click on the first takes the focus back without a ring. Every look of every themed
+        // button, in both palettes.
+        function test_keyboardFocusShowsARing_data() {
+            const looks = [
+                { tag: "dialog plain", component: dialogButtonComponent, props: {} },
+                { tag: "dialog confirm", component: dialogButtonComponent, props: { look: "confirm" } },
+                { tag: "dialog danger", component: dialogButtonComponent, props: { look: "danger" } },
+                { tag: "flat", component: flatButtonComponent, props: {} },
+                { tag: "flat danger", component: flatButtonComponent, props: { danger: true } },
+                { tag: "primary", component: primaryComponent, props: {} },
+                { tag: "secondary", component: secondaryComponent, props: {} },
+            ]
+            const rows = []
+            for (const dark of [true, false])
+                for (const look of looks)
+                    rows.push({ tag: look.tag + (dark ? ", dark" : ", light"), component: look.component, props: look.props, dark: dark })
+            return rows
+        }
+
+        function test_keyboardFocusShowsARing(data) {
+            appTheme.dark = data.dark
+            const first = createTemporaryObject(data.component, stage, Object.assign({ x: 40, y: 200 }, data.props))
+            const second = createTemporaryObject(data.component, stage, Object.assign({ x: 300, y: 200 }, data.props))
+            const ring = findChild(second, "focusRing")
+            verify(ring, "the button has a focus ring")
+            mouseClick(first)
+            mouseMove(stage, 5, 5)
+            verify(first.activeFocus, "a click focuses")
+            compare(findChild(first, "focusRing").visible, false, "no ring after a click")
+            const before = pixelsLeftOf(first)[0]
+            verify(!near(before, appTheme.strokeFocus), "nothing drawn in the focus colour: " + before)
+
+            keyClick(Qt.Key_Tab)
+            verify(second.activeFocus, "Tab moves the focus on")
+            verify(second.visualFocus)
+            compare(ring.visible, true)
+            compare(findChild(first, "focusRing").visible, false, "the ring left the first")
+            const drawn = pixelsLeftOf(second)
+            verify(near(drawn[0], appTheme.strokeFocus), "the ring in " + appTheme.strokeFocus + ": " + drawn[0])
+            verify(near(drawn[1], appTheme.strokeFocus), "two pixels wide")
+            verify(!near(drawn[2], appTheme.strokeFocus), "and no wider")
+
+            mouseClick(first)
+            mouseMove(stage, 5, 5)
+            verify(first.activeFocus, "a click takes the focus back")
+            compare([findChild(first, "focusRing").visible, ring.visible], [false, false], "and shows no ring")
         }
 
         function test_unknownIconKeepsItsPlace() {

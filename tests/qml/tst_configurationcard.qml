@@ -178,10 +178,11 @@ Item {
         // The target's amount in chips with the digits it needs, as the end-of-run line words it.
         function test_targetAmount_data() {
             return [
-                { tag: "a pot of 18 at 0.1%", pot: 18, target: 0.1, text: "0.1% (= 0.02)" },
-                { tag: "a pot of 18 at 0.001%", pot: 18, target: 0.001, text: "0.001% (= 0.00018)" },
-                { tag: "a pot of 100 at 0.005%", pot: 100, target: 0.005, text: "0.005% (= 0.005)" },
-                { tag: "no target", pot: 18, target: 0, text: "0% (= 0.00)" },
+                { tag: "a pot of 18 at 0.1%", pot: 18, target: 0.1, text: "0.1% (\u2248 0.02)" },
+                { tag: "a pot of 18 at 0.3%: 0.054 rounded", pot: 18, target: 0.3, text: "0.3% (\u2248 0.05)" },
+                { tag: "a pot of 18 at 0.001%", pot: 18, target: 0.001, text: "0.001% (\u2248 0.00018)" },
+                { tag: "a pot of 100 at 0.005%", pot: 100, target: 0.005, text: "0.005% (\u2248 0.005)" },
+                { tag: "no target", pot: 18, target: 0, text: "0% (\u2248 0.00)" },
             ]
         }
 

@@ -153,54 +153,74 @@ Item {
             verify(!findChild(t.table, "playBoardDisplay").editable)
         }
 
-        // "Click Turn/River to change" stands under the board exactly where such a click deals
-        // the card again: once the hand has passed a card the tree deals, never while drilling
-        // (the board does not react then), nor on a spot whose board the tree deals nothing of.
+        // The hint stands under the board exactly where a click deals a card again, and names
+        // only those cards: the ones the hand dealt past the spot's board, never while drilling
+        // (the board does not react then), nor on a spot whose board the tree deals nothing of. A
+        // turn spot's turn is the set-up's: a click on it does nothing and the hint leaves it out.
         function test_boardHintOnlyWhereAClickDeals_data() {
             return [
-                { tag: "a river spot", board: "Ks9h4c7d2s", play: [], hint: false },
-                { tag: "a turn spot before the river", board: "Ks9h4c7d", play: ["start"], hint: false },
-                { tag: "a turn spot with the river dealt", board: "Ks9h4c7d", play: ["start", "check"], hint: true },
-                { tag: "drilling with the river dealt", board: "Ks9h4c7d", play: ["start", "check", "drill"], hint: false },
+                { tag: "a river spot", board: "Ks9h4c7d2s", play: [], hint: "" },
+                { tag: "a turn spot before the river", board: "Ks9h4c7d", play: ["start"], hint: "" },
+                { tag: "a turn spot with the river dealt", board: "Ks9h4c7d", play: ["start", "check"],
+                  hint: "Click River to change", dealt: [4] },
+                { tag: "a turn spot with the river dealt, German", board: "Ks9h4c7d", play: ["start", "check"],
+                  language: "de", hint: "River anklicken zum Ändern", dealt: [4] },
+                { tag: "a flop spot with the turn dealt", board: "Ks9h4c", play: ["start", "check"],
+                  hint: "Click Turn to change", dealt: [3] },
+                { tag: "drilling with the river dealt", board: "Ks9h4c7d", play: ["start", "check", "drill"], hint: "" },
                 { tag: "the drill stopped: a fresh hand at the turn", board: "Ks9h4c7d", play: ["start", "check", "drill", "drill"],
-                  hint: false },
+                  hint: "" },
                 { tag: "the river dealt again after a drill", board: "Ks9h4c7d",
-                  play: ["start", "check", "drill", "drill", "check"], hint: true },
-                { tag: "the hand over", board: "Ks9h4c7d", play: ["start", "check", "check"], hint: false },
+                  play: ["start", "check", "drill", "drill", "check"], hint: "Click River to change", dealt: [4] },
+                { tag: "the hand over", board: "Ks9h4c7d", play: ["start", "check", "check"], hint: "" },
             ]
         }
 
         function test_boardHintOnlyWhereAClickDeals(data) {
             Random.setSource(Random.sequence([0]))
-            const t = make()
-            t.session.boardText = data.board
-            if (data.board.length === 8)
-                PracticeTrees.riverDealtTree(t.fake, data.board)
-            t.fake.resultIterations += 1
-            t.table.drillClicked.connect(function () {
-                if (t.session.playDrillMode)
-                    t.session.stopDrillSpot()
-                else
-                    t.session.startDrillSpot()
-            })
-            const clicks = createTemporaryObject(spyComponent, stage, { target: t.table, signalName: "boardCardClicked" })
-            t.session.startPlaySession("OOP")
-            tryCompare(t.session, "playAwaitingUserAction", true)
-            for (const step of data.play) {
-                if (step === "check") {
-                    mouseClick(findChild(t.table, "practiceAction_0"))
-                    tryVerify(() => t.session.playAwaitingUserAction || t.session.playHandComplete)
-                } else if (step === "drill") {
-                    mouseClick(findChild(t.table, "drillButton"))
-                    tryVerify(() => t.session.playAwaitingUserAction)
+            const languages = testHarness.createLanguageManager()
+            languages.setLanguage(data.language || "en")
+            try {
+                const t = make()
+                t.session.boardText = data.board
+                PracticeTrees.nextCardTree(t.fake, data.board)
+                t.fake.resultIterations += 1
+                t.table.drillClicked.connect(function () {
+                    if (t.session.playDrillMode)
+                        t.session.stopDrillSpot()
+                    else
+                        t.session.startDrillSpot()
+                })
+                const clicks = createTemporaryObject(spyComponent, stage, { target: t.table, signalName: "boardCardClicked" })
+                t.session.startPlaySession("OOP")
+                tryCompare(t.session, "playAwaitingUserAction", true)
+                for (const step of data.play) {
+                    if (step === "check") {
+                        mouseClick(findChild(t.table, "practiceAction_0"))
+                        tryVerify(() => t.session.playAwaitingUserAction || t.session.playHandComplete)
+                    } else if (step === "drill") {
+                        mouseClick(findChild(t.table, "drillButton"))
+                        tryVerify(() => t.session.playAwaitingUserAction)
+                    }
                 }
+                const hint = findChild(t.table, "playBoardHint")
+                compare(hint.visible, data.hint !== "", "the hint")
+                if (data.hint !== "")
+                    compare(hint.text, data.hint)
+                // A click on each of the turn and the river deals it again exactly where the hint says.
+                const board = findChild(t.table, "playBoardDisplay")
+                const dealt = data.dealt || []
+                for (const index of [3, 4]) {
+                    clicks.clear()
+                    mouseClick(findChild(board, "slot" + index))
+                    const deals = clicks.count > 0 && t.session.chanceLevelForBoardClick(index) >= 0
+                    compare(deals, dealt.indexOf(index) >= 0, "a click on card " + index + " deals it")
+                    compare(findChild(board, "slot" + index).hoverable, dealt.indexOf(index) >= 0,
+                            "card " + index + " invites a click")
+                }
+            } finally {
+                languages.setLanguage("en")
             }
-            const hint = findChild(t.table, "playBoardHint")
-            compare(hint.visible, data.hint, "the hint")
-            const board = findChild(t.table, "playBoardDisplay")
-            const river = findChild(board, "slot4")
-            mouseClick(river)
-            compare(clicks.count > 0 && t.session.chanceLevelForBoardClick(4) >= 0, data.hint, "a click on the river deals it")
         }
 
         function test_promptGeometry() {

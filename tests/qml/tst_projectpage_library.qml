@@ -394,6 +394,43 @@ Item {
             compare(stored(rangeStoreComponent, "oopCustomRangesJson"), "[]")
         }
 
+        // The delete prompt's title and question name what the selected row is, in the language
+        // shown: a folder is not called a range.
+        function test_deletePromptNamesWhatItDeletes_data() {
+            return [
+                { tag: "a range, English", row: "Wide", language: "en", title: "Delete range",
+                  question: "Are you sure you want to delete this range?" },
+                { tag: "a folder, English", row: "BTN vs BB", language: "en", title: "Delete folder",
+                  question: "Are you sure you want to delete this folder?" },
+                { tag: "a folder, German", row: "BTN vs BB", language: "de", title: "Ordner löschen",
+                  question: "Diesen Ordner wirklich löschen?" },
+                { tag: "a range, German", row: "Wide", language: "de", title: "Range löschen",
+                  question: "Diese Range wirklich löschen?" },
+            ]
+        }
+
+        function test_deletePromptNamesWhatItDeletes(data) {
+            const manager = testHarness.createLanguageManager()
+            testCase.languages = manager
+            testHarness.inject("languageManager", manager)
+            manager.setLanguage(data.language)
+            putStored(rangeStoreComponent, "oopCustomRangesJson", JSON.stringify([
+                { id: "f1", type: "folder", name: "BTN vs BB", children: [{ id: "r1", type: "range", name: "Tight", value: "AA" }] },
+                { id: "r2", type: "range", name: "Wide", value: "22+" }]))
+            const page = makePage()
+            page.oopRangeCategory = 2
+            clickRow(page, "oop", data.row)
+            press(page, "oopDeleteSelectedButton")
+            const confirm = child(page, "confirmDeleteDialog")
+            tryCompare(confirm, "opened", true)
+            compare(confirm.title, data.title)
+            compare(confirm.header.text, data.title, "the title as drawn")
+            verify(findChild(confirm.contentItem, "deleteQuestion"), "the question")
+            compare(findChild(confirm.contentItem, "deleteQuestion").text, data.question)
+            keyClick(Qt.Key_Escape)
+            tryCompare(confirm, "visible", false)
+        }
+
         // A save or delete the settings file refuses keeps its dialog open with the reason, and the
         // lists as stored; once the file can be written the same click does it and closes the dialog.
         function test_refusedWriteKeepsItsDialogOpen_data() {
@@ -670,6 +707,71 @@ Item {
             keyClick(Qt.Key_Home)
             mouseDrag(list, list.width / 2, list.height - 20, 0, -200)
             tryVerify(() => list.contentY > 100 && !list.moving, 3000, "dragged: " + list.contentY)
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+        }
+
+        // Keys only: the arrows select a profile and Return (or the keypad's Enter) loads it and
+        // closes the dialog, as the Load button does; with nothing selected the dialog says why.
+        function test_returnLoadsTheSelectedProfile_data() {
+            return [
+                { tag: "Return on the second row", downs: 2, key: Qt.Key_Return, loaded: 102 },
+                { tag: "Enter on the first row", downs: 1, key: Qt.Key_Enter, loaded: 101 },
+                { tag: "Return with nothing selected", downs: 0, key: Qt.Key_Return, loaded: 0,
+                  error: "Please select a profile." },
+            ]
+        }
+
+        function test_returnLoadsTheSelectedProfile(data) {
+            storeProfiles(3)
+            const page = makePage({ maxIterations: 7 })
+            press(page, "openLoadProfileButton")
+            const dialog = child(page, "loadProfileDialog")
+            tryCompare(dialog, "opened", true)
+            for (let i = 0; i < data.downs; ++i)
+                keyClick(Qt.Key_Down)
+            keyClick(data.key)
+            if (data.loaded === 0) {
+                verify(dialog.opened, "the dialog stays open")
+                compare(page._loadProfileError, data.error)
+                compare(page.maxIterations, 7)
+                keyClick(Qt.Key_Escape)
+            } else {
+                compare(page.maxIterations, data.loaded)
+            }
+            tryCompare(dialog, "visible", false)
+        }
+
+        // Tab walks the dialog's buttons with a ring in the focus colour on the one it reached, so
+        // that Space never presses a button the user cannot see: Tab, Tab reaches Delete.
+        function test_tabShowsTheFocusedButton() {
+            storeProfiles(2)
+            const page = makePage()
+            press(page, "openLoadProfileButton")
+            const dialog = child(page, "loadProfileDialog")
+            tryCompare(dialog, "opened", true)
+            keyClick(Qt.Key_Down)
+            const cancel = child(dialog.footer, "cancelLoadProfileButton")
+            const remove = child(page, "deleteProfileButton")
+            const ringOf = button => child(button, "focusRing")
+            compare([ringOf(cancel).visible, ringOf(remove).visible], [false, false], "no ring before a Tab")
+            keyClick(Qt.Key_Tab)
+            verify(cancel.activeFocus, "the first Tab reaches Cancel")
+            compare([ringOf(cancel).visible, ringOf(remove).visible], [true, false])
+            keyClick(Qt.Key_Tab)
+            verify(remove.activeFocus, "the second reaches Delete")
+            compare([ringOf(cancel).visible, ringOf(remove).visible], [false, true])
+            const image = grabImage(stage)
+            const at = remove.mapToItem(stage, 0, remove.height / 2)
+            const ring = image.pixel(Math.floor(at.x) - 2, Math.floor(at.y))
+            verify(Math.abs(ring.r - appTheme.strokeFocus.r) < 0.08 && Math.abs(ring.g - appTheme.strokeFocus.g) < 0.08
+                   && Math.abs(ring.b - appTheme.strokeFocus.b) < 0.08, "the ring drawn in the focus colour: " + ring)
+            keyClick(Qt.Key_Space)
+            const confirm = child(page, "deleteProfileDialog")
+            tryCompare(confirm, "opened", true)
+            compare(page._deleteProfileName, "Profile 1")
+            keyClick(Qt.Key_Escape)
+            tryCompare(confirm, "visible", false)
             keyClick(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
         }

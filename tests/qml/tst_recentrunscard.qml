@@ -116,7 +116,7 @@ Item {
             compare(page.runHistoryModel.get(0).summary,
                     "Iterations " + Number(2000).toLocaleString(Qt.locale(), "f", 0)
                     + " • Target 0.1% (≈ 0.02) • Threads 4")
-            compare(child("targetValue").text, "0.1% (= 0.02)")
+            compare(child("targetValue").text, "0.1% (\u2248 0.02)")
             verify(!child("noRunsText").visible)
 
             clickStart()
@@ -197,7 +197,7 @@ Item {
             clickStart()
             const summary = page.runHistoryModel.get(0).summary
             compare(summary.split(" • ").slice(1), ["Target " + data.target + "% (≈ " + data.amount + ")", "Threads 8"])
-            compare(child("targetValue").text, data.target + "% (= " + data.amount + ")", "as the Configuration card")
+            compare(child("targetValue").text, data.target + "% (\u2248 " + data.amount + ")", "the Configuration card as the run's line")
         }
     }
 }

@@ -139,7 +139,7 @@ Item {
                       findChild(shell, "resultsPage").reSolveWithNodeLocks()
                       fake.playSolve(400)
                       fake.resultExploitability = 0.45
-                      compare(findChild(page, "targetValue").text, "0.1% (= 0.10)", "the notice's spot has the same target")
+                      compare(findChild(page, "targetValue").text, "0.1% (\u2248 0.10)", "the notice's spot has the same target")
                   } },
                 { tag: "a project opened with a result that ran out", told: [limit, "Iteration limit", limit],
                   run: function () {

@@ -54,4 +54,10 @@ AbstractButton {
         border.color: dialogButton.look === "plain" ? Tokens.color(dialogButton.theme, "stroke", "#30363D")
                                                     : Qt.rgba(1, 1, 1, 0.10)
     }
+
+    FocusRing {
+        control: dialogButton
+        theme: dialogButton.theme
+        controlRadius: dialogButton.theme ? dialogButton.theme.radiusSm : 8
+    }
 }

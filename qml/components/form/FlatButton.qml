@@ -45,6 +45,12 @@ AbstractButton {
         border.color: flatButton.borderColor
     }
 
+    FocusRing {
+        control: flatButton
+        theme: flatButton.theme
+        controlRadius: flatButton.radius
+    }
+
     HoverHandler {
         cursorShape: Qt.PointingHandCursor
     }

@@ -19,6 +19,8 @@ ColumnLayout {
     spacing: 10
 
     Text {
+        objectName: "deleteQuestion"
+
         Layout.preferredWidth: deletePrompt.textWidth
         text: parent.question
         wrapMode: Text.Wrap

@@ -167,6 +167,9 @@ Item {
                 Keys.onUpPressed: loadProfileDialog.selectRow(loadProfileDialog.selectedRow() < 0 ? profileList.count - 1
                                                                                               : loadProfileDialog.selectedRow() - 1)
                 Keys.onDownPressed: loadProfileDialog.selectRow(loadProfileDialog.selectedRow() + 1)
+                // Return loads the selection, as the Load button does; with none, the dialog says why.
+                Keys.onReturnPressed: loadProfileDialog.confirm()
+                Keys.onEnterPressed: loadProfileDialog.confirm()
                 Keys.onPressed: event => {
                     const row = loadProfileDialog.selectedRow()
                     if (event.key === Qt.Key_PageUp)
@@ -269,6 +272,8 @@ Item {
             }
 
             DialogButton {
+                objectName: "cancelLoadProfileButton"
+
                 theme: profileDialogs.theme
                 text: qsTranslate("ProjectPage", "Cancel")
                 onClicked: loadProfileDialog.close()

@@ -263,7 +263,8 @@ Item {
 
         host: libraryDialogs.page
         theme: libraryDialogs.theme
-        title: qsTranslate("ProjectPage", "Delete range")
+        title: libraryDialogs.page._deleteRangeKind === "folder" ? qsTranslate("ProjectPage", "Delete folder")
+                                                                 : qsTranslate("ProjectPage", "Delete range")
 
         contentItem: ColumnLayout {
             spacing: 10

@@ -166,7 +166,8 @@ Card {
                 SummaryValue {
                     objectName: "targetValue"
                     theme: configCard.theme
-                    text: Logic.numberText(configCard.spot.targetExploitability) + "% (= "
+                    // The amount is rounded: "≈", as Recent Runs writes it.
+                    text: Logic.numberText(configCard.spot.targetExploitability) + "% (\u2248 "
                           + SolveStatus.figureText(configCard.page.shownTargetAmount) + ")"
                 }
                 SummaryLabel {

@@ -48,25 +48,26 @@ function allInTree(fake, board) {
     }
 }
 
-// A turn spot played to the river: OOP checks and IP checks behind; node 2 deals the river, whose
-// every card leads to OOP's river decision at 3: Check ends the hand, Bet 100% leaves IP to fold
-// or call. KK's river bet is best; QQ checks behind on the turn and always calls the bet.
-function riverDealtTree(fake, board) {
+// A spot played to its next card (a flop's turn, a turn's river): OOP checks and IP checks behind;
+// node 2 deals the card, whose every choice leads to OOP's decision at 3: Check ends the hand,
+// Bet 100% leaves IP to fold or call. KK's bet is best; QQ checks behind and always calls the bet.
+function nextCardTree(fake, board) {
     const meta = function (type, player, deal) {
         return { nodeType: type, chanceDeal: deal || "", player: player, pot: 100, effectiveStack: 100,
                  investedOop: 0, investedIp: 0, hasChildren: type !== "terminal" }
     }
-    const metas = [meta("decision", "OOP"), meta("decision", "IP"), meta("chance", "", "river"), meta("decision", "OOP"),
+    const deal = board.length === 6 ? "turn" : "river"
+    const metas = [meta("decision", "OOP"), meta("decision", "IP"), meta("chance", "", deal), meta("decision", "OOP"),
                    meta("terminal", ""), meta("decision", "IP"), meta("terminal", ""), meta("terminal", "")]
     const A = function (name, type, f, child) { return { name: name, actionType: type, frequency: f, childIndex: child } }
-    const rivers = ["2s", "3s", "5d"].filter(function (c) { return board.indexOf(c) < 0 })
+    const cards = ["2s", "3s", "5d"].filter(function (c) { return board.indexOf(c) < 0 })
     fake.answers.treeNodeCount = metas.length
     fake.answers.nodeMeta = function (i) { return i >= 0 && i < metas.length ? Object.assign({}, metas[i]) : {} }
     fake.answers.nodeActions = function (i) {
         switch (i) {
         case 0: return [A("Check", "check", 1, 1)]
         case 1: return [A("Check", "check", 1, 2)]
-        case 2: return rivers.map(function (c) { return A(c, "chance", 1 / rivers.length, 3) })
+        case 2: return cards.map(function (c) { return A(c, "chance", 1 / cards.length, 3) })
         case 3: return [A("Check", "check", 0, 4), A("Bet 100%", "bet", 1, 5)]
         case 5: return [A("Fold", "fold", 0, 6), A("Call", "call", 1, 7)]
         default: return []

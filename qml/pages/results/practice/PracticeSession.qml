@@ -101,14 +101,15 @@ Item {
     property var promptActions: []
     readonly property string playBoardShownText: Practice.applySuitMapToText(session.playBoardText,
                                                                              session.playSuitDisplayMap)
-    // A click on the table's turn or river card deals it again now (`chanceLevelForBoardClick`
-    // finds its level): the board's hint offers it only then. That is once the hand has dealt a
-    // card the spot's board lacks, whose chance node the path then holds; not while drilling. Read
-    // from the board, not by walking the path's levels at every step of every hand.
-    readonly property bool boardCardsChangeable: session.playMode && session.playSessionStarted && !session.playHandComplete
-                                                 && !session.playDrillMode
-                                                 && Practice.parseBoardCards(session.playBoardText).length
-                                                    > Practice.parseBoardCards(session.boardText).length
+    // The table's board cards a click deals again now (3 the turn, 4 the river;
+    // `chanceLevelForBoardClick` finds the level): the cards the hand has dealt past the spot's
+    // board, whose chance nodes the path then holds; none while drilling. The board's hint names
+    // them. Read from the board, not by walking the path's levels at every step of every hand.
+    readonly property var redealableBoardIndices: session.playMode && session.playSessionStarted && !session.playHandComplete
+                                                  && !session.playDrillMode
+                                                  ? Practice.redealableBoardIndices(session.boardText, session.playBoardText)
+                                                  : []
+    readonly property bool boardCardsChangeable: session.redealableBoardIndices.length > 0
 
     property ListModel playHandLog: ListModel {}
     readonly property Timer playTickTimer: Timer {
@@ -696,13 +697,9 @@ Item {
     }
 
     // The tree level whose card a click on the table's board may deal again (3 turn, 4 river), or
-    // -1: not once the hand is over, not while drilling, and the river only after a turn.
+    // -1: only a card the running hand dealt, not once the hand is over, not while drilling.
     function chanceLevelForBoardClick(index) {
-        if (!session.playMode || !session.playSessionStarted || session.playHandComplete || session.playDrillMode)
-            return -1
-        if (index !== 3 && index !== 4)
-            return -1
-        if (index === 4 && session.playBoardText.replace(/\s+/g, "").length < 8)
+        if (session.redealableBoardIndices.indexOf(index) < 0)
             return -1
         return session._findChanceLevel(index === 3 ? "turn" : "river")
     }

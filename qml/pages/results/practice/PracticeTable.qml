@@ -74,6 +74,15 @@ Rectangle {
                  width: s * item.width, height: s * item.height }
     }
 
+    // The hint over the board names the cards a click deals again, and only those.
+    function _boardHintText(indices) {
+        const turn = indices.indexOf(3) >= 0
+        const river = indices.indexOf(4) >= 0
+        return turn && river ? qsTranslate("ResultsPage", "Click Turn/River to change")
+             : turn ? qsTranslate("ResultsPage", "Click Turn to change")
+             : qsTranslate("ResultsPage", "Click River to change")
+    }
+
     function _stackText(invested) {
         const v = Practice.stackValue(root._meta.effectiveStack, invested)
         return qsTranslate("ResultsPage", "Stack: %1").arg(isFinite(v) ? v.toFixed(2) : "\u2014")
@@ -245,7 +254,7 @@ Rectangle {
                             showStreetLabel: false
                             cardScale: 1.05
                             editable: root._started && !root._complete && !root._drilling
-                            clickableIndices: [3, 4]
+                            clickableIndices: root.practice ? root.practice.redealableBoardIndices : []
                             onCardClicked: function (index) { root.boardCardClicked(index) }
                         }
 
@@ -329,7 +338,7 @@ Rectangle {
                             objectName: "playBoardHint"
 
                             visible: root._started && !root._complete && root.practice.boardCardsChangeable
-                            text: qsTranslate("ResultsPage", "Click Turn/River to change")
+                            text: root._boardHintText(root.practice ? root.practice.redealableBoardIndices : [])
                             marginW: 14
                             marginH: 8
                             pixelSize: 11

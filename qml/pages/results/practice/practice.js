@@ -32,6 +32,16 @@ function parseBoardCards(text) {
     return cards
 }
 
+// The board's places a click may deal again in a running hand (3 the turn, 4 the river): the cards
+// the hand has dealt past the spot's own board. The spot's cards belong to its set-up and stay.
+function redealableBoardIndices(spotBoardText, handBoardText) {
+    const indices = []
+    const end = Math.min(5, parseBoardCards(handBoardText).length)
+    for (let i = Math.max(3, parseBoardCards(spotBoardText).length); i < end; ++i)
+        indices.push(i)
+    return indices
+}
+
 function isHeroSeat(role, seat) {
     const r = _text(role)
     return r !== "" && (r === "BOTH" || r === _text(seat))
