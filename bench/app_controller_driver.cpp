@@ -19,9 +19,14 @@
 // of times (--repeat N, default 7), each in a fresh controller, and prints each open's time (a
 // refused one's too, with the reason) and the fastest and median ones.
 //
+// With --practice N it only records N practice hands with their EVs, as the practice table does,
+// in a scratch settings file (in TMPDIR), and prints the time of each settings write: the
+// fastest, the median and the slowest, and the file's size after the last.
+//
 //   app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE
 //   app_controller_driver [--threads N] [--max-iterations N] --cancel-at MOMENT,... SPOT_FILE
 //   app_controller_driver --open FILE [--repeat N]
+//   app_controller_driver --practice N
 //
 // Spot files as for session_driver (../shared/bench/*.spot).
 
@@ -30,6 +35,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -200,11 +206,13 @@ int main(int argc, char** argv) {
   QStringList cancel_at;
   QString open;
   int repeat = 7;
+  int practice = 0;
   std::string spot_path;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == "--threads" && i + 1 < args.size()) threads = args[++i].toInt();
     else if (args[i] == "--open" && i + 1 < args.size()) open = args[++i];
+    else if (args[i] == "--practice" && i + 1 < args.size()) practice = std::max(1, args[++i].toInt());
     else if (args[i] == "--repeat" && i + 1 < args.size()) repeat = std::max(1, args[++i].toInt());
     else if (args[i] == "--max-iterations" && i + 1 < args.size()) max_iterations = args[++i].toInt();
     else if (args[i] == "--keep" && i + 1 < args.size()) keep = args[++i];
@@ -234,9 +242,31 @@ int main(int argc, char** argv) {
                 mib(QFileInfo(open).size()));
     return refused ? 1 : 0;
   }
+  if (practice > 0) {
+    QTemporaryDir scratch;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+    AppController recorder;
+    std::vector<double> times;
+    for (int k = 0; k < practice; ++k) {
+      QElapsedTimer clock;
+      clock.start();
+      recorder.recordPlayVsSolutionHandDetailed(k % 3 == 0, 0.25 * (k % 3), 1.0 + k, 1.25 + k);
+      times.push_back(clock.nsecsElapsed() / 1e6);
+      if (recorder.practiceNotRecorded()) {
+        std::cerr << "hand " << k << " not recorded\n";
+        return 1;
+      }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("practice_write_fastest_ms: %.2f\npractice_write_median_ms: %.2f\npractice_write_slowest_ms: %.2f\n"
+                "settings_file_bytes: %lld\n",
+                times.front(), times[times.size() / 2], times.back(), QFileInfo(QSettings().fileName()).size());
+    return 0;
+  }
   if (spot_path.empty()) {
     std::cerr << "usage: app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE\n"
-                 "       app_controller_driver --open FILE [--repeat N]\n";
+                 "       app_controller_driver --open FILE [--repeat N]\n"
+                 "       app_controller_driver --practice N\n";
     return 2;
   }
   // Solve statistics go to a scratch settings file, never the user's.

@@ -656,8 +656,7 @@ void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::Sol
                                                                        *solveStartTime_)
                      .count();
   }
-  setRecordsStored(practiceNotRecorded_,
-                   !varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms));
+  setRecordsStored(practiceRecord_, varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms));
   emit solveStatsChanged();
 
   solvedConfig_ = lastUiCfg_;

@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "desktop/result_tree.hpp"
+#include "desktop/settings_store.hpp"
 #include "desktop/solve_request_map.hpp"
 #include "session/solve_progress.hpp"
 #include "session/solve_session.hpp"
@@ -68,10 +69,13 @@ class AppController : public QObject {
   Q_PROPERTY(qulonglong resultsReclaimableMemoryBytes READ resultsReclaimableMemoryBytes NOTIFY resultsChanged)
   Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
   // Whether the last change of the practice statistics (a hand, a clear) or the last finished
-  // solve's record could not be stored because the settings folder or file cannot be written;
-  // the next one stored clears it. What the statistics show is read from the store either way.
+  // solve's record could not be stored, because the settings folder or file cannot be written or
+  // (the ...Busy ones) because another window kept the settings file busy past the wait; the next
+  // one stored clears it. What the statistics show is read from the store either way.
   Q_PROPERTY(bool practiceNotRecorded READ practiceNotRecorded NOTIFY recordsStoredChanged)
+  Q_PROPERTY(bool practiceNotRecordedBusy READ practiceNotRecordedBusy NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool solveNotRecorded READ solveNotRecorded NOTIFY recordsStoredChanged)
+  Q_PROPERTY(bool solveNotRecordedBusy READ solveNotRecordedBusy NOTIFY recordsStoredChanged)
   // Moves with every edit of the node-lock table through setNodeLock, setNodeLockProbs and
   // clearNodeLocks that changes what a save writes, and whenever a load, a start or a clear
   // replaces the table.
@@ -129,8 +133,10 @@ class AppController : public QObject {
   Q_INVOKABLE void recordPlayVsSolutionHandDetailed(bool isMistake, double evLoss, double actualEv,
                                                     double optimalEv);
   Q_INVOKABLE QVariantList playVsSolutionEvHistory() const;
-  bool practiceNotRecorded() const { return practiceNotRecorded_; }
-  bool solveNotRecorded() const { return solveNotRecorded_; }
+  bool practiceNotRecorded() const { return practiceRecord_ != varnholt::SettingsWrite::Written; }
+  bool practiceNotRecordedBusy() const { return practiceRecord_ == varnholt::SettingsWrite::Busy; }
+  bool solveNotRecorded() const { return solveRecord_ != varnholt::SettingsWrite::Written; }
+  bool solveNotRecordedBusy() const { return solveRecord_ == varnholt::SettingsWrite::Busy; }
   Q_INVOKABLE QVariantMap playVsSolutionStats() const;
   Q_INVOKABLE void clearPlayVsSolutionStats();
   Q_INVOKABLE void openLicensesFolder() const;
@@ -312,9 +318,9 @@ class AppController : public QObject {
   // saveProject is const (it only reads the results); its failure text is the one thing it keeps.
   mutable QString lastSaveError_;
   bool developerMode_ = false;
-  bool practiceNotRecorded_ = false;
-  bool solveNotRecorded_ = false;
-  void setRecordsStored(bool practice_not_recorded, bool solve_not_recorded);
+  varnholt::SettingsWrite practiceRecord_ = varnholt::SettingsWrite::Written;
+  varnholt::SettingsWrite solveRecord_ = varnholt::SettingsWrite::Written;
+  void setRecordsStored(varnholt::SettingsWrite practice, varnholt::SettingsWrite solve);
   qint64 projectFileLimitBytes_ = qint64(1) << 30;
 
   // Serial of the newest solve whose records may publish (bumped by each start, by a clear and

@@ -32,25 +32,25 @@ void AppController::openThirdPartyNotices() const {
       QUrl::fromLocalFile(QDir(varnholt::licensesFolder(appDir())).filePath(QStringLiteral("THIRD_PARTY_NOTICES.txt"))));
 }
 
-void AppController::setRecordsStored(bool practice_not_recorded, bool solve_not_recorded) {
-  if (practice_not_recorded == practiceNotRecorded_ && solve_not_recorded == solveNotRecorded_) return;
-  practiceNotRecorded_ = practice_not_recorded;
-  solveNotRecorded_ = solve_not_recorded;
+void AppController::setRecordsStored(varnholt::SettingsWrite practice, varnholt::SettingsWrite solve) {
+  if (practice == practiceRecord_ && solve == solveRecord_) return;
+  practiceRecord_ = practice;
+  solveRecord_ = solve;
   emit recordsStoredChanged();
 }
 
 void AppController::recordPlayVsSolutionHand(bool isMistake, double evLoss) {
-  const bool stored =
-      varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss, nullptr, nullptr);
-  setRecordsStored(!stored, solveNotRecorded_);
+  setRecordsStored(
+      varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss, nullptr, nullptr),
+      solveRecord_);
   emit playVsSolutionStatsChanged();
 }
 
 void AppController::recordPlayVsSolutionHandDetailed(bool isMistake, double evLoss, double actualEv,
                                                      double optimalEv) {
-  const bool stored = varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss,
-                                                   &actualEv, &optimalEv);
-  setRecordsStored(!stored, solveNotRecorded_);
+  setRecordsStored(varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss,
+                                                &actualEv, &optimalEv),
+                   solveRecord_);
   emit playVsSolutionStatsChanged();
 }
 
@@ -59,7 +59,7 @@ QVariantList AppController::playVsSolutionEvHistory() const { return varnholt::p
 QVariantMap AppController::playVsSolutionStats() const { return varnholt::practiceStats(today()); }
 
 void AppController::clearPlayVsSolutionStats() {
-  setRecordsStored(!varnholt::clearPracticeStats(), solveNotRecorded_);
+  setRecordsStored(varnholt::clearPracticeStats(), solveRecord_);
   emit playVsSolutionStatsChanged();
 }
 

@@ -60,7 +60,7 @@ void LanguageManager::setLanguage(const QString& code) { applyLanguage(normalize
 void LanguageManager::applyLanguage(const QString& code, bool persist) {
   // The constructor applies even "system" in full, so the system locale's translation is there
   // from the first frame.
-  if (applied_once_ && code == currentLanguage_ && !(persist && languageNotStored_)) return;
+  if (applied_once_ && code == currentLanguage_ && !(persist && languageNotStored())) return;
   applied_once_ = true;
 
   std::unique_ptr<QTranslator>& translator = processTranslator();
@@ -84,7 +84,7 @@ void LanguageManager::applyLanguage(const QString& code, bool persist) {
   currentLanguage_ = code;
   // A choice that cannot be stored still applies: the user sees the language they chose, and
   // is told it lasts only for this run.
-  if (persist) setLanguageNotStored(!varnholt::writeSettings({{QStringLiteral("ui/language"), code}}));
+  if (persist) setLanguageStored(varnholt::writeSettings({{QStringLiteral("ui/language"), code}}));
   qInfo().noquote() << "Language set to" << code << "(translator" << (loaded ? "loaded" : "not loaded") << ")";
   if (engine_ != nullptr) {
     engine_->setUiLanguage(locale.name().replace(u'_', u'-'));
@@ -93,8 +93,8 @@ void LanguageManager::applyLanguage(const QString& code, bool persist) {
   emit currentLanguageChanged();
 }
 
-void LanguageManager::setLanguageNotStored(bool not_stored) {
-  if (not_stored == languageNotStored_) return;
-  languageNotStored_ = not_stored;
+void LanguageManager::setLanguageStored(varnholt::SettingsWrite stored) {
+  if (stored == languageStored_) return;
+  languageStored_ = stored;
   emit languageNotStoredChanged();
 }

@@ -6,20 +6,25 @@
 #include <QString>
 #include <QStringList>
 
+#include "desktop/settings_store.hpp"
+
 class QQmlEngine;
 
 class LanguageManager : public QObject {
   Q_OBJECT
   Q_PROPERTY(QString currentLanguage READ currentLanguage NOTIFY currentLanguageChanged)
   // Whether the last language chosen could not be stored (the settings folder or file cannot be
-  // written): it applies until the application closes.
+  // written, or, languageNotStoredBusy, another window kept the settings file busy past the
+  // wait): it applies until the application closes.
   Q_PROPERTY(bool languageNotStored READ languageNotStored NOTIFY languageNotStoredChanged)
+  Q_PROPERTY(bool languageNotStoredBusy READ languageNotStoredBusy NOTIFY languageNotStoredChanged)
 
  public:
   explicit LanguageManager(QQmlEngine* engine, QObject* parent = nullptr);
 
   QString currentLanguage() const { return currentLanguage_; }
-  bool languageNotStored() const { return languageNotStored_; }
+  bool languageNotStored() const { return languageStored_ != varnholt::SettingsWrite::Written; }
+  bool languageNotStoredBusy() const { return languageStored_ == varnholt::SettingsWrite::Busy; }
   Q_INVOKABLE void setLanguage(const QString& code);
   void applyLanguage(const QString& code, bool persist);
 
@@ -38,6 +43,6 @@ class LanguageManager : public QObject {
   QQmlEngine* engine_;
   QString currentLanguage_ = QStringLiteral("system");
   bool applied_once_ = false;
-  bool languageNotStored_ = false;
-  void setLanguageNotStored(bool not_stored);
+  varnholt::SettingsWrite languageStored_ = varnholt::SettingsWrite::Written;
+  void setLanguageStored(varnholt::SettingsWrite stored);
 };

@@ -87,13 +87,13 @@ QList<QByteArray> historyEntries(const QString& stored) {
 
 }  // namespace
 
-bool recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
-                        const double* actual_ev, const double* optimal_ev) {
+SettingsWrite recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
+                                 const double* actual_ev, const double* optimal_ev) {
   const double loss = std::isfinite(ev_loss) && ev_loss > 0 ? ev_loss : 0.0;
   const bool mistake = loss > 0 ? true : is_mistake;
   // Counted on from the file as it is: this process's settings may not have read it since it came back.
   const StoredSettings stored_settings;
-  if (!stored_settings.readable()) return false;
+  if (!stored_settings.readable()) return SettingsWrite::Refused;
   const QSettings& store = stored_settings.settings();
   QVariantMap record;
   countInto(store, record, kTotalPrefix, mistake, loss);
@@ -121,9 +121,9 @@ bool recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, doub
   // A compact JSON array is its elements' compact texts joined by commas.
   history.text = QString::fromUtf8('[' + history.entries.join(',') + ']');
   record.insert(kHistoryKey, history.text);
-  if (!writeSettings(record)) return false;
-  writtenHistory() = std::move(history);
-  return true;
+  const SettingsWrite written = writeSettings(record);
+  if (written == SettingsWrite::Written) writtenHistory() = std::move(history);
+  return written;
 }
 
 QVariantList practiceEvHistory() { return readHistory(QSettings()); }
@@ -141,6 +141,6 @@ QVariantMap practiceStats(QDate today) {
                      {QStringLiteral("todayAvgEvLoss"), day.avg_loss}};
 }
 
-bool clearPracticeStats() { return writeSettings({{QStringLiteral("playVsSolution"), QVariant()}}); }
+SettingsWrite clearPracticeStats() { return writeSettings({{QStringLiteral("playVsSolution"), QVariant()}}); }
 
 }  // namespace varnholt

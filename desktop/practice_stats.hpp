@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include "desktop/settings_store.hpp"
+
 namespace varnholt {
 
 inline constexpr int kPracticeHistoryLimit = 1000;
@@ -15,11 +17,11 @@ inline constexpr int kPracticeHistoryLimit = 1000;
 // mistake; non-finite or negative losses count as 0. With both EVs finite, the hand also
 // joins the history (stamped `now`). Whether the store holds the hand; when it does not,
 // nothing of it is stored or left to be written later.
-bool recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
+SettingsWrite recordPracticeHand(QDate today, const QDateTime& now, bool is_mistake, double ev_loss,
                         const double* actual_ev, const double* optimal_ev);
 QVariantList practiceEvHistory();
 QVariantMap practiceStats(QDate today);
 // Whether the store no longer holds any practice statistics.
-bool clearPracticeStats();
+SettingsWrite clearPracticeStats();
 
 }  // namespace varnholt

@@ -14,11 +14,24 @@
 
 namespace varnholt {
 
+// How long a write waits for another window's write of the settings file, which lasts
+// milliseconds: a window that hangs while it writes keeps the others waiting no longer.
+inline constexpr int kSettingsWriteWaitMs = 3000;
+
+// What became of a settings write.
+enum class SettingsWrite {
+  Written,
+  // The folder or file cannot be written (or read), or the disk took only part of it.
+  Refused,
+  // Another window kept the settings file's write lock past the wait.
+  Busy,
+};
+
 // Writes `values` (full keys, "group/key"; an invalid value removes the key and its subkeys)
 // into the settings file `file_name`, or into the default settings' file when it is empty.
-// Returns whether the file now holds them; when it does not (a folder or file that cannot be
-// written, a full disk), the file and every settings object of this process are as they were.
-bool writeSettings(const QVariantMap& values, const QString& file_name = QString());
+// Unless Written, the file and every settings object of this process are as they were; when
+// Written, every settings object of this process reads the file as written.
+SettingsWrite writeSettings(const QVariantMap& values, const QString& file_name = QString());
 
 // The settings file as it is on disk now. This process's settings objects read the file only when
 // its size or time changed since they last read it, and keep nothing of it after a read that

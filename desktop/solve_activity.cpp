@@ -32,11 +32,11 @@ DayFigures readDay(const QSettings& store, QDate day) {
 
 }  // namespace
 
-bool recordSolveActivity(QDate today, std::uint32_t iterations, double exploitability_hundredths,
-                         std::int64_t runtime_ms) {
+SettingsWrite recordSolveActivity(QDate today, std::uint32_t iterations, double exploitability_hundredths,
+                                  std::int64_t runtime_ms) {
   // Counted on from the file as it is: this process's settings may not have read it since it came back.
   const StoredSettings stored;
-  if (!stored.readable()) return false;
+  if (!stored.readable()) return SettingsWrite::Refused;
   const QString prefix = dayPrefix(today);
   const DayFigures f = readDay(stored.settings(), today);
   const qint64 counted_iterations = std::max<qint64>(static_cast<std::int32_t>(iterations), 0);

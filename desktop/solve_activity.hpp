@@ -8,13 +8,15 @@
 #include <QVariantList>
 #include <cstdint>
 
+#include "desktop/settings_store.hpp"
+
 namespace varnholt {
 
 // Adds one solve to today's sums: iterations (a count negative as int32 counts 0), the final
 // exploitability (engine hundredths → chips) and the run time (negative counts 0). Whether the
 // store holds the solve; when it does not, nothing of it is stored or left to be written later.
-bool recordSolveActivity(QDate today, std::uint32_t iterations, double exploitability_hundredths,
-                         std::int64_t runtime_ms);
+SettingsWrite recordSolveActivity(QDate today, std::uint32_t iterations, double exploitability_hundredths,
+                                  std::int64_t runtime_ms);
 
 // N days of whole Monday-to-Sunday weeks ending on the Sunday of today's week, oldest first.
 QVariantList solveActivityGrid(QDate today, int days);

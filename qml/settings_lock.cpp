@@ -58,10 +58,16 @@ QString fileOf(QObject* settings) { return settings ? settings->property("fileNa
 
 }  // namespace
 
-bool SettingsStore::write(QObject* settings, const QVariantMap& values) const {
+bool SettingsStore::write(QObject* settings, const QVariantMap& values) {
   QVariantMap keyed;
   for (auto it = values.cbegin(); it != values.cend(); ++it) keyed.insert(fullKey(settings, it.key()), it.value());
-  return varnholt::writeSettings(keyed, fileOf(settings));
+  const varnholt::SettingsWrite written = varnholt::writeSettings(keyed, fileOf(settings));
+  const bool busy = written == varnholt::SettingsWrite::Busy;
+  if (busy != lastWriteBusy_) {
+    lastWriteBusy_ = busy;
+    emit lastWriteBusyChanged();
+  }
+  return written == varnholt::SettingsWrite::Written;
 }
 
 QVariant SettingsStore::stored(QObject* settings, const QString& key) const {

@@ -35,15 +35,26 @@ class SettingsStore : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
+  // Whether the last write gave up waiting for another window that kept the settings file busy
+  // (false when it was stored, or refused by the folder or file).
+  Q_PROPERTY(bool lastWriteBusy READ lastWriteBusy NOTIFY lastWriteBusyChanged)
 
  public:
   explicit SettingsStore(QObject* parent = nullptr) : QObject(parent) {}
 
   // Writes `values` (key: value) in the file and category of `settings` (a Qt Labs Settings
   // object), all or none; whether the file holds them.
-  Q_INVOKABLE bool write(QObject* settings, const QVariantMap& values) const;
+  Q_INVOKABLE bool write(QObject* settings, const QVariantMap& values);
+
+  bool lastWriteBusy() const { return lastWriteBusy_; }
 
   // The text stored under `key` in the file and category of `settings` as it is on disk now ("" when
   // there is none), or undefined while the file cannot be read (`varnholt::StoredSettings`).
   Q_INVOKABLE QVariant stored(QObject* settings, const QString& key) const;
+
+ signals:
+  void lastWriteBusyChanged();
+
+ private:
+  bool lastWriteBusy_ = false;
 };

@@ -85,7 +85,7 @@ class UnwritableSettingsTest : public QObject {
     languages.applyLanguage("de", true);
     controller.recordPlayVsSolutionHand(false, 0.0);
     controller.recordPlayVsSolutionHandDetailed(true, 1.0, 0.5, 1.5);
-    QVERIFY(varnholt::recordSolveActivity(day_, 100, 250.0, 1000));
+    QCOMPARE(varnholt::recordSolveActivity(day_, 100, 250.0, 1000), varnholt::SettingsWrite::Written);
     const QString before = shown(controller);
     QCOMPARE(before, "hands 2/2, history 1, solves 1, language de");
     const QByteArray stored = bytes();
@@ -109,7 +109,7 @@ class UnwritableSettingsTest : public QObject {
   // The write either reaches the file whole or not at all, whichever way the store is blocked.
   void writesAllOrNothing() {
     QSettings().clear();
-    QVERIFY(varnholt::writeSettings({{"a/one", 1}, {"a/two", "zwei"}}));
+    QCOMPARE(varnholt::writeSettings({{"a/one", 1}, {"a/two", "zwei"}}), varnholt::SettingsWrite::Written);
     QCOMPARE(QSettings().value("a/two").toString(), "zwei");
     const QByteArray stored = bytes();
     const QString folder = QFileInfo(file()).absolutePath();
@@ -117,14 +117,14 @@ class UnwritableSettingsTest : public QObject {
     QFile in_the_way(folder);
     QVERIFY(in_the_way.open(QIODevice::WriteOnly));
     in_the_way.close();
-    const bool written = varnholt::writeSettings({{"a/one", 2}, {"a/three", 3}});
+    const varnholt::SettingsWrite written = varnholt::writeSettings({{"a/one", 2}, {"a/three", 3}});
     QVERIFY(QFile::remove(folder));
     QVERIFY(QDir().rename(folder + ".aside", folder));
-    QVERIFY(!written);
+    QCOMPARE(written, varnholt::SettingsWrite::Refused);
     QSettings().sync();
     QCOMPARE(bytes(), stored);
     // A removal takes the group's keys with it.
-    QVERIFY(varnholt::writeSettings({{"a", QVariant()}}));
+    QCOMPARE(varnholt::writeSettings({{"a", QVariant()}}), varnholt::SettingsWrite::Written);
     QVERIFY(QSettings().allKeys().filter("a/").isEmpty());
   }
 };

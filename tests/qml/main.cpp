@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <memory>
 #include <vector>
 #include <QPointer>
@@ -110,6 +111,15 @@ class TestHarness : public QObject {
                               back.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime));
   }
 
+  // Keeps the settings file's write lock as another window does while it writes (a write then
+  // waits, and gives up as busy), or, with false, lets it go.
+  Q_INVOKABLE bool holdSettingsWriteLock(bool held) {
+    writeLock_.reset();
+    if (!held) return true;
+    writeLock_ = std::make_unique<QLockFile>(QSettings().fileName() + QStringLiteral(".lock"));
+    return writeLock_->tryLock(0);
+  }
+
   Q_INVOKABLE void clearSettings() {
     QSettings settings;
     settings.clear();
@@ -120,6 +130,7 @@ class TestHarness : public QObject {
   QQmlEngine* engine_;
   QString settingsDirectory_;
   std::vector<std::unique_ptr<QTemporaryDir>> tempDirs_;
+  std::unique_ptr<QLockFile> writeLock_;
 };
 
 class Setup : public QObject {

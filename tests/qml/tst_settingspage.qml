@@ -180,25 +180,41 @@ Item {
             compare(stored("accentHex"), "#80F0B429")
         }
 
-        // The settings file refusing the write: "Save Settings" and "Reset to Defaults" say so under
-        // the buttons and store nothing; a save that reaches the file takes the line away.
+        // The settings file refusing the write, or another window keeping it busy past the wait:
+        // "Save Settings" and "Reset to Defaults" say which under the buttons, in the language the
+        // page shows (a switch after the refusal included), and store nothing; a save that reaches
+        // the file takes the line away.
         function test_refusedSaveIsTold_data() {
-            return [{ tag: "Save Settings", button: "saveSettings" }, { tag: "Reset to Defaults", button: "resetDefaults" }]
+            const refused = { text: "The appearance was not saved: the settings folder or file cannot be written.",
+                              de: "Das Erscheinungsbild wurde nicht gespeichert: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden." }
+            const busy = { text: "Another Varnholt window is busy with the settings. Please try again.",
+                           de: "Ein anderes Varnholt-Fenster bearbeitet gerade die Einstellungen. Bitte versuchen Sie es erneut." }
+            return [{ tag: "Save Settings, file refused", button: "saveSettings", busy: false, said: refused },
+                    { tag: "Reset to Defaults, file refused", button: "resetDefaults", busy: false, said: refused },
+                    { tag: "Save Settings, another window busy", button: "saveSettings", busy: true, said: busy },
+                    { tag: "Reset to Defaults, another window busy", button: "resetDefaults", busy: true, said: busy }]
         }
 
         function test_refusedSaveIsTold(data) {
+            const manager = testHarness.createLanguageManager()
+            realLanguages = manager
+            manager.setLanguage("en")
             store("darkMode", true)
             store("accentHex", "#F85149")
-            const page = makePage({ darkMode: true })
+            const page = makePage({ darkMode: true, languages: manager })
             page.applyAccentHex("#58A6FF")
             page.darkMode = false
             const line = findChild(page, "saveProblem")
             verify(!line.visible)
-            verify(testHarness.blockSettings(true))
+            verify(data.busy ? testHarness.holdSettingsWriteLock(true) : testHarness.blockSettings(true))
             mouseClick(findChild(page, data.button))
-            verify(testHarness.blockSettings(false))
-            compare(line.text, "The appearance was not saved: the settings folder or file cannot be written.")
+            verify(data.busy ? testHarness.holdSettingsWriteLock(false) : testHarness.blockSettings(false))
+            compare(line.text, data.said.text)
             verify(line.visible)
+            manager.setLanguage("de")
+            compare(line.text, data.said.de)
+            manager.setLanguage("en")
+            compare(line.text, data.said.text)
             compare(stored("darkMode"), "true")
             compare(stored("accentHex"), "#F85149")
             mouseClick(findChild(page, "saveSettings"))

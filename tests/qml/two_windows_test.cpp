@@ -30,6 +30,7 @@
 #include <string>
 
 #include "desktop/app_controller.hpp"
+#include "desktop/settings_store.hpp"
 #include "qml/settings_lock.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
@@ -123,12 +124,12 @@ QString run(QObject* page, const QString& line) {
                             {QStringLiteral("ip"), names(page->property("ipCustomRanges"))}};
     return QString::fromUtf8(QJsonDocument(shown).toJson(QJsonDocument::Compact));
   }
-  // The time an edit takes, in whole seconds, before its answer.
+  // The time an edit takes, in milliseconds, before its answer.
   if (command == QLatin1String("timed")) {
     QElapsedTimer clock;
     clock.start();
     const QString answered = run(page, rest);
-    return QStringLiteral("%1s %2").arg(clock.elapsed() / 1000).arg(answered);
+    return QStringLiteral("%1 %2").arg(clock.elapsed()).arg(answered);
   }
   return QStringLiteral("unknown");
 }
@@ -421,21 +422,56 @@ class TwoWindowsTest : public QObject {
     QVERIFY(!after);
   }
 
-  // Another process holds the edit lock, as a window stopped in a debugger would: the edit gives
-  // up after the bounded wait, says so, and leaves the store alone; once the lock is free it works.
+  // Another process holds a lock of the store, as a window stopped in a debugger would: the edit
+  // lock (held through the edit) or the settings file's own write lock (held while a window
+  // writes). The edit gives up after the bounded wait, says another window is busy (not that the
+  // store cannot be written), and leaves the store alone; once the lock is free it works. A
+  // holder that only hangs keeps its lock past QLockFile's default stale time of 30 s.
+  void editWaitsForABusyWindowOnlySoLong_data() {
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("aged");
+    QTest::addColumn<int>("bound");
+    QTest::newRow("edit lock") << QStringLiteral(".edit.lock") << false << SettingsLock::kWaitMs;
+    QTest::newRow("edit lock, older than 30 s") << QStringLiteral(".edit.lock") << true << SettingsLock::kWaitMs;
+    QTest::newRow("write lock") << QStringLiteral(".lock") << false << varnholt::kSettingsWriteWaitMs;
+    QTest::newRow("write lock, older than 30 s") << QStringLiteral(".lock") << true << varnholt::kSettingsWriteWaitMs;
+  }
+
   void editWaitsForABusyWindowOnlySoLong() {
-    QLockFile held(storeFile() + QStringLiteral(".edit.lock"));
+    QFETCH(QString, lock);
+    QFETCH(bool, aged);
+    QFETCH(int, bound);
+    const QString name = storeFile() + lock;
+    QLockFile held(name);
     QVERIFY(held.lock());
+    if (aged) {
+      // Its holder's lock on the open file set aside, as on a network home folder where it does
+      // not reach: only the holder's being alive keeps the lock from another window.
+      const QByteArray contents = [&name] {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+      }();
+      held.unlock();
+      QFile file(name);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+      QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-90), QFileDevice::FileModificationTime));
+    }
     const QByteArray before = storeBytes();
     const QString answered = tell(a_, QStringLiteral("timed profile While another edits"), 20000);
-    held.unlock();
-    qInfo().noquote() << "edit beside a held lock answered after" << answered.section(QLatin1Char(' '), 0, 0);
+    if (aged)
+      QVERIFY(QFile::remove(name));
+    else
+      held.unlock();
+    const int waited = answered.section(QLatin1Char(' '), 0, 0).toInt();
+    qInfo().noquote() << "edit beside a held lock answered after" << waited << "ms";
     QCOMPARE(answered.section(QLatin1Char(' '), 1),
              QStringLiteral("refused: Another Varnholt window is busy with the settings. Please try again."));
+    QVERIFY2(waited < 2 * bound, qPrintable(answered));
     QCOMPARE(storeBytes(), before);
     QCOMPARE(tell(a_, QStringLiteral("profile While another edits")), QStringLiteral("ok"));
     QVERIFY(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson"))
                 .contains(QStringLiteral("While another edits")));
+    QCOMPARE(tell(a_, QStringLiteral("forget-profile While another edits")), QStringLiteral("ok"));
   }
 };
 

@@ -289,8 +289,10 @@ Item {
                         Layout.fillWidth: true
                         theme: root._tokens
                         stats: root.playVsSolutionStats
-                        notStored: root.controller && root.controller.practiceNotRecorded === true
-                                   ? qsTr("Practice statistics could not be stored: the settings folder or file cannot be written.") : ""
+                        notStored: !root.controller || root.controller.practiceNotRecorded !== true ? ""
+                                   : root.controller.practiceNotRecordedBusy === true
+                                     ? qsTranslate("ProjectPage", "Another Varnholt window is busy with the settings. Please try again.")
+                                     : qsTr("Practice statistics could not be stored: the settings folder or file cannot be written.")
                         onClearRequested: clearStatsDialog.open()
                     }
 
@@ -311,8 +313,10 @@ Item {
                                 totalSolves: root._totalSolves
                                 solvesThisWeek: root._solvesThisWeek
                                 averageRuntime: root._avgRuntimeText
-                                notStored: root.controller && root.controller.solveNotRecorded === true
-                                           ? qsTr("The last solve was not recorded: the settings folder or file cannot be written.") : ""
+                                notStored: !root.controller || root.controller.solveNotRecorded !== true ? ""
+                                           : root.controller.solveNotRecordedBusy === true
+                                             ? qsTranslate("ProjectPage", "Another Varnholt window is busy with the settings. Please try again.")
+                                             : qsTr("The last solve was not recorded: the settings folder or file cannot be written.")
                             }
 
                             Rectangle {

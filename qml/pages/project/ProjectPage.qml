@@ -392,8 +392,11 @@ Item {
         return Object.keys(entries).length === 0 || RangeLibrary.writeSettings(rangeSettings, entries)
     }
 
-    // What an edit says when the store refused its write; the list it changed stays as stored.
+    // What an edit says when the store refused its write, or when another window kept the
+    // settings file busy; the list it changed stays as stored.
     function _notWrittenText(what) {
+        if (SettingsStore.lastWriteBusy)
+            return qsTr("Another Varnholt window is busy with the settings. Please try again.")
         switch (what) {
         case "profile":
             return qsTr("The profile was not saved: the settings folder or file cannot be written.")

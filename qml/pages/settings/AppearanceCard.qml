@@ -105,9 +105,10 @@ Card {
             objectName: "languageNotStored"
             Layout.fillWidth: true
             theme: appearance.theme
-            text: appearance.languages && appearance.languages.languageNotStored === true
-                  ? qsTranslate("SettingsPage", "This language applies until Varnholt closes: the settings folder or file cannot be written.")
-                  : ""
+            text: !appearance.languages || appearance.languages.languageNotStored !== true ? ""
+                  : appearance.languages.languageNotStoredBusy === true
+                    ? qsTranslate("ProjectPage", "Another Varnholt window is busy with the settings. Please try again.")
+                    : qsTranslate("SettingsPage", "This language applies until Varnholt closes: the settings folder or file cannot be written.")
         }
 
         Divider {

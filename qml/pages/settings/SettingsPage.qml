@@ -47,14 +47,16 @@ Item {
         root.theme.accentOverride = change
     }
 
-    // Why the last "Save Settings" stored nothing; empty once one is stored.
-    property string _saveProblem: ""
+    // Why the last "Save Settings" stored nothing: "refused" by the folder or file, or "busy" in
+    // another window; empty once one is stored. Its line is translated where it shows, so it
+    // follows a language switch.
+    property string _saveRefusal: ""
 
     // On disk before the call returns, or not at all and said so; what shows stays applied.
     function saveSettings() {
         const stored = SettingsStore.write(uiSettings, { darkMode: !!root.darkMode,
                                                          accentHex: Rules.storedAccentHex(root.theme) })
-        root._saveProblem = stored ? "" : qsTr("The appearance was not saved: the settings folder or file cannot be written.")
+        root._saveRefusal = stored ? "" : SettingsStore.lastWriteBusy ? "busy" : "refused"
         return stored
     }
 
@@ -202,7 +204,10 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 horizontalAlignment: Text.AlignRight
                 theme: root._tokens
-                text: root._saveProblem
+                text: root._saveRefusal === "busy"
+                      ? qsTranslate("ProjectPage", "Another Varnholt window is busy with the settings. Please try again.")
+                      : root._saveRefusal === "refused"
+                        ? qsTr("The appearance was not saved: the settings folder or file cannot be written.") : ""
             }
 
             Item {

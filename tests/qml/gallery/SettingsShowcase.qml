@@ -57,6 +57,6 @@ Rectangle {
     // As "Save Settings" leaves it when the store refuses the write.
     Component.onCompleted: {
         if (showcase.notStored)
-            page._saveProblem = qsTranslate("SettingsPage", "The appearance was not saved: the settings folder or file cannot be written.")
+            page._saveRefusal = "refused"
     }
 }

@@ -37,6 +37,9 @@ QtObject {
     // Set by a test: the store refused the last practice change or the last solve's record.
     property bool practiceNotRecorded: false
     property bool solveNotRecorded: false
+    // ... because another window kept the settings file busy past the wait.
+    property bool practiceNotRecordedBusy: false
+    property bool solveNotRecordedBusy: false
     onPracticeNotRecordedChanged: fake.recordsStoredChanged()
     onSolveNotRecordedChanged: fake.recordsStoredChanged()
     property double progress: 0

@@ -8,6 +8,8 @@ QtObject {
     property string currentLanguage: "system"
     // Set by a test: the store refused the last language chosen.
     property bool languageNotStored: false
+    // ... because another window kept the settings file busy past the wait.
+    property bool languageNotStoredBusy: false
     property var requested: []
 
     function setLanguage(code) {

@@ -311,9 +311,10 @@ Dialog {
                 objectName: "practiceNotStored"
                 Layout.fillWidth: true
                 theme: root.theme
-                text: root.controller && root.controller.practiceNotRecorded === true
-                      ? qsTranslate("ResultsPage", "Practice statistics could not be stored: the settings folder or file cannot be written.")
-                      : ""
+                text: !root.controller || root.controller.practiceNotRecorded !== true ? ""
+                      : root.controller.practiceNotRecordedBusy === true
+                        ? qsTranslate("ProjectPage", "Another Varnholt window is busy with the settings. Please try again.")
+                        : qsTranslate("ResultsPage", "Practice statistics could not be stored: the settings folder or file cannot be written.")
             }
 
             RowLayout {

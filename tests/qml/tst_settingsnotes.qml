@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import Varnholt
+import "support"
+
+// The notes a record the settings store did not take leaves where it is shown (the home page's
+// practice and solve notes, the practice statistics dialog, the language note): each says whether
+// the folder or file refused it or another window kept the settings busy, and goes once stored.
+Item {
+    id: stage
+
+    width: 1280
+    height: 1000
+
+    Theme {
+        id: appTheme
+    }
+
+    Component {
+        id: controllerComponent
+
+        FakeController {}
+    }
+
+    Component {
+        id: languagesComponent
+
+        LanguageDouble {}
+    }
+
+    Component {
+        id: homeComponent
+
+        HomePage {
+            anchors.fill: parent
+            theme: appTheme
+        }
+    }
+
+    Component {
+        id: statsComponent
+
+        PracticeStatsDialog {}
+    }
+
+    Component {
+        id: settingsComponent
+
+        SettingsPage {
+            anchors.fill: parent
+            theme: appTheme
+        }
+    }
+
+    TestCase {
+        id: testCase
+
+        name: "SettingsNotes"
+        when: windowShown
+
+        readonly property string busyText: "Another Varnholt window is busy with the settings. Please try again."
+
+        // Where each note shows, the double's flag that raises it, and what it says when refused.
+        function test_noteSaysWhyNothingWasStored_data() {
+            return [
+                { tag: "home, practice", where: "home", note: "practiceNotStored", flag: "practiceNotRecorded",
+                  refused: "Practice statistics could not be stored: the settings folder or file cannot be written." },
+                { tag: "home, solve", where: "home", note: "solveNotStored", flag: "solveNotRecorded",
+                  refused: "The last solve was not recorded: the settings folder or file cannot be written." },
+                { tag: "statistics dialog", where: "stats", note: "practiceNotStored", flag: "practiceNotRecorded",
+                  refused: "Practice statistics could not be stored: the settings folder or file cannot be written." },
+                { tag: "language", where: "settings", note: "languageNotStored", flag: "languageNotStored",
+                  refused: "This language applies until Varnholt closes: the settings folder or file cannot be written." }
+            ]
+        }
+
+        function test_noteSaysWhyNothingWasStored(data) {
+            const controller = createTemporaryObject(controllerComponent, testCase)
+            controller.answers = { solveActivityGridLastSixMonths: [], solveHistoryDaily: [] }
+            const languages = createTemporaryObject(languagesComponent, testCase)
+            let shown = null
+            if (data.where === "home") {
+                shown = createTemporaryObject(homeComponent, stage, { controller: controller })
+            } else if (data.where === "stats") {
+                shown = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: controller })
+                shown.open()
+                tryCompare(shown, "opened", true)
+            } else {
+                shown = createTemporaryObject(settingsComponent, stage, { languages: languages })
+            }
+            const source = data.where === "settings" ? languages : controller
+            const note = findChild(data.where === "stats" ? shown.contentItem : shown, data.note)
+            verify(note !== null)
+            compare(note.text, "")
+
+            source[data.flag + "Busy"] = true
+            source[data.flag] = true
+            compare(note.text, testCase.busyText)
+            source[data.flag + "Busy"] = false
+            compare(note.text, data.refused)
+            source[data.flag] = false
+            compare(note.text, "")
+            if (data.where === "stats")
+                shown.close()
+        }
+    }
+}
