@@ -542,10 +542,6 @@
             <translation>Die Datei ist zu groß (%1 Bytes; erlaubt sind höchstens %2 Bytes).</translation>
         </message>
         <message>
-            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
-            <translation>Die Datei ist kein Text: Sie enthält Bytes, die kein UTF-8-Text sind.</translation>
-        </message>
-        <message>
             <source>the existing file is not writable</source>
             <translation>die vorhandene Datei ist schreibgeschützt</translation>
         </message>
@@ -568,6 +564,14 @@
         <message>
             <source>"%1" (%2)</source>
             <translation>„%1“ (%2)</translation>
+        </message>
+        <message>
+            <source>The file is not text.</source>
+            <translation>Die Datei ist kein Text.</translation>
+        </message>
+        <message>
+            <source>The file holds no project</source>
+            <translation>Die Datei enthält kein Projekt</translation>
         </message>
     </context>
     <context>

@@ -542,10 +542,6 @@
             <translation>El archivo es demasiado grande (%1 bytes; el límite es %2 bytes).</translation>
         </message>
         <message>
-            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
-            <translation>El archivo no es de texto: contiene bytes que no son texto UTF-8.</translation>
-        </message>
-        <message>
             <source>the existing file is not writable</source>
             <translation>el archivo existente está protegido contra escritura</translation>
         </message>
@@ -568,6 +564,14 @@
         <message>
             <source>"%1" (%2)</source>
             <translation>«%1» (%2)</translation>
+        </message>
+        <message>
+            <source>The file is not text.</source>
+            <translation>El archivo no es de texto.</translation>
+        </message>
+        <message>
+            <source>The file holds no project</source>
+            <translation>El archivo no contiene ningún proyecto</translation>
         </message>
     </context>
     <context>

@@ -542,10 +542,6 @@
             <translation>Le fichier est trop volumineux (%1 octets ; la limite est de %2 octets).</translation>
         </message>
         <message>
-            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
-            <translation>Le fichier n'est pas un texte : il contient des octets qui ne sont pas du texte UTF-8.</translation>
-        </message>
-        <message>
             <source>the existing file is not writable</source>
             <translation>le fichier existant est protégé en écriture</translation>
         </message>
@@ -568,6 +564,14 @@
         <message>
             <source>"%1" (%2)</source>
             <translation>« %1 » (%2)</translation>
+        </message>
+        <message>
+            <source>The file is not text.</source>
+            <translation>Le fichier n'est pas un texte.</translation>
+        </message>
+        <message>
+            <source>The file holds no project</source>
+            <translation>Le fichier ne contient aucun projet</translation>
         </message>
     </context>
     <context>

@@ -542,10 +542,6 @@
             <translation>Il file è troppo grande (%1 byte; il limite è %2 byte).</translation>
         </message>
         <message>
-            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
-            <translation>Il file non è di testo: contiene byte che non sono testo UTF-8.</translation>
-        </message>
-        <message>
             <source>the existing file is not writable</source>
             <translation>il file esistente è protetto da scrittura</translation>
         </message>
@@ -568,6 +564,14 @@
         <message>
             <source>"%1" (%2)</source>
             <translation>«%1» (%2)</translation>
+        </message>
+        <message>
+            <source>The file is not text.</source>
+            <translation>Il file non è di testo.</translation>
+        </message>
+        <message>
+            <source>The file holds no project</source>
+            <translation>Il file non contiene alcun progetto</translation>
         </message>
     </context>
     <context>

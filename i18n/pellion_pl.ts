@@ -543,10 +543,6 @@
             <translation>Plik jest za duży (bajtów: %1; limit w bajtach: %2).</translation>
         </message>
         <message>
-            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
-            <translation>Plik nie jest tekstem: zawiera bajty, które nie są tekstem UTF-8.</translation>
-        </message>
-        <message>
             <source>the existing file is not writable</source>
             <translation>istniejący plik jest chroniony przed zapisem</translation>
         </message>
@@ -569,6 +565,14 @@
         <message>
             <source>"%1" (%2)</source>
             <translation>„%1” (%2)</translation>
+        </message>
+        <message>
+            <source>The file is not text.</source>
+            <translation>Plik nie jest tekstem.</translation>
+        </message>
+        <message>
+            <source>The file holds no project</source>
+            <translation>Plik nie zawiera projektu</translation>
         </message>
     </context>
     <context>

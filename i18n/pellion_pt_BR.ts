@@ -542,10 +542,6 @@
             <translation>O arquivo é grande demais (%1 bytes; o limite é %2 bytes).</translation>
         </message>
         <message>
-            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
-            <translation>O arquivo não é de texto: contém bytes que não são texto UTF-8.</translation>
-        </message>
-        <message>
             <source>the existing file is not writable</source>
             <translation>o arquivo existente está protegido contra gravação</translation>
         </message>
@@ -568,6 +564,14 @@
         <message>
             <source>"%1" (%2)</source>
             <translation>“%1” (%2)</translation>
+        </message>
+        <message>
+            <source>The file is not text.</source>
+            <translation>O arquivo não é de texto.</translation>
+        </message>
+        <message>
+            <source>The file holds no project</source>
+            <translation>O arquivo não contém nenhum projeto</translation>
         </message>
     </context>
     <context>

@@ -543,10 +543,6 @@
             <translation>Файл слишком большой (байт: %1; предел в байтах: %2).</translation>
         </message>
         <message>
-            <source>The file is not text: it holds bytes that are not UTF-8 text.</source>
-            <translation>Файл не является текстом: в нём есть байты, которые не являются текстом UTF-8.</translation>
-        </message>
-        <message>
             <source>the existing file is not writable</source>
             <translation>существующий файл защищён от записи</translation>
         </message>
@@ -569,6 +565,14 @@
         <message>
             <source>"%1" (%2)</source>
             <translation>«%1» (%2)</translation>
+        </message>
+        <message>
+            <source>The file is not text.</source>
+            <translation>Файл не является текстом.</translation>
+        </message>
+        <message>
+            <source>The file holds no project</source>
+            <translation>Файл не содержит проекта</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,8 @@
 // they cannot finish, and the reasons as the user reads them.
 #include <QQmlEngine>
 #include <QtTest>
+#include <iconv.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,22 @@ QByteArray utf16(const QString& text, QStringConverter::Encoding encoding) {
   return QStringEncoder(encoding, QStringConverter::Flag::WriteBom).encode(text);
 }
 
+// The C library's own reading of one byte in an encoding it knows by name; nothing when it has no
+// character for the byte.
+std::optional<QString> systemDecoded(const char* encoding, unsigned char byte) {
+  const iconv_t cd = ::iconv_open("UTF-8", encoding);
+  if (cd == iconv_t(-1)) return std::nullopt;
+  char in[1] = {char(byte)};
+  char out[8] = {};
+  char* inPtr = in;
+  char* outPtr = out;
+  size_t inLeft = 1, outLeft = sizeof out;
+  const bool read = ::iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1) && inLeft == 0;
+  ::iconv_close(cd);
+  if (!read) return std::nullopt;
+  return QString::fromUtf8(out, outPtr - out);
+}
+
 // Root may write any file: a read-only one is refused only to an ordinary user, which a test run
 // as root becomes for the while (its saved identity lets it return).
 class OrdinaryUser {
@@ -44,7 +62,7 @@ class OrdinaryUser {
   bool switched_;
 };
 
-constexpr const char* kNotText = "The file is not text: it holds bytes that are not UTF-8 text.";
+constexpr const char* kNotText = "The file is not text.";
 
 }  // namespace
 
@@ -91,11 +109,16 @@ class InterfaceFilesTest : public QObject {
     QCOMPARE(r.value("text").toString().size(), ok ? size : 0);
   }
 
-  void readDecodesAndDropsCarriageReturns_data() {
+  void readDecodesAndEndsLines_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("CR LF becomes LF") << QByteArray("AKs,AQs\r\nKK\r\n") << "AKs,AQs\nKK\n";
     QTest::newRow("LF stays") << QByteArray("a\nb") << "a\nb";
+    // Old Mac files end their lines with a CR alone.
+    QTest::newRow("CR alone ends a line") << QByteArray("AA\rKK\rQQ:0.5") << "AA\nKK\nQQ:0.5";
+    QTest::newRow("CR before CR LF: two line ends") << QByteArray("AA\r\r\nKK\n\rQQ") << "AA\n\nKK\n\nQQ";
+    QTest::newRow("UTF-16 with CR alone") << utf16("AA\rKK", QStringConverter::Utf16BE) << "AA\nKK";
+    QTest::newRow("tab and form feed are text") << QByteArray("AA\tKK\fQQ") << "AA\tKK\fQQ";
     QTest::newRow("UTF-8") << QByteArray("Dam\xc3\xa9 \xe2\x80\x94 AA") << QString::fromUtf8("Dam\u00e9 \u2014 AA");
     // The mark says how to decode and is no part of the text.
     QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf" "AKs,\xc3\xa9\r\nKK") << QString::fromUtf8("AKs,\u00e9\nKK");
@@ -108,14 +131,60 @@ class InterfaceFilesTest : public QObject {
                                                           << QString::fromUtf8("AA \u0d41");
     QTest::newRow("UTF-16 with a character outside the basic plane")
         << utf16(QString::fromUtf8("KK \U0001F0A1"), QStringConverter::Utf16BE) << QString::fromUtf8("KK \U0001F0A1");
+    QTest::newRow("UTF-32 LE with a byte-order mark")
+        << QByteArray("\xff\xfe\0\0" "A\0\0\0" "K\0\0\0" "\xa1\xf0\x01\0", 16) << QString::fromUtf8("AK\U0001F0A1");
+    QTest::newRow("UTF-32 BE with a byte-order mark") << QByteArray("\0\0\xfe\xff" "\0\0\0Q" "\0\0\0\r" "\0\0\0\n", 16)
+                                                      << "Q\n";
+
+    // Not UTF-8: an editor's "ANSI", read as Windows-1252 (Latin-1 but for 0x80-0x9F).
+    QTest::newRow("Latin-1 range file") << QByteArray("AA,KK,QQ:0.5,AKs,AQo:0.75\r\n# Ranges f\xfcr BTN\r\n")
+                                        << QString::fromUtf8("AA,KK,QQ:0.5,AKs,AQo:0.75\n# Ranges f\u00fcr BTN\n");
+    QTest::newRow("en dash") << QByteArray("AA, A5s\x96" "A2s") << QString::fromUtf8("AA, A5s\u2013A2s");
+    QTest::newRow("curly quotes") << QByteArray("\x93" "AA\x94, \x91KK\x92") << QString::fromUtf8("\u201cAA\u201d, \u2018KK\u2019");
+    QTest::newRow("no-break space") << QByteArray("AA,\xa0KK") << QString::fromUtf8("AA,\u00a0KK");
+    QTest::newRow("euro sign and ellipsis") << QByteArray("\x80 AA\x85") << QString::fromUtf8("\u20ac AA\u2026");
+    QTest::newRow("a byte that is never UTF-8") << QByteArray("AA,KK\xff") << QString::fromUtf8("AA,KK\u00ff");
+    QTest::newRow("a Latin-1 letter") << QByteArray("Dam\xe9 AKs") << QString::fromUtf8("Dam\u00e9 AKs");
+    QTest::newRow("a UTF-8 sequence cut at the end") << QByteArray("AA,KK\xc3") << QString::fromUtf8("AA,KK\u00c3");
+    QTest::newRow("an encoded surrogate") << QByteArray("AA\xed\xa0\x80") << QString::fromUtf8("AA\u00ed\u00a0\u20ac");
+    // One encoding for the whole file: UTF-8 beside a byte that is not is not read half each way.
+    QTest::newRow("UTF-8 beside a Latin-1 byte") << QByteArray("\xc3\xa9 \xe9") << QString::fromUtf8("\u00c3\u00a9 \u00e9");
+    // A UTF-8 file an "ANSI" line was added to: the mark is still no part of the text.
+    QTest::newRow("UTF-8 byte-order mark before a Latin-1 letter") << QByteArray("\xef\xbb\xbf" "f\xfcr AA")
+                                                                   << QString::fromUtf8("f\u00fcr AA");
+    // Windows-1252 has no character for it; Latin-1's keeps the file readable.
+    QTest::newRow("an undefined Windows-1252 byte") << QByteArray("AA \x8f\x81") << QString::fromUtf8("AA \u008f\u0081");
   }
-  void readDecodesAndDropsCarriageReturns() {
+  void readDecodesAndEndsLines() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, text);
     fixtures::writeFile(path("t.txt"), bytes);
     const QVariantMap r = varnholt::readTextFile(url("t.txt"));
     QVERIFY(r.value("ok").toBool());
     QCOMPARE(r.value("text").toString(), text);
+  }
+
+  // Every byte of a file that is not UTF-8 as the C library's Windows-1252 reads it; the five it
+  // has no character for as Latin-1 reads them.
+  void eightBitFilesReadAsWindows1252() {
+    QByteArray bytes;
+    for (int byte = 0x20; byte <= 0xFF; ++byte) {
+      if (byte != 0x7F) bytes.append(char(byte));
+    }
+    fixtures::writeFile(path("ansi.txt"), bytes);
+    const QVariantMap r = varnholt::readTextFile(url("ansi.txt"));
+    QVERIFY(r.value("ok").toBool());
+    const QString text = r.value("text").toString();
+    QCOMPARE(text.size(), bytes.size());
+    QList<int> undefined;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(bytes[i]);
+      const std::optional<QString> expected = systemDecoded("WINDOWS-1252", byte);
+      if (!expected) undefined.append(byte);
+      QVERIFY2(text.mid(i, 1) == expected.value_or(QString(QChar(char16_t(byte)))),
+               qPrintable(QStringLiteral("byte 0x%1").arg(byte, 2, 16)));
+    }
+    QCOMPARE(undefined, (QList<int>{0x81, 0x8D, 0x8F, 0x90, 0x9D}));
   }
 
   // The limit counts the file's bytes; dropped carriage returns do not make room for more.
@@ -140,13 +209,22 @@ class InterfaceFilesTest : public QObject {
     QRandomGenerator noise(7);
     for (char& byte : binary) byte = char(noise.bounded(256));
     QTest::newRow("random bytes") << binary;
-    QTest::newRow("a byte that is never UTF-8") << QByteArray("AA,KK\xff");
-    QTest::newRow("a Latin-1 letter") << QByteArray("Dam\xe9 AKs");
-    QTest::newRow("a sequence cut at the end") << QByteArray("AA,KK\xc3");
-    QTest::newRow("an encoded surrogate") << QByteArray("AA\xed\xa0\x80");
+    QTest::newRow("a PNG header") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     QTest::newRow("a NUL byte") << QByteArray("AA,KK\0QQ", 8);
+    QTest::newRow("a NUL byte in a Latin-1 file") << QByteArray("f\xfcr\0AA", 6);
+    QTest::newRow("an escape code") << QByteArray("AA,\x1b[1mKK");
+    QTest::newRow("a delete byte") << QByteArray("AA,KK\x7f");
+    QTest::newRow("a vertical tab") << QByteArray("AA\vKK");
     QTest::newRow("UTF-16 without a byte-order mark") << utf16("AA,KK", QStringConverter::Utf16LE).mid(2);
     QTest::newRow("UTF-16 with a lone surrogate") << QByteArray("\xff\xfe" "A\0" "\x00\xd8" "A\0", 8);
+    QTest::newRow("UTF-16 with a surrogate pair reversed") << QByteArray("\xfe\xff" "\xdc\x00" "\xd8\x3c", 6);
+    QTest::newRow("UTF-16 with an odd number of bytes") << QByteArray("\xff\xfe" "A\0" "K\0" "K", 7);
+    QTest::newRow("UTF-16 with a control character") << utf16("AA\x1bKK", QStringConverter::Utf16LE);
+    // Its mark reads as UTF-32 LE; the letters after it are no UTF-32 at all.
+    QTest::newRow("UTF-32 LE mark before UTF-16 letters") << QByteArray("\xff\xfe\0\0" "A\0K\0", 8);
+    QTest::newRow("UTF-32 with a code point past U+10FFFF") << QByteArray("\0\0\xfe\xff" "\0\x11\0\0", 8);
+    QTest::newRow("UTF-32 with a surrogate code point") << QByteArray("\xff\xfe\0\0" "\0\xd8\0\0", 8);
+    QTest::newRow("UTF-32 with a partial code unit") << QByteArray("\xff\xfe\0\0" "A\0\0\0" "K\0", 10);
     QTest::newRow("UTF-8 byte-order mark before a NUL") << QByteArray("\xef\xbb\xbf" "AA\0", 6);
   }
   void notTextIsRefused() {
@@ -247,7 +325,7 @@ class InterfaceFilesTest : public QObject {
     QTest::newRow("read 3 MB") << "read" << "large"
                                << "Die Datei ist zu groß (3.000.000 Bytes; erlaubt sind höchstens 2.097.152 Bytes).";
     QTest::newRow("read a binary file") << "read" << "binary"
-                                        << "Die Datei ist kein Text: Sie enthält Bytes, die kein UTF-8-Text sind.";
+                                        << "Die Datei ist kein Text.";
     QTest::newRow("read a folder") << "read" << "folder" << cannotOpen + "keine reguläre Datei";
     QTest::newRow("save text over a read-only file") << "save text" << "read-only"
                                                      << cannotOpen + "die vorhandene Datei ist schreibgeschützt";
