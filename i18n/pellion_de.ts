@@ -569,6 +569,22 @@
             <source>"%1" (%2)</source>
             <translation>„%1“ (%2)</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Nicht bereit: Der Solver kann die OOP-Range nicht lesen</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Nicht bereit: Der Solver kann die IP-Range nicht lesen</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Nicht bereit: Das Board blockiert jede Hand der OOP-Range</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Nicht bereit: Das Board blockiert jede Hand der IP-Range</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2325,6 +2341,10 @@ Gesamt: %3
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Ein anderes Varnholt-Fenster bearbeitet gerade die Einstellungen. Bitte versuchen Sie es erneut.</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>Das Board blockiert jede Hand dieser Range</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3027,6 +3047,22 @@ Gesamt: %3
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Diese Werte des Profils liegen außerhalb dessen, was ihre Felder annehmen, und wurden nicht geladen.</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>OOP-Range: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>IP-Range: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>OOP-Range: Das Board blockiert jede Hand</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>IP-Range: Das Board blockiert jede Hand</translation>
         </message>
     </context>
     <context>

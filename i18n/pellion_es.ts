@@ -569,6 +569,22 @@
             <source>"%1" (%2)</source>
             <translation>«%1» (%2)</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>No está listo: el solver no puede leer el rango OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>No está listo: el solver no puede leer el rango IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>No está listo: el board bloquea todas las manos del rango OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>No está listo: el board bloquea todas las manos del rango IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2325,6 +2341,10 @@ Duración media: %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Otra ventana de Varnholt está ocupada con los ajustes. Inténtalo de nuevo.</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>El board bloquea todas las manos de este rango</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3027,6 +3047,22 @@ Duración media: %4</translation>
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Estos valores del perfil están fuera de lo que admiten sus campos y no se cargaron.</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Rango OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Rango IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Rango OOP: el board bloquea todas las manos</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Rango IP: el board bloquea todas las manos</translation>
         </message>
     </context>
     <context>

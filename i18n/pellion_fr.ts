@@ -569,6 +569,22 @@
             <source>"%1" (%2)</source>
             <translation>« %1 » (%2)</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Pas prêt : le solveur ne peut pas lire la range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Pas prêt : le solveur ne peut pas lire la range IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Pas prêt : le board bloque toutes les mains de la range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Pas prêt : le board bloque toutes les mains de la range IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2325,6 +2341,10 @@ Durée moy. : %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Une autre fenêtre de Varnholt est occupée avec les paramètres. Veuillez réessayer.</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>Le board bloque toutes les mains de cette range</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3027,6 +3047,22 @@ Durée moy. : %4</translation>
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Ces valeurs du profil sont hors de ce que leurs champs acceptent et n’ont pas été chargées.</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Range OOP : %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Range IP : %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Range OOP : le board bloque toutes les mains</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Range IP : le board bloque toutes les mains</translation>
         </message>
     </context>
     <context>

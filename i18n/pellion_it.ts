@@ -569,6 +569,22 @@
             <source>"%1" (%2)</source>
             <translation>«%1» (%2)</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Non pronto: il solver non riesce a leggere il range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Non pronto: il solver non riesce a leggere il range IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Non pronto: il board blocca ogni mano del range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Non pronto: il board blocca ogni mano del range IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2325,6 +2341,10 @@ Durata media: %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Un’altra finestra di Varnholt sta modificando le impostazioni. Riprova.</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>Il board blocca ogni mano di questo range</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3027,6 +3047,22 @@ Durata media: %4</translation>
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Questi valori del profilo sono fuori da ciò che i loro campi accettano e non sono stati caricati.</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Range OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Range IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Range OOP: il board blocca ogni mano</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Range IP: il board blocca ogni mano</translation>
         </message>
     </context>
     <context>

@@ -570,6 +570,22 @@
             <source>"%1" (%2)</source>
             <translation>„%1” (%2)</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Brak gotowości: solver nie może odczytać zakresu OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Brak gotowości: solver nie może odczytać zakresu IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Brak gotowości: board blokuje każdą rękę zakresu OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Brak gotowości: board blokuje każdą rękę zakresu IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2330,6 +2346,10 @@ Razem: %3
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Inne okno Varnholt jest zajęte ustawieniami. Spróbuj ponownie.</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>Board blokuje każdą rękę tego zakresu</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3035,6 +3055,22 @@ Razem: %3
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Te wartości profilu wykraczają poza to, co przyjmują ich pola, i nie zostały wczytane.</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Zakres OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Zakres IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Zakres OOP: board blokuje każdą rękę</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Zakres IP: board blokuje każdą rękę</translation>
         </message>
     </context>
     <context>

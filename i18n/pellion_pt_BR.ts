@@ -569,6 +569,22 @@
             <source>"%1" (%2)</source>
             <translation>“%1” (%2)</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Não está pronto: o solver não consegue ler o range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Não está pronto: o solver não consegue ler o range IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Não está pronto: o board bloqueia todas as mãos do range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Não está pronto: o board bloqueia todas as mãos do range IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2325,6 +2341,10 @@ Duração média: %4</translation>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Outra janela do Varnholt está ocupada com as configurações. Tente novamente.</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>O board bloqueia todas as mãos deste range</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3027,6 +3047,22 @@ Duração média: %4</translation>
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Estes valores do perfil estão fora do que seus campos aceitam e não foram carregados.</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Range OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Range IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Range OOP: o board bloqueia todas as mãos</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Range IP: o board bloqueia todas as mãos</translation>
         </message>
     </context>
     <context>

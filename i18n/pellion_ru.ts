@@ -570,6 +570,22 @@
             <source>"%1" (%2)</source>
             <translation>«%1» (%2)</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Не готово: солвер не может прочитать диапазон OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Не готово: солвер не может прочитать диапазон IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Не готово: борд блокирует все руки диапазона OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Не готово: борд блокирует все руки диапазона IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2330,6 +2346,10 @@ Avg runtime: %4</source>
             <source>Another Varnholt window is busy with the settings. Please try again.</source>
             <translation>Другое окно Varnholt сейчас занято настройками. Повторите попытку.</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>Борд блокирует все руки этого диапазона</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3034,6 +3054,22 @@ Avg runtime: %4</source>
         <message>
             <source>These values of the profile are outside what their fields accept and were not loaded.</source>
             <translation>Эти значения профиля выходят за пределы допустимого для их полей и не были загружены.</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Диапазон OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Диапазон IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Диапазон OOP: борд блокирует все руки</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Диапазон IP: борд блокирует все руки</translation>
         </message>
     </context>
     <context>
