@@ -426,9 +426,27 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
     setTranslatedStatus(QT_TR_NOOP("Not ready: enter a valid board first"));
     return;
   }
+  // A range the engine would refuse, or filter to nothing on this board, fails only once the
+  // solve has cleared the results on screen: both are refused here, naming the player.
+  if (!varnholt::rangeTextReads(config.oop_range)) {
+    setTranslatedStatus(QT_TR_NOOP("Not ready: the solver cannot read the OOP range"));
+    return;
+  }
+  if (!varnholt::rangeTextReads(config.ip_range)) {
+    setTranslatedStatus(QT_TR_NOOP("Not ready: the solver cannot read the IP range"));
+    return;
+  }
   if (!varnholt::rangeHasHand(rank_chars, config.oop_range, config.variant) ||
       !varnholt::rangeHasHand(rank_chars, config.ip_range, config.variant)) {
     setTranslatedStatus(QT_TR_NOOP("Not ready: select at least one hand in both ranges"));
+    return;
+  }
+  if (!varnholt::rangeKeepsHandOffBoard(config.oop_range, config.variant, cards)) {
+    setTranslatedStatus(QT_TR_NOOP("Not ready: the board blocks every hand of the OOP range"));
+    return;
+  }
+  if (!varnholt::rangeKeepsHandOffBoard(config.ip_range, config.variant, cards)) {
+    setTranslatedStatus(QT_TR_NOOP("Not ready: the board blocks every hand of the IP range"));
     return;
   }
   for (const char* key : varnholt::kSizingKeys) {

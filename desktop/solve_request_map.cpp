@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -170,6 +171,72 @@ bool rangeHasHand(const QString& rank_chars, const std::string& range_text, cons
   // Exact cards ("AhKh") hold a hand without two rank letters side by side: the reading decides.
   // A text the engine refuses goes on to the solve, which reports the engine's reason for it.
   return readingWeighsSomeHand(range_text, variant).value_or(hasAdjacentRankPair(rank_chars, text));
+}
+
+namespace {
+
+// The engine's blanks (std::isspace in the C locale).
+bool isBlank(QChar c) {
+  return c == u' ' || c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r';
+}
+
+QStringView trimBlanks(QStringView text) {
+  while (!text.isEmpty() && isBlank(text.front())) text = text.mid(1);
+  while (!text.isEmpty() && isBlank(text.back())) text.chop(1);
+  return text;
+}
+
+bool entryBlankJoins(QStringView entry) {
+  const qsizetype colon = entry.indexOf(u':');
+  const QStringView expression = trimBlanks(colon < 0 ? entry : entry.left(colon));
+  for (qsizetype i = 1; i < expression.size(); ++i) {
+    if (!isBlank(expression[i])) continue;
+    qsizetype end = i;
+    while (end < expression.size() && isBlank(expression[end])) ++end;
+    if (expression[i - 1] != u'-' && (end == expression.size() || expression[end] != u'-')) return true;
+    i = end;
+  }
+  if (colon < 0) return false;
+  const QStringView weight = trimBlanks(entry.mid(colon + 1));
+  return std::any_of(weight.begin(), weight.end(), isBlank);
+}
+
+}  // namespace
+
+bool rangeBlankJoins(const QString& text) {
+  if (percentRangeValue(text)) return false;
+  for (const QStringView entry : QStringView(text).split(u','))
+    if (entryBlankJoins(entry)) return true;
+  return false;
+}
+
+bool rangeTextReads(const std::string& range_text) {
+  if (rangeBlankJoins(QString::fromStdString(range_text))) return false;
+  try {
+    pellion_app::parse_range_profile(range_text);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+bool rangeKeepsHandOffBoard(const std::string& range_text, const std::string& variant, const std::string& cards) {
+  pellion::RangeProfile profile;
+  std::uint64_t board = 0;
+  try {
+    profile = pellion_app::parse_range_profile(range_text);
+    const pellion::BoardConfig dealt = pellion_app::read_board(cards);
+    for (const pellion::Card c : {dealt.flop[0], dealt.flop[1], dealt.flop[2], dealt.turn, dealt.river})
+      if (c != pellion::kNoCard) board |= pellion::card_bit(c);
+  } catch (const std::exception&) {
+    return false;
+  }
+  const std::uint64_t deck = pellion::deck_mask(pellion_app::parse_poker_variant(variant));
+  for (const pellion::Pocket& pocket : profile.enumerate(0.0f)) {
+    const std::uint64_t held = pellion::card_bit(pocket.first) | pellion::card_bit(pocket.second);
+    if ((held & ~deck) == 0 && (held & board) == 0) return true;
+  }
+  return false;
 }
 
 bool hasNonEmptyText(const QVariantMap& map, const QString& key) {

@@ -84,6 +84,18 @@ bool rangeWeighsSomeHand(const std::string& range_text, const std::string& varia
 // "AhKh:0" does not); a text the engine refuses passes when it holds two neighbouring rank
 // characters, and the solve reports the engine's reason.
 bool rangeHasHand(const QString& rank_chars, const std::string& range_text, const std::string& variant);
+// Whether a blank inside an entry of the range text stands between two parts that the engine,
+// which drops every blank, would join into one ("KK:0.5 92" is KK at 0.592 to it, "A Ks" AKs): in
+// the expression anywhere but beside a span's hyphen, in the weight anywhere. The interface's
+// reading refuses the same texts.
+bool rangeBlankJoins(const QString& text);
+// Whether the text reaches the engine's range parser as written: no blank joins two parts and
+// the engine reads it.
+bool rangeTextReads(const std::string& range_text);
+// Whether the engine's reading keeps a pocket of the variant's deck with a weight above 0 that
+// holds no card of the board (`cards`, as "Ks9h4c"), as the engine filters a range before it
+// deals. False for a text the engine refuses.
+bool rangeKeepsHandOffBoard(const std::string& range_text, const std::string& variant, const std::string& cards);
 bool hasNonEmptyText(const QVariantMap& map, const QString& key);
 
 // The twelve sizing texts in the order the start check tests them: OOP flop, turn, river (bet,

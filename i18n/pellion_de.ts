@@ -573,6 +573,22 @@
             <source>The file holds no project</source>
             <translation>Die Datei enthält kein Projekt</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Nicht bereit: Der Solver kann die OOP-Range nicht lesen</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Nicht bereit: Der Solver kann die IP-Range nicht lesen</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Nicht bereit: Das Board blockiert jede Hand der OOP-Range</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Nicht bereit: Das Board blockiert jede Hand der IP-Range</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2333,6 +2349,10 @@ Gesamt: %3
             <source>Delete folder</source>
             <translation>Ordner löschen</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>Das Board blockiert jede Hand dieser Range</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3047,6 +3067,22 @@ Gesamt: %3
         <message>
             <source>Pot size must be above 0</source>
             <translation>Die Potgröße muss über 0 liegen</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>OOP-Range: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>IP-Range: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>OOP-Range: Das Board blockiert jede Hand</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>IP-Range: Das Board blockiert jede Hand</translation>
         </message>
     </context>
     <context>

@@ -573,6 +573,22 @@
             <source>The file holds no project</source>
             <translation>El archivo no contiene ningún proyecto</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>No está listo: el solver no puede leer el rango OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>No está listo: el solver no puede leer el rango IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>No está listo: el board bloquea todas las manos del rango OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>No está listo: el board bloquea todas las manos del rango IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2333,6 +2349,10 @@ Duración media: %4</translation>
             <source>Delete folder</source>
             <translation>Eliminar carpeta</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>El board bloquea todas las manos de este rango</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3047,6 +3067,22 @@ Duración media: %4</translation>
         <message>
             <source>Pot size must be above 0</source>
             <translation>El tamaño del bote debe ser mayor que 0</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Rango OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Rango IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Rango OOP: el board bloquea todas las manos</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Rango IP: el board bloquea todas las manos</translation>
         </message>
     </context>
     <context>

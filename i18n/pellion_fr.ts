@@ -573,6 +573,22 @@
             <source>The file holds no project</source>
             <translation>Le fichier ne contient aucun projet</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Pas prêt : le solveur ne peut pas lire la range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Pas prêt : le solveur ne peut pas lire la range IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Pas prêt : le board bloque toutes les mains de la range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Pas prêt : le board bloque toutes les mains de la range IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2333,6 +2349,10 @@ Durée moy. : %4</translation>
             <source>Delete folder</source>
             <translation>Supprimer le dossier</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>Le board bloque toutes les mains de cette range</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3047,6 +3067,22 @@ Durée moy. : %4</translation>
         <message>
             <source>Pot size must be above 0</source>
             <translation>La taille du pot doit être supérieure à 0</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Range OOP : %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Range IP : %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Range OOP : le board bloque toutes les mains</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Range IP : le board bloque toutes les mains</translation>
         </message>
     </context>
     <context>

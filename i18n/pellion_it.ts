@@ -573,6 +573,22 @@
             <source>The file holds no project</source>
             <translation>Il file non contiene alcun progetto</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Non pronto: il solver non riesce a leggere il range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Non pronto: il solver non riesce a leggere il range IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Non pronto: il board blocca ogni mano del range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Non pronto: il board blocca ogni mano del range IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2333,6 +2349,10 @@ Durata media: %4</translation>
             <source>Delete folder</source>
             <translation>Elimina cartella</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>Il board blocca ogni mano di questo range</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3047,6 +3067,22 @@ Durata media: %4</translation>
         <message>
             <source>Pot size must be above 0</source>
             <translation>La dimensione del piatto deve essere maggiore di 0</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Range OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Range IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Range OOP: il board blocca ogni mano</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Range IP: il board blocca ogni mano</translation>
         </message>
     </context>
     <context>

@@ -574,6 +574,22 @@
             <source>The file holds no project</source>
             <translation>Plik nie zawiera projektu</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Brak gotowości: solver nie może odczytać zakresu OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Brak gotowości: solver nie może odczytać zakresu IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Brak gotowości: board blokuje każdą rękę zakresu OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Brak gotowości: board blokuje każdą rękę zakresu IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2338,6 +2354,10 @@ Razem: %3
             <source>Delete folder</source>
             <translation>Usuń folder</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>Board blokuje każdą rękę tego zakresu</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3055,6 +3075,22 @@ Razem: %3
         <message>
             <source>Pot size must be above 0</source>
             <translation>Wielkość puli musi być większa od 0</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Zakres OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Zakres IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Zakres OOP: board blokuje każdą rękę</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Zakres IP: board blokuje każdą rękę</translation>
         </message>
     </context>
     <context>

@@ -573,6 +573,22 @@
             <source>The file holds no project</source>
             <translation>O arquivo não contém nenhum projeto</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Não está pronto: o solver não consegue ler o range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Não está pronto: o solver não consegue ler o range IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Não está pronto: o board bloqueia todas as mãos do range OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Não está pronto: o board bloqueia todas as mãos do range IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2333,6 +2349,10 @@ Duração média: %4</translation>
             <source>Delete folder</source>
             <translation>Excluir pasta</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>O board bloqueia todas as mãos deste range</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3047,6 +3067,22 @@ Duração média: %4</translation>
         <message>
             <source>Pot size must be above 0</source>
             <translation>O tamanho do pote deve ser maior que 0</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Range OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Range IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Range OOP: o board bloqueia todas as mãos</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Range IP: o board bloqueia todas as mãos</translation>
         </message>
     </context>
     <context>

@@ -574,6 +574,22 @@
             <source>The file holds no project</source>
             <translation>Файл не содержит проекта</translation>
         </message>
+        <message>
+            <source>Not ready: the solver cannot read the OOP range</source>
+            <translation>Не готово: солвер не может прочитать диапазон OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the solver cannot read the IP range</source>
+            <translation>Не готово: солвер не может прочитать диапазон IP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the OOP range</source>
+            <translation>Не готово: борд блокирует все руки диапазона OOP</translation>
+        </message>
+        <message>
+            <source>Not ready: the board blocks every hand of the IP range</source>
+            <translation>Не готово: борд блокирует все руки диапазона IP</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>
@@ -2338,6 +2354,10 @@ Avg runtime: %4</source>
             <source>Delete folder</source>
             <translation>Удалить папку</translation>
         </message>
+        <message>
+            <source>The board blocks every hand of this range</source>
+            <translation>Борд блокирует все руки этого диапазона</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -3054,6 +3074,22 @@ Avg runtime: %4</source>
         <message>
             <source>Pot size must be above 0</source>
             <translation>Размер банка должен быть больше 0</translation>
+        </message>
+        <message>
+            <source>OOP range: %1</source>
+            <translation>Диапазон OOP: %1</translation>
+        </message>
+        <message>
+            <source>IP range: %1</source>
+            <translation>Диапазон IP: %1</translation>
+        </message>
+        <message>
+            <source>OOP range: the board blocks every hand</source>
+            <translation>Диапазон OOP: борд блокирует все руки</translation>
+        </message>
+        <message>
+            <source>IP range: the board blocks every hand</source>
+            <translation>Диапазон IP: борд блокирует все руки</translation>
         </message>
     </context>
     <context>

@@ -3,7 +3,9 @@
 // Range text as the set-up page reads and writes it. Reading follows the solver's own range
 // grammar to the letter, so a cell the matrix lights is a hand the solver deals, and a text the
 // solver refuses is reported with the entry at fault instead of being drawn half-right:
-// - whitespace anywhere is dropped and entries are separated by commas only ("AA KK" is one entry);
+// - entries are separated by commas only; a blank may stand around an entry, its colon and a
+//   span's hyphen, and nowhere else: the solver drops blanks, so one between two parts would join
+//   them ("KK:0.5 92" would be KK at 0.592, "AA KK" one word), and such an entry is refused;
 // - an entry is an expression, optionally ":" and a weight in [0, 1];
 // - expressions: "QQ", "AK", "AKs", "AKo", exact cards "AsKh", spans with equal gaps ("KQs-54s",
 //   "99-22"), kicker spans ("A5s-A2s"), rectangles ("A5s-K2s"), and plus forms that climb the kicker
@@ -235,8 +237,10 @@ function _parseWeight(text) {
     var dec = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/
     var hex = /^([+-]?)0[xX]([0-9a-fA-F]+\.?[0-9a-fA-F]*|\.[0-9a-fA-F]+)([pP][+-]?\d+)?$/
     var h = hex.exec(text)
+    var mantissa
     if (h) {
         var digits = h[2]
+        mantissa = digits
         var point = digits.indexOf(".")
         var whole = point < 0 ? digits : digits.substring(0, point)
         var frac = point < 0 ? "" : digits.substring(point + 1)
@@ -249,10 +253,14 @@ function _parseWeight(text) {
             value = -value
     } else if (dec.test(text)) {
         value = Number(text)
+        mantissa = text.split(/[eE]/)[0].replace(/[^0-9]/g, "")
     } else {
         _fail("weight")
     }
-    if (!isFinite(value) || Math.abs(value) > FLT_MAX || (value !== 0 && Math.abs(value) < FLT_MIN))
+    // A number too small for a float is refused by the solver, even where a double reads it as 0
+    // ("1e-400"): only a mantissa of zeros is zero.
+    var underflow = /[1-9a-fA-F]/.test(mantissa) && Math.abs(value) < FLT_MIN
+    if (!isFinite(value) || Math.abs(value) > FLT_MAX || underflow)
         _fail("weight")
     var weight = Math.fround(value)
     if (!(weight >= 0 && weight <= 1))
@@ -312,12 +320,51 @@ function allLabels(ranks) {
     return out
 }
 
+// Whether a blank inside the entry stands between two parts the solver would join into one: in
+// the expression anywhere but beside a span's hyphen, in the weight anywhere.
+function _blankJoins(entry) {
+    var colon = entry.indexOf(":")
+    var expression = _trimSpaces(colon < 0 ? entry : entry.substring(0, colon))
+    for (var i = 1; i < expression.length; ++i) {
+        if (!_isSpace(expression[i]))
+            continue
+        var end = i
+        while (_isSpace(expression[end]))
+            ++end
+        if (expression[i - 1] !== "-" && expression[end] !== "-")
+            return true
+        i = end
+    }
+    if (colon < 0)
+        return false
+    var weight = _trimSpaces(entry.substring(colon + 1))
+    for (var k = 0; k < weight.length; ++k) {
+        if (_isSpace(weight[k]))
+            return true
+    }
+    return false
+}
+
 // Full reading: { cells: label → combo weights, error: "" or a reason code, entry: the entry at
 // fault as written }. A refused text keeps the entries before and after the fault, so the matrix
 // still shows what the user meant while the field says why the solver will not take it.
+// The field, the matrix and the gate each read the same text in turn: the last reading is kept and
+// given again for the same text, so a caller reads it and never changes it.
+var _lastReading = { text: null, result: null }
+
 function parseRangeCombos(text) {
-    var result = { cells: {}, error: "", entry: "" }
     var raw = text === undefined || text === null ? "" : String(text)
+    if (_lastReading.text !== raw)
+        _lastReading = { text: raw, result: _readRange(raw) }
+    return _lastReading.result
+}
+
+// Entries are read from the last to the first, each combo keeping the weight of the last entry
+// that writes it, so an entry written again later is passed over whole and each distinct entry is
+// read once: a long text of the same few entries costs a lookup per entry. The text is split a
+// piece at a time (each cut at a comma), as the engine's collector marks every word alive at once.
+function _readRange(raw) {
+    var result = { cells: {}, error: "", entry: "" }
     var pct = percentValue(raw)
     if (!isNaN(pct)) {
         var weight = Math.fround(pct / 100)
@@ -331,40 +378,71 @@ function parseRangeCombos(text) {
             _fill(result.cells, labels[k], weight)
         return result
     }
-    var rawEntries = raw.split(",")
-    for (var i = 0; i < rawEntries.length; ++i) {
-        var entry = _compact(rawEntries[i])
-        if (entry.length === 0)
-            continue
-        var scratch = {}
-        try {
-            _applyEntry(scratch, entry)
-        } catch (e) {
-            if (!(e instanceof ParseFailure))
-                throw e
-            if (result.error === "") {
-                var written = _trimSpaces(rawEntries[i])
-                result.error = written !== entry && e.code === "pattern" ? "separator" : e.code
-                result.entry = written
+    var readings = Object.create(null)
+    var end = raw.length
+    while (end > 0) {
+        var start = Math.max(0, end - _IMPORT_PIECE)
+        while (start > 0 && raw[start - 1] !== ",")
+            --start
+        var pieces = raw.substring(start, end).split(",")
+        for (var i = pieces.length - 1; i >= 0; --i) {
+            var piece = pieces[i]
+            var read = readings[piece]
+            var later = read !== undefined
+            if (!later) {
+                read = _readEntry(piece)
+                readings[piece] = read
             }
-            continue
+            if (read.error !== "") {
+                result.error = read.error   // the first refused entry is the one read last
+                result.entry = read.entry
+            } else if (!later && read.scratch !== null) {
+                _mergeUnder(result.cells, read.scratch)
+            }
         }
-        _merge(result.cells, scratch)
+        end = start - 1
+    }
+    for (var label in result.cells) {
+        var combos = result.cells[label]
+        for (var c = 0; c < combos.length; ++c) {
+            if (combos[c] === undefined)
+                combos[c] = 0
+        }
     }
     return result
 }
 
-// Entries are applied to a scratch map first, so a refused entry leaves no half-written cells;
-// the scratch holds only the combos the entry wrote (exact cards write one).
-function _merge(into, from) {
+// Writes the combos of an earlier entry that no later entry has written. Entries are applied to a
+// scratch map first, so a refused entry leaves no half-written cells; the scratch holds only the
+// combos the entry wrote (exact cards write one).
+function _mergeUnder(into, from) {
     for (var label in from) {
-        var target = _combos(into, label, 0)
+        var target = _combos(into, label, undefined)
         var source = from[label]
         for (var i = 0; i < source.length; ++i) {
-            if (source[i] !== undefined)
+            if (source[i] !== undefined && target[i] === undefined)
                 target[i] = source[i]
         }
     }
+}
+
+// One entry between commas: { scratch: the combos it writes (null for a blank entry), error, entry }.
+function _readEntry(written) {
+    var entry = _compact(written)
+    if (entry.length === 0)
+        return { scratch: null, error: "", entry: "" }
+    var scratch = {}
+    try {
+        if (_blankJoins(written))
+            _fail("separator")
+        _applyEntry(scratch, entry)
+    } catch (e) {
+        if (!(e instanceof ParseFailure))
+            throw e
+        var trimmed = _trimSpaces(written)
+        return { scratch: null, error: trimmed !== entry && e.code === "pattern" ? "separator" : e.code, entry: trimmed }
+    }
+    return { scratch: scratch, error: "", entry: "" }
 }
 
 // Weights per cell: a cell's weight is the mean over its combos, which for every form but exact
@@ -387,19 +465,40 @@ function rangeTextError(text) {
     return parseRangeCombos(text).error
 }
 
+// The suits (higher card's, lower card's) of a cell's combo slot: comboSlot turned round.
+function _slotSuits(label, slot) {
+    if (label.length === 2) {
+        var pairs = [[0, 1], [0, 2], [0, 3], [1, 2], [1, 3], [2, 3]]
+        return pairs[slot]
+    }
+    if (label[2] === "s")
+        return [slot, slot]
+    var hi = Math.floor(slot / 3)
+    var lo = slot % 3
+    return [hi, lo < hi ? lo : lo + 1]
+}
+
 // The hand test that the solve gate and the controller share: the solver takes the text and at
-// least one pocket of the variant's deck has a weight above 0.
-function rangeHasHand(text, ranks) {
+// least one pocket of the variant's deck has a weight above 0. With `board` (cards as "Ks9h4c"),
+// a pocket holding a board card does not count, as the solver drops it before it deals.
+function rangeHasHand(text, ranks, board) {
     var parsed = parseRangeCombos(text)
     if (parsed.error !== "")
         return false
     var list = _ranksOrHoldem(ranks)
+    var out = {}
+    var cards = board === undefined || board === null ? "" : String(board)
+    for (var c = 0; c + 1 < cards.length; c += 2)
+        out[cards[c].toUpperCase() + cards[c + 1].toLowerCase()] = true
     for (var label in parsed.cells) {
         if (list.indexOf(label[0]) < 0 || list.indexOf(label[1]) < 0)
             continue
         var combos = parsed.cells[label]
         for (var i = 0; i < combos.length; ++i) {
-            if (combos[i] > 0)
+            if (!(combos[i] > 0))
+                continue
+            var suits = _slotSuits(label, i)
+            if (!out[label[0] + "cdhs"[suits[0]]] && !out[label[1] + "cdhs"[suits[1]]])
                 return true
         }
     }
@@ -490,9 +589,15 @@ function _pointForDecimalComma(text) {
     })
 }
 
+// Lists of left-out words hold each once; a file of many different words stays linear through
+// the lookup each list keeps beside it.
 function _addOnce(list, text) {
-    if (list.indexOf(text) < 0)
-        list.push(text)
+    if (!list._seen)
+        Object.defineProperty(list, "_seen", { value: Object.create(null), enumerable: false })
+    if (text in list._seen)
+        return
+    list._seen[text] = true
+    list.push(text)
 }
 
 // Turns a range text file into range text: each "expression:weight" keeps its own weight (also
@@ -503,50 +608,135 @@ function _addOnce(list, text) {
 // expressions that name no hand of the variant's deck are left out and listed in `offDeck`.
 function readImportedRangeText(rawText, ranks) {
     var text = rawText === undefined || rawText === null ? "" : String(rawText)
-    text = _pointForDecimalComma(text.replace(/\r/g, "\n"))
-    var tokens = text.split(/[,;\s]+/).filter(function (t) { return t.length > 0 })
-    var skipped = []
-    var out = []
-    for (var i = 0; i < tokens.length; ++i) {
-        var token = tokens[i]
-        var colon = token.indexOf(":")
-        if (colon < 0) {
-            out.push({ expression: token, weight: 1, explicit: false })
-            continue
+    if (text.indexOf("\r") >= 0)
+        text = text.replace(/\r/g, "\n")
+    text = _pointForDecimalComma(text)
+    var reading = _importReading(_ranksOrHoldem(ranks))
+    // Read a piece at a time, each cut after a separator: the engine's collector marks every word
+    // alive at once, so one array of all the words of a large file costs far more than its pieces.
+    var at = 0
+    while (at < text.length) {
+        var end = Math.min(text.length, at + _IMPORT_PIECE)
+        while (end < text.length && !_isImportSeparator(text[end - 1]))
+            ++end
+        var words = text.substring(at, end).split(/[,;\s]+/)
+        for (var i = 0; i < words.length; ++i) {
+            if (words[i].length > 0)
+                reading.word(words[i])
         }
-        var expression = token.substring(0, colon)
-        var weightText = token.substring(colon + 1)
-        if (weightText === "" && i + 1 < tokens.length && /^[+-]?(\d|\.\d)/.test(tokens[i + 1])) {
-            weightText = tokens[++i]
-            token += " " + weightText
-        }
-        var lead = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?/.exec(weightText)
-        var weight = _paintWeight(lead ? Number(lead[0]) : 1)
-        if (expression !== "") {
-            out.push({ expression: expression, weight: weight, explicit: true, written: token })
-        } else if (out.length > 0 && !out[out.length - 1].explicit) {
-            out[out.length - 1].weight = weight
-            out[out.length - 1].explicit = true
-        } else {
-            _addOnce(skipped, token)
-        }
+        at = end
     }
-    var list = _ranksOrHoldem(ranks)
-    var written = []
-    var offDeck = []
-    for (var j = 0; j < out.length; ++j) {
-        var labels = _labelsOf(out[j].expression)
-        var onGrid = (labels || []).some(function (label) {
-            return list.indexOf(label[0]) >= 0 && list.indexOf(label[1]) >= 0
-        })
-        if (onGrid)
-            written.push(_token(out[j].expression, out[j].weight))
-        else if (labels === null || labels.length === 0)
-            _addOnce(skipped, out[j].written || out[j].expression)
+    return reading.finish()
+}
+
+var _IMPORT_PIECE = 32768
+
+function _isImportSeparator(c) {
+    return c === "," || c === ";" || _isSpace(c)
+}
+
+// The state of one import's reading. A file at the size limit holds some hundred thousand words,
+// mostly the same few again: each distinct expression and weight is read once, and each entry is
+// kept once, with the weight of its last writing, so the work per word stays a lookup.
+function _importReading(list) {
+    var entries = Object.create(null)   // expression → { expression, weight, explicit, last }; only the last writing counts
+    var kinds = Object.create(null)     // expression → "kept", "skipped" (no hand the solver reads) or "offDeck"
+    var weights = Object.create(null)   // weight text → weight
+    var previous = null                 // the entry of the word just read, which a bare ":weight" weighs
+    var order = 0
+    var words = Object.create(null)     // word → { expression, weightText } or null without a colon
+    var pending = null                  // "AA:" whose weight may be the next word ("AA: 0.5")
+    var reading = { unweighed: [], skipped: [], offDeck: [] }
+    var weighed = function (expression, weightText, written) {
+        var weight = reading.weight(weightText)
+        if (expression !== "")
+            reading.add(expression, weight, true, written)
+        else if (!reading.weighLast(weight))
+            _addOnce(reading.unweighed, written)
+    }
+    reading.word = function (word) {
+        if (pending !== null) {
+            var waiting = pending
+            pending = null
+            if (/^[+-]?(\d|\.\d)/.test(word)) {
+                weighed(waiting.expression, word, waiting.written + " " + word)
+                return
+            }
+            weighed(waiting.expression, "", waiting.written)
+        }
+        var read = words[word]
+        if (read === undefined) {
+            var colon = word.indexOf(":")
+            read = colon < 0 ? null : { expression: word.substring(0, colon), weightText: word.substring(colon + 1) }
+            words[word] = read
+        }
+        if (read === null)
+            reading.add(word, 1, false, undefined)
+        else if (read.weightText === "")
+            pending = { expression: read.expression, written: word }
         else
-            _addOnce(offDeck, out[j].expression)
+            weighed(read.expression, read.weightText, word)
     }
-    return { text: written.join(", "), skipped: skipped, offDeck: offDeck }
+    reading.weight = function (weightText) {
+        if (!(weightText in weights)) {
+            var lead = /^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?/.exec(weightText)
+            weights[weightText] = _paintWeight(lead ? Number(lead[0]) : 1)
+        }
+        return weights[weightText]
+    }
+    reading.add = function (expression, weight, explicit, written) {
+        if (!(expression in kinds)) {
+            var labels = _labelsOf(expression)
+            kinds[expression] = labels === null || labels.length === 0 ? "skipped"
+                : labels.some(function (label) {
+                    return list.indexOf(label[0]) >= 0 && list.indexOf(label[1]) >= 0
+                }) ? "kept" : "offDeck"
+        }
+        var kind = kinds[expression]
+        if (kind === "skipped")
+            _addOnce(reading.skipped, written || expression)
+        else if (kind === "offDeck")
+            _addOnce(reading.offDeck, expression)
+        var entry = entries[expression]
+        if (entry === undefined) {
+            entry = { expression: expression }
+            entries[expression] = entry
+        }
+        entry.weight = weight
+        entry.explicit = explicit
+        entry.last = order++
+        entry.kind = kind
+        previous = entry
+    }
+    reading.weighLast = function (weight) {
+        if (previous === null || previous.explicit)
+            return false
+        previous.weight = weight
+        previous.explicit = true
+        return true
+    }
+    // An expression written again covers the same pockets again, so only its last writing counts:
+    // the text lists each expression once, where it was last written, which keeps its meaning.
+    reading.finish = function () {
+        if (pending !== null)
+            weighed(pending.expression, "", pending.written)
+        pending = null
+        var kept = []
+        for (var expression in entries) {
+            if (entries[expression].kind === "kept")
+                kept.push(entries[expression])
+        }
+        kept.sort(function (a, b) { return a.last - b.last })
+        var skipped = []
+        var lists = [reading.unweighed, reading.skipped]
+        for (var l = 0; l < lists.length; ++l) {
+            for (var k = 0; k < lists[l].length; ++k)
+                _addOnce(skipped, lists[l][k])
+        }
+        return { text: kept.map(function (e) { return _token(e.expression, e.weight) }).join(", "),
+                 skipped: skipped, offDeck: reading.offDeck }
+    }
+    return reading
 }
 
 function normalizeImportedRangeText(rawText, ranks) {

@@ -273,10 +273,24 @@ function cardOutsideDeck(boardText, alphabet) {
     return ""
 }
 
+// Why a player's range keeps the spot from being solved, as the controller's start judges it: ""
+// when it does not, "rangeRefused" for a text the solver does not read (the range field says why),
+// "noHand" when no hand of the deck weighs above 0, "boardBlocked" when every such hand holds a
+// card of the board, which the solver drops before it deals.
+function rangeProblem(rangeText, boardText, alphabet) {
+    const t = _text(rangeText).trim()
+    if (t !== "" && RangeText.rangeTextError(t) !== "")
+        return "rangeRefused"
+    if (!hasAnyHand(t, alphabet))
+        return "noHand"
+    const ranks = (alphabet ? String(alphabet) : holdemRanks.join("")).split("")
+    return RangeText.rangeHasHand(t, ranks, normalizeBoardText(boardText, alphabet)) ? "" : "boardBlocked"
+}
+
 // The first thing that keeps the state from being solved, as { key, problem }: `key` is the
 // projectState key of the input to mark, `problem` one of "cardOutsideDeck" (with `card`),
 // "board", "repeatedCard", "sizingEmpty", "sizingRefused" (with `message`, the grammar's reason
-// as {text, args}), "noHand", "notPositive", "chipStack", "payouts", "otherStacks", "outOfRange"
+// as {text, args}), "rangeRefused", "noHand", "boardBlocked", "notPositive", "chipStack", "payouts", "otherStacks", "outOfRange"
 // (with `low`, `high` and `whole`, the shared table's), "chipSum" (with the sum's `fields`, by
 // their projectState keys, and its `high`). null when the inputs pass. `sizingErrors` maps a
 // sizing key to the reason the engine's bet grammar gives for its text (absent: the text reads).
@@ -299,10 +313,12 @@ function solveGateProblem(state, sizingErrors) {
         if (refused[key])
             return { key: key, problem: "sizingRefused", message: refused[key] }
     }
-    if (!hasAnyHand(s.oopRangeText, alphabet))
-        return { key: "oopRangeText", problem: "noHand" }
-    if (!hasAnyHand(s.ipRangeText, alphabet))
-        return { key: "ipRangeText", problem: "noHand" }
+    const ranges = ["oopRangeText", "ipRangeText"]
+    for (let r = 0; r < ranges.length; ++r) {
+        const found = rangeProblem(s[ranges[r]], s.boardText, alphabet)
+        if (found !== "")
+            return { key: ranges[r], problem: found }
+    }
     const money = isIcm(s.utilityModel) ? _icmFailure(s) : _cashFailure(s)
     if (money === "") {
         const map = buildSolveConfigMap(s)

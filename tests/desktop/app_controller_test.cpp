@@ -29,6 +29,24 @@ struct SignalLog : QObject {
 
 class AppControllerTest : public QObject {
   Q_OBJECT
+
+  // Solves the river spot, then starts `cfg`: the start is refused with `status`, and the results
+  // on screen stay as they were.
+  static void refusedKeepingResults(const QVariantMap& cfg, const QString& status) {
+    AppController c;
+    QVERIFY(fixtures::solve(c, riverSpot()));
+    const int nodes = c.treeNodeCount();
+    QVERIFY(nodes > 0);
+    const QString summary = c.resultsSummary();
+    QSignalSpy results(&c, &AppController::resultsChanged);
+    c.startSolveWithConfig(cfg);
+    QCOMPARE(c.statusText(), status);
+    QVERIFY(!c.running());
+    QCOMPARE(results.count(), 0);
+    QCOMPARE(c.treeNodeCount(), nodes);
+    QCOMPARE(c.resultsSummary(), summary);
+    QCOMPARE(c.solvedConfig(), riverSpot());
+  }
   QTemporaryDir settings_dir_;
 
  private slots:
@@ -214,22 +232,43 @@ class AppControllerTest : public QObject {
   void unplayableBoardsAreRefusedBeforeClearing() {
     QFETCH(QString, variant);
     QFETCH(QString, board);
-    AppController c;
-    QVERIFY(fixtures::solve(c, riverSpot()));
-    const int nodes = c.treeNodeCount();
-    const QString summary = c.resultsSummary();
-    QSignalSpy results(&c, &AppController::resultsChanged);
     QVariantMap cfg = riverSpot();
     cfg.insert("variant", variant);
     cfg.insert("board", board);
     cfg.insert("oop_range", "KK,AKs");
-    c.startSolveWithConfig(cfg);
-    QCOMPARE(c.statusText(), QStringLiteral("Not ready: enter a valid board first"));
-    QVERIFY(!c.running());
-    QCOMPARE(results.count(), 0);
-    QCOMPARE(c.treeNodeCount(), nodes);
-    QCOMPARE(c.resultsSummary(), summary);
-    QCOMPARE(c.solvedConfig(), riverSpot());
+    refusedKeepingResults(cfg, QStringLiteral("Not ready: enter a valid board first"));
+  }
+
+  // A range the engine would refuse, or filter to nothing on the board, is refused naming the
+  // player before the results on screen are cleared.
+  void unplayableRangesAreRefusedBeforeClearing_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("seat");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("status");
+    const QString river = QStringLiteral("Ks9h4c7d2s");
+    QTest::newRow("exact cards on the board") << river << "oop" << "Ks9s"
+                                              << "Not ready: the board blocks every hand of the OOP range";
+    QTest::newRow("aces on three aces") << "AsAhAd7c2s" << "ip" << "AA"
+                                        << "Not ready: the board blocks every hand of the IP range";
+    QTest::newRow("a weight below a float") << river << "oop" << "KK:1e-400"
+                                            << "Not ready: the solver cannot read the OOP range";
+    QTest::newRow("a weight below a float, more hands") << river << "ip" << "QQ:1e-400,JJ"
+                                                        << "Not ready: the solver cannot read the IP range";
+    QTest::newRow("a blank joining a weight") << river << "ip" << "QQ:0.5 92"
+                                              << "Not ready: the solver cannot read the IP range";
+    QTest::newRow("a decimal comma") << river << "oop" << "AA:0.5,KK:0,5"
+                                     << "Not ready: the solver cannot read the OOP range";
+  }
+  void unplayableRangesAreRefusedBeforeClearing() {
+    QFETCH(QString, board);
+    QFETCH(QString, seat);
+    QFETCH(QString, range);
+    QFETCH(QString, status);
+    QVariantMap cfg = riverSpot();
+    cfg.insert("board", board);
+    cfg.insert(seat + "_range", range);
+    refusedKeepingResults(cfg, status);
   }
 
   // A cancel is answered in every phase: while the game is built (a big flop spot, cancelled at

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "desktop/solve_request_map.hpp"
 #include "session/inputs.hpp"
 #include "tests/desktop/interface_script.hpp"
 
@@ -17,8 +18,11 @@ struct EngineReading {
   pellion::RangeProfile profile;
 };
 
+// The engine drops every blank; a text it reads only by joining two parts a blank separates is
+// refused before it gets there (the start's own check), so it counts as refused.
 EngineReading engineRead(const QString& text) {
   EngineReading r;
+  if (varnholt::rangeBlankJoins(text)) return r;
   try {
     r.profile = pellion_app::parse_range_profile(text.toStdString());
     r.accepted = true;
@@ -169,6 +173,12 @@ class RangeTextCrossTest : public QObject {
         "+", "AA++", "A+", "1A", "AX", "hands", "AhK", "AhKhQ",
         "50%", " 50% ", "12.5%", "12.5.3%", "0%", "100%", "100.0000001%", "150%", ".%", "%", "12.5 %", "5%%",
         "50%, AA", "AA, 50%",
+        // A blank separates: it never joins two parts into one hand or one number.
+        "KK:0.5 92, QQ", "KK:0.2 5", "KK: 0.5", "KK :0.5", " KK : 0.5 ", "KK:0.5 ,92", "A Ks", "AK s", "Ah Kh",
+        "A5s - A2s", "A5s -A2s", "A5s- A2s:0.5", "77 +", "AA:0. 5", "AA:1e -1", "AA\t:\t0.5", "AA:0.5\n92",
+        // Weights past what a float holds.
+        "KK:1e-400", "KK:1e-400,QQ", "KK:0x1p-2000", "KK:0x1p-140", "KK:1e-45", "KK:1.1754944e-38", "KK:0e-400",
+        "KK:1e400", "KK:0.000000000000000000000000000000000000001",
         // The presets the shell ships.
         "88+,A8s+,A5s-A2s:0.5,AJo+,ATo:0.75,K9s+,KQo,KJo:0.75,KTo:0.25,Q9s+,QJo:0.5,J8s+,JTo:0.25,T8s+,"
         "T7s:0.45,97s+,96s:0.45,87s,86s:0.75,85s:0.45,75s+:0.75,74s:0.45,65s:0.75,64s:0.5,63s:0.45,54s:0.75,"
@@ -189,7 +199,8 @@ class RangeTextCrossTest : public QObject {
   // Texts stitched from the grammar's own pieces find the corners no table thinks of.
   void generated() {
     static const char* const pieces[] = {"A", "K", "Q", "T", "9", "5", "2", "s", "o", "h", "c", "+", "-",
-                                         ":", "0.5", "1", "0", ",", ", ", " ", "AK", "22", "T9s", "%", "."};
+                                         ":", "0.5", "1", "0", ",", ", ", " ", "AK", "22", "T9s", "%", ".",
+                                         "e-400", "e-38", "\t"};
     QRandomGenerator rng(20261212);
     for (int n = 0; n < 4000; ++n) {
       QString text;

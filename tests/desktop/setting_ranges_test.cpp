@@ -18,11 +18,13 @@ class SettingRangesTest : public QObject {
   QQmlEngine engine_;
   std::unique_ptr<QObject> script_, gate_, judge_;
 
-  // The gate's reading of a range text, and of a request's sums (the refused entry's field, or "").
-  bool gateHand(const QString& range, const QString& variant) {
+  // The gate's reading of a range text on a board ("" when it passes, else its problem), and of a
+  // request's sums (the refused entry's field, or "").
+  QString gateRange(const QString& range, const QString& board, const QString& variant) {
     QVariant out;
-    QMetaObject::invokeMethod(judge_.get(), "hand", Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, range), Q_ARG(QVariant, variant));
-    return out.toBool();
+    QMetaObject::invokeMethod(judge_.get(), "range", Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, range),
+                              Q_ARG(QVariant, board), Q_ARG(QVariant, variant));
+    return out.toString();
   }
   QString gateSum(const QVariantMap& map) {
     QVariant out;
@@ -50,48 +52,73 @@ class SettingRangesTest : public QObject {
                                       "function refused(map) { return SolveMap.refusedNumber(map) }", &error);
     QVERIFY2(gate_, qPrintable(error));
     judge_ = fixtures::interfaceScript(engine_, "solvemap.js", "SolveMap",
-                                       "function hand(text, variant) { return SolveMap.hasAnyHand(text, SolveMap.rankAlphabet(variant)) }\n"
+                                       "function range(text, board, variant) { return SolveMap.rangeProblem(text, board, SolveMap.rankAlphabet(variant)) }\n"
                                        "function sum(map) { const e = SolveMap.refusedSum(map); return e === null ? \"\" : e.stateKey }",
                                        &error);
     QVERIFY2(judge_, qPrintable(error));
   }
 
   // A range holds a hand when the engine's reading gives some pocket of the deck a weight above 0
-  // ("50%" by its own rule): the gate passes it and the start takes it past its hand check (to the
-  // memory check, which a huge estimate makes refuse), or both refuse it as holding none.
+  // ("50%" by its own rule) that holds no card of the board, and the engine reads the text as
+  // written: the gate passes it and the start takes it past its range checks (to the memory check,
+  // which a huge estimate makes refuse), or both refuse it, for the same reason, before anything
+  // on screen is cleared.
   void handsJudgedAlike_data() {
     QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<QString>("seat");
     QTest::addColumn<QString>("range");
-    QTest::addColumn<bool>("hand");
-    QTest::newRow("exact cards") << "holdem" << "AhKh,QhQs,Th8h,6h5h" << true;
-    QTest::newRow("one exact hand") << "holdem" << "AsKh" << true;
-    QTest::newRow("exact cards at weight 0") << "holdem" << "AhKh:0" << false;
-    QTest::newRow("exact cards, one weighed") << "holdem" << "AhKh:0,6h5h:0.25" << true;
-    QTest::newRow("exact cards below the short deck") << "shortdeck" << "6h5h,7c2c" << false;
-    QTest::newRow("exact cards of the short deck") << "shortdeck" << "9h8h" << true;
-    QTest::newRow("pairs from deuces up in the short deck, 66 up read") << "shortdeck" << "22+" << true;
-    QTest::newRow("pairs below the short deck") << "shortdeck" << "22-55" << false;
-    QTest::newRow("50%") << "holdem" << "50%" << true;
-    QTest::newRow("0%") << "holdem" << "0%" << false;
-    QTest::newRow("hands at weight 0") << "holdem" << "88:0, AKs:0" << false;
-    // A text the engine refuses goes on to the solve, which names the engine's reason.
-    QTest::newRow("refused text with a pair of ranks") << "holdem" << "AA KK" << true;
-    QTest::newRow("refused text without one") << "holdem" << "AhK" << false;
+    QTest::addColumn<QString>("problem");
+    const QString anyDeck = QStringLiteral("Ks9h8c7dTs");  // a board of either deck
+    QTest::newRow("exact cards") << "holdem" << anyDeck << "oop" << "AhKh,QhQs,Th8h,6h5h" << "";
+    QTest::newRow("one exact hand") << "holdem" << anyDeck << "oop" << "AsKh" << "";
+    QTest::newRow("exact cards at weight 0") << "holdem" << anyDeck << "oop" << "AhKh:0" << "noHand";
+    QTest::newRow("exact cards, one weighed") << "holdem" << anyDeck << "oop" << "AhKh:0,6h5h:0.25" << "";
+    QTest::newRow("exact cards below the short deck") << "shortdeck" << anyDeck << "oop" << "6h5h,7c2c" << "noHand";
+    QTest::newRow("exact cards of the short deck") << "shortdeck" << anyDeck << "oop" << "AhJh" << "";
+    QTest::newRow("pairs from deuces up in the short deck, 66 up read") << "shortdeck" << anyDeck << "oop" << "22+" << "";
+    QTest::newRow("pairs below the short deck") << "shortdeck" << anyDeck << "oop" << "22-55" << "noHand";
+    QTest::newRow("50%") << "holdem" << anyDeck << "oop" << "50%" << "";
+    QTest::newRow("0%") << "holdem" << anyDeck << "oop" << "0%" << "noHand";
+    QTest::newRow("hands at weight 0") << "holdem" << anyDeck << "oop" << "88:0, AKs:0" << "noHand";
+    // A text the engine refuses, or reads only by joining two parts a blank separates, is refused.
+    QTest::newRow("refused text with a pair of ranks") << "holdem" << anyDeck << "oop" << "AA KK" << "rangeRefused";
+    QTest::newRow("refused text without one") << "holdem" << anyDeck << "oop" << "AhK" << "rangeRefused";
+    QTest::newRow("a blank inside a weight") << "holdem" << anyDeck << "oop" << "KK:0.5 92, QQ" << "rangeRefused";
+    QTest::newRow("a blank between weight digits") << "holdem" << anyDeck << "ip" << "KK:0.2 5" << "rangeRefused";
+    QTest::newRow("a blank inside a hand") << "holdem" << anyDeck << "oop" << "A Ks" << "rangeRefused";
+    QTest::newRow("a weight below a float") << "holdem" << anyDeck << "oop" << "KK:1e-400" << "rangeRefused";
+    QTest::newRow("a weight below a float, more hands") << "holdem" << anyDeck << "ip" << "KK:1e-400,QQ" << "rangeRefused";
+    QTest::newRow("a decimal comma") << "holdem" << anyDeck << "oop" << "AA:0.5,KK:0,5" << "rangeRefused";
+    QTest::newRow("blanks around the colon and a hyphen") << "holdem" << anyDeck << "oop" << " AA : 0.5, A5s - A2s" << "";
+    // What the engine filters out before it deals.
+    QTest::newRow("exact cards on the river") << "holdem" << "Ks9h4c7d2s" << "oop" << "Ks9s" << "boardBlocked";
+    QTest::newRow("aces on three aces") << "holdem" << "AsAhAd7c2s" << "ip" << "AA" << "boardBlocked";
+    QTest::newRow("aces on three aces, short deck") << "shortdeck" << "AsAhAd" << "oop" << "AA" << "boardBlocked";
+    QTest::newRow("one hand the board leaves") << "holdem" << "Ks9h4c7d2s" << "oop" << "Ks9s, Kh9s:0.5" << "";
+    QTest::newRow("percent on any board") << "holdem" << "AsAhAd7c2s" << "oop" << "1%" << "";
   }
   void handsJudgedAlike() {
     QFETCH(QString, variant);
+    QFETCH(QString, board);
+    QFETCH(QString, seat);
     QFETCH(QString, range);
-    QFETCH(bool, hand);
-    QCOMPARE(gateHand(range, variant), hand);
+    QFETCH(QString, problem);
+    QCOMPARE(gateRange(range, board, variant), problem);
     QVariantMap cfg = fixtures::riverSpot();
     cfg.insert("variant", variant);
-    cfg.insert("board", "Ks9h8c7dTs");  // a board of either deck
-    cfg.insert("oop_range", range);
+    cfg.insert("board", board);
+    cfg.insert(seat + "_range", range);
     AppController c;
     c.applyMemoryEstimate(c.memoryEstimateGeneration(), c.systemAvailableMemoryBytes() * 4, "huge");
     c.startSolveWithConfig(cfg);
-    QCOMPARE(c.statusText(), hand ? QStringLiteral("Not enough RAM to solve (after clearing previous results)")
-                                  : QStringLiteral("Not ready: select at least one hand in both ranges"));
+    const QString player = seat.toUpper();
+    const QMap<QString, QString> status{
+        {"", "Not enough RAM to solve (after clearing previous results)"},
+        {"noHand", "Not ready: select at least one hand in both ranges"},
+        {"rangeRefused", "Not ready: the solver cannot read the " + player + " range"},
+        {"boardBlocked", "Not ready: the board blocks every hand of the " + player + " range"}};
+    QCOMPARE(c.statusText(), status.value(problem));
   }
 
   // Numbers each within their range still add up past the engine's chip range: the gate and the

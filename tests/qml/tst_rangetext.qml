@@ -54,7 +54,11 @@ TestCase {
             { tag: "weighted span", text: "A5s-A2s:0.5", weights: { A5s: 0.5, A4s: 0.5, A3s: 0.5, A2s: 0.5 } },
             { tag: "later entry wins", text: "AA, AA:0.25", weights: { AA: 0.25 } },
             { tag: "plus then pair", text: "QQ+:0.5, AA", weights: { AA: 1, KK: 0.5, QQ: 0.5 } },
-            { tag: "blanks inside an entry vanish", text: "A K s", weights: { AKs: 1 } },
+            { tag: "an entry a blank would join is not drawn", text: "A K s, QQ", weights: { QQ: 1 } },
+            // An entry written again wins over what lies between, as in the solver's reading.
+            { tag: "the same entry around a plus", text: "AA:0.3, QQ+:0.5, AA:0.3", weights: { AA: 0.3, KK: 0.5, QQ: 0.5 } },
+            { tag: "a class, a combo, the class again", text: "AKo:0.5, AsKh, AKo:0.5", weights: { AKo: 0.5 } },
+            { tag: "a combo, a class, the combo again", text: "AsKh, AKo:0.5, AsKh", weights: { AKo: (11 * 0.5 + 1) / 12 } },
             { tag: "weight zero", text: "88:0", weights: { "88": 0 } },
             { tag: "signed weight", text: "88:+0.5", weights: { "88": 0.5 } },
             { tag: "exponent weight", text: "88:5e-1", weights: { "88": 0.5 } },
@@ -110,6 +114,18 @@ TestCase {
             { tag: "percent with inner blank", text: "12.5 %", error: "separator", entry: "12.5 %" },
             { tag: "lone plus", text: "+", error: "pattern", entry: "+" },
             { tag: "word", text: "AA, hands", error: "pattern", entry: "hands" },
+            { tag: "the first refused entry, written again later", text: "KA, QQs, KA", error: "order", entry: "KA" },
+            // The solver drops blanks: one between two parts would join them into one.
+            { tag: "blank inside a weight", text: "KK:0.5 92, QQ", error: "separator", entry: "KK:0.5 92" },
+            { tag: "blank between weight digits", text: "KK:0.2 5", error: "separator", entry: "KK:0.2 5" },
+            { tag: "blank inside a hand", text: "AA, A Ks", error: "separator", entry: "A Ks" },
+            { tag: "blank before a suffix", text: "AK s", error: "separator", entry: "AK s" },
+            { tag: "blank between exact cards", text: "Ah Kh", error: "separator", entry: "Ah Kh" },
+            { tag: "tab inside a weight", text: "KK:0.\t5", error: "separator", entry: "KK:0.\t5" },
+            { tag: "weight below a float", text: "KK:1e-400", error: "weight", entry: "KK:1e-400" },
+            { tag: "weight below a float, more hands", text: "KK:1e-400,QQ", error: "weight", entry: "KK:1e-400" },
+            { tag: "hex weight below a float", text: "KK:0x1p-2000", error: "weight", entry: "KK:0x1p-2000" },
+            { tag: "subnormal weight", text: "KK:1e-45", error: "weight", entry: "KK:1e-45" },
         ]
     }
 
@@ -117,6 +133,21 @@ TestCase {
         const parsed = RangeText.parseRangeCombos(data.text)
         compare(parsed.error, data.error)
         compare(parsed.entry, data.entry)
+    }
+
+    // Blanks around an entry, its colon and a span's hyphen join nothing.
+    function test_blanksThatJoinNothing_data() {
+        return [
+            { tag: "around the colon", text: "AA : 0.5", cell: "AA", weight: 0.5 },
+            { tag: "around the entry", text: "  KK:0.25 ,QQ", cell: "KK", weight: 0.25 },
+            { tag: "around a span's hyphen", text: "A5s - A2s:0.5", cell: "A3s", weight: 0.5 },
+            { tag: "a zero written small", text: "AA:0e-400, KK", cell: "AA", weight: 0 },
+        ]
+    }
+
+    function test_blanksThatJoinNothing(data) {
+        compare(RangeText.rangeTextError(data.text), "")
+        compare(RangeText.parseRangeWeights(data.text)[data.cell], data.weight)
     }
 
     function test_refusedEntryKeepsTheRest() {
@@ -139,6 +170,25 @@ TestCase {
 
     function test_hasHand(data) {
         compare(RangeText.rangeHasHand(data.text, data.ranks === "short" ? shortRanks : null), data.has)
+    }
+
+    // A pocket that holds a board card is no hand on that board, as the solver filters it.
+    function test_hasHandOffBoard_data() {
+        return [
+            { tag: "exact cards on the board", text: "Ks9s", board: "Ks9h4c7d2s", has: false },
+            { tag: "exact cards beside it", text: "Ks9s, QhJh", board: "Ks9h4c7d2s", has: true },
+            { tag: "one card off the board", text: "Kh9s", board: "Ks9h4c7d2s", has: true },
+            { tag: "aces on three aces", text: "AA", board: "AsAhAd7c2s", has: false },
+            { tag: "aces on two aces", text: "AA", board: "AsAh7c", has: true },
+            { tag: "the only free combo at 0", text: "KsKh, KdKc:0", board: "Ks8h4c", has: false },
+            { tag: "suited combos all blocked", text: "AhKh, AsKs, AdKd, AcKc", board: "Ah Ks Ad Kc", has: false },
+            { tag: "offsuit on a flop", text: "AKo", board: "AsAhAdKs", has: true },
+            { tag: "no board", text: "Ks9s", board: "", has: true },
+        ]
+    }
+
+    function test_hasHandOffBoard(data) {
+        compare(RangeText.rangeHasHand(data.text, null, data.board.replace(/ /g, "")), data.has)
     }
 
     function test_toggle_data() {

@@ -255,8 +255,13 @@ Item {
         case "missing": return qsTr("“%1”: a weight needs a hand before it").arg(entry)
         case "percent": return qsTr("“%1”: a percentage runs from 0 to 100").arg(entry)
         }
-        if (String(text).trim() !== "" && !RangeText.rangeHasHand(text, root.variantRanks))
+        if (String(text).trim() === "")
+            return ""
+        if (!RangeText.rangeHasHand(text, root.variantRanks))
             return qsTr("No hand of this deck has a weight above 0")
+        const board = SolveMap.normalizeBoardText(root.boardText, root.rankAlphabet)
+        if (!RangeText.rangeHasHand(text, root.variantRanks, board))
+            return qsTr("The board blocks every hand of this range")
         return ""
     }
 
