@@ -29,12 +29,52 @@ const char kKeyManifestUrl[] = "updates/manifestUrl";
 const char kKeyCachedJson[] = "updates/cachedManifestJson";
 const char kKeyCachedAt[] = "updates/cachedAt";
 
+// Set on a reply that one of our own limits aborted: Qt then reports a cancelled operation.
+const char kTimedOutProperty[] = "varnholtTimedOut";
+// Set on a manifest reply aborted for its size.
+const char kOversizedProperty[] = "varnholtOversized";
+
 int httpStatus(QNetworkReply* reply) {
   const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   return status.isValid() ? status.toInt() : 0;
 }
 
+void abortForTime(QNetworkReply* reply) {
+  if (!reply->isRunning()) return;
+  reply->setProperty(kTimedOutProperty, true);
+  reply->abort();
+}
+
 }  // namespace
+
+NetworkFailure commonNetworkFailure(QNetworkReply::NetworkError code, const QString& host, int http_status,
+                                    bool timed_out) {
+  if (timed_out) return {QT_TRANSLATE_NOOP("UpdateManager", "the server %1 did not answer in time"), {host}};
+  switch (code) {
+    case QNetworkReply::HostNotFoundError:
+      return {QT_TRANSLATE_NOOP("UpdateManager", "the server %1 was not found"), {host}};
+    case QNetworkReply::ConnectionRefusedError:
+      return {QT_TRANSLATE_NOOP("UpdateManager", "the server %1 refused the connection"), {host}};
+    case QNetworkReply::TimeoutError:
+      return {QT_TRANSLATE_NOOP("UpdateManager", "the server %1 did not answer in time"), {host}};
+    case QNetworkReply::RemoteHostClosedError:
+      return {QT_TRANSLATE_NOOP("UpdateManager", "the connection to the server %1 was broken off"), {host}};
+    // Below the HTTP layer Qt reports an unreachable network, a missing route and the like as
+    // an unknown network error.
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+      return {QT_TRANSLATE_NOOP("UpdateManager", "no connection to the server %1"), {host}};
+    case QNetworkReply::SslHandshakeFailedError:
+      return {QT_TRANSLATE_NOOP("UpdateManager", "no secure connection to the server %1 could be made"), {host}};
+    default:
+      break;
+  }
+  if (http_status >= 400)
+    return {QT_TRANSLATE_NOOP("UpdateManager", "the server %1 answered with an error (HTTP %2)"),
+            {host, QString::number(http_status)}};
+  return {};
+}
 
 UpdateManager::UpdateManager(QObject* parent) : QObject(parent) {
   loadFromSettings();
@@ -151,8 +191,31 @@ void UpdateManager::setBusy(bool busy) {
 void UpdateManager::keepError(const char* source, const QStringList& args) {
   errorSource_ = source;
   errorArgs_ = args;
-  lastError_ = tr(source);
-  for (const QString& arg : args) lastError_ = lastError_.arg(arg);
+  errorReason_ = {};
+  composeError();
+}
+
+void UpdateManager::keepReplyError(const char* source, QNetworkReply* reply) {
+  NetworkFailure reason = commonNetworkFailure(reply->error(), reply->url().host(), httpStatus(reply),
+                                               reply->property(kTimedOutProperty).toBool());
+  if (reason.source == nullptr) {
+    keepError(source, {reply->errorString()});
+    return;
+  }
+  errorSource_ = source;
+  errorArgs_.clear();
+  errorReason_ = std::move(reason);
+  composeError();
+}
+
+void UpdateManager::composeError() {
+  lastError_ = tr(errorSource_);
+  if (errorReason_.source != nullptr) {
+    QString reason = tr(errorReason_.source);
+    for (const QString& arg : errorReason_.args) reason = reason.arg(arg);
+    lastError_ = lastError_.arg(reason);
+  }
+  for (const QString& arg : errorArgs_) lastError_ = lastError_.arg(arg);
 }
 
 void UpdateManager::setError(const char* source, const QStringList& args) {
@@ -163,13 +226,15 @@ void UpdateManager::setError(const char* source, const QStringList& args) {
 void UpdateManager::clearError() {
   errorSource_ = nullptr;
   errorArgs_.clear();
+  errorReason_ = {};
   lastError_.clear();
 }
 
 // The settings page shows the last failure while the language is switched on the same page.
 bool UpdateManager::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::LanguageChange && watched == QCoreApplication::instance() && errorSource_) {
-    setError(errorSource_, errorArgs_);
+    composeError();
+    emit stateChanged();
   }
   return QObject::eventFilter(watched, event);
 }
@@ -198,13 +263,13 @@ void UpdateManager::checkNow() {
   checkReply_ = reply;
   auto* limit = new QTimer(reply);
   limit->setSingleShot(true);
-  connect(limit, &QTimer::timeout, reply, [reply] {
-    if (reply->isRunning()) reply->abort();
-  });
+  connect(limit, &QTimer::timeout, reply, [reply] { abortForTime(reply); });
   limit->start(checkTimeoutMs_);
   // A manifest is a few hundred bytes; a server that sends more is not one.
   connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-    if (received > kManifestCapBytes && reply->isRunning()) reply->abort();
+    if (received <= kManifestCapBytes || !reply->isRunning()) return;
+    reply->setProperty(kOversizedProperty, true);
+    reply->abort();
   });
   connect(reply, &QNetworkReply::finished, this, [this, reply] { finishCheck(reply); });
 }
@@ -213,8 +278,11 @@ void UpdateManager::finishCheck(QNetworkReply* reply) {
   setBusy(false);
   if (checkReply_ == reply) checkReply_ = nullptr;
   const int status = httpStatus(reply);
-  if (reply->error() != QNetworkReply::NoError) {
-    setError(QT_TR_NOOP("Update check failed: %1"), {reply->errorString()});
+  if (reply->property(kOversizedProperty).toBool()) {
+    setError(QT_TR_NOOP("Invalid update response (HTTP %1)."), {QString::number(status)});
+  } else if (reply->error() != QNetworkReply::NoError) {
+    keepReplyError(QT_TR_NOOP("Update check failed: %1"), reply);
+    emit stateChanged();
   } else {
     const QByteArray body = reply->read(kManifestCapBytes + 1);
     QJsonParseError error{};
@@ -280,15 +348,11 @@ void UpdateManager::downloadNow() {
   // The limit is on silence, not on length: a large installer on a slow link may take long.
   auto* idle = new QTimer(reply);
   idle->setSingleShot(true);
-  connect(idle, &QTimer::timeout, reply, [reply] {
-    if (reply->isRunning()) reply->abort();
-  });
+  connect(idle, &QTimer::timeout, reply, [reply] { abortForTime(reply); });
   idle->start(downloadIdleTimeoutMs_);
   auto* overall = new QTimer(reply);
   overall->setSingleShot(true);
-  connect(overall, &QTimer::timeout, reply, [reply] {
-    if (reply->isRunning()) reply->abort();
-  });
+  connect(overall, &QTimer::timeout, reply, [reply] { abortForTime(reply); });
   overall->start(downloadTotalTimeoutMs_);
 
   connect(reply, &QNetworkReply::downloadProgress, this, [this, idle](qint64 received, qint64 total) {
@@ -329,7 +393,7 @@ void UpdateManager::finishDownload(QNetworkReply* reply, QSaveFile* file) {
     // Nothing replaces the target path: the save-file wrote elsewhere and is dropped.
     file->cancelWriting();
     file->deleteLater();
-    keepError(QT_TR_NOOP("Download failed: %1"), {reply->errorString()});
+    keepReplyError(QT_TR_NOOP("Download failed: %1"), reply);
     downloadComplete_ = false;
     emit stateChanged();
   } else {

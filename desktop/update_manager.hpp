@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -13,8 +14,20 @@
 #include <QVariantMap>
 #include <QVersionNumber>
 
-class QNetworkReply;
 class QSaveFile;
+
+// What went wrong with a request, as far as the user can act on it: the untranslated text (context
+// "UpdateManager") and its arguments. A failure with no such text has a null source.
+struct NetworkFailure {
+  const char* source = nullptr;
+  QStringList args;
+};
+
+// The common failures (no such host, no connection, refused, timed out, no secure connection, an
+// error status from the server), told with the host's name; `timed_out` marks a request that our
+// own limit aborted. Anything rarer has a null source and is told in the network stack's words.
+NetworkFailure commonNetworkFailure(QNetworkReply::NetworkError code, const QString& host, int http_status,
+                                    bool timed_out);
 
 class UpdateManager : public QObject {
   Q_OBJECT
@@ -90,6 +103,10 @@ class UpdateManager : public QObject {
   // and again at every change of language while it is shown. keepError sets it without a signal.
   void setError(const char* source, const QStringList& args = {});
   void keepError(const char* source, const QStringList& args = {});
+  // `source` with the reply's failure as its %1: the common ones in the interface's language,
+  // the rest in the network stack's own words.
+  void keepReplyError(const char* source, QNetworkReply* reply);
+  void composeError();
   void clearError();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void clearDownloadState();
@@ -104,6 +121,8 @@ class UpdateManager : public QObject {
   // The untranslated source of lastError_ (null when there is none) and its arguments.
   const char* errorSource_ = nullptr;
   QStringList errorArgs_;
+  // A translatable failure filled in as the first argument, before errorArgs_.
+  NetworkFailure errorReason_;
   QDateTime lastCheckedAt_;
   QDateTime lastSuccessAt_;
   bool updateAvailable_ = false;

@@ -628,6 +628,34 @@
             <source>No update is available.</source>
             <translation>Kein Update verfügbar.</translation>
         </message>
+        <message>
+            <source>the server %1 did not answer in time</source>
+            <translation>der Server %1 hat nicht rechtzeitig geantwortet</translation>
+        </message>
+        <message>
+            <source>the server %1 was not found</source>
+            <translation>der Server %1 wurde nicht gefunden</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the connection</source>
+            <translation>der Server %1 hat die Verbindung abgelehnt</translation>
+        </message>
+        <message>
+            <source>the connection to the server %1 was broken off</source>
+            <translation>die Verbindung zum Server %1 wurde unterbrochen</translation>
+        </message>
+        <message>
+            <source>no connection to the server %1</source>
+            <translation>keine Verbindung zum Server %1</translation>
+        </message>
+        <message>
+            <source>no secure connection to the server %1 could be made</source>
+            <translation>keine sichere Verbindung zum Server %1 möglich</translation>
+        </message>
+        <message>
+            <source>the server %1 answered with an error (HTTP %2)</source>
+            <translation>der Server %1 hat mit einem Fehler geantwortet (HTTP %2)</translation>
+        </message>
     </context>
     <context>
         <name>Chip</name>

@@ -628,6 +628,34 @@
             <source>No update is available.</source>
             <translation>No hay ninguna actualización disponible.</translation>
         </message>
+        <message>
+            <source>the server %1 did not answer in time</source>
+            <translation>el servidor %1 no respondió a tiempo</translation>
+        </message>
+        <message>
+            <source>the server %1 was not found</source>
+            <translation>no se encontró el servidor %1</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the connection</source>
+            <translation>el servidor %1 rechazó la conexión</translation>
+        </message>
+        <message>
+            <source>the connection to the server %1 was broken off</source>
+            <translation>se interrumpió la conexión con el servidor %1</translation>
+        </message>
+        <message>
+            <source>no connection to the server %1</source>
+            <translation>sin conexión con el servidor %1</translation>
+        </message>
+        <message>
+            <source>no secure connection to the server %1 could be made</source>
+            <translation>no se pudo establecer una conexión segura con el servidor %1</translation>
+        </message>
+        <message>
+            <source>the server %1 answered with an error (HTTP %2)</source>
+            <translation>el servidor %1 respondió con un error (HTTP %2)</translation>
+        </message>
     </context>
     <context>
         <name>Chip</name>

@@ -628,6 +628,34 @@
             <source>No update is available.</source>
             <translation>Aucune mise à jour disponible.</translation>
         </message>
+        <message>
+            <source>the server %1 did not answer in time</source>
+            <translation>le serveur %1 n’a pas répondu à temps</translation>
+        </message>
+        <message>
+            <source>the server %1 was not found</source>
+            <translation>le serveur %1 est introuvable</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the connection</source>
+            <translation>le serveur %1 a refusé la connexion</translation>
+        </message>
+        <message>
+            <source>the connection to the server %1 was broken off</source>
+            <translation>la connexion au serveur %1 a été interrompue</translation>
+        </message>
+        <message>
+            <source>no connection to the server %1</source>
+            <translation>aucune connexion au serveur %1</translation>
+        </message>
+        <message>
+            <source>no secure connection to the server %1 could be made</source>
+            <translation>impossible d’établir une connexion sécurisée avec le serveur %1</translation>
+        </message>
+        <message>
+            <source>the server %1 answered with an error (HTTP %2)</source>
+            <translation>le serveur %1 a répondu par une erreur (HTTP %2)</translation>
+        </message>
     </context>
     <context>
         <name>Chip</name>

@@ -628,6 +628,34 @@
             <source>No update is available.</source>
             <translation>Nessun aggiornamento disponibile.</translation>
         </message>
+        <message>
+            <source>the server %1 did not answer in time</source>
+            <translation>il server %1 non ha risposto in tempo</translation>
+        </message>
+        <message>
+            <source>the server %1 was not found</source>
+            <translation>server %1 non trovato</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the connection</source>
+            <translation>il server %1 ha rifiutato la connessione</translation>
+        </message>
+        <message>
+            <source>the connection to the server %1 was broken off</source>
+            <translation>la connessione al server %1 si è interrotta</translation>
+        </message>
+        <message>
+            <source>no connection to the server %1</source>
+            <translation>nessuna connessione al server %1</translation>
+        </message>
+        <message>
+            <source>no secure connection to the server %1 could be made</source>
+            <translation>impossibile stabilire una connessione sicura con il server %1</translation>
+        </message>
+        <message>
+            <source>the server %1 answered with an error (HTTP %2)</source>
+            <translation>il server %1 ha risposto con un errore (HTTP %2)</translation>
+        </message>
     </context>
     <context>
         <name>Chip</name>

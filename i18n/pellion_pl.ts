@@ -629,6 +629,34 @@
             <source>No update is available.</source>
             <translation>Brak dostępnej aktualizacji.</translation>
         </message>
+        <message>
+            <source>the server %1 did not answer in time</source>
+            <translation>serwer %1 nie odpowiedział na czas</translation>
+        </message>
+        <message>
+            <source>the server %1 was not found</source>
+            <translation>nie znaleziono serwera %1</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the connection</source>
+            <translation>serwer %1 odrzucił połączenie</translation>
+        </message>
+        <message>
+            <source>the connection to the server %1 was broken off</source>
+            <translation>połączenie z serwerem %1 zostało przerwane</translation>
+        </message>
+        <message>
+            <source>no connection to the server %1</source>
+            <translation>brak połączenia z serwerem %1</translation>
+        </message>
+        <message>
+            <source>no secure connection to the server %1 could be made</source>
+            <translation>nie można nawiązać bezpiecznego połączenia z serwerem %1</translation>
+        </message>
+        <message>
+            <source>the server %1 answered with an error (HTTP %2)</source>
+            <translation>serwer %1 odpowiedział błędem (HTTP %2)</translation>
+        </message>
     </context>
     <context>
         <name>Chip</name>

@@ -628,6 +628,34 @@
             <source>No update is available.</source>
             <translation>Nenhuma atualização disponível.</translation>
         </message>
+        <message>
+            <source>the server %1 did not answer in time</source>
+            <translation>o servidor %1 não respondeu a tempo</translation>
+        </message>
+        <message>
+            <source>the server %1 was not found</source>
+            <translation>o servidor %1 não foi encontrado</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the connection</source>
+            <translation>o servidor %1 recusou a conexão</translation>
+        </message>
+        <message>
+            <source>the connection to the server %1 was broken off</source>
+            <translation>a conexão com o servidor %1 foi interrompida</translation>
+        </message>
+        <message>
+            <source>no connection to the server %1</source>
+            <translation>sem conexão com o servidor %1</translation>
+        </message>
+        <message>
+            <source>no secure connection to the server %1 could be made</source>
+            <translation>não foi possível estabelecer uma conexão segura com o servidor %1</translation>
+        </message>
+        <message>
+            <source>the server %1 answered with an error (HTTP %2)</source>
+            <translation>o servidor %1 respondeu com um erro (HTTP %2)</translation>
+        </message>
     </context>
     <context>
         <name>Chip</name>

@@ -629,6 +629,34 @@
             <source>No update is available.</source>
             <translation>Обновлений нет.</translation>
         </message>
+        <message>
+            <source>the server %1 did not answer in time</source>
+            <translation>сервер %1 не ответил вовремя</translation>
+        </message>
+        <message>
+            <source>the server %1 was not found</source>
+            <translation>сервер %1 не найден</translation>
+        </message>
+        <message>
+            <source>the server %1 refused the connection</source>
+            <translation>сервер %1 отклонил соединение</translation>
+        </message>
+        <message>
+            <source>the connection to the server %1 was broken off</source>
+            <translation>соединение с сервером %1 было прервано</translation>
+        </message>
+        <message>
+            <source>no connection to the server %1</source>
+            <translation>нет соединения с сервером %1</translation>
+        </message>
+        <message>
+            <source>no secure connection to the server %1 could be made</source>
+            <translation>не удалось установить защищённое соединение с сервером %1</translation>
+        </message>
+        <message>
+            <source>the server %1 answered with an error (HTTP %2)</source>
+            <translation>сервер %1 ответил ошибкой (HTTP %2)</translation>
+        </message>
     </context>
     <context>
         <name>Chip</name>

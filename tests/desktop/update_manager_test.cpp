@@ -129,13 +129,13 @@ class UpdateManagerTest : public QObject {
     UpdateManager huge;
     huge.checkNow();
     QTRY_VERIFY(!huge.busy());
-    QVERIFY2(!huge.lastError().isEmpty(), "an oversized body is not a manifest");
+    QCOMPARE(huge.lastError(), QStringLiteral("Invalid update response (HTTP 200)."));  // not a manifest
 
     server_.routes.remove("/latest.json");  // 404
     UpdateManager missing;
     missing.checkNow();
     QTRY_VERIFY(!missing.busy());
-    QVERIFY2(missing.lastError().startsWith("Update check failed: "), qPrintable(missing.lastError()));
+    QCOMPARE(missing.lastError(), QStringLiteral("Update check failed: the server 127.0.0.1 answered with an error (HTTP 404)"));
 
     QTcpServer closed;
     closed.listen(QHostAddress::LocalHost, 0);
@@ -145,23 +145,111 @@ class UpdateManagerTest : public QObject {
     refused.setManifestUrl(QStringLiteral("http://127.0.0.1:%1/latest.json").arg(port));
     refused.checkNow();
     QTRY_VERIFY(!refused.busy());
-    QVERIFY2(refused.lastError().startsWith("Update check failed: "), qPrintable(refused.lastError()));
+    QCOMPARE(refused.lastError(), QStringLiteral("Update check failed: the server 127.0.0.1 refused the connection"));
 
     server_.routes["/latest.json"] = {200, "", true, true};
     UpdateManager stalled;
+    stalled.setManifestUrl(server_.url("/latest.json"));  // the refused address above is stored
     stalled.setTimeoutsForTesting(300, 30000, 60000);
     stalled.checkNow();
     QSignalSpy state(&stalled, &UpdateManager::stateChanged);
     stalled.checkNow();  // while busy: only the check time moves
     QCOMPARE(state.count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!stalled.busy(), 5000);
-    QVERIFY2(stalled.lastError().startsWith("Update check failed: "), qPrintable(stalled.lastError()));
+    QCOMPARE(stalled.lastError(), QStringLiteral("Update check failed: the server 127.0.0.1 did not answer in time"));
 
     UpdateManager unset;
     qputenv("PELLION_UPDATE_MANIFEST_URL", "");
     unset.setManifestUrl("");
     unset.checkNow();
     QCOMPARE(unset.lastError(), QStringLiteral("Update URL is not configured."));
+  }
+
+  // The network stack's failures the user meets offline or behind a firewall, each told in the
+  // interface's language; anything rarer keeps the stack's own words.
+  void commonFailures_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("timedOut");
+    QTest::addColumn<QString>("told");
+    const auto row = [](const char* tag, QNetworkReply::NetworkError code, int status, bool timed_out, const char* told) {
+      QTest::newRow(tag) << int(code) << status << timed_out << QString::fromUtf8(told);
+    };
+    row("no such host", QNetworkReply::HostNotFoundError, 0, false, "the server example.org was not found");
+    row("refused", QNetworkReply::ConnectionRefusedError, 0, false, "the server example.org refused the connection");
+    row("timed out", QNetworkReply::TimeoutError, 0, false, "the server example.org did not answer in time");
+    row("our own limit", QNetworkReply::OperationCanceledError, 0, true, "the server example.org did not answer in time");
+    row("network unreachable", QNetworkReply::UnknownNetworkError, 0, false, "no connection to the server example.org");
+    row("temporary failure", QNetworkReply::TemporaryNetworkFailureError, 0, false, "no connection to the server example.org");
+    row("closed midway", QNetworkReply::RemoteHostClosedError, 0, false,
+        "the connection to the server example.org was broken off");
+    row("secure connection", QNetworkReply::SslHandshakeFailedError, 0, false,
+        "no secure connection to the server example.org could be made");
+    row("not found", QNetworkReply::ContentNotFoundError, 404, false,
+        "the server example.org answered with an error (HTTP 404)");
+    row("server error", QNetworkReply::InternalServerError, 500, false,
+        "the server example.org answered with an error (HTTP 500)");
+    row("unavailable", QNetworkReply::ServiceUnavailableError, 503, false,
+        "the server example.org answered with an error (HTTP 503)");
+    row("cancelled by a caller", QNetworkReply::OperationCanceledError, 0, false, "");
+    row("unknown scheme", QNetworkReply::ProtocolUnknownError, 0, false, "");
+  }
+  void commonFailures() {
+    QFETCH(int, code);
+    QFETCH(int, status);
+    QFETCH(bool, timedOut);
+    QFETCH(QString, told);
+    const NetworkFailure failure =
+        commonNetworkFailure(QNetworkReply::NetworkError(code), QStringLiteral("example.org"), status, timedOut);
+    if (told.isEmpty()) {
+      QCOMPARE(failure.source, nullptr);
+      return;
+    }
+    QVERIFY(failure.source != nullptr);
+    QString text = QString::fromUtf8(failure.source);
+    for (const QString& arg : failure.args) text = text.arg(arg);
+    QCOMPARE(text, told);
+  }
+
+  // Offline, a failed check reads in the user's language from start to end, and follows a switch.
+  void failureInTheUsersLanguage_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("german");
+    QTest::newRow("refused") << "refused"
+                             << QStringLiteral("Suche nach Updates fehlgeschlagen: der Server 127.0.0.1 hat die "
+                                               "Verbindung abgelehnt");
+    QTest::newRow("timed out") << "stall"
+                               << QStringLiteral("Suche nach Updates fehlgeschlagen: der Server 127.0.0.1 hat nicht "
+                                                 "rechtzeitig geantwortet");
+    QTest::newRow("server error") << "503"
+                                  << QStringLiteral("Suche nach Updates fehlgeschlagen: der Server 127.0.0.1 hat mit "
+                                                    "einem Fehler geantwortet (HTTP 503)");
+  }
+  void failureInTheUsersLanguage() {
+    QFETCH(QString, kind);
+    QFETCH(QString, german);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral("pellion_de"), QStringLiteral(":/Varnholt/i18n")));
+    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    QCoreApplication::installTranslator(&translator);
+    UpdateManager m;
+    m.setTimeoutsForTesting(300, 30000, 60000);
+    if (kind == "refused") {
+      QTcpServer closed;
+      closed.listen(QHostAddress::LocalHost, 0);
+      const quint16 port = closed.serverPort();
+      closed.close();
+      m.setManifestUrl(QStringLiteral("http://127.0.0.1:%1/latest.json").arg(port));
+    } else if (kind == "stall") {
+      server_.routes["/latest.json"] = {200, "", true, true};
+    } else {
+      server_.routes["/latest.json"] = {503, "busy"};
+    }
+    m.checkNow();
+    QTRY_VERIFY_WITH_TIMEOUT(!m.busy(), 5000);
+    QCOMPARE(m.lastError(), german);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(m.lastError().startsWith("Update check failed: the server 127.0.0.1 "), qPrintable(m.lastError()));
   }
 
   // The settings page shows a failed check while the user switches the language on the same

@@ -159,6 +159,33 @@ class SettingsUpdatesTest : public QObject {
     QCOMPARE(text("errorLine"), QStringLiteral("Invalid update response (HTTP 200)."));
   }
 
+  // Offline in German: the panel's failure is German from start to end (here the connection is
+  // refused, as by a firewall), and Russian after a switch on the page.
+  void offlineFailureInTheUsersLanguage() {
+    openPage();
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = closed.serverPort();
+    closed.close();
+    updates_->setManifestUrl(QStringLiteral("http://127.0.0.1:%1/latest.json").arg(port));
+    LanguageManager languages(engine_.get());
+    engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), &languages);
+    const auto english = qScopeGuard([this, &languages] {
+      languages.setLanguage(QStringLiteral("en"));
+      engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), static_cast<QObject*>(nullptr));
+    });
+    languages.setLanguage(QStringLiteral("de"));
+    check();
+    QVERIFY(shown("errorLine"));
+    QCOMPARE(text("errorLine"),
+             QStringLiteral("Suche nach Updates fehlgeschlagen: der Server 127.0.0.1 hat die Verbindung abgelehnt"));
+    // No sentence of the network stack's is left in it.
+    for (const char* english_word : {"Connection", "refused", "Host", "not found"})
+      QVERIFY2(!text("errorLine").contains(QLatin1String(english_word)), english_word);
+    languages.setLanguage(QStringLiteral("ru"));
+    QCOMPARE(text("errorLine"), QStringLiteral("Не удалось проверить обновления: сервер 127.0.0.1 отклонил соединение"));
+  }
+
   // Found, downloaded (the panel shows the transfer half way), handed to the desktop as a file.
   void downloadAndInstall() {
     QByteArray payload(200000, 'v');
