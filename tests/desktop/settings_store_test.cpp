@@ -49,11 +49,24 @@ bool writeAgedLock(const QString& name) {
     contents = bytesOf(name + QStringLiteral(".model"));
   }
   QFile lock(name);
-  return !contents.isEmpty() && lock.open(QIODevice::WriteOnly) && lock.write(contents) == contents.size() &&
+  return !contents.isEmpty() && lock.open(QIODevice::WriteOnly) && lock.write(contents) == contents.size() && lock.flush() &&
          lock.setFileTime(QDateTime::currentDateTime().addSecs(-90), QFileDevice::FileModificationTime);
 }
 
 const char kWriteAsArgument[] = "--write-as-nobody";
+
+// A tmpfs of its own, mounted while it lives (as root only; `mounted` says), with `options`;
+// none for null options.
+struct Tmpfs {
+  QTemporaryDir dir;
+  bool mounted = false;
+  explicit Tmpfs(const char* options) {
+    mounted = options && ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, options) == 0;
+  }
+  ~Tmpfs() {
+    if (mounted) ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+  }
+};
 
 }  // namespace
 
@@ -75,20 +88,32 @@ class SettingsStoreTest : public QObject {
     fixtures::isolateSettings("SettingsStoreTest", settings_dir_.path());
   }
 
-  // Writes of equal size one after another, faster than file systems stamp file times (once per
-  // clock tick; FAT and some network homes once per second or two): each is read at once by a
-  // settings object that has lived since before the first, and by a new one.
+  // Writes of equal size one after another, faster than file systems stamp file times (a tmpfs
+  // once per clock tick; FAT and some network homes once per second or two): each is read at once
+  // by a settings object that has lived since before the first, and by a new one.
+  void everyWriteIsReadAtOnce_data() {
+    QTest::addColumn<bool>("on_tmpfs");
+    QTest::newRow("settings folder") << false;
+    QTest::newRow("tmpfs") << true;
+  }
+
   void everyWriteIsReadAtOnce() {
-    startFrom(aUsersValues());
-    const QSettings long_lived;
+    QFETCH(bool, on_tmpfs);
+    const Tmpfs tmpfs(on_tmpfs ? "size=1m" : nullptr);
+    if (on_tmpfs && !tmpfs.mounted) QSKIP("mounting a tmpfs needs root");
+    const QString store = on_tmpfs ? tmpfs.dir.filePath(QStringLiteral("settings.conf")) : file();
+    startFrom({});
+    QCOMPARE(varnholt::writeSettings(aUsersValues(), store), SettingsWrite::Written);
+    const QSettings long_lived(store, QSettings::IniFormat);
     QStringList behind;
     for (int i = 100; i < 400; ++i) {
-      QCOMPARE(varnholt::writeSettings({{QStringLiteral("playVsSolution/total/hands"), i}}), SettingsWrite::Written);
+      QCOMPARE(varnholt::writeSettings({{QStringLiteral("playVsSolution/total/hands"), i}}, store), SettingsWrite::Written);
       const int read = long_lived.value(QStringLiteral("playVsSolution/total/hands")).toInt();
-      const int fresh = QSettings().value(QStringLiteral("playVsSolution/total/hands")).toInt();
+      const int fresh = QSettings(store, QSettings::IniFormat).value(QStringLiteral("playVsSolution/total/hands")).toInt();
       if (read != i || fresh != i) behind << QStringLiteral("%1 read as %2/%3").arg(i).arg(read).arg(fresh);
     }
-    QVERIFY2(behind.isEmpty(), qPrintable(behind.mid(0, 5).join(QStringLiteral(", "))));
+    QVERIFY2(behind.isEmpty(), qPrintable(QStringLiteral("%1 behind: ").arg(behind.size()) +
+                                          behind.mid(0, 5).join(QStringLiteral(", "))));
   }
 
   // A write the disk takes only part of is refused, and the file keeps every value it held; a
@@ -102,14 +127,10 @@ class SettingsStoreTest : public QObject {
   void writeCutShortIsRefused() {
     QFETCH(QString, limit);
     QString store = file();
-    QTemporaryDir mount_point;
-    const auto unmount = qScopeGuard([&] {
-      if (limit == QLatin1String("full tmpfs")) ::umount2(QFile::encodeName(mount_point.path()).constData(), MNT_DETACH);
-    });
+    const Tmpfs tmpfs(limit == QLatin1String("full tmpfs") ? "size=64k" : nullptr);
     if (limit == QLatin1String("full tmpfs")) {
-      if (::mount("tmpfs", QFile::encodeName(mount_point.path()).constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP("mounting a tmpfs needs root");
-      store = mount_point.filePath(QStringLiteral("settings.conf"));
+      if (!tmpfs.mounted) QSKIP("mounting a tmpfs needs root");
+      store = tmpfs.dir.filePath(QStringLiteral("settings.conf"));
     } else {
       startFrom({});
     }
@@ -121,7 +142,7 @@ class SettingsStoreTest : public QObject {
 
     SettingsWrite written;
     if (limit == QLatin1String("full tmpfs")) {
-      QFile filler(mount_point.filePath(QStringLiteral("filler")));
+      QFile filler(tmpfs.dir.filePath(QStringLiteral("filler")));
       QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
       const QByteArray page(4096, 'x');
       while (filler.write(page) == page.size()) {

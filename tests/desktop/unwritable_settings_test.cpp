@@ -39,44 +39,62 @@ class UnwritableSettingsTest : public QObject {
         .arg(QSettings().value("ui/language").toString());
   }
 
-  // Makes the record; whether the user was told it was not stored.
-  static bool make(Record record, AppController& controller, LanguageManager& languages) {
+  static QString told(bool not_stored, bool busy) {
+    return !not_stored ? QString() : busy ? QStringLiteral("busy") : QStringLiteral("refused");
+  }
+
+  // Makes the record; what the user was told: "" when it was stored, "refused" when the folder or
+  // file refused it, "busy" when another window kept the settings file busy.
+  static QString make(Record record, AppController& controller, LanguageManager& languages) {
     switch (record) {
       case PracticeHand:
         controller.recordPlayVsSolutionHand(true, 0.5);
-        return controller.practiceNotRecorded();
+        return told(controller.practiceNotRecorded(), controller.practiceNotRecordedBusy());
       case PracticeHandWithEvs:
         controller.recordPlayVsSolutionHandDetailed(false, 0.0, 1.5, 1.5);
-        return controller.practiceNotRecorded();
+        return told(controller.practiceNotRecorded(), controller.practiceNotRecordedBusy());
       case PracticeCleared:
         controller.clearPlayVsSolutionStats();
-        return controller.practiceNotRecorded();
+        return told(controller.practiceNotRecorded(), controller.practiceNotRecordedBusy());
       case Solve:
-        if (!fixtures::solve(controller, fixtures::riverSpot())) return false;
-        return controller.solveNotRecorded();
+        if (!fixtures::solve(controller, fixtures::riverSpot())) return QStringLiteral("not solved");
+        return told(controller.solveNotRecorded(), controller.solveNotRecordedBusy());
       case Language:
         languages.applyLanguage("es", true);
-        return languages.languageNotStored() && languages.currentLanguage() == "es";
+        if (languages.currentLanguage() != "es") return QStringLiteral("not applied");
+        return told(languages.languageNotStored(), languages.languageNotStoredBusy());
     }
-    return false;
+    return QStringLiteral("unknown");
   }
 
  private slots:
   void initTestCase() { fixtures::isolateSettings("UnwritableSettingsTest", settings_dir_.path()); }
 
+  // The store blocked ("refused") or its write lock kept by another window past the wait ("busy").
   void refusedRecordIsToldAndNeverWrittenLater_data() {
     QTest::addColumn<int>("record");
     QTest::addColumn<QString>("recorded");
-    QTest::newRow("practice hand") << int(PracticeHand) << "hands 3/3, history 1, solves 1, language de";
-    QTest::newRow("practice hand with its EVs") << int(PracticeHandWithEvs) << "hands 3/3, history 2, solves 1, language de";
-    QTest::newRow("practice statistics cleared") << int(PracticeCleared) << "hands 0/0, history 0, solves 1, language de";
-    QTest::newRow("finished solve") << int(Solve) << "hands 2/2, history 1, solves 2, language de";
-    QTest::newRow("language") << int(Language) << "hands 2/2, history 1, solves 1, language es";
+    QTest::addColumn<QString>("way");
+    for (const char* way : {"refused", "busy"}) {
+      const QString told = QString::fromLatin1(way);
+      const auto row = [way](const char* tag) -> QTestData& { return QTest::addRow("%s, %s", tag, way); };
+      row("practice hand") << int(PracticeHand)
+                          << QStringLiteral("hands 3/3, history 1, solves 1, language de") << told;
+      row("practice hand with its EVs") << int(PracticeHandWithEvs)
+                          << QStringLiteral("hands 3/3, history 2, solves 1, language de") << told;
+      row("practice statistics cleared") << int(PracticeCleared)
+                          << QStringLiteral("hands 0/0, history 0, solves 1, language de") << told;
+      row("finished solve") << int(Solve)
+                          << QStringLiteral("hands 2/2, history 1, solves 2, language de") << told;
+      row("language") << int(Language)
+                          << QStringLiteral("hands 2/2, history 1, solves 1, language es") << told;
+    }
   }
 
   void refusedRecordIsToldAndNeverWrittenLater() {
     QFETCH(int, record);
     QFETCH(QString, recorded);
+    QFETCH(QString, way);
     QSettings().clear();
     QSettings().sync();
     AppController controller;
@@ -90,19 +108,23 @@ class UnwritableSettingsTest : public QObject {
     QCOMPARE(before, "hands 2/2, history 1, solves 1, language de");
     const QByteArray stored = bytes();
 
-    QVERIFY(block());
+    QLockFile other_window(file() + ".lock");
+    QVERIFY(way == "busy" ? other_window.tryLock(0) : block());
     // A page may read the figures meanwhile; what is counted on later is still what the file holds.
     shown(controller);
-    const bool told = make(Record(record), controller, languages);
-    QVERIFY(unblock());
-    QVERIFY(told);
+    const QString told = make(Record(record), controller, languages);
+    if (way == "busy")
+      other_window.unlock();
+    else
+      QVERIFY(unblock());
+    QCOMPARE(told, way);
     // Another settings object syncing later writes nothing that was refused.
     QSettings().sync();
     QCOMPARE(bytes(), stored);
     QCOMPARE(shown(controller), before);
 
     // Once the file can be written, the same record is stored and the note goes.
-    QVERIFY(!make(Record(record), controller, languages));
+    QCOMPARE(make(Record(record), controller, languages), QString());
     QCOMPARE(shown(controller), recorded);
   }
 

@@ -453,7 +453,7 @@ class TwoWindowsTest : public QObject {
       }();
       held.unlock();
       QFile file(name);
-      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.flush());
       QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-90), QFileDevice::FileModificationTime));
     }
     const QByteArray before = storeBytes();

@@ -7,8 +7,9 @@ import "../support"
 Rectangle {
     id: showcase
 
-    // The store refused the language chosen and "Save Settings".
+    // The store refused the language chosen and "Save Settings"; or another window kept it busy.
     property bool notStored: false
+    property bool busy: false
 
     implicitWidth: 1280
     implicitHeight: 1100
@@ -27,7 +28,8 @@ Rectangle {
         id: languages
 
         currentLanguage: "de"
-        languageNotStored: showcase.notStored
+        languageNotStored: showcase.notStored || showcase.busy
+        languageNotStoredBusy: showcase.busy
     }
 
     UpdatesDouble {
@@ -54,9 +56,9 @@ Rectangle {
         updateService: updates
     }
 
-    // As "Save Settings" leaves it when the store refuses the write.
+    // As "Save Settings" leaves it when the store refuses the write or another window keeps it busy.
     Component.onCompleted: {
-        if (showcase.notStored)
-            page._saveRefusal = "refused"
+        if (showcase.notStored || showcase.busy)
+            page._saveRefusal = showcase.busy ? "busy" : "refused"
     }
 }
