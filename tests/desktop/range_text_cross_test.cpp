@@ -135,6 +135,10 @@ class RangeTextCrossTest : public QObject {
                                                 << QStringList{"55", "A5s"};
     QTest::newRow("short deck: both kinds") << "55 junk KK" << true << "KK" << QStringList{"junk"} << QStringList{"55"};
     QTest::newRow("hold'em keeps 55") << "55" << false << "55" << none << none;
+    // In a file a blank separates, as everywhere: it never joins a weight to the word after it.
+    QTest::newRow("a pair after a weight") << "KK:0.5 92, QQ" << false << "KK:0.5, 92, QQ" << none << none;
+    QTest::newRow("a hand written again keeps its last weight") << "AA:0.5,KK,AA:0.5,KK,QQ;AA:0.75" << false
+                                                                 << "KK, QQ, AA:0.75" << none << none;
   }
 
   void import() {

@@ -407,6 +407,59 @@ Item {
             ]
         }
 
+        // A range the solver would refuse, or that the board leaves empty: the field says why and the
+        // gate names the player, in place of the memory estimate's technical text.
+        function test_rangeFieldAndGateAgree_data() {
+            return [
+                { tag: "a blank inside a weight", edits: { oopRangeText: "KK:0.5 92, QQ" }, player: "oop",
+                  problem: "“KK:0.5 92”: separate hands with commas",
+                  reason: "OOP range: “KK:0.5 92”: separate hands with commas" },
+                { tag: "a weight below a float", edits: { ipRangeText: "KK:1e-400,QQ" }, player: "ip",
+                  problem: "“KK:1e-400”: a weight is a number from 0 to 1",
+                  reason: "IP range: “KK:1e-400”: a weight is a number from 0 to 1" },
+                { tag: "a decimal comma", edits: { oopRangeText: "AA:0.5,KK:0,5" }, player: "oop",
+                  problem: "“5” is not a hand (write AA, AKs, T9o or AsKh)",
+                  reason: "OOP range: “5” is not a hand (write AA, AKs, T9o or AsKh)" },
+                { tag: "exact cards the river holds", edits: { boardText: "Ks9h4c7d2s", oopRangeText: "Ks9s" }, player: "oop",
+                  problem: "The board blocks every hand of this range", reason: "OOP range: the board blocks every hand" },
+                { tag: "aces on three aces", edits: { boardText: "AsAhAd7c2s", ipRangeText: "AA" }, player: "ip",
+                  problem: "The board blocks every hand of this range", reason: "IP range: the board blocks every hand" },
+                { tag: "one hand the board leaves", edits: { boardText: "Ks9h4c7d2s", oopRangeText: "Ks9s, Kh9s" },
+                  player: "oop", problem: "", reason: "" },
+            ]
+        }
+
+        function test_rangeFieldAndGateAgree(data) {
+            makeReady()
+            for (const key in data.edits)
+                shell[key] = data.edits[key]
+            const page = projectPage()
+            compare(findChild(page, data.player + "RangeProblem").text, data.problem)
+            compare(findChild(page, data.player + "RangeInput").invalid, data.problem !== "")
+            compare(shell.solveRefusalKey, data.problem === "" ? "" : data.player + "RangeText")
+            compare(shell.solveRefusalReason, data.reason)
+            compare(shell.canSolve, data.reason === "")
+        }
+
+        // Typed as a user types it, a blank after a weight is marked at once, and Solve stays refused.
+        function test_typedBlankInsideAWeight() {
+            makeReady()
+            shell.navIndex = 1
+            const field = findChild(projectPage(), "oopRangeInput")
+            tryVerify(() => field.visible && field.width > 0)
+            field.forceActiveFocus()
+            tryCompare(field, "activeFocus", true)
+            field.selectAll()
+            keyClick(Qt.Key_Delete)
+            const typed = "KK:0.5 92, QQ"
+            for (let i = 0; i < typed.length; ++i)
+                keyClick(typed[i])
+            compare(shell.oopRangeText, "KK:0.5 92, QQ")
+            compare(findChild(projectPage(), "oopRangeProblem").text, "“KK:0.5 92”: separate hands with commas")
+            verify(!shell.canSolve)
+            compare(shell.solveRefusalReason, "OOP range: “KK:0.5 92”: separate hands with commas")
+        }
+
         function test_refusalReasons(data) {
             makeReady()
             const languages = testHarness.createLanguageManager()

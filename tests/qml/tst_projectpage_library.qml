@@ -315,6 +315,23 @@ Item {
             tryCompare(importDialog, "visible", false)
         }
 
+        // A file that repeats its hands is stored as the page writes the range: each hand once,
+        // with its last weight, in both players' libraries.
+        function test_importStoresTheMergedRange() {
+            const fake = createTemporaryObject(fakeComponent, testCase)
+            fake.textFiles = { "file:///home/u/loop.txt": "AA:0.5,KK,".repeat(20000) + "QQ:0.25;AA:0.75\n" }
+            testHarness.inject("appController", fake)
+            const page = makePage()
+            page._importRangeFileChosen("file:///home/u/loop.txt")
+            const importDialog = child(page, "importRangeNameDialog")
+            tryCompare(importDialog, "opened", true)
+            compare(page._importRangeNormalizedText, "KK, QQ:0.25, AA:0.75")
+            mouseClick(child(page, "importRangeButton"))
+            tryCompare(importDialog, "visible", false)
+            compare(page.oopCustomRanges.map(n => [n.name, n.value]), [["loop", "KK, QQ:0.25, AA:0.75"]])
+            compare(page.ipCustomRanges.map(n => [n.name, n.value]), [["loop", "KK, QQ:0.25, AA:0.75"]])
+        }
+
         function test_foldersImportAndDelete() {
             const fake = createTemporaryObject(fakeComponent, testCase)
             fake.textFiles = { "file:///home/u/BTN%20open.TXT": "AA,KK\r\nQQ:0.5", "file:///home/u/notes.txt": "hello" }

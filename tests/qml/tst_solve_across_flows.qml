@@ -141,26 +141,23 @@ Item {
             verify(findChild(card, "viewResultsButton").enabled)
         }
 
-        // The engine cannot measure a spot whose IP range has no hand beside the board: the gate says
-        // so in the language shown, also after a switch while the application runs.
-        function test_estimateReasonFollowsTheLanguage() {
+        // A spot whose IP range has no hand beside the board: the gate names the player before the
+        // engine is asked to measure it, in the language shown, also after a switch while the
+        // application runs.
+        function test_blockedRangeReasonFollowsTheLanguage() {
             testCase.languages = testHarness.createLanguageManager()
             testHarness.inject("languageManager", testCase.languages)
             shell.resetToNewProject()
             const spot = riverSpot("KsKhKd")
             Object.assign(spot, { startingStreet: "flop", oopRangeText: "AA", ipRangeText: "KK" })
             shell.applyProjectState(spot)
-            tryVerify(() => shell.solveRefusalReason.indexOf("cannot be estimated") > 0, 20000, shell.solveRefusalReason)
-            compare(shell.solveRefusalReason,
-                    "The memory this spot needs cannot be estimated: Player range empty after filtering board cards")
+            compare(shell.solveRefusalReason, "IP range: the board blocks every hand")
             const line = findChild(findChild(shell, "projectPage"), "solveRefusalLine")
             testCase.languages.setLanguage("de")
-            compare(shell.solveRefusalReason, "Der Speicherbedarf dieses Spots lässt sich nicht schätzen: "
-                                              + "Die Range eines Spielers ist leer, sobald die Board-Karten herausfallen")
+            compare(shell.solveRefusalReason, "IP-Range: Das Board blockiert jede Hand")
             compare(line.text, shell.solveRefusalReason)
             testCase.languages.setLanguage("ru")
-            compare(shell.solveRefusalReason, "Не удаётся оценить память, нужную для этого спота: "
-                                              + "Диапазон игрока пуст после исключения карт борда")
+            compare(shell.solveRefusalReason, "Диапазон IP: борд блокирует все руки")
             compare(line.text, shell.solveRefusalReason)
         }
     }
