@@ -688,6 +688,11 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   }
   if (member("version").toInt() != 1) return fail(tr("Unsupported project version"));
   const bool has_results = member("hasResults").toBool();
+  // Neither a set-up, nor settings, nor results: opened, it would drop the results on screen and
+  // leave the old set-up standing as this file's, for the next save to write there.
+  if (!has_results && member("project").toMap().isEmpty() && member("lastUiCfg").toMap().isEmpty()) {
+    return fail(tr("The file holds no project"));
+  }
   if (has_results) {
     if (const QString problem = varnholt::resultsSectionProblem(content->results); !problem.isEmpty()) {
       return fail(problem);

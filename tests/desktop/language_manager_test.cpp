@@ -268,7 +268,7 @@ class LanguageManagerTest : public QObject {
       const QString file = settings_dir_.filePath(QStringLiteral("bare.varnholtproj"));
       QFile out(file);
       QVERIFY(out.open(QIODevice::WriteOnly));
-      out.write(R"({"format":"pellion_project","version":1})");
+      out.write(R"({"format":"pellion_project","version":1,"project":{"boardText":"Ks9h4c"}})");
       out.close();
       QVERIFY(controller.loadProject(QUrl::fromLocalFile(file)).value("ok").toBool());
     } else {

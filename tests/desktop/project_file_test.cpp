@@ -6,6 +6,8 @@
 #include <csignal>
 #include <functional>
 #include <limits>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +25,29 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr int kBigTree = 12000;  // about 6 MB of JSON
 
+
+// How much of a file the system holds in memory now: the pages a read brought in and not yet
+// dropped.
+qint64 residentBytes(const QString& file) {
+  QFile f(file);
+  if (!f.open(QIODevice::ReadOnly) || f.size() == 0) return -1;
+  void* mapped = ::mmap(nullptr, std::size_t(f.size()), PROT_READ, MAP_SHARED, f.handle(), 0);
+  if (mapped == MAP_FAILED) return -1;
+  const qint64 page = ::sysconf(_SC_PAGESIZE);
+  std::vector<unsigned char> resident(std::size_t((f.size() + page - 1) / page));
+  const bool known = ::mincore(mapped, std::size_t(f.size()), resident.data()) == 0;
+  ::munmap(mapped, std::size_t(f.size()));
+  if (!known) return -1;
+  return page * std::count_if(resident.begin(), resident.end(), [](unsigned char p) { return p & 1; });
+}
+
+// Writes `bytes` and has the system drop the file's pages, so that what a reader touches later
+// shows in residentBytes.
+bool writeOutOfMemory(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()) return false;
+  return ::fsync(f.handle()) == 0 && ::posix_fadvise(f.handle(), 0, 0, POSIX_FADV_DONTNEED) == 0;
+}
 
 // Every change signal of the controller, counted.
 struct AllSignals {
@@ -530,8 +555,9 @@ class ProjectFileTest : public QObject {
   }
 
   void loaderRefusals_data() {
-    // "url", "file" (payload written to a file), "path", "fifo", "link", "sparse" and "array" (a
-    // file of the payload's size, all hole after its first bytes)
+    // "url", "file" (payload written to a file), "path", "fifo", "link", "sparse", "array" (a
+    // file of the payload's size, all hole after its first bytes) and "unread array" (an array of
+    // strings of the payload's size, out of memory when the load begins)
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QString>("error");
@@ -553,9 +579,26 @@ class ProjectFileTest : public QObject {
     // JSON" (and a real array of that size would hold the window for seconds).
     QTest::newRow("a large top-level array") << "array" << QByteArray::number(qint64(768) << 20)
                                              << "Unrecognized project format";
+    // The same for an array that reads well up to its last bytes, which end it as no JSON at all:
+    // read through, it would come back into memory whole and be "Invalid JSON".
+    QTest::newRow("a large top-level array, never read") << "unread array" << QByteArray::number(qint64(96) << 20)
+                                                          << "Unrecognized project format";
     QTest::newRow("format in other case") << "file" << QByteArray(R"({"format":"Pellion_project","version":1})")
                                           << "Unrecognized project format";
     QTest::newRow("no format") << "file" << QByteArray(R"({"version":1})") << "Unrecognized project format";
+    // The format and nothing of a project: opened, it would drop the results and leave this set-up
+    // on the page as the file's.
+    QTest::newRow("format and version alone") << "file" << QByteArray(R"({"format":"pellion_project","version":1})")
+                                              << "The file holds no project";
+    QTest::newRow("an empty project") << "file" << QByteArray(R"({"format":"pellion_project","version":1,"project":{}})")
+                                      << "The file holds no project";
+    QTest::newRow("an empty project as saved")
+        << "file"
+        << QByteArray(R"({"format":"pellion_project","hasResults":false,"lastUiCfg":{},"nodeLocks":[],"project":{},"version":1})")
+        << "The file holds no project";
+    QTest::newRow("a project that is a text")
+        << "file" << QByteArray(R"({"format":"pellion_project","version":1,"project":"Ks9h4c7d2s"})")
+        << "The file holds no project";
     QTest::newRow("version 2") << "file" << QByteArray(R"({"format":"pellion_project","version":2})")
                                << "Unsupported project version";
     QTest::newRow("no version") << "file" << QByteArray(R"({"format":"pellion_project"})")
@@ -827,10 +870,13 @@ class ProjectFileTest : public QObject {
     const QVariantMap cfg = c->lastUiCfg();
     const QVariantMap locks = locksByHand(*c, 0);
     const QVariantMap strategy = c->nodeHandStrategy(3);
+    const QString opened = c->openedProjectName();
+    QCOMPARE(opened, QStringLiteral("fixture.json"));
     AllSignals signals_(*c);
 
     QUrl url;
     QString fifo;
+    bool evictable = false;
     if (kind == "url") url = QUrl(QString::fromUtf8(payload));
     if (kind == "path") url = QUrl::fromLocalFile(QString::fromUtf8(payload));
     if (kind == "file") {
@@ -849,6 +895,18 @@ class ProjectFileTest : public QObject {
       QVERIFY(array.resize(payload.toLongLong()));
       array.close();
       url = QUrl::fromLocalFile(path("array.varnholtproj"));
+    }
+    if (kind == "unread array") {
+      const qint64 size = payload.toLongLong();
+      const QByteArray item = '"' + QByteArray(4094, 'x') + "\",";
+      QByteArray text = "[";
+      text.reserve(size);
+      while (text.size() + item.size() < size) text += item;
+      text += QByteArray(size - text.size(), '}');
+      QVERIFY(writeOutOfMemory(path("unread.varnholtproj"), text));
+      url = QUrl::fromLocalFile(path("unread.varnholtproj"));
+      // A file system in memory (tmpfs) keeps every page: what a read touched cannot show there.
+      evictable = residentBytes(url.toLocalFile()) < size / 4;
     }
     if (kind == "sparse") {
       QFile sparse(path("sparse.json"));
@@ -879,6 +937,16 @@ class ProjectFileTest : public QObject {
     QCOMPARE(c->lastUiCfg(), cfg);
     QCOMPARE(locksByHand(*c, 0), locks);
     QCOMPARE(c->nodeHandStrategy(3), strategy);
+    QCOMPARE(c->openedProjectName(), opened);
+
+    if (kind == "unread array") {
+      if (!evictable) QSKIP("the file system keeps files in memory: what the load read cannot show");
+      // Its first pages and the system's read-ahead after them, not the whole of it.
+      const qint64 size = payload.toLongLong();
+      const qint64 resident = residentBytes(url.toLocalFile());
+      QVERIFY(resident >= 0);
+      QVERIFY2(resident < size / 4, qPrintable(QStringLiteral("%1 of %2 bytes read").arg(resident).arg(size)));
+    }
   }
 
   // A refusal reads in the user's language: the setting by the name its control has on the page
@@ -959,6 +1027,10 @@ class ProjectFileTest : public QObject {
     if (error.error != QJsonParseError::NoError) expected = "Invalid JSON";
     else if (doc.value("format").toString() != "pellion_project") expected = "Unrecognized project format";
     else if (doc.value("version").toVariant().toInt() != 1) expected = "Unsupported project version";
+    else if (!doc.value("hasResults").toBool() && doc.value("project").toObject().isEmpty() &&
+             doc.value("lastUiCfg").toObject().isEmpty()) {
+      expected = "The file holds no project";
+    }
     fixtures::writeFile(path("qt.json"), text);
     AppController c;
     const QVariantMap r = c.loadProject(QUrl::fromLocalFile(path("qt.json")));
@@ -993,11 +1065,11 @@ class ProjectFileTest : public QObject {
     auto c = withFixture();
     QVERIFY(c->saveProject(QUrl::fromLocalFile(path("replace.json")), {}));
     c->setNodeLockProbs(3, "AKs", {1, 1});
-    fixtures::writeFile(path("bare.json"), R"({"format":"pellion_project","version":1})");
+    fixtures::writeFile(path("bare.json"), R"({"format":"pellion_project","version":1,"project":{"boardText":"Qh7d2c"}})");
     AllSignals signals_(*c);
     const QVariantMap r = c->loadProject(QUrl::fromLocalFile(path("bare.json")));
     QVERIFY(r.value("ok").toBool());
-    QCOMPARE(r.value("project").toMap(), QVariantMap());
+    QCOMPARE(r.value("project").toMap(), (QVariantMap{{"boardText", "Qh7d2c"}}));
     QCOMPARE(c->treeNodeCount(), 0);
     QCOMPARE(c->resultsSummary(), QString());
     QCOMPARE(c->resultEvOop(), 0.0);
@@ -1099,6 +1171,7 @@ class ProjectFileTest : public QObject {
         {"format", "pellion_project"},
         {"version", 1},
         {"hasResults", false},
+        {"project", QVariantMap{{"boardText", "Ks9h4c7d2s"}}},
         {"results", QVariantMap{{"resultsSummary", "not read"}}},
         {"nodeCaches",
          QVariantMap{{"handStrategyByNode",

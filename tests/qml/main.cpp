@@ -68,6 +68,11 @@ class TestHarness : public QObject {
     QFile file(url.toLocalFile());
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
   }
+  // The text as an editor's "ANSI" saves it, one byte a character (Latin-1).
+  Q_INVOKABLE bool writeLatin1File(const QUrl& url, const QString& text) {
+    QFile file(url.toLocalFile());
+    return file.open(QIODevice::WriteOnly) && file.write(text.toLatin1()) >= 0;
+  }
   Q_INVOKABLE bool makeFolder(const QUrl& url) { return QDir().mkpath(url.toLocalFile()); }
   Q_INVOKABLE bool fileExists(const QUrl& url) const { return QFileInfo::exists(url.toLocalFile()); }
   Q_INVOKABLE QString readFile(const QUrl& url) const {

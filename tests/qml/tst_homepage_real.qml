@@ -257,7 +257,9 @@ Item {
                 { tag: "another format", name: "range.json", text: "{\"format\":\"pellion_ranges_export\"}",
                   error: "Unrecognized project format" },
                 { tag: "newer version", name: "v2.varnholtproj", text: "{\"format\":\"pellion_project\",\"version\":2}",
-                  error: "Unsupported project version" }
+                  error: "Unsupported project version" },
+                { tag: "no project", name: "bare.varnholtproj",
+                  text: "{\"format\":\"pellion_project\",\"version\":1,\"project\":{}}", error: "The file holds no project" }
             ]
         }
 
@@ -267,9 +269,12 @@ Item {
             if (data.text !== null)
                 verify(controller.saveTextFile(fileUrl(data.name), data.text).ok)
             const loaded = spy(page, "projectLoaded")
+            page.projectFileUrl = fileUrl("open.varnholtproj")
+            const current = String(page.projectFileUrl)
             ignoreWarning(new RegExp("Load failed: " + data.error))
             verify(!page.openProjectFrom(fileUrl(data.name)))
             compare(loaded.count, 0)
+            compare(String(page.projectFileUrl), current, "the open file stays the current one")
             compare(page.projectErrorDetail, data.error)
             dismissError(page)
         }

@@ -332,6 +332,66 @@ Item {
             compare(page.ipCustomRanges.map(n => [n.name, n.value]), [["loop", "KK, QQ:0.25, AA:0.75"]])
         }
 
+        // An editor's "ANSI" range file through the file dialog with the real controller: its hands
+        // imported, its words named with their own letters.
+        function test_importAnsiFileThroughTheFileDialog() {
+            const folder = testHarness.makeTempFolder()
+            verify(testHarness.writeLatin1File(String(folder) + "/btn.txt", "AA,KK,QQ:0.5,AKs,AQo:0.75\r\n# Ranges für BTN\r\n"))
+            const page = makePage()
+            page.openImportRangeDialog("oop")
+            const loader = child(page, "importRangeFileDialog")
+            tryVerify(() => loader.item && loader.item.opened, 5000, "the file dialog opens")
+            loader.item.currentFolder = folder
+            tryCompare(findChild(loader.item.contentItem, "nameField"), "activeFocus", true)
+            typeText("btn")
+            keyClick(Qt.Key_Return)
+            const importDialog = child(page, "importRangeNameDialog")
+            tryCompare(importDialog, "opened", true)
+            compare(page._importRangeError, "")
+            compare(page._importRangeNormalizedText, "AA, KK, QQ:0.5, AKs, AQo:0.75")
+            compare(child(page, "importRangeNote").text, "Not read, left out: #, Ranges, für, BTN")
+            mouseClick(child(page, "importRangeButton"))
+            tryCompare(importDialog, "visible", false)
+            compare(page.oopCustomRanges.length, 1)
+            compare(page.oopCustomRanges[0].value, "AA, KK, QQ:0.5, AKs, AQo:0.75")
+        }
+
+        // Files as editors and documents leave them, read by the real controller: 8-bit text,
+        // old Mac line ends, characters pasted from a document; only a file that is not text is
+        // refused.
+        function test_importReadsEveryTextFile_data() {
+            return [
+                { tag: "Latin-1", latin1: true, text: "AA,KK,QQ:0.5,AKs,AQo:0.75\n# Ranges für BTN",
+                  normalized: "AA, KK, QQ:0.5, AKs, AQo:0.75", note: "Not read, left out: #, Ranges, für, BTN", error: "" },
+                // U+0096 is written as the byte 0x96, Windows-1252's en dash.
+                { tag: "Windows-1252 en dash", latin1: true, text: "AA, A5s\u0096A2s",
+                  normalized: "AA", note: "Not read, left out: A5s\u2013A2s", error: "" },
+                { tag: "Windows-1252 curly quotes", latin1: true, text: "\u0093KK\u0094, \u0091QQ\u0092, AA",
+                  normalized: "AA", note: "Not read, left out: \u201cKK\u201d, \u2018QQ\u2019", error: "" },
+                { tag: "Latin-1 no-break space", latin1: true, text: "AA,\u00a0KK",
+                  normalized: "AA, KK", note: "", error: "" },
+                { tag: "CR alone ends a line", latin1: false, text: "AA\rKK\rQQ:0.5",
+                  normalized: "AA, KK, QQ:0.5", note: "", error: "" },
+                { tag: "not text", latin1: true, text: "\u0089PNG\r\n\u001a\n\u0000\u0000\u0000\rIHDR",
+                  normalized: "", note: "", error: "Import failed: The file is not text." },
+            ]
+        }
+
+        function test_importReadsEveryTextFile(data) {
+            const file = String(testHarness.makeTempFolder()) + "/range.txt"
+            verify(data.latin1 ? testHarness.writeLatin1File(file, data.text) : testHarness.writeFile(file, data.text))
+            const page = makePage()
+            page._importRangeFileChosen(file)
+            const dialog = child(page, "importRangeNameDialog")
+            tryCompare(dialog, "opened", true)
+            compare(page._importRangeError, data.error)
+            compare(page._importRangeNormalizedText, data.normalized)
+            compare(child(page, "importRangeNote").text, data.note)
+            compare(child(page, "importRangeButton").enabled, data.normalized !== "")
+            keyClick(Qt.Key_Escape)
+            tryCompare(dialog, "visible", false)
+        }
+
         function test_foldersImportAndDelete() {
             const fake = createTemporaryObject(fakeComponent, testCase)
             fake.textFiles = { "file:///home/u/BTN%20open.TXT": "AA,KK\r\nQQ:0.5", "file:///home/u/notes.txt": "hello" }
@@ -1024,7 +1084,7 @@ Item {
                 { tag: "3 MB", name: "big.txt", text: "x".repeat(3000000),
                   error: "Import fehlgeschlagen: Die Datei ist zu groß (3.000.000 Bytes; erlaubt sind höchstens 2.097.152 Bytes)." },
                 { tag: "not text", name: "nul.txt", text: "AA\u0000KK,QQ",
-                  error: "Import fehlgeschlagen: Die Datei ist kein Text: Sie enthält Bytes, die kein UTF-8-Text sind." },
+                  error: "Import fehlgeschlagen: Die Datei ist kein Text." },
                 { tag: "missing", name: "missing.txt", text: null, error: "Import fehlgeschlagen: Die Datei existiert nicht." },
             ]
         }
