@@ -358,6 +358,11 @@ void AppController::requestSolveMemoryEstimate(const QVariantMap& cfg) {
   }
 }
 
+void AppController::clearSolveMemoryEstimate() {
+  ++memoryEstimateGeneration_;
+  setSolveRequiredMemory(0, QString(), QVariantMap());
+}
+
 void AppController::applyMemoryEstimate(std::uint64_t generation, qulonglong bytes, const QString& text,
                                         const QVariantMap& problem) {
   if (generation != memoryEstimateGeneration_.load()) return;

@@ -124,6 +124,9 @@ class AppController : public QObject {
   Q_INVOKABLE void cancelSolve();
   Q_INVOKABLE void clearResults();
   Q_INVOKABLE void requestSolveMemoryEstimate(const QVariantMap& cfg);
+  // The set-up the figure was estimated for is gone: no figure until the next request's answer,
+  // and none from a request made before.
+  Q_INVOKABLE void clearSolveMemoryEstimate();
   Q_INVOKABLE QVariantList solveActivityGridLastYear() const;
   Q_INVOKABLE QVariantList solveActivityGridLastSixMonths() const;
   Q_INVOKABLE int solvesToday() const;

@@ -364,6 +364,7 @@ Item {
         shell.applyProjectState(shell.startupBlankPreset)
         shell.hasProject = false
         shell._clearControllerResults()
+        shell._estimateReplacedSetUp()
         shell.syncPagesFromRoot()
     }
 
@@ -373,6 +374,7 @@ Item {
         shell.applyProjectState(shell.newProjectPreset)
         shell.hasProject = true
         shell._clearControllerResults()
+        shell._estimateReplacedSetUp()
         shell.syncPagesFromRoot()
         shell.markProjectSaved()
     }
@@ -385,6 +387,7 @@ Item {
         shell.gameVariant = v === "shortdeck" ? "shortdeck" : "holdem"
         shell.hasProject = true
         shell._clearControllerResults()
+        shell._estimateReplacedSetUp()
         shell.syncPagesFromRoot()
         shell.markProjectSaved()
     }
@@ -537,12 +540,27 @@ Item {
         solveMemEstimateTimer.restart()
     }
 
+    // A set-up the gate refuses has no figure: the last one was for another set-up.
     function _requestSolveMemEstimate() {
-        if (!shell._canSolveBase)
+        if (!shell._canSolveBase) {
+            shell._clearSolveMemEstimate()
             return
+        }
         if (!shell.controller || typeof shell.controller.requestSolveMemoryEstimate !== "function")
             return
         shell.controller.requestSolveMemoryEstimate(shell._solveMemCfg())
+    }
+
+    function _clearSolveMemEstimate() {
+        if (shell.controller && typeof shell.controller.clearSolveMemoryEstimate === "function")
+            shell.controller.clearSolveMemoryEstimate()
+    }
+
+    // The set-up was replaced as a whole: its figure goes at once, and a new one is asked for even
+    // when the new set-up happens to equal the old in every estimated field.
+    function _estimateReplacedSetUp() {
+        shell._clearSolveMemEstimate()
+        shell._scheduleSolveMemEstimate()
     }
 
     // F5: shows the Solve page and starts; the controller reports a refusal in its status text. A

@@ -396,6 +396,29 @@ class AppControllerTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(d.solveRequiredMemoryText(), QStringLiteral("\u2014"), 60000);
   }
 
+  // The set-up the figure was for is gone: the figure goes at once, and the answer to a request
+  // made for that set-up, late or in flight, does not bring it back.
+  void aClearedFigureTakesNoEarlierAnswer() {
+    AppController c;
+    c.requestSolveMemoryEstimate(riverSpot());
+    QTRY_VERIFY_WITH_TIMEOUT(c.solveRequiredMemoryBytes() > 0, 60000);
+    QSignalSpy spy(&c, &AppController::solveRequiredMemoryChanged);
+    c.clearSolveMemoryEstimate();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(c.solveRequiredMemoryBytes(), 0ull);
+    QCOMPARE(c.solveRequiredMemoryText(), QString());
+    QCOMPARE(c.solveRequiredMemoryProblem(), QVariantMap());
+
+    c.requestSolveMemoryEstimate(riverSpot());
+    const std::uint64_t asked = c.memoryEstimateGeneration();
+    c.clearSolveMemoryEstimate();
+    c.applyMemoryEstimate(asked, 1ull << 30, "1.0 GB");
+    QCOMPARE(c.solveRequiredMemoryBytes(), 0ull);
+    QTest::qWait(1000);  // the worker's own answer to it
+    QCOMPARE(c.solveRequiredMemoryBytes(), 0ull);
+    QCOMPARE(c.solveRequiredMemoryText(), QString());
+  }
+
   void destroyingDuringASolveIsSafe() {
     for (int i = 0; i < 3; ++i) {
       auto c = std::make_unique<AppController>();

@@ -573,6 +573,8 @@ Item {
             compare(findChild(shell, "statusLabel").text, "IP turn raise sizes are empty — type sizes, or \",\" for none")
             compare(String(findChild(shell, "statusLabel").color), String(shell.theme.warn))
             shell.ipTurnRaiseSizesText = "60"
+            // A refused set-up has no figure once the estimate timer has run: the mended one's comes anew.
+            tryVerify(function () { return shell.canSolve }, 5000, "the mended spot's estimate answers")
             keyClick(Qt.Key_F5)
             compare(fake.callsTo("startSolveWithConfig").length, 1)
             compare(shell.navIndex, 2)
@@ -929,6 +931,24 @@ Item {
             verify(shell.hasUnsavedWork)
         }
 
+        // The set-up page's memory figure is the set-up's own: an edit the gate refuses takes it
+        // away, and a set-up replaced by an equal one is estimated again.
+        function test_memoryFigureGoesWithItsSetUp() {
+            const line = findChild(projectPage(), "solveRamLine")
+            makeReadyAndQuiet()
+            verify(line.text !== "Solve RAM: —", line.text)
+            shell.boardText = ""
+            tryCompare(line, "text", "Solve RAM: —")
+            compare(fake.solveRequiredMemoryBytes, 0)
+            compare(estimateRequests(), 0, "a board the gate refuses is not estimated")
+
+            makeReadyAndQuiet()
+            fake.answerEstimates = false
+            shell.resetToDefaults()                  // the same spot again
+            compare(line.text, "Solve RAM: —", "gone with the set-up it was made for")
+            tryVerify(() => estimateRequests() === 1, 5000, "and asked for anew")
+        }
+
         // While a solve runs, what waits for it (closing the window) asks first: Cancel keeps the solve
         // and drops the wait; "Stop and close" cancels the solve and goes on only once it has stopped.
         function test_runningSolveAsksBeforeGoingOn() {
@@ -1182,6 +1202,46 @@ Item {
             verify(real.resultIterations > 0)
             keyClick(Qt.Key_4, Qt.ControlModifier)
             compare(road.navIndex, 3)
+        }
+
+        // Solved, then Home, New Solve and Discard in the unsaved-work prompt: the empty set-up's
+        // header shows no figure, neither at once nor once the estimate timer has run, and no
+        // answer to an estimate of the solved spot brings one back.
+        function test_memoryFigureAfterNewAndDiscard() {
+            shell.destroy()
+            wait(0)
+            const real = testHarness.createRealController()
+            testHarness.inject("appController", real)
+            const road = createTemporaryObject(shellComponent, stage, { controller: real })
+            const spot = { boardText: "Ks9h4c7d2s", startingStreet: "river", oopRangeText: "KK,65s", ipRangeText: "QQ",
+                           startingPot: 100, effectiveStack: 1000, maxIterations: 50, targetExploitability: 0,
+                           threadCount: 1 }
+            for (const key of SolveMap.sizingKeys)
+                spot[key] = key.indexOf("Raise") >= 0 ? "60" : "100"
+            road.resetToNewProject()
+            road.applyProjectState(spot)
+            tryVerify(function () { return road.canSolve }, 10000, "the estimate answers and fits")
+            const line = findChild(findChild(road, "projectPage"), "solveRamLine")
+            verify(/^Solve RAM: [0-9.]+ [MG]B$/.test(line.text), line.text)
+            road.navIndex = 1
+            keyClick(Qt.Key_F5)
+            tryVerify(function () { return real.statusText === "Done" && !real.running }, 30000)
+            // The solved spot's estimate is asked for again on the way out, as an edit would.
+            real.requestSolveMemoryEstimate(road._solveMemCfg())
+
+            mouseClick(findChild(road, "tab0"))
+            compare(road.navIndex, 0)
+            mouseClick(findChild(findChild(road, "homePage"), "quickNew"))
+            const prompt = findChild(road, "unsavedWorkDialog")
+            tryCompare(prompt, "opened", true)
+            mouseClick(findChild(prompt.contentItem, "unsavedDiscard"))
+            tryCompare(prompt, "visible", false)
+            compare(road.navIndex, 1)
+            compare(road.boardText, "")
+            compare(line.text, "Solve RAM: —")
+            wait(1000)
+            compare(line.text, "Solve RAM: —", "after the estimate timer")
+            compare(real.solveRequiredMemoryBytes, 0)
         }
     }
 }

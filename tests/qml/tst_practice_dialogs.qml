@@ -70,6 +70,22 @@ Item {
         }
     }
 
+    // The window a statistics dialog centres in, at the sizes a user's window has.
+    Item {
+        id: chartHost
+
+        width: 1100
+        height: 800
+    }
+
+    // The axis labels' font, measured apart from the canvas that paints them.
+    TextMetrics {
+        id: labelMetrics
+
+        font.family: "sans-serif"
+        font.pixelSize: 11
+    }
+
     TestCase {
         name: "PracticeDialogs"
         when: windowShown
@@ -239,6 +255,48 @@ Item {
             compare(findChild(dialog.contentItem, "tipActual").text, "Actual: 0.00")
             compare(findChild(dialog.contentItem, "tipHandEv").text, "Hand EV: 0.00 (opt) / 0.00 (act)")
             dialog.close()
+        }
+
+        // Five digits and more before the point, positive and negative, at both window sizes: every
+        // y-axis label fits between the canvas's left edge and the axis, and the hovered hand's
+        // line starts where the plot does.
+        function test_axisLabelsWhole_data() {
+            const rows = []
+            for (const size of [[1100, 800], [1600, 1000]]) {
+                for (const ev of [10319.51, -10319.51, -1234567.89]) {
+                    rows.push({ tag: ev.toFixed(2) + " at " + size[0] + " px", width: size[0], height: size[1], ev: ev,
+                                label: ev.toFixed(2) })
+                }
+            }
+            return rows
+        }
+
+        function test_axisLabelsWhole(data) {
+            chartHost.width = data.width
+            chartHost.height = data.height
+            const fake = createTemporaryObject(fakeComponent, stage)
+            // Equal running sums: the middle gridline is the figure itself.
+            fake.answers.playVsSolutionEvHistory = [{ optimalEv: data.ev, actualEv: data.ev }, { optimalEv: 0, actualEv: 0 }]
+            const dialog = createTemporaryObject(statsComponent, chartHost, { theme: appTheme, controller: fake })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            tryVerify(function () { return dialog.canvas.drawn.n === 2 })
+            const d = dialog.canvas.drawn
+            compare(d.labels[2], data.label)
+            for (const label of d.labels) {
+                labelMetrics.text = label
+                verify(labelMetrics.advanceWidth <= d.labelRight,
+                       label + " is " + labelMetrics.advanceWidth + " px wide, room " + d.labelRight + " px")
+            }
+            mouseMove(dialog.canvas, 30, 90)
+            mouseMove(dialog.canvas, 2, 100)
+            const line = findChild(dialog.contentItem, "hoverLine")
+            tryVerify(function () { return line.visible })
+            compare(line.x, dialog.canvas.x + d.area.x0)
+            compare(d.actual[0].x, d.area.x0)
+            dialog.close()
+            chartHost.width = 1100
+            chartHost.height = 800
         }
 
         // Equal running sums that are not 0 stay inside the plot.

@@ -76,6 +76,8 @@ QtObject {
     // with answerEstimates false they never answer.
     property double estimateAnswerBytes: 2 * 1073741824
     property bool answerEstimates: true
+    // Counts requests and clears: an answer to an earlier one is dropped, as the controller does.
+    property int _estimateGeneration: 0
     // The last map a solve was started with (saved with a project by the real controller).
     property var lastUiCfg: ({})
     // Text files by URL text, for readTextFile; resources by path, for readTextResource.
@@ -215,10 +217,26 @@ QtObject {
 
     function requestSolveMemoryEstimate(cfg) {
         _record("requestSolveMemoryEstimate", arguments)
+        const generation = ++fake._estimateGeneration
         if (!fake.answerEstimates)
             return
         const bytes = fake.estimateAnswerBytes
-        Qt.callLater(function () { fake.answerEstimate(bytes) })
+        Qt.callLater(function () {
+            if (generation === fake._estimateGeneration)
+                fake.answerEstimate(bytes)
+        })
+    }
+
+    function clearSolveMemoryEstimate() {
+        _record("clearSolveMemoryEstimate", arguments)
+        ++fake._estimateGeneration
+        if (fake.solveRequiredMemoryBytes === 0 && fake.solveRequiredMemoryText === ""
+                && Object.keys(fake.solveRequiredMemoryProblem).length === 0)
+            return
+        fake.solveRequiredMemoryBytes = 0
+        fake.solveRequiredMemoryText = ""
+        fake.solveRequiredMemoryProblem = {}
+        fake.solveRequiredMemoryChanged()
     }
 
     // The controller's answer to the newest estimate: 0 bytes is a failed estimate ("—"), with

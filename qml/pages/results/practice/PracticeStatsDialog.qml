@@ -129,6 +129,8 @@ Dialog {
 
                     // What the last paint drew, for tests: the series' points in canvas pixels.
                     property var drawn: ({})
+                    // The room the last paint gave the y-axis labels; the hover line follows it.
+                    property real leftInset: StatsChart.INSET_LEFT
 
                     anchors.fill: parent
                     anchors.margins: 10
@@ -143,7 +145,6 @@ Dialog {
                         const muted = theme ? theme.textMuted : "#8B949E"
                         const stroke = theme ? theme.stroke : "#30363D"
                         const s = root.series()
-                        const area = StatsChart.plotArea(width, height)
                         if (s.n < 2) {
                             ctx.fillStyle = muted
                             ctx.font = "12px sans-serif"
@@ -154,6 +155,12 @@ Dialog {
                             return
                         }
                         const range = StatsChart.valueRange(s)
+                        const values = StatsChart.axisValues(range)
+                        const labels = values.map(v => root._fixed(v))
+                        ctx.font = "11px sans-serif"
+                        const labelWidths = labels.map(text => ctx.measureText(text).width)
+                        leftInset = StatsChart.leftInsetFor(labelWidths)
+                        const area = StatsChart.plotArea(width, height, leftInset)
                         ctx.lineWidth = 1
                         ctx.strokeStyle = theme ? theme.withOpacity(stroke, 0.55) : stroke
                         ctx.beginPath()
@@ -161,21 +168,17 @@ Dialog {
                         ctx.lineTo(area.x0, area.y0 + area.ph)
                         ctx.lineTo(area.x0 + area.pw, area.y0 + area.ph)
                         ctx.stroke()
-                        const labels = []
-                        ctx.font = "11px sans-serif"
                         ctx.textAlign = "right"
                         ctx.textBaseline = "middle"
-                        for (let t = 0; t <= 4; ++t) {
-                            const y = area.y0 + area.ph * t / 4
+                        for (let t = 0; t < values.length; ++t) {
+                            const y = StatsChart.yAt(values[t], range, area)
                             ctx.strokeStyle = theme ? theme.withOpacity(stroke, 0.22) : stroke
                             ctx.beginPath()
                             ctx.moveTo(area.x0, y)
                             ctx.lineTo(area.x0 + area.pw, y)
                             ctx.stroke()
-                            const label = root._fixed(range.max - (range.max - range.min) * t / 4)
-                            labels.push(label)
                             ctx.fillStyle = muted
-                            ctx.fillText(label, area.x0 - 8, y)
+                            ctx.fillText(labels[t], area.x0 - StatsChart.LABEL_GAP, y)
                         }
                         const points = function (values) {
                             const out = []
@@ -222,7 +225,8 @@ Dialog {
                             ctx.fillText(entries[k][0], lx + 18, area.y0)
                             lx += entryW(entries[k][0]) + 18
                         }
-                        drawn = { n: s.n, actual: actual, optimal: optimal, labels: labels, area: area }
+                        drawn = { n: s.n, actual: actual, optimal: optimal, labels: labels, area: area,
+                                  labelRight: area.x0 - StatsChart.LABEL_GAP }
                     }
 
                     MouseArea {
@@ -232,7 +236,7 @@ Dialog {
                             const s = root.series()
                             if (s.n < 2)
                                 return
-                            root.hoverT = StatsChart.hoverFraction(mouse.x, playStatsCanvas.width)
+                            root.hoverT = StatsChart.hoverFraction(mouse.x, playStatsCanvas.width, playStatsCanvas.leftInset)
                         }
                         onExited: root.hoverT = -1
                     }
@@ -242,7 +246,8 @@ Dialog {
                 Rectangle {
                     objectName: "hoverLine"
 
-                    readonly property var area: StatsChart.plotArea(playStatsCanvas.width, playStatsCanvas.height)
+                    readonly property var area: StatsChart.plotArea(playStatsCanvas.width, playStatsCanvas.height,
+                                                                     playStatsCanvas.leftInset)
 
                     x: playStatsCanvas.x + area.x0 + Math.round(area.pw * root.hoverT)
                     y: playStatsCanvas.y + area.y0

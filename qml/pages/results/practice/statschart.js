@@ -7,6 +7,11 @@ var INSET_LEFT = 52
 var INSET_RIGHT = 16
 var INSET_TOP = 14
 var INSET_BOTTOM = 34
+// Between a y-axis label's right end and the axis.
+var LABEL_GAP = 8
+// Between the widest y-axis label and the canvas's left edge.
+var LABEL_MARGIN = 4
+var Y_TICKS = 4
 
 function _value(v) {
     const n = Number(v)
@@ -35,9 +40,28 @@ function series(history) {
     return out
 }
 
-function plotArea(canvasWidth, canvasHeight) {
-    return { x0: INSET_LEFT, y0: INSET_TOP, pw: Math.max(1, canvasWidth - INSET_LEFT - INSET_RIGHT),
+// The plot inside the canvas; `leftInset` is the room the y-axis labels take (INSET_LEFT when not given).
+function plotArea(canvasWidth, canvasHeight, leftInset) {
+    const left = leftInset > 0 ? leftInset : INSET_LEFT
+    return { x0: left, y0: INSET_TOP, pw: Math.max(1, canvasWidth - left - INSET_RIGHT),
              ph: Math.max(1, canvasHeight - INSET_TOP - INSET_BOTTOM) }
+}
+
+// The y-axis values, top to bottom, at the gridlines.
+function axisValues(range) {
+    const out = []
+    for (let t = 0; t <= Y_TICKS; ++t)
+        out.push(range.max - (range.max - range.min) * t / Y_TICKS)
+    return out
+}
+
+// The left inset that holds the widest y-axis label whole: never less than INSET_LEFT, so the
+// plot of small figures keeps its place.
+function leftInsetFor(labelWidths) {
+    let widest = 0
+    for (let i = 0; i < labelWidths.length; ++i)
+        widest = Math.max(widest, Number(labelWidths[i]) || 0)
+    return Math.max(INSET_LEFT, Math.ceil(widest) + LABEL_GAP + LABEL_MARGIN)
 }
 
 // The vertical range over both running sums, moved out by 8 %; a constant series is centred in a
@@ -72,8 +96,8 @@ function yAt(v, range, area) {
 }
 
 // The pointer's fraction of the plot width, clamped to [0, 1].
-function hoverFraction(x, canvasWidth) {
-    const area = plotArea(canvasWidth, 1)
+function hoverFraction(x, canvasWidth, leftInset) {
+    const area = plotArea(canvasWidth, 1, leftInset)
     const clamped = Math.max(area.x0, Math.min(area.x0 + area.pw, x))
     return Math.max(0, Math.min(1, (clamped - area.x0) / area.pw))
 }
