@@ -23,10 +23,14 @@
 // in a scratch settings file (in TMPDIR), and prints the time of each settings write: the
 // fastest, the median and the slowest, and the file's size after the last.
 //
+// With --read FILE it only reads the text FILE as the range import does (readTextFile), the given
+// number of times, and prints each read's time, the fastest and median ones and the text's length.
+//
 //   app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE
 //   app_controller_driver [--threads N] [--max-iterations N] --cancel-at MOMENT,... SPOT_FILE
 //   app_controller_driver --open FILE [--repeat N]
 //   app_controller_driver --practice N
+//   app_controller_driver --read FILE [--repeat N]
 //
 // Spot files as for session_driver (../shared/bench/*.spot).
 
@@ -191,6 +195,23 @@ struct Report {
 
 double mib(std::uint64_t bytes) { return double(bytes) / (1024.0 * 1024.0); }
 
+// Runs `once` `repeat` times, printing each run's time as NAME_K_ms, then the fastest and the
+// median; false when any run reports a failure.
+bool timedRuns(const char* name, int repeat, const std::function<bool()>& once) {
+  std::vector<double> times;
+  bool ok = true;
+  for (int k = 0; k < repeat; ++k) {
+    QElapsedTimer clock;
+    clock.start();
+    ok = once() && ok;
+    times.push_back(clock.nsecsElapsed() / 1e6);
+    std::printf("%s_%d_ms: %.1f\n", name, k, times.back());
+  }
+  std::sort(times.begin(), times.end());
+  std::printf("%s_fastest_ms: %.1f\n%s_median_ms: %.1f\n", name, times.front(), name, times[times.size() / 2]);
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,6 +226,7 @@ int main(int argc, char** argv) {
   QString keep;
   QStringList cancel_at;
   QString open;
+  QString read;
   int repeat = 7;
   int practice = 0;
   std::string spot_path;
@@ -213,6 +235,7 @@ int main(int argc, char** argv) {
     if (args[i] == "--threads" && i + 1 < args.size()) threads = args[++i].toInt();
     else if (args[i] == "--open" && i + 1 < args.size()) open = args[++i];
     else if (args[i] == "--practice" && i + 1 < args.size()) practice = std::max(1, args[++i].toInt());
+    else if (args[i] == "--read" && i + 1 < args.size()) read = args[++i];
     else if (args[i] == "--repeat" && i + 1 < args.size()) repeat = std::max(1, args[++i].toInt());
     else if (args[i] == "--max-iterations" && i + 1 < args.size()) max_iterations = args[++i].toInt();
     else if (args[i] == "--keep" && i + 1 < args.size()) keep = args[++i];
@@ -222,25 +245,27 @@ int main(int argc, char** argv) {
     else spot_path = args[i].toStdString();
   }
   if (!open.isEmpty()) {
-    std::vector<double> times;
-    bool refused = false;
-    for (int k = 0; k < repeat; ++k) {
+    // A refusal is timed too: how long the window waits before it is told.
+    const bool ok = timedRuns("open", repeat, [&open] {
       AppController opener;
-      QElapsedTimer clock;
-      clock.start();
       const QVariantMap loaded = opener.loadProject(QUrl::fromLocalFile(open));
-      times.push_back(clock.nsecsElapsed() / 1e6);
-      // A refusal is timed too: how long the window waits before it is told.
-      std::printf("open_%d_ms: %.1f\n", k, times.back());
-      if (!loaded.value("ok").toBool()) {
-        refused = true;
-        std::cerr << "open failed: " << loaded.value("error").toString().toStdString() << "\n";
-      }
-    }
-    std::sort(times.begin(), times.end());
-    std::printf("open_fastest_ms: %.1f\nopen_median_ms: %.1f\nfile_mib: %.1f\n", times.front(), times[times.size() / 2],
-                mib(QFileInfo(open).size()));
-    return refused ? 1 : 0;
+      if (!loaded.value("ok").toBool()) std::cerr << "open failed: " << loaded.value("error").toString().toStdString() << "\n";
+      return loaded.value("ok").toBool();
+    });
+    std::printf("file_mib: %.1f\n", mib(QFileInfo(open).size()));
+    return ok ? 0 : 1;
+  }
+  if (!read.isEmpty()) {
+    AppController reader;
+    QVariantMap last;
+    const bool ok = timedRuns("read", repeat, [&reader, &read, &last] {
+      last = reader.readTextFile(QUrl::fromLocalFile(read));
+      if (!last.value("ok").toBool()) std::cerr << "read failed: " << last.value("error").toString().toStdString() << "\n";
+      return last.value("ok").toBool();
+    });
+    std::printf("file_mib: %.2f\ntext_chars: %lld\n", mib(QFileInfo(read).size()),
+                static_cast<long long>(last.value("text").toString().size()));
+    return ok ? 0 : 1;
   }
   if (practice > 0) {
     QTemporaryDir scratch;
@@ -266,7 +291,8 @@ int main(int argc, char** argv) {
   if (spot_path.empty()) {
     std::cerr << "usage: app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE\n"
                  "       app_controller_driver --open FILE [--repeat N]\n"
-                 "       app_controller_driver --practice N\n";
+                 "       app_controller_driver --practice N\n"
+                 "       app_controller_driver --read FILE [--repeat N]\n";
     return 2;
   }
   // Solve statistics go to a scratch settings file, never the user's.
