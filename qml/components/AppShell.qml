@@ -556,10 +556,9 @@ Item {
             shell.controller.clearSolveMemoryEstimate()
     }
 
-    // The set-up was replaced as a whole: its figure goes at once, and a new one is asked for even
-    // when the new set-up happens to equal the old in every estimated field.
+    // The set-up was replaced as a whole: a figure is asked for even when the new set-up equals the
+    // old in every estimated field; one the gate refuses loses the old figure when the timer runs.
     function _estimateReplacedSetUp() {
-        shell._clearSolveMemEstimate()
         shell._scheduleSolveMemEstimate()
     }
 
