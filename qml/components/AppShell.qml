@@ -364,7 +364,7 @@ Item {
         shell.applyProjectState(shell.startupBlankPreset)
         shell.hasProject = false
         shell._clearControllerResults()
-        shell._estimateReplacedSetUp()
+        shell._scheduleSolveMemEstimate()
         shell.syncPagesFromRoot()
     }
 
@@ -374,7 +374,7 @@ Item {
         shell.applyProjectState(shell.newProjectPreset)
         shell.hasProject = true
         shell._clearControllerResults()
-        shell._estimateReplacedSetUp()
+        shell._scheduleSolveMemEstimate()
         shell.syncPagesFromRoot()
         shell.markProjectSaved()
     }
@@ -387,7 +387,7 @@ Item {
         shell.gameVariant = v === "shortdeck" ? "shortdeck" : "holdem"
         shell.hasProject = true
         shell._clearControllerResults()
-        shell._estimateReplacedSetUp()
+        shell._scheduleSolveMemEstimate()
         shell.syncPagesFromRoot()
         shell.markProjectSaved()
     }
@@ -536,6 +536,9 @@ Item {
         return SolveMap.buildSolveConfigMap(shell.exportProjectState())
     }
 
+    // Also called where the set-up is replaced as a whole: a figure is asked for even when the new
+    // set-up equals the old in every estimated field; one the gate refuses loses the old figure
+    // when the timer runs.
     function _scheduleSolveMemEstimate() {
         solveMemEstimateTimer.restart()
     }
@@ -554,12 +557,6 @@ Item {
     function _clearSolveMemEstimate() {
         if (shell.controller && typeof shell.controller.clearSolveMemoryEstimate === "function")
             shell.controller.clearSolveMemoryEstimate()
-    }
-
-    // The set-up was replaced as a whole: a figure is asked for even when the new set-up equals the
-    // old in every estimated field; one the gate refuses loses the old figure when the timer runs.
-    function _estimateReplacedSetUp() {
-        shell._scheduleSolveMemEstimate()
     }
 
     // F5: shows the Solve page and starts; the controller reports a refusal in its status text. A

@@ -73,6 +73,16 @@ class SettingsUpdatesTest : public QObject {
 
   QString downloads() const { return home_.filePath("Downloads"); }
 
+  // The page switches language through `languages`; the guard it returns puts English back for the
+  // tests after this one, pass or fail, since the translator outlives the manager.
+  auto useLanguages(LanguageManager& languages) {
+    engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), &languages);
+    return qScopeGuard([this, &languages] {
+      languages.setLanguage(QStringLiteral("en"));
+      engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), static_cast<QObject*>(nullptr));
+    });
+  }
+
  private slots:
   void initTestCase() {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -145,12 +155,7 @@ class SettingsUpdatesTest : public QObject {
     check();
     QCOMPARE(text("errorLine"), QStringLiteral("Invalid update response (HTTP 200)."));
     LanguageManager languages(engine_.get());
-    engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), &languages);
-    // The translator outlives the manager: English again for the tests after this one, pass or fail.
-    const auto english = qScopeGuard([this, &languages] {
-      languages.setLanguage(QStringLiteral("en"));
-      engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), static_cast<QObject*>(nullptr));
-    });
+    const auto english = useLanguages(languages);
     languages.setLanguage(QStringLiteral("de"));
     QCOMPARE(text("errorLine"), QStringLiteral("Ungültige Update-Antwort (HTTP 200)."));
     languages.setLanguage(QStringLiteral("ru"));
@@ -169,11 +174,7 @@ class SettingsUpdatesTest : public QObject {
     closed.close();
     updates_->setManifestUrl(QStringLiteral("http://127.0.0.1:%1/latest.json").arg(port));
     LanguageManager languages(engine_.get());
-    engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), &languages);
-    const auto english = qScopeGuard([this, &languages] {
-      languages.setLanguage(QStringLiteral("en"));
-      engine_->rootContext()->setContextProperty(QStringLiteral("languageManager"), static_cast<QObject*>(nullptr));
-    });
+    const auto english = useLanguages(languages);
     languages.setLanguage(QStringLiteral("de"));
     check();
     QVERIFY(shown("errorLine"));
