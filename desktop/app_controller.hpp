@@ -69,13 +69,16 @@ class AppController : public QObject {
   Q_PROPERTY(qulonglong resultsReclaimableMemoryBytes READ resultsReclaimableMemoryBytes NOTIFY resultsChanged)
   Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
   // Whether the last change of the practice statistics (a hand, a clear) or the last finished
-  // solve's record could not be stored, because the settings folder or file cannot be written or
-  // (the ...Busy ones) because another window kept the settings file busy past the wait; the next
-  // one stored clears it. What the statistics show is read from the store either way.
+  // solve's record could not be stored, because the settings folder or file cannot be written,
+  // (the ...Busy ones) because another window kept the settings file busy past the wait, or (the
+  // ...Unreadable ones) because the settings file the record counts on from cannot be read; the
+  // next one stored clears it. What the statistics show is read from the store either way.
   Q_PROPERTY(bool practiceNotRecorded READ practiceNotRecorded NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool practiceNotRecordedBusy READ practiceNotRecordedBusy NOTIFY recordsStoredChanged)
+  Q_PROPERTY(bool practiceNotRecordedUnreadable READ practiceNotRecordedUnreadable NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool solveNotRecorded READ solveNotRecorded NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool solveNotRecordedBusy READ solveNotRecordedBusy NOTIFY recordsStoredChanged)
+  Q_PROPERTY(bool solveNotRecordedUnreadable READ solveNotRecordedUnreadable NOTIFY recordsStoredChanged)
   // Moves with every edit of the node-lock table through setNodeLock, setNodeLockProbs and
   // clearNodeLocks that changes what a save writes, and whenever a load, a start or a clear
   // replaces the table.
@@ -138,8 +141,10 @@ class AppController : public QObject {
   Q_INVOKABLE QVariantList playVsSolutionEvHistory() const;
   bool practiceNotRecorded() const { return practiceRecord_ != varnholt::SettingsWrite::Written; }
   bool practiceNotRecordedBusy() const { return practiceRecord_ == varnholt::SettingsWrite::Busy; }
+  bool practiceNotRecordedUnreadable() const { return practiceRecord_ == varnholt::SettingsWrite::Unreadable; }
   bool solveNotRecorded() const { return solveRecord_ != varnholt::SettingsWrite::Written; }
   bool solveNotRecordedBusy() const { return solveRecord_ == varnholt::SettingsWrite::Busy; }
+  bool solveNotRecordedUnreadable() const { return solveRecord_ == varnholt::SettingsWrite::Unreadable; }
   Q_INVOKABLE QVariantMap playVsSolutionStats() const;
   Q_INVOKABLE void clearPlayVsSolutionStats();
   Q_INVOKABLE void openLicensesFolder() const;

@@ -93,7 +93,7 @@ SettingsWrite recordPracticeHand(QDate today, const QDateTime& now, bool is_mist
   const bool mistake = loss > 0 ? true : is_mistake;
   // Counted on from the file as it is: this process's settings may not have read it since it came back.
   const StoredSettings stored_settings;
-  if (!stored_settings.readable()) return SettingsWrite::Refused;
+  if (!stored_settings.readable()) return SettingsWrite::Unreadable;
   const QSettings& store = stored_settings.settings();
   QVariantMap record;
   countInto(store, record, kTotalPrefix, mistake, loss);

@@ -1,13 +1,23 @@
 #include "desktop/settings_store.hpp"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSettings>
+#include <QMutex>
+#include <QSet>
+#include <QSysInfo>
 #include <QTemporaryFile>
+#include <QThread>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace varnholt {
 namespace {
@@ -16,25 +26,26 @@ namespace {
 // write falls between reading the file and putting the new one in its place.
 QString writeLockName(const QString& file) { return file + QStringLiteral(".lock"); }
 
-// Copies the settings file as it is now into `copy`, which is opened here and left closed; a
-// missing file copies as empty, unless a file stands where a folder of its path should be. False
-// when the file cannot be read or the copy cannot be written.
-bool copyStored(const QString& file, QTemporaryFile& copy) {
+// The settings file's bytes as they are now into `bytes`; a missing file reads as empty, as
+// QSettings reads it. False when the file is there but cannot be read.
+bool readStored(const QString& file, QByteArray& bytes) {
+  bytes.clear();
   if (file.isEmpty()) return false;
   const QFileInfo info(file);
-  QByteArray bytes;
-  if (info.exists()) {
-    QFile stored(file);
-    if (!info.isFile() || !stored.open(QIODevice::ReadOnly)) return false;
-    bytes = stored.readAll();
-    if (stored.error() != QFileDevice::NoError) return false;
-  } else {
-    QFileInfo above(info.absolutePath());
-    while (!above.exists() && !above.isRoot()) above = QFileInfo(above.absolutePath());
-    if (!above.isDir()) return false;
+  if (!info.exists()) return true;
+  QFile stored(file);
+  if (!info.isFile() || !stored.open(QIODevice::ReadOnly)) return false;
+  bytes = stored.readAll();
+  return stored.error() == QFileDevice::NoError;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+  for (qsizetype done = 0; done < bytes.size();) {
+    const ssize_t wrote = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    done += wrote;
   }
-  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush()) return false;
-  copy.close();
   return true;
 }
 
@@ -60,18 +71,26 @@ bool sameValue(const QVariant& written, const QVariant& read) {
   return written == read || (read.typeId() == QMetaType::QString && written.toString() == read.toString());
 }
 
-// Whether the settings file at `path`, read afresh, holds what `intended` holds. `path` must be a
-// name no settings object of this process has read: they keep what they read by name.
-bool holds(const QString& path, const QSettings& intended) {
+// Whether the settings file at `path`, read afresh, is the whole write: every value `intended`
+// reads (what the file held and what the write sets) is there, and no key `values` removes. A
+// format error in what the file held is no refusal; a copy cut short lacks values. Keys Qt lists
+// but cannot read back (one under an empty section name) are not compared: Qt's rewrite gives
+// them a readable name. `path` must be a name no settings object of this process has read: they
+// keep what they read by name.
+bool holds(const QString& path, const QSettings& intended, const QVariantMap& values) {
   const QSettings read(path, QSettings::IniFormat);
-  if (read.status() != QSettings::NoError) return false;
-  QStringList keys = intended.allKeys();
-  QStringList read_keys = read.allKeys();
-  keys.sort();
-  read_keys.sort();
-  if (keys != read_keys) return false;
-  for (const QString& key : keys) {
-    if (!sameValue(intended.value(key), read.value(key))) return false;
+  if (read.status() == QSettings::AccessError) return false;
+  for (const QString& key : intended.allKeys()) {
+    if (intended.contains(key) && (!read.contains(key) || !sameValue(intended.value(key), read.value(key))))
+      return false;
+  }
+  const QStringList read_keys = read.allKeys();
+  for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    if (it.value().isValid()) continue;
+    const QString removed = it.key() + QLatin1Char('/');
+    for (const QString& key : read_keys) {
+      if (key == it.key() || key.startsWith(removed)) return false;
+    }
   }
   return true;
 }
@@ -80,15 +99,21 @@ bool holds(const QString& path, const QSettings& intended) {
 // settings objects read a file again only when its size or time changed, and file systems stamp
 // times once per clock tick, some once per second or two, so an equal-sized replacement written
 // soon after would look unchanged. Read back as settings objects compare it, to the millisecond.
-void stampPast(const QString& path, const QDateTime& replaced) {
-  if (!replaced.isValid()) return;
-  for (const qint64 step_ms : {1, 10, 1000, 2000}) {
-    if (QFileInfo(path).lastModified() > replaced) return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) ||
-        !file.setFileTime(replaced.addMSecs(step_ms), QFileDevice::FileModificationTime))
-      return;
+// Both times are set, and only once the file is in its place: FUSE's FAT drivers ignore a change
+// of the modification time alone, and a rename there brings back the time the file was written.
+bool stampPast(const QString& path, const QDateTime& replaced) {
+  if (!replaced.isValid()) return true;
+  const QByteArray name = QFile::encodeName(path);
+  for (const qint64 step_ms : {0, 1, 10, 1000, 2000}) {
+    if (step_ms > 0) {
+      const qint64 at_ms = replaced.toMSecsSinceEpoch() + step_ms;
+      const timespec at{time_t(at_ms / 1000), long(at_ms % 1000) * 1000000L};
+      const timespec times[2] = {at, at};
+      if (::utimensat(AT_FDCWD, name.constData(), times, 0) != 0) return false;
+    }
+    if (QFileInfo(path).lastModified() > replaced) return true;
   }
+  return false;
 }
 
 SettingsWrite writeCopy(const QString& file, const QVariantMap& values) {
@@ -97,11 +122,8 @@ SettingsWrite writeCopy(const QString& file, const QVariantMap& values) {
   // A rename would replace a file this user may not write (and give it another owner); Qt's own
   // write refuses it.
   if (info.exists() && !info.isWritable()) return SettingsWrite::Refused;
-  QLockFile lock(writeLockName(file));
-  // Taken over only from a holder that is gone: a window that hangs, however long, may still
-  // put its copy in the file's place when it wakes.
-  lock.setStaleLockTime(0);
-  const bool locked = lock.tryLock(kSettingsWriteWaitMs);
+  SettingsLockFile lock(writeLockName(file));
+  const bool locked = lock.take(QDeadlineTimer(kSettingsWriteWaitMs));
   if (!locked && lock.error() == QLockFile::LockFailedError) return SettingsWrite::Busy;
   if (locked) removeLeftovers(file);
 
@@ -109,12 +131,17 @@ SettingsWrite writeCopy(const QString& file, const QVariantMap& values) {
   const QString names = file + kStagedMark + QStringLiteral("XXXXXX");
   QTemporaryFile copy(names);
   QTemporaryFile whole(names);
-  if (!copyStored(file, copy) || !whole.open()) return SettingsWrite::Refused;
+  QByteArray bytes;
+  if (!readStored(file, bytes) || !copy.open() || copy.write(bytes) != bytes.size() || !copy.flush() || !whole.open())
+    return SettingsWrite::Refused;
+  copy.close();
   whole.close();
   copy.setPermissions(info.exists() ? info.permissions() : QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   {
+    // A format error (a line Qt cannot read) is no refusal: Qt drops the line and writes every
+    // value it read, and so does this write.
     QSettings staged(copy.fileName(), QSettings::IniFormat);
-    if (staged.status() != QSettings::NoError) return SettingsWrite::Refused;
+    if (staged.status() == QSettings::AccessError) return SettingsWrite::Refused;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
       if (it.value().isValid())
         staged.setValue(it.key(), it.value());
@@ -122,17 +149,18 @@ SettingsWrite writeCopy(const QString& file, const QVariantMap& values) {
         staged.remove(it.key());
     }
     staged.sync();
-    if (staged.status() != QSettings::NoError) return SettingsWrite::Refused;
-    // A write cut short (a file size limit, a quota) need not fail: the copy is known whole only
-    // once read back.
-    if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(whole.fileName()).constData()) != 0 ||
-        !holds(whole.fileName(), staged))
+    // A format error met while reading hides a later access error from the status; and a write
+    // cut short (a file size limit, a quota) need not fail: the copy is known whole only once
+    // read back.
+    if (staged.status() == QSettings::AccessError ||
+        std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(whole.fileName()).constData()) != 0 ||
+        !holds(whole.fileName(), staged, values))
       return SettingsWrite::Refused;
   }
-  stampPast(whole.fileName(), replaced);
   if (std::rename(QFile::encodeName(whole.fileName()).constData(), QFile::encodeName(file).constData()) != 0)
     return SettingsWrite::Refused;
   whole.setAutoRemove(false);
+  stampPast(file, replaced);
   return SettingsWrite::Written;
 }
 
@@ -150,15 +178,128 @@ QString resolvedFile(const QString& named) {
 
 QString namedFile(const QString& file_name) { return file_name.isEmpty() ? QSettings().fileName() : file_name; }
 
+// ---- locks beside the settings file
+
+// The locks this process holds through SettingsLockFile, by name: a lock naming this process is
+// another's only while it is not among them.
+struct HeldLocks {
+  QMutex mutex;
+  QSet<QString> names;
+};
+
+HeldLocks& heldLocks() {
+  static HeldLocks held;
+  return held;
+}
+
+bool heldHere(const QString& name) {
+  HeldLocks& held = heldLocks();
+  const QMutexLocker locker(&held.mutex);
+  return held.names.contains(name);
+}
+
+void setHeldHere(const QString& name, bool held_now) {
+  HeldLocks& held = heldLocks();
+  const QMutexLocker locker(&held.mutex);
+  if (held_now)
+    held.names.insert(name);
+  else
+    held.names.remove(name);
+}
+
+enum class Holder { AliveHere, ThisProcess, Unconfirmed };
+
+// Who holds the lock file `name`, read as QLockFile writes it (process id, application, host name,
+// host id, boot id; a line each) and judges its host. A holder on this host that is gone, or
+// from before the last boot, QLockFile takes over itself before this is asked.
+Holder holderOf(const QString& name) {
+  QFile file(name);
+  if (!file.open(QIODevice::ReadOnly)) return Holder::Unconfirmed;
+  const QList<QByteArray> lines = file.read(4096).split('\n');
+  bool ok = false;
+  const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
+  if (!ok || pid <= 0) return Holder::Unconfirmed;
+  const QByteArray host = lines.value(2);
+  bool same_host = host.isEmpty() || QString::fromUtf8(host) == QSysInfo::machineHostName();
+  const QByteArray host_id = lines.value(3);
+  const QByteArray our_host_id = QSysInfo::machineUniqueId();
+  if (!host_id.isEmpty() && !our_host_id.isEmpty()) same_host = host_id == our_host_id;
+  if (!same_host) return Holder::Unconfirmed;
+  return pid == QCoreApplication::applicationPid() ? Holder::ThisProcess : Holder::AliveHere;
+}
+
+bool staleHolder(const QString& name) {
+  switch (holderOf(name)) {
+    case Holder::AliveHere:
+      return false;
+    case Holder::ThisProcess:
+      return !heldHere(name);
+    case Holder::Unconfirmed: {
+      const QDateTime made = QFileInfo(name).lastModified();
+      return made.isValid() && std::llabs(made.msecsTo(QDateTime::currentDateTime())) > kUnconfirmedLockStaleMs;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
-StoredSettings::StoredSettings(const QString& file_name)
-    : copy_(QDir::temp().filePath(QStringLiteral("varnholt-settings-XXXXXX"))) {
-  if (copyStored(resolvedFile(namedFile(file_name)), copy_))
-    settings_ = std::make_unique<QSettings>(copy_.fileName(), QSettings::IniFormat);
+StoredSettings::StoredSettings(const QString& file_name) {
+  QByteArray bytes;
+  if (!readStored(resolvedFile(namedFile(file_name)), bytes)) return;
+  copy_ = ::memfd_create("varnholt-settings", MFD_CLOEXEC);
+  // Settings objects share what they read by file name and read again only when the file's size
+  // or time changed: each copy's time is its own, so a copy read under a number an earlier one had
+  // is read afresh.
+  static std::atomic<qint64> copies{0};
+  const timespec stamp{time_t(1000000 + copies.fetch_add(1)), 0};
+  const timespec times[2] = {stamp, stamp};
+  if (copy_ < 0 || !writeAll(copy_, bytes) || ::futimens(copy_, times) != 0) return;
+  settings_ = std::make_unique<QSettings>(QStringLiteral("/proc/self/fd/%1").arg(copy_), QSettings::IniFormat);
+}
+
+StoredSettings::~StoredSettings() {
+  settings_.reset();
+  if (copy_ >= 0) ::close(copy_);
 }
 
 const QSettings& StoredSettings::settings() const { return *settings_; }
+
+SettingsLockFile::SettingsLockFile(const QString& name) : name_(QFileInfo(name).absoluteFilePath()), lock_(name_) {
+  // QLockFile alone takes over only from a holder on this host that is gone; what it would take
+  // by age alone is judged here, where a live holder is told from one that cannot be confirmed.
+  lock_.setStaleLockTime(0);
+}
+
+SettingsLockFile::~SettingsLockFile() { release(); }
+
+bool SettingsLockFile::take(const QDeadlineTimer& deadline) {
+  for (;;) {
+    if (lock_.tryLock(0)) {
+      held_ = true;
+      setHeldHere(name_, true);
+      return true;
+    }
+    if (lock_.error() != QLockFile::LockFailedError) return false;
+    if (deadline.hasExpired()) return false;
+    if (!takeOver()) QThread::msleep(10);
+  }
+}
+
+void SettingsLockFile::release() {
+  if (!held_) return;
+  lock_.unlock();
+  held_ = false;
+  setHeldHere(name_, false);
+}
+
+bool SettingsLockFile::takeOver() {
+  if (!staleHolder(name_)) return false;
+  // Two windows finding one stale lock: only one removes it, or the second could remove the lock
+  // the first has just made in its place.
+  QLockFile removal(name_ + QStringLiteral(".rmlock"));
+  return removal.tryLock(0) && staleHolder(name_) && lock_.removeStaleLockFile();
+}
 
 SettingsWrite writeSettings(const QVariantMap& values, const QString& file_name) {
   const bool default_file = file_name.isEmpty();

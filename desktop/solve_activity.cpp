@@ -36,7 +36,7 @@ SettingsWrite recordSolveActivity(QDate today, std::uint32_t iterations, double 
                                   std::int64_t runtime_ms) {
   // Counted on from the file as it is: this process's settings may not have read it since it came back.
   const StoredSettings stored;
-  if (!stored.readable()) return SettingsWrite::Refused;
+  if (!stored.readable()) return SettingsWrite::Unreadable;
   const QString prefix = dayPrefix(today);
   const DayFigures f = readDay(stored.settings(), today);
   const qint64 counted_iterations = std::max<qint64>(static_cast<std::int32_t>(iterations), 0);

@@ -4,28 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJSEngine>
-#include <QLockFile>
 #include <QSettings>
-#include <QThread>
 
 #include "desktop/settings_store.hpp"
-
-namespace {
-
-// Whether `lock` was had by `deadline`. Looks often: QLockFile's own wait doubles its pauses, so a
-// window editing again and again would take the lock back long before this one looked again.
-// A lock is taken over only from a holder that is gone, however old: a holder that only hangs
-// may still write its edit when it wakes, over one made beside it.
-bool takeBy(QLockFile& lock, const QDeadlineTimer& deadline) {
-  lock.setStaleLockTime(0);
-  for (;;) {
-    if (lock.tryLock(0)) return true;
-    if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired()) return false;
-    QThread::msleep(10);
-  }
-}
-
-}  // namespace
 
 QVariant SettingsLock::hold(QJSValue edit, QJSValue busy) const {
   const QString store = QSettings().fileName();
@@ -34,12 +15,12 @@ QVariant SettingsLock::hold(QJSValue edit, QJSValue busy) const {
   const QDeadlineTimer deadline(kWaitMs);
   // Windows wait their turn in line: the holder's next edit queues behind one already waiting,
   // so two windows editing at once take turns instead of one keeping the lock to itself.
-  QLockFile line(store + QStringLiteral(".edit.next"));
-  QLockFile lock(store + QStringLiteral(".edit.lock"));
-  const bool in_line = takeBy(line, deadline);
+  varnholt::SettingsLockFile line(store + QStringLiteral(".edit.next"));
+  varnholt::SettingsLockFile lock(store + QStringLiteral(".edit.lock"));
+  const bool in_line = line.take(deadline);
   const bool refused = !in_line && line.error() == QLockFile::LockFailedError;
-  const bool held = !refused && takeBy(lock, deadline);
-  if (in_line) line.unlock();
+  const bool held = !refused && lock.take(deadline);
+  line.release();
   const QJSValue result =
       refused || (!held && lock.error() == QLockFile::LockFailedError) ? busy.call() : edit.call();
   if (!result.isError()) return result.toVariant();

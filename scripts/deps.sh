@@ -13,6 +13,7 @@ packages=(
   libqt6svg6 qt6-qpa-plugins libgl1-mesa-dri fonts-dejavu-core
   xvfb xauth x11-utils imagemagick
   python3 locales clang
+  fusefat dosfstools
 )
 
 missing=()

@@ -1,7 +1,8 @@
 // The settings store's writes as the file system meets them: this process's settings objects
 // reading each write at once however coarse the file times, a write the disk takes only part of,
 // what an interrupted write left beside the file, links to the file, a file the user may not
-// write, and another window keeping the file's write lock.
+// write, a file Qt reads with a format error, and another window's write lock, alive or left by a
+// crash.
 #include <QtTest>
 #include <grp.h>
 #include <sys/mount.h>
@@ -9,6 +10,7 @@
 
 #include "desktop/settings_store.hpp"
 #include "tests/desktop/controller_fixtures.hpp"
+#include "tests/desktop/lock_files.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
 namespace {
@@ -32,28 +34,20 @@ QVariantMap aUsersValues() {
 }
 
 // The names in `folder` but the settings file's own.
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+}
+
 QStringList besides(const QString& file) {
   QStringList names = QFileInfo(file).absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
   names.removeAll(QFileInfo(file).fileName());
   return names;
 }
 
-// A lock file in QLockFile's own form naming this process, which is alive, written without the
-// lock a holder keeps on its open file (as one on a network home folder, where that lock does not
-// reach), and older than QLockFile's default stale time of 30 s.
-bool writeAgedLock(const QString& name) {
-  QByteArray contents;
-  {
-    QLockFile model(name + QStringLiteral(".model"));
-    if (!model.lock()) return false;
-    contents = bytesOf(name + QStringLiteral(".model"));
-  }
-  QFile lock(name);
-  return !contents.isEmpty() && lock.open(QIODevice::WriteOnly) && lock.write(contents) == contents.size() && lock.flush() &&
-         lock.setFileTime(QDateTime::currentDateTime().addSecs(-90), QFileDevice::FileModificationTime);
-}
-
 const char kWriteAsArgument[] = "--write-as-nobody";
+// A process of this program that only waits for its input to end: another live window.
+const char kWaitArgument[] = "--wait";
 
 // A tmpfs of its own, mounted while it lives (as root only; `mounted` says), with `options`;
 // none for null options.
@@ -65,6 +59,26 @@ struct Tmpfs {
   }
   ~Tmpfs() {
     if (mounted) ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+  }
+};
+
+// A FAT file system through FUSE's fusefat (as a USB stick's is), mounted while it lives; it keeps
+// times to 2 s and ignores a change of the modification time alone. `mounted` says whether
+// fusefat, mkfs.vfat and /dev/fuse were there to mount it.
+struct FuseFat {
+  QTemporaryDir dir;
+  QString image = dir.filePath(QStringLiteral("fat.img"));
+  QString root = dir.filePath(QStringLiteral("mounted"));
+  bool mounted = false;
+  FuseFat() {
+    QFile made(image);
+    if (!made.open(QIODevice::WriteOnly) || !made.resize(8 << 20) || !QDir().mkpath(root)) return;
+    made.close();
+    mounted = QProcess::execute(QStringLiteral("mkfs.vfat"), {QStringLiteral("-n"), QStringLiteral("STICK"), image}) == 0 &&
+              QProcess::execute(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), image, root}) == 0;
+  }
+  ~FuseFat() {
+    if (mounted) ::umount2(QFile::encodeName(root).constData(), MNT_DETACH);
   }
 };
 
@@ -92,21 +106,32 @@ class SettingsStoreTest : public QObject {
   // once per clock tick; FAT and some network homes once per second or two): each is read at once
   // by a settings object that has lived since before the first, and by a new one.
   void everyWriteIsReadAtOnce_data() {
-    QTest::addColumn<bool>("on_tmpfs");
-    QTest::newRow("settings folder") << false;
-    QTest::newRow("tmpfs") << true;
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("settings folder") << QStringLiteral("folder") << 300;
+    QTest::newRow("tmpfs") << QStringLiteral("tmpfs") << 300;
+    // Each write there takes tens of milliseconds: fewer, all within a few 2 s ticks still.
+    QTest::newRow("FAT through FUSE") << QStringLiteral("fat") << 60;
   }
 
   void everyWriteIsReadAtOnce() {
-    QFETCH(bool, on_tmpfs);
-    const Tmpfs tmpfs(on_tmpfs ? "size=1m" : nullptr);
-    if (on_tmpfs && !tmpfs.mounted) QSKIP("mounting a tmpfs needs root");
-    const QString store = on_tmpfs ? tmpfs.dir.filePath(QStringLiteral("settings.conf")) : file();
+    QFETCH(QString, where);
+    QFETCH(int, writes);
+    const Tmpfs tmpfs(where == QLatin1String("tmpfs") ? "size=1m" : nullptr);
+    if (where == QLatin1String("tmpfs") && !tmpfs.mounted) QSKIP("mounting a tmpfs needs root");
+    std::unique_ptr<FuseFat> fat;
+    if (where == QLatin1String("fat")) {
+      fat = std::make_unique<FuseFat>();
+      if (!fat->mounted) QSKIP("no fusefat, mkfs.vfat or /dev/fuse here");
+    }
+    const QString store = where == QLatin1String("tmpfs") ? tmpfs.dir.filePath(QStringLiteral("settings.conf"))
+                          : fat                           ? QDir(fat->root).filePath(QStringLiteral("settings.conf"))
+                                                          : file();
     startFrom({});
     QCOMPARE(varnholt::writeSettings(aUsersValues(), store), SettingsWrite::Written);
     const QSettings long_lived(store, QSettings::IniFormat);
     QStringList behind;
-    for (int i = 100; i < 400; ++i) {
+    for (int i = 100; i < 100 + writes; ++i) {
       QCOMPARE(varnholt::writeSettings({{QStringLiteral("playVsSolution/total/hands"), i}}, store), SettingsWrite::Written);
       const int read = long_lived.value(QStringLiteral("playVsSolution/total/hands")).toInt();
       const int fresh = QSettings(store, QSettings::IniFormat).value(QStringLiteral("playVsSolution/total/hands")).toInt();
@@ -247,48 +272,126 @@ class SettingsStoreTest : public QObject {
     QCOMPARE(QFileInfo(store).ownerId(), owner_before.ownerId());
   }
 
-  // Another window keeps the file's write lock: the write gives up after its bounded wait, says
-  // it was busy (not that the file cannot be written), and leaves the file and another window's
-  // copy in progress alone. A holder that only hangs keeps its lock past QLockFile's default
-  // stale time of 30 s: it may still put its copy in the file's place when it wakes.
-  void busyWindowIsWaitedForOnlySoLong_data() {
-    QTest::addColumn<bool>("aged");
-    QTest::newRow("lock held by a live window") << false;
-    QTest::newRow("lock of a live window, older than 30 s") << true;
+  // The file's write lock as another window holds it, or as a crash left it (aged past 30 s, or
+  // fresh). A holder alive on this host keeps it however long it hangs: the write gives up after
+  // its bounded wait, says it was busy (not that the file cannot be written), and leaves the file
+  // and another window's copy in progress alone. A holder that cannot be confirmed alive (an empty
+  // lock, another host's) loses it once older than 30 s; one naming this process, which does not
+  // hold it (a crashed window's id reused), at once.
+  void writeLockIsTakenOnlyFromAHolderThatMayBeGone_data() {
+    QTest::addColumn<int>("holder");
+    QTest::addColumn<bool>("this_process");
+    QTest::addColumn<int>("age_s");
+    QTest::addColumn<bool>("taken");
+    using fixtures::LockHolder;
+    QTest::newRow("live window") << int(LockHolder::Process) << false << 0 << false;
+    QTest::newRow("live window, 90 s old") << int(LockHolder::Process) << false << 90 << false;
+    QTest::newRow("empty lock") << int(LockHolder::Empty) << false << 0 << false;
+    QTest::newRow("empty lock, 2 h old") << int(LockHolder::Empty) << false << 7200 << true;
+    QTest::newRow("another host's lock") << int(LockHolder::OtherHost) << false << 0 << false;
+    QTest::newRow("another host's lock, 2 h old") << int(LockHolder::OtherHost) << false << 7200 << true;
+    QTest::newRow("this process's id") << int(LockHolder::Process) << true << 0 << true;
+    QTest::newRow("this process's id, 2 h old") << int(LockHolder::Process) << true << 7200 << true;
   }
 
-  void busyWindowIsWaitedForOnlySoLong() {
-    QFETCH(bool, aged);
+  void writeLockIsTakenOnlyFromAHolderThatMayBeGone() {
+    QFETCH(int, holder);
+    QFETCH(bool, this_process);
+    QFETCH(int, age_s);
+    QFETCH(bool, taken);
     startFrom(aUsersValues());
+    QProcess live_window;
+    live_window.start(QCoreApplication::applicationFilePath(), {QLatin1String(kWaitArgument)});
+    QVERIFY(live_window.waitForStarted());
+    const qint64 pid = this_process ? QCoreApplication::applicationPid() : live_window.processId();
     const QString lock_name = file() + QStringLiteral(".lock");
     const QString in_flight = file() + QStringLiteral(".staged-Live01");
     QFile copy(in_flight);
     QVERIFY(copy.open(QIODevice::WriteOnly));
     copy.close();
+    QVERIFY(fixtures::writeLock(lock_name, fixtures::LockHolder(holder), pid, age_s));
     const QByteArray before = bytesOf(file());
-    QLockFile held(lock_name);
-    if (aged)
-      QVERIFY(writeAgedLock(lock_name));
-    else
-      QVERIFY(held.tryLock(0));
     QElapsedTimer clock;
     clock.start();
     const SettingsWrite written = varnholt::writeSettings({{QStringLiteral("ui/language"), QStringLiteral("fr")}});
     const qint64 waited = clock.elapsed();
-    if (aged)
-      QFile::remove(lock_name);
-    else
-      held.unlock();
-    qInfo() << "write beside a held lock gave up after" << waited << "ms";
+    const bool lock_left = QFileInfo::exists(lock_name);
+    QFile::remove(lock_name);
+    live_window.closeWriteChannel();
+    QVERIFY(live_window.waitForFinished(10000));
+    qInfo() << "write beside the lock answered after" << waited << "ms";
+    if (taken) {
+      QCOMPARE(written, SettingsWrite::Written);
+      QVERIFY2(waited < varnholt::kSettingsWriteWaitMs / 2, qPrintable(QString::number(waited)));
+      QVERIFY(!lock_left);
+      QCOMPARE(QSettings().value(QStringLiteral("ui/language")).toString(), QStringLiteral("fr"));
+      QVERIFY(!QFileInfo::exists(in_flight));
+      return;
+    }
     QCOMPARE(written, SettingsWrite::Busy);
     QVERIFY2(waited >= varnholt::kSettingsWriteWaitMs / 2 && waited < 2 * varnholt::kSettingsWriteWaitMs,
              qPrintable(QString::number(waited)));
+    QVERIFY(lock_left);
     QCOMPARE(bytesOf(file()), before);
     QVERIFY(QFileInfo::exists(in_flight));
     QCOMPARE(QSettings().value(QStringLiteral("ui/language")).toString(), QStringLiteral("de"));
     // Once the lock is free the write goes through, and takes the leftover with it.
     QCOMPARE(varnholt::writeSettings({{QStringLiteral("ui/language"), QStringLiteral("fr")}}), SettingsWrite::Written);
     QVERIFY(!QFileInfo::exists(in_flight));
+  }
+
+  // A store the application wrote, then edited by hand or cut by a crash so that Qt reads it with
+  // a format error: one write is stored, and the file is what Qt's own settings object makes of it
+  // with the same write, every value it read kept and what it cannot read dropped.
+  void fileQtReadsWithAFormatErrorIsWritten_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("a # comment first") << QByteArray("# my Varnholt settings, edited by hand\n") << QByteArray();
+    QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF") << QByteArray();
+    QTest::newRow("a key:value line") << QByteArray() << QByteArray("[notes]\nkey:value\n");
+    QTest::newRow("a stray word") << QByteArray() << QByteArray("stray\n");
+    // As a crash can leave the file's last block.
+    QTest::newRow("NUL bytes at the end") << QByteArray() << QByteArray(16, '\0');
+    QTest::newRow("cut mid-key") << QByteArray() << QByteArray("[practice]\ntotalHa");
+    QTest::newRow("cut mid-section") << QByteArray() << QByteArray("[practi");
+    QTest::newRow("an empty section name") << QByteArray() << QByteArray("[]\ny=2\n");
+    // Files Qt reads without an error, written before as now.
+    QTest::newRow("a ; comment, CRLF") << QByteArray("; notes\r\n") << QByteArray("[notes]\r\nx=1\r\n");
+    QTest::newRow("CR alone, a repeated key") << QByteArray() << QByteArray("[notes]\rx=1\rx=2\r");
+  }
+
+  void fileQtReadsWithAFormatErrorIsWritten() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    startFrom(aUsersValues());
+    const QByteArray edited = before + bytesOf(file()) + after;
+    QTemporaryDir dir;
+    QCOMPARE(writeWhole(file(), edited), true);
+    QCOMPARE(writeWhole(dir.filePath(QStringLiteral("qt.conf")), edited), true);
+    const QVariantMap values{{QStringLiteral("ui/darkMode"), false}, {QStringLiteral("ranges/oopCustomRangesJson"), QStringLiteral("[]")}};
+    {
+      QSettings qt(dir.filePath(QStringLiteral("qt.conf")), QSettings::IniFormat);
+      for (auto [key, value] : values.asKeyValueRange()) qt.setValue(key, value);
+    }
+    QCOMPARE(varnholt::writeSettings(values), SettingsWrite::Written);
+    QCOMPARE(bytesOf(file()), bytesOf(dir.filePath(QStringLiteral("qt.conf"))));
+    QCOMPARE(QSettings().value(QStringLiteral("ui/accentHex")).toString(), QStringLiteral("#F0883E"));
+    QCOMPARE(QSettings().value(QStringLiteral("ui/darkMode")).toBool(), false);
+  }
+
+  // The same store cut at points spread over it, as a crash or a full disk of another program
+  // leaves it: each cut file takes a write.
+  void cutFileIsWritten() {
+    startFrom(aUsersValues());
+    const QByteArray whole = bytesOf(file());
+    QStringList refused;
+    for (int i = 1; i <= 40; ++i) {
+      const int cut = int(qint64(whole.size()) * i / 41);
+      QVERIFY(writeWhole(file(), whole.left(cut)));
+      if (varnholt::writeSettings({{QStringLiteral("ui/darkMode"), false}}) != SettingsWrite::Written)
+        refused << QString::number(cut);
+    }
+    QVERIFY2(refused.isEmpty(), qPrintable(QStringLiteral("refused after cuts at ") + refused.join(QStringLiteral(", "))));
   }
 
   // What the previous version wrote reads as it did, and a write keeps what it does not change.
@@ -306,6 +409,12 @@ class SettingsStoreTest : public QObject {
 };
 
 int main(int argc, char** argv) {
+  if (argc == 2 && qstrcmp(argv[1], kWaitArgument) == 0) {
+    char buffer[64];
+    while (::read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
+    }
+    return 0;
+  }
   // The child that writes as another user: its answer is the write's result.
   if (argc == 3 && qstrcmp(argv[1], kWriteAsArgument) == 0) {
     QCoreApplication app(argc, argv);

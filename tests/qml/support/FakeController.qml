@@ -40,6 +40,9 @@ QtObject {
     // ... because another window kept the settings file busy past the wait.
     property bool practiceNotRecordedBusy: false
     property bool solveNotRecordedBusy: false
+    // ... because the settings file the record counts on from cannot be read.
+    property bool practiceNotRecordedUnreadable: false
+    property bool solveNotRecordedUnreadable: false
     onPracticeNotRecordedChanged: fake.recordsStoredChanged()
     onSolveNotRecordedChanged: fake.recordsStoredChanged()
     property double progress: 0
