@@ -1191,6 +1191,22 @@ Gesamt: %3
             <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
             <translation>Die letzte Lösung wurde nicht erfasst: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: another Varnholt window was busy with the settings.</source>
+            <translation>Die Übungsstatistik konnte nicht gespeichert werden: Ein anderes Varnholt-Fenster bearbeitete gerade die Einstellungen.</translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings file cannot be read.</source>
+            <translation>Die Übungsstatistik konnte nicht gespeichert werden: Die Einstellungsdatei kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: another Varnholt window was busy with the settings.</source>
+            <translation>Die letzte Lösung wurde nicht erfasst: Ein anderes Varnholt-Fenster bearbeitete gerade die Einstellungen.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings file cannot be read.</source>
+            <translation>Die letzte Lösung wurde nicht erfasst: Die Einstellungsdatei kann nicht gelesen werden.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -2381,6 +2397,22 @@ Gesamt: %3
             <source>The board blocks every hand of this range</source>
             <translation>Das Board blockiert jede Hand dieser Range</translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings file cannot be read.</source>
+            <translation>Das Profil wurde nicht gespeichert: Die Einstellungsdatei kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings file cannot be read.</source>
+            <translation>Die Range wurde nicht gespeichert: Die Einstellungsdatei kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings file cannot be read.</source>
+            <translation>Der Ordner wurde nicht gespeichert: Die Einstellungsdatei kann nicht gelesen werden.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings file cannot be read.</source>
+            <translation>Nichts wurde gelöscht: Die Einstellungsdatei kann nicht gelesen werden.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2841,10 +2873,6 @@ Gesamt: %3
                 <numerusform>%n Option</numerusform>
                 <numerusform>%n Optionen</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
-            <translation>Die Übungsstatistik konnte nicht gespeichert werden: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
         </message>
         <message>
             <source>Random turn card</source>

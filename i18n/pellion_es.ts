@@ -1191,6 +1191,22 @@ Duración media: %4</translation>
             <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
             <translation>La última resolución no se registró: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: another Varnholt window was busy with the settings.</source>
+            <translation>No se pudieron guardar las estadísticas de práctica: otra ventana de Varnholt estaba ocupada con los ajustes.</translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings file cannot be read.</source>
+            <translation>No se pudieron guardar las estadísticas de práctica: no se puede leer el archivo de ajustes.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: another Varnholt window was busy with the settings.</source>
+            <translation>La última resolución no se registró: otra ventana de Varnholt estaba ocupada con los ajustes.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings file cannot be read.</source>
+            <translation>La última resolución no se registró: no se puede leer el archivo de ajustes.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -2381,6 +2397,22 @@ Duración media: %4</translation>
             <source>The board blocks every hand of this range</source>
             <translation>El board bloquea todas las manos de este rango</translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings file cannot be read.</source>
+            <translation>El perfil no se guardó: no se puede leer el archivo de ajustes.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings file cannot be read.</source>
+            <translation>El rango no se guardó: no se puede leer el archivo de ajustes.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings file cannot be read.</source>
+            <translation>La carpeta no se guardó: no se puede leer el archivo de ajustes.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings file cannot be read.</source>
+            <translation>No se eliminó nada: no se puede leer el archivo de ajustes.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2841,10 +2873,6 @@ Duración media: %4</translation>
                 <numerusform>%n opción</numerusform>
                 <numerusform>%n opciones</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
-            <translation>No se pudieron guardar las estadísticas de práctica: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
         </message>
         <message>
             <source>Random turn card</source>

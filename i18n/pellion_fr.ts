@@ -1191,6 +1191,22 @@ Durée moy. : %4</translation>
             <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
             <translation>La dernière résolution n’a pas été enregistrée : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: another Varnholt window was busy with the settings.</source>
+            <translation>Les statistiques d’entraînement n’ont pas pu être enregistrées : une autre fenêtre de Varnholt était occupée avec les paramètres.</translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings file cannot be read.</source>
+            <translation>Les statistiques d’entraînement n’ont pas pu être enregistrées : le fichier des paramètres ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: another Varnholt window was busy with the settings.</source>
+            <translation>La dernière résolution n’a pas été enregistrée : une autre fenêtre de Varnholt était occupée avec les paramètres.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings file cannot be read.</source>
+            <translation>La dernière résolution n’a pas été enregistrée : le fichier des paramètres ne peut pas être lu.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -2381,6 +2397,22 @@ Durée moy. : %4</translation>
             <source>The board blocks every hand of this range</source>
             <translation>Le board bloque toutes les mains de cette range</translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings file cannot be read.</source>
+            <translation>Le profil n’a pas été enregistré : le fichier des paramètres ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings file cannot be read.</source>
+            <translation>La range n’a pas été enregistrée : le fichier des paramètres ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings file cannot be read.</source>
+            <translation>Le dossier n’a pas été enregistré : le fichier des paramètres ne peut pas être lu.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings file cannot be read.</source>
+            <translation>Rien n’a été supprimé : le fichier des paramètres ne peut pas être lu.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2841,10 +2873,6 @@ Durée moy. : %4</translation>
                 <numerusform>%n option</numerusform>
                 <numerusform>%n options</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
-            <translation>Les statistiques d’entraînement n’ont pas pu être enregistrées : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
         </message>
         <message>
             <source>Random turn card</source>

@@ -1191,6 +1191,22 @@ Durata media: %4</translation>
             <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
             <translation>L’ultima risoluzione non è stata registrata: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: another Varnholt window was busy with the settings.</source>
+            <translation>Non è stato possibile salvare le statistiche di pratica: un’altra finestra di Varnholt stava modificando le impostazioni.</translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings file cannot be read.</source>
+            <translation>Non è stato possibile salvare le statistiche di pratica: non è possibile leggere il file delle impostazioni.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: another Varnholt window was busy with the settings.</source>
+            <translation>L’ultima risoluzione non è stata registrata: un’altra finestra di Varnholt stava modificando le impostazioni.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings file cannot be read.</source>
+            <translation>L’ultima risoluzione non è stata registrata: non è possibile leggere il file delle impostazioni.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -2381,6 +2397,22 @@ Durata media: %4</translation>
             <source>The board blocks every hand of this range</source>
             <translation>Il board blocca ogni mano di questo range</translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings file cannot be read.</source>
+            <translation>Il profilo non è stato salvato: non è possibile leggere il file delle impostazioni.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings file cannot be read.</source>
+            <translation>Il range non è stato salvato: non è possibile leggere il file delle impostazioni.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings file cannot be read.</source>
+            <translation>La cartella non è stata salvata: non è possibile leggere il file delle impostazioni.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings file cannot be read.</source>
+            <translation>Non è stato eliminato nulla: non è possibile leggere il file delle impostazioni.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2841,10 +2873,6 @@ Durata media: %4</translation>
                 <numerusform>%n opzione</numerusform>
                 <numerusform>%n opzioni</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
-            <translation>Non è stato possibile salvare le statistiche di pratica: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
         </message>
         <message>
             <source>Random turn card</source>

@@ -1193,6 +1193,22 @@ Razem: %3
             <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
             <translation>Ostatnie rozwiązanie nie zostało zapisane: nie można zapisać folderu ani pliku ustawień.</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: another Varnholt window was busy with the settings.</source>
+            <translation>Nie udało się zapisać statystyk treningu: inne okno Varnholt było zajęte ustawieniami.</translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings file cannot be read.</source>
+            <translation>Nie udało się zapisać statystyk treningu: nie można odczytać pliku ustawień.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: another Varnholt window was busy with the settings.</source>
+            <translation>Ostatnie rozwiązanie nie zostało zapisane: inne okno Varnholt było zajęte ustawieniami.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings file cannot be read.</source>
+            <translation>Ostatnie rozwiązanie nie zostało zapisane: nie można odczytać pliku ustawień.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -2386,6 +2402,22 @@ Razem: %3
             <source>The board blocks every hand of this range</source>
             <translation>Board blokuje każdą rękę tego zakresu</translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings file cannot be read.</source>
+            <translation>Profil nie został zapisany: nie można odczytać pliku ustawień.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings file cannot be read.</source>
+            <translation>Zakres nie został zapisany: nie można odczytać pliku ustawień.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings file cannot be read.</source>
+            <translation>Folder nie został zapisany: nie można odczytać pliku ustawień.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings file cannot be read.</source>
+            <translation>Nic nie zostało usunięte: nie można odczytać pliku ustawień.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2849,10 +2881,6 @@ Razem: %3
                 <numerusform>%n opcje</numerusform>
                 <numerusform>%n opcji</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
-            <translation>Nie udało się zapisać statystyk treningu: nie można zapisać folderu ani pliku ustawień.</translation>
         </message>
         <message>
             <source>Random turn card</source>

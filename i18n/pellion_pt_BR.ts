@@ -1191,6 +1191,22 @@ Duração média: %4</translation>
             <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
             <translation>A última resolução não foi registrada: não é possível gravar na pasta nem no arquivo de configurações.</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: another Varnholt window was busy with the settings.</source>
+            <translation>Não foi possível salvar as estatísticas de prática: outra janela do Varnholt estava ocupada com as configurações.</translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings file cannot be read.</source>
+            <translation>Não foi possível salvar as estatísticas de prática: não é possível ler o arquivo de configurações.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: another Varnholt window was busy with the settings.</source>
+            <translation>A última resolução não foi registrada: outra janela do Varnholt estava ocupada com as configurações.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings file cannot be read.</source>
+            <translation>A última resolução não foi registrada: não é possível ler o arquivo de configurações.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -2381,6 +2397,22 @@ Duração média: %4</translation>
             <source>The board blocks every hand of this range</source>
             <translation>O board bloqueia todas as mãos deste range</translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings file cannot be read.</source>
+            <translation>O perfil não foi salvo: não é possível ler o arquivo de configurações.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings file cannot be read.</source>
+            <translation>O range não foi salvo: não é possível ler o arquivo de configurações.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings file cannot be read.</source>
+            <translation>A pasta não foi salva: não é possível ler o arquivo de configurações.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings file cannot be read.</source>
+            <translation>Nada foi excluído: não é possível ler o arquivo de configurações.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2841,10 +2873,6 @@ Duração média: %4</translation>
                 <numerusform>%n opção</numerusform>
                 <numerusform>%n opções</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
-            <translation>Não foi possível salvar as estatísticas de prática: não é possível gravar na pasta nem no arquivo de configurações.</translation>
         </message>
         <message>
             <source>Random turn card</source>

@@ -1193,6 +1193,22 @@ Avg runtime: %4</source>
             <source>The last solve was not recorded: the settings folder or file cannot be written.</source>
             <translation>Последнее решение не записано: папку или файл настроек нельзя записать.</translation>
         </message>
+        <message>
+            <source>Practice statistics could not be stored: another Varnholt window was busy with the settings.</source>
+            <translation>Не удалось сохранить статистику тренировки: другое окно Varnholt было занято настройками.</translation>
+        </message>
+        <message>
+            <source>Practice statistics could not be stored: the settings file cannot be read.</source>
+            <translation>Не удалось сохранить статистику тренировки: файл настроек нельзя прочитать.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: another Varnholt window was busy with the settings.</source>
+            <translation>Последнее решение не записано: другое окно Varnholt было занято настройками.</translation>
+        </message>
+        <message>
+            <source>The last solve was not recorded: the settings file cannot be read.</source>
+            <translation>Последнее решение не записано: файл настроек нельзя прочитать.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>
@@ -2386,6 +2402,22 @@ Avg runtime: %4</source>
             <source>The board blocks every hand of this range</source>
             <translation>Борд блокирует все руки этого диапазона</translation>
         </message>
+        <message>
+            <source>The profile was not saved: the settings file cannot be read.</source>
+            <translation>Профиль не сохранён: файл настроек нельзя прочитать.</translation>
+        </message>
+        <message>
+            <source>The range was not saved: the settings file cannot be read.</source>
+            <translation>Диапазон не сохранён: файл настроек нельзя прочитать.</translation>
+        </message>
+        <message>
+            <source>The folder was not saved: the settings file cannot be read.</source>
+            <translation>Папка не сохранена: файл настроек нельзя прочитать.</translation>
+        </message>
+        <message>
+            <source>Nothing was deleted: the settings file cannot be read.</source>
+            <translation>Ничего не удалено: файл настроек нельзя прочитать.</translation>
+        </message>
     </context>
     <context>
         <name>ResultsPage</name>
@@ -2848,10 +2880,6 @@ Avg runtime: %4</source>
                 <numerusform>%n варианта</numerusform>
                 <numerusform>%n вариантов</numerusform>
             </translation>
-        </message>
-        <message>
-            <source>Practice statistics could not be stored: the settings folder or file cannot be written.</source>
-            <translation>Не удалось сохранить статистику тренировки: папку или файл настроек нельзя записать.</translation>
         </message>
         <message>
             <source>Random turn card</source>

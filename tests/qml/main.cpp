@@ -102,13 +102,25 @@ class TestHarness : public QObject {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
   }
 
-  // Makes the settings file unwritable, also for root, whose file modes do not stop a write: a
-  // folder takes the file's path (its text set aside), or, with false, gives it back.
-  Q_INVOKABLE bool blockSettings(bool blocked) {
+  // Makes the settings store refuse, also for root, whose file modes stop nothing: "unwritable" (the
+  // default) puts a file in the settings folder's path, so the settings file reads as missing and
+  // cannot be made; "unreadable" puts a folder in the settings file's path (its text set aside).
+  // With false, gives the store back.
+  Q_INVOKABLE bool blockSettings(bool blocked, const QString& way = QStringLiteral("unwritable")) {
     const QString file = QSettings().fileName();
+    const QString folder = QFileInfo(file).absolutePath();
     const QString aside = file + QStringLiteral(".aside");
-    if (blocked) return (!QFileInfo::exists(file) || QFile::rename(file, aside)) && QDir().mkdir(file);
-    if (!QDir().rmdir(file) || (QFileInfo::exists(aside) && !QFile::rename(aside, file))) return false;
+    if (blocked && way == QLatin1String("unreadable"))
+      return (!QFileInfo::exists(file) || QFile::rename(file, aside)) && QDir().mkdir(file);
+    if (blocked) {
+      QFile in_the_way(folder);
+      return QDir().rename(folder, folder + QStringLiteral(".aside")) && in_the_way.open(QIODevice::WriteOnly);
+    }
+    if (QFileInfo(folder).isFile()) {
+      if (!QFile::remove(folder) || !QDir().rename(folder + QStringLiteral(".aside"), folder)) return false;
+    } else if (!QDir().rmdir(file) || (QFileInfo::exists(aside) && !QFile::rename(aside, file))) {
+      return false;
+    }
     // Settings objects read a file again only when its size or time changed, and hold nothing of
     // it after the read that failed while it was away: a new time has them read it.
     QFile back(file);

@@ -510,8 +510,18 @@ Item {
 
         // A save or delete the settings file refuses keeps its dialog open with the reason, and the
         // lists as stored; once the file can be written the same click does it and closes the dialog.
+        // A settings file that cannot be read is never written over from this window's lists: the
+        // edit says so and writes nothing.
         function test_refusedWriteKeepsItsDialogOpen_data() {
             return [
+                { tag: "save profile, file unreadable", dialog: "saveProfileDialog", button: "saveProfileButton",
+                  way: "unreadable", message: "The profile was not saved: the settings file cannot be read.",
+                  open: page => { press(page, "openSaveProfileButton"); typeText("New") },
+                  shown: page => page.settingsProfiles.map(p => p.name), after: ["Old", "New"] },
+                { tag: "delete range, file unreadable", dialog: "confirmDeleteDialog", button: "confirmDeleteButton",
+                  way: "unreadable", message: "Nothing was deleted: the settings file cannot be read.",
+                  open: page => { page.oopSelectedId = page.oopCustomRanges[0].id; press(page, "oopDeleteSelectedButton") },
+                  shown: page => page.oopCustomRanges.map(n => n.name), after: [] },
                 { tag: "save profile", dialog: "saveProfileDialog", button: "saveProfileButton",
                   message: "The profile was not saved: the settings folder or file cannot be written.",
                   open: page => { press(page, "openSaveProfileButton"); typeText("New") },
@@ -546,7 +556,7 @@ Item {
             data.open(page)
             const dialog = child(page, data.dialog)
             tryCompare(dialog, "opened", true)
-            verify(testHarness.blockSettings(true))
+            verify(testHarness.blockSettings(true, data.way || "unwritable"))
             mouseClick(child(page, data.button))
             const shown = data.shown(page)
             verify(testHarness.blockSettings(false))

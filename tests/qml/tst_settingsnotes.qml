@@ -6,7 +6,8 @@ import "support"
 
 // The notes a record the settings store did not take leaves where it is shown (the home page's
 // practice and solve notes, the practice statistics dialog, the language note): each says whether
-// the folder or file refused it or another window kept the settings busy, and goes once stored.
+// the folder or file refused it, another window kept the settings busy or the file could not be
+// read, and goes once stored.
 Item {
     id: stage
 
@@ -59,19 +60,27 @@ Item {
         name: "SettingsNotes"
         when: windowShown
 
-        readonly property string busyText: "Another Varnholt window is busy with the settings. Please try again."
-
-        // Where each note shows, the double's flag that raises it, and what it says when refused.
+        // Where each note shows, the double's flag that raises it, and what it says when the folder
+        // or file refused the record, when another window kept the settings busy, and when the file
+        // the record counts on from cannot be read. A practice hand or a solve cannot be made again:
+        // its note says it is gone; a language can be chosen again.
         function test_noteSaysWhyNothingWasStored_data() {
             return [
                 { tag: "home, practice", where: "home", note: "practiceNotStored", flag: "practiceNotRecorded",
-                  refused: "Practice statistics could not be stored: the settings folder or file cannot be written." },
+                  refused: "Practice statistics could not be stored: the settings folder or file cannot be written.",
+                  busy: "Practice statistics could not be stored: another Varnholt window was busy with the settings.",
+                  unreadable: "Practice statistics could not be stored: the settings file cannot be read." },
                 { tag: "home, solve", where: "home", note: "solveNotStored", flag: "solveNotRecorded",
-                  refused: "The last solve was not recorded: the settings folder or file cannot be written." },
+                  refused: "The last solve was not recorded: the settings folder or file cannot be written.",
+                  busy: "The last solve was not recorded: another Varnholt window was busy with the settings.",
+                  unreadable: "The last solve was not recorded: the settings file cannot be read." },
                 { tag: "statistics dialog", where: "stats", note: "practiceNotStored", flag: "practiceNotRecorded",
-                  refused: "Practice statistics could not be stored: the settings folder or file cannot be written." },
+                  refused: "Practice statistics could not be stored: the settings folder or file cannot be written.",
+                  busy: "Practice statistics could not be stored: another Varnholt window was busy with the settings.",
+                  unreadable: "Practice statistics could not be stored: the settings file cannot be read." },
                 { tag: "language", where: "settings", note: "languageNotStored", flag: "languageNotStored",
-                  refused: "This language applies until Varnholt closes: the settings folder or file cannot be written." }
+                  refused: "This language applies until Varnholt closes: the settings folder or file cannot be written.",
+                  busy: "Another Varnholt window is busy with the settings. Please try again." }
             ]
         }
 
@@ -96,9 +105,14 @@ Item {
 
             source[data.flag + "Busy"] = true
             source[data.flag] = true
-            compare(note.text, testCase.busyText)
+            compare(note.text, data.busy)
             source[data.flag + "Busy"] = false
             compare(note.text, data.refused)
+            if (data.unreadable) {
+                source[data.flag + "Unreadable"] = true
+                compare(note.text, data.unreadable)
+                source[data.flag + "Unreadable"] = false
+            }
             source[data.flag] = false
             compare(note.text, "")
             if (data.where === "stats")

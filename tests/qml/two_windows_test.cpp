@@ -29,9 +29,12 @@
 #include <memory>
 #include <string>
 
+#include <sys/mount.h>
+
 #include "desktop/app_controller.hpp"
 #include "desktop/settings_store.hpp"
 #include "qml/settings_lock.hpp"
+#include "tests/desktop/lock_files.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
 Q_IMPORT_QML_PLUGIN(VarnholtPlugin)
@@ -180,9 +183,10 @@ class TwoWindowsTest : public QObject {
   QProcess a_;
   QProcess b_;
 
-  void start(QProcess& process) {
+  void start(QProcess& process, const QString& temporary_folder = QString()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kStoreVariable), store_.path());
+    if (!temporary_folder.isEmpty()) environment.insert(QStringLiteral("TMPDIR"), temporary_folder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -328,23 +332,23 @@ class TwoWindowsTest : public QObject {
     QTest::addColumn<QString>("message");
     const QString profiles = QStringLiteral("settings_profiles");
     const QString ranges = QStringLiteral("ranges");
+    // A settings file that cannot be read is never written over from what the window shows.
     QTest::newRow("profile, settings file's path a folder")
         << int(FileIsFolder) << QStringLiteral("profile") << profiles << QStringLiteral("profilesJson")
-        << QStringLiteral("profiles")
-        << QStringLiteral("The profile was not saved: the settings folder or file cannot be written.");
+        << QStringLiteral("profiles") << QStringLiteral("The profile was not saved: the settings file cannot be read.");
     QTest::newRow("profile, settings folder's path a file")
         << int(FolderIsFile) << QStringLiteral("profile") << profiles << QStringLiteral("profilesJson")
         << QStringLiteral("profiles")
         << QStringLiteral("The profile was not saved: the settings folder or file cannot be written.");
     QTest::newRow("saved range") << int(FileIsFolder) << QStringLiteral("range oop") << ranges
                                  << QStringLiteral("oopCustomRangesJson") << QStringLiteral("oop")
-                                 << QStringLiteral("The range was not saved: the settings folder or file cannot be written.");
+                                 << QStringLiteral("The range was not saved: the settings file cannot be read.");
     QTest::newRow("imported range") << int(FolderIsFile) << QStringLiteral("import oop") << ranges
                                     << QStringLiteral("oopCustomRangesJson") << QStringLiteral("oop")
                                     << QStringLiteral("The range was not saved: the settings folder or file cannot be written.");
     QTest::newRow("folder") << int(FileIsFolder) << QStringLiteral("folder ip") << ranges
                             << QStringLiteral("ipCustomRangesJson") << QStringLiteral("ip")
-                            << QStringLiteral("The folder was not saved: the settings folder or file cannot be written.");
+                            << QStringLiteral("The folder was not saved: the settings file cannot be read.");
   }
 
   void refusedSaveIsToldAndNeverWrittenLater() {
@@ -394,7 +398,7 @@ class TwoWindowsTest : public QObject {
     const QString refused = tell(a_, forget);
     const QJsonObject in_a = QJsonDocument::fromJson(tell(a_, QStringLiteral("list")).toUtf8()).object();
     unblock(FileIsFolder);
-    QCOMPARE(refused, QStringLiteral("refused: Nothing was deleted: the settings folder or file cannot be written."));
+    QCOMPARE(refused, QStringLiteral("refused: Nothing was deleted: the settings file cannot be read."));
     QVERIFY(in_a.value(shown).toArray().contains(name));
     QCOMPARE(storeBytes(), before);
     QCOMPARE(tell(b_, QStringLiteral("profile After deleting ") + name), QStringLiteral("ok"));
@@ -422,56 +426,157 @@ class TwoWindowsTest : public QObject {
     QVERIFY(!after);
   }
 
-  // Another process holds a lock of the store, as a window stopped in a debugger would: the edit
-  // lock (held through the edit) or the settings file's own write lock (held while a window
-  // writes). The edit gives up after the bounded wait, says another window is busy (not that the
-  // store cannot be written), and leaves the store alone; once the lock is free it works. A
-  // holder that only hangs keeps its lock past QLockFile's default stale time of 30 s.
-  void editWaitsForABusyWindowOnlySoLong_data() {
+  // A lock of the store as another window holds it (one stopped in a debugger) or as a crash left
+  // it: the edit lock (held through the edit) or the settings file's own write lock (held while a
+  // window writes). A holder alive on this host keeps it however long it hangs, even past
+  // QLockFile's default stale time of 30 s: the edit gives up after the bounded wait, says another
+  // window is busy (not that the store cannot be written), and leaves the store alone; once the
+  // lock is free it works. A lock whose holder cannot be confirmed alive (empty, or another
+  // host's) is taken once older than 30 s, and one naming the editing window itself (a crashed
+  // window's process id reused) at once.
+  void editTakesOnlyALockItsHolderMayHaveLeft_data() {
     QTest::addColumn<QString>("lock");
-    QTest::addColumn<bool>("aged");
+    QTest::addColumn<int>("holder");
+    QTest::addColumn<bool>("window_itself");
+    QTest::addColumn<int>("age_s");
+    QTest::addColumn<bool>("taken");
     QTest::addColumn<int>("bound");
-    QTest::newRow("edit lock") << QStringLiteral(".edit.lock") << false << SettingsLock::kWaitMs;
-    QTest::newRow("edit lock, older than 30 s") << QStringLiteral(".edit.lock") << true << SettingsLock::kWaitMs;
-    QTest::newRow("write lock") << QStringLiteral(".lock") << false << varnholt::kSettingsWriteWaitMs;
-    QTest::newRow("write lock, older than 30 s") << QStringLiteral(".lock") << true << varnholt::kSettingsWriteWaitMs;
+    using fixtures::LockHolder;
+    const int held = -1;  // held by this test process through QLockFile, alive
+    const QString edit = QStringLiteral(".edit.lock");
+    const QString write = QStringLiteral(".lock");
+    const int edit_bound = SettingsLock::kWaitMs;
+    const int write_bound = varnholt::kSettingsWriteWaitMs;
+    QTest::newRow("edit lock") << edit << held << false << 0 << false << edit_bound;
+    QTest::newRow("edit lock, live holder 90 s old") << edit << int(LockHolder::Process) << false << 90 << false << edit_bound;
+    QTest::newRow("edit lock, empty") << edit << int(LockHolder::Empty) << false << 0 << false << edit_bound;
+    QTest::newRow("edit lock, empty, 2 h old") << edit << int(LockHolder::Empty) << false << 7200 << true << edit_bound;
+    QTest::newRow("edit lock, another host's") << edit << int(LockHolder::OtherHost) << false << 0 << false << edit_bound;
+    QTest::newRow("edit lock, another host's, 2 h old") << edit << int(LockHolder::OtherHost) << false << 7200 << true
+                                                       << edit_bound;
+    QTest::newRow("edit lock, the window's own id") << edit << int(LockHolder::Process) << true << 0 << true << edit_bound;
+    QTest::newRow("edit lock, the window's own id, 2 h old") << edit << int(LockHolder::Process) << true << 7200 << true
+                                                            << edit_bound;
+    QTest::newRow("write lock") << write << held << false << 0 << false << write_bound;
+    QTest::newRow("write lock, live holder 90 s old") << write << int(LockHolder::Process) << false << 90 << false << write_bound;
+    QTest::newRow("write lock, the window's own id") << write << int(LockHolder::Process) << true << 0 << true << write_bound;
   }
 
-  void editWaitsForABusyWindowOnlySoLong() {
+  void editTakesOnlyALockItsHolderMayHaveLeft() {
     QFETCH(QString, lock);
-    QFETCH(bool, aged);
+    QFETCH(int, holder);
+    QFETCH(bool, window_itself);
+    QFETCH(int, age_s);
+    QFETCH(bool, taken);
     QFETCH(int, bound);
     const QString name = storeFile() + lock;
     QLockFile held(name);
-    QVERIFY(held.lock());
-    if (aged) {
-      // Its holder's lock on the open file set aside, as on a network home folder where it does
-      // not reach: only the holder's being alive keeps the lock from another window.
-      const QByteArray contents = [&name] {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-      }();
-      held.unlock();
-      QFile file(name);
-      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.flush());
-      QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-90), QFileDevice::FileModificationTime));
-    }
+    if (holder < 0)
+      QVERIFY(held.lock());
+    else
+      QVERIFY(fixtures::writeLock(name, fixtures::LockHolder(holder),
+                                  window_itself ? a_.processId() : QCoreApplication::applicationPid(), age_s));
     const QByteArray before = storeBytes();
     const QString answered = tell(a_, QStringLiteral("timed profile While another edits"), 20000);
-    if (aged)
-      QVERIFY(QFile::remove(name));
-    else
+    const bool lock_left = QFileInfo::exists(name);
+    if (holder < 0)
       held.unlock();
+    else
+      QFile::remove(name);
     const int waited = answered.section(QLatin1Char(' '), 0, 0).toInt();
-    qInfo().noquote() << "edit beside a held lock answered after" << waited << "ms";
-    QCOMPARE(answered.section(QLatin1Char(' '), 1),
-             QStringLiteral("refused: Another Varnholt window is busy with the settings. Please try again."));
-    QVERIFY2(waited < 2 * bound, qPrintable(answered));
-    QCOMPARE(storeBytes(), before);
-    QCOMPARE(tell(a_, QStringLiteral("profile While another edits")), QStringLiteral("ok"));
+    qInfo().noquote() << "edit beside the lock answered after" << waited << "ms";
+    if (taken) {
+      QCOMPARE(answered.section(QLatin1Char(' '), 1), QStringLiteral("ok"));
+      QVERIFY2(waited < bound / 2, qPrintable(answered));
+      QVERIFY(!lock_left);
+    } else {
+      QCOMPARE(answered.section(QLatin1Char(' '), 1),
+               QStringLiteral("refused: Another Varnholt window is busy with the settings. Please try again."));
+      QVERIFY2(waited < 2 * bound, qPrintable(answered));
+      QCOMPARE(storeBytes(), before);
+      QCOMPARE(tell(a_, QStringLiteral("profile While another edits")), QStringLiteral("ok"));
+    }
     QVERIFY(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson"))
                 .contains(QStringLiteral("While another edits")));
     QCOMPARE(tell(a_, QStringLiteral("forget-profile While another edits")), QStringLiteral("ok"));
+  }
+
+  // A window started while the temporary folder cannot be written (full, or a file in its path)
+  // reads the store as it is and keeps every entry when it saves: it needs nothing but the
+  // settings file and its folder.
+  void windowNeedsNoTemporaryFolder_data() {
+    QTest::addColumn<bool>("full");
+    QTest::newRow("a file in the temporary folder's path") << false;
+    QTest::newRow("a full temporary folder") << true;
+  }
+
+  void windowNeedsNoTemporaryFolder() {
+    QFETCH(bool, full);
+    QTemporaryDir dir;
+    QString temporary_folder = dir.filePath(QStringLiteral("not a folder"));
+    bool mounted = false;
+    if (full) {
+      mounted = ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=8k") == 0;
+      if (!mounted) QSKIP("mounting a tmpfs needs root");
+      QFile filler(dir.filePath(QStringLiteral("filler")));
+      QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      while (filler.write(QByteArray(1024, 'x')) > 0) {
+      }
+      temporary_folder = dir.path();
+    } else {
+      QFile in_the_way(temporary_folder);
+      QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+    }
+    const QJsonObject stored = QJsonDocument::fromJson(tell(a_, QStringLiteral("list")).toUtf8()).object();
+    QProcess c;
+    start(c, temporary_folder);
+    const QString in_c = tell(c, QStringLiteral("list"));
+    const QString saved_profile = tell(c, QStringLiteral("profile From C"));
+    const QString saved_range = tell(c, QStringLiteral("range oop From C"));
+    c.closeWriteChannel();
+    c.waitForFinished(30000);
+    if (mounted) ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+    QCOMPARE(QJsonDocument::fromJson(in_c.toUtf8()).object(), stored);
+    QCOMPARE(saved_profile, QStringLiteral("ok"));
+    QCOMPARE(saved_range, QStringLiteral("ok"));
+    QJsonArray profiles = stored.value(QStringLiteral("profiles")).toArray();
+    profiles.append(QStringLiteral("From C"));
+    QJsonArray ranges = stored.value(QStringLiteral("oop")).toArray();
+    ranges.append(QStringLiteral("From C"));
+    QCOMPARE(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson")), profiles);
+    QCOMPARE(storedNames(QStringLiteral("ranges"), QStringLiteral("oopCustomRangesJson")), ranges);
+    tell(a_, QStringLiteral("list"));
+    QCOMPARE(tell(a_, QStringLiteral("forget-profile From C")), QStringLiteral("ok"));
+    QCOMPARE(tell(a_, QStringLiteral("forget-range oop From C")), QStringLiteral("ok"));
+  }
+
+  // A settings file edited by hand so that Qt reads it with a format error (a comment first, a
+  // byte-order mark): a save is stored, with every entry and value the file held.
+  void handEditedFileIsWritten_data() {
+    QTest::addColumn<QByteArray>("first");
+    QTest::newRow("a # comment first") << QByteArray("# my Varnholt settings, edited by hand\n");
+    QTest::newRow("a byte-order mark") << QByteArray("\xEF\xBB\xBF");
+  }
+
+  void handEditedFileIsWritten() {
+    QFETCH(QByteArray, first);
+    QVERIFY(tell(a_, QStringLiteral("profile Before the edit")) == QStringLiteral("ok"));
+    const QJsonArray profiles = storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson"));
+    const QJsonArray ranges = storedNames(QStringLiteral("ranges"), QStringLiteral("oopCustomRangesJson"));
+    {
+      QFile file(storeFile());
+      QVERIFY(file.open(QIODevice::ReadWrite));
+      const QByteArray bytes = first + file.readAll();
+      QVERIFY(file.seek(0) && file.write(bytes) == bytes.size());
+    }
+    QCOMPARE(tell(a_, QStringLiteral("profile After the edit")), QStringLiteral("ok"));
+    QJsonArray with_it = profiles;
+    with_it.append(QStringLiteral("After the edit"));
+    QCOMPARE(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson")), with_it);
+    QCOMPARE(storedNames(QStringLiteral("ranges"), QStringLiteral("oopCustomRangesJson")), ranges);
+    QVERIFY(!storeBytes().startsWith(first));
+    for (const char* name : {"After the edit", "Before the edit"})
+      QCOMPARE(tell(a_, QStringLiteral("forget-profile ") + QLatin1String(name)), QStringLiteral("ok"));
   }
 };
 

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Varnholt
 import "../../components/form"
 import "home.js" as Home
+import "../../components/recordnotes.js" as RecordNotes
 
 // The dashboard the application opens on: new project, quick solve, range import, project files,
 // practice statistics, solve history and activity, and the machine's threads and memory.
@@ -289,10 +290,7 @@ Item {
                         Layout.fillWidth: true
                         theme: root._tokens
                         stats: root.playVsSolutionStats
-                        notStored: !root.controller || root.controller.practiceNotRecorded !== true ? ""
-                                   : root.controller.practiceNotRecordedBusy === true
-                                     ? qsTranslate("ProjectPage", "Another Varnholt window is busy with the settings. Please try again.")
-                                     : qsTr("Practice statistics could not be stored: the settings folder or file cannot be written.")
+                        notStored: RecordNotes.practiceNote(root.controller)
                         onClearRequested: clearStatsDialog.open()
                     }
 
@@ -313,10 +311,7 @@ Item {
                                 totalSolves: root._totalSolves
                                 solvesThisWeek: root._solvesThisWeek
                                 averageRuntime: root._avgRuntimeText
-                                notStored: !root.controller || root.controller.solveNotRecorded !== true ? ""
-                                           : root.controller.solveNotRecordedBusy === true
-                                             ? qsTranslate("ProjectPage", "Another Varnholt window is busy with the settings. Please try again.")
-                                             : qsTr("The last solve was not recorded: the settings folder or file cannot be written.")
+                                notStored: RecordNotes.solveNote(root.controller)
                             }
 
                             Rectangle {

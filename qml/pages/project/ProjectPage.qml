@@ -378,10 +378,11 @@ Item {
         return root._keptStoredCustomTree(player).tree
     }
 
+    // `_readStoredCustomTree`, with `kept` telling whether unreadable text has its copy.
     function _keptStoredCustomTree(player) {
         const stored = root._readStoredCustomTree(player)
         if (stored.unreadable && !stored.unreachable)
-            RangeLibrary.keepUnreadable(rangeSettings, root._playerKey(player) + "CustomRangesJson", stored.text, root._log)
+            stored.kept = RangeLibrary.keepUnreadable(rangeSettings, root._playerKey(player) + "CustomRangesJson", stored.text, root._log)
         return stored
     }
 
@@ -397,9 +398,22 @@ Item {
         return Object.keys(entries).length === 0 || RangeLibrary.writeSettings(rangeSettings, entries)
     }
 
-    // What an edit says when the store refused its write, or when another window kept the
-    // settings file busy; the list it changed stays as stored.
-    function _notWrittenText(what) {
+    // What an edit says when it wrote nothing: the settings file could not be read (`refusal`
+    // "unreadable"), the store refused its write, or another window kept the settings file busy;
+    // the list it changed stays as stored.
+    function _notWrittenText(what, refusal) {
+        if (refusal === "unreadable") {
+            switch (what) {
+            case "profile":
+                return qsTr("The profile was not saved: the settings file cannot be read.")
+            case "range":
+                return qsTr("The range was not saved: the settings file cannot be read.")
+            case "folder":
+                return qsTr("The folder was not saved: the settings file cannot be read.")
+            default:
+                return qsTr("Nothing was deleted: the settings file cannot be read.")
+            }
+        }
         if (SettingsStore.lastWriteBusy)
             return qsTr("Another Varnholt window is busy with the settings. Please try again.")
         switch (what) {
@@ -424,16 +438,27 @@ Item {
         })
     }
 
-    // The tree as stored now: another window of the application may have written it since this
-    // one last read, so an edit starts from the store, never from the list this window shows.
-    // While the store or the stored text cannot be read, this window's own tree is the best there is.
-    function _storedCustomTree(key) {
-        const stored = root._keptStoredCustomTree(key)
-        return stored.unreadable ? root[key + "CustomRanges"] : stored.tree || []
+    // What an edit of a stored list starts from: the `list` a read of the store (`stored`) gave, as
+    // another window may have written it since this one last read. Stored text that cannot be
+    // parsed holds no list: once its copy is kept, this window's own list (`own`) stands for it.
+    // {list}, or {refusal} when the edit must write nothing: "unreadable" while the settings file
+    // cannot be read, "unwritten" when the unreadable text's copy could not be stored.
+    function _storedList(stored, list, own) {
+        if (stored.unreachable)
+            return { refusal: "unreadable" }
+        if (stored.unreadable)
+            return stored.kept ? { list: own } : { refusal: "unwritten" }
+        return { list: list }
     }
 
+    // The side of the range library an edit of `key`'s tree starts from (`_storedList`), or
+    // {refusal}.
     function _librarySide(key) {
-        return { tree: root._storedCustomTree(key), openFolderIds: root[key + "OpenFolderIds"],
+        const stored = root._keptStoredCustomTree(key)
+        const tree = root._storedList(stored, stored.tree || [], root[key + "CustomRanges"])
+        if (tree.refusal)
+            return tree
+        return { tree: tree.list, openFolderIds: root[key + "OpenFolderIds"],
                  selectedId: root[key + "SelectedId"], category: root[key + "RangeCategory"] }
     }
 
@@ -536,7 +561,12 @@ Item {
         return root._underStoreLock(() => {
             const player = root._saveRangePlayer
             const key = root._playerKey(player)
-            const edit = RangeLibrary.saveRange(root._librarySide(key), libraryDialogs.saveRangeNameField.text, root._saveRangeValue, player)
+            const side = root._librarySide(key)
+            if (side.refusal) {
+                root._saveRangeError = root._notWrittenText("range", side.refusal)
+                return false
+            }
+            const edit = RangeLibrary.saveRange(side, libraryDialogs.saveRangeNameField.text, root._saveRangeValue, player)
             if (!edit.ok) {
                 root._saveRangeError = edit.error
                 return false
@@ -553,7 +583,12 @@ Item {
     function commitAddFolder() {
         return root._underStoreLock(() => {
             const key = root._playerKey(root._addFolderPlayer)
-            const edit = RangeLibrary.addFolder(root._librarySide(key), libraryDialogs.addFolderNameField.text)
+            const side = root._librarySide(key)
+            if (side.refusal) {
+                root._addFolderError = root._notWrittenText("folder", side.refusal)
+                return false
+            }
+            const edit = RangeLibrary.addFolder(side, libraryDialogs.addFolderNameField.text)
             if (!edit.ok) {
                 root._addFolderError = edit.error
                 return false
@@ -569,8 +604,13 @@ Item {
 
     function commitImportRange() {
         return root._underStoreLock(() => {
-            const edit = RangeLibrary.importRange({ oop: root._librarySide("oop"), ip: root._librarySide("ip") },
-                                                  root._importRangeFocusPlayer, libraryDialogs.importRangeNameField.text,
+            const sides = { oop: root._librarySide("oop"), ip: root._librarySide("ip") }
+            const refused = sides.oop.refusal || sides.ip.refusal
+            if (refused) {
+                root._importRangeError = root._notWrittenText("range", refused)
+                return false
+            }
+            const edit = RangeLibrary.importRange(sides, root._importRangeFocusPlayer, libraryDialogs.importRangeNameField.text,
                                                   root._importRangeNormalizedText)
             if (!edit.ok) {
                 root._importRangeError = edit.error
@@ -596,7 +636,12 @@ Item {
             const key = root._playerKey(player)
             if (root[key + "RangeCategory"] !== 2 || root[key + "SelectedId"] === "")
                 return true
-            const edit = RangeLibrary.deleteSelected(root._librarySide(key))
+            const side = root._librarySide(key)
+            if (side.refusal) {
+                root._deleteRangeError = root._notWrittenText("delete", side.refusal)
+                return false
+            }
+            const edit = RangeLibrary.deleteSelected(side)
             if (!root._storeCustomTrees([key], { [key + "CustomRanges"]: edit.tree })) {
                 root._deleteRangeError = root._notWrittenText("delete")
                 return false
@@ -609,21 +654,22 @@ Item {
     }
 
     // ---- settings profiles ----------------------------------------------------------------------
+    // {list, unreadable}: as `_readStoredCustomTree`, with `unreachable` while the settings file cannot
+    // be read and `kept` telling whether unreadable text has its copy.
     function _readStoredSettingsProfiles() {
         const text = RangeLibrary.storedText(settingsProfileStore, "profilesJson")
         if (text === undefined)
-            return { list: [], unreadable: true }
+            return { list: [], unreadable: true, unreachable: true }
         const stored = Profiles.readStoredProfiles(text)
         if (stored.unreadable)
-            RangeLibrary.keepUnreadable(settingsProfileStore, "profilesJson", text, root._log)
+            stored.kept = RangeLibrary.keepUnreadable(settingsProfileStore, "profilesJson", text, root._log)
         return stored
     }
 
-    // The list as stored now (see `_storedCustomTree`); while the settings file or the stored text
-    // cannot be read, this window's own list is the best there is.
+    // The profiles an edit starts from (`_storedList`).
     function _storedSettingsProfiles() {
         const stored = root._readStoredSettingsProfiles()
-        return stored.unreadable ? { list: root.settingsProfiles, unreadable: true } : stored
+        return root._storedList(stored, stored.list, root.settingsProfiles)
     }
 
     function _loadPersistedSettingsProfiles() {
@@ -665,7 +711,12 @@ Item {
     function deleteSettingsProfileById(id) {
         root._deleteProfileError = ""
         return root._underStoreLock(() => {
-            const list = Profiles.withoutProfile(root._storedSettingsProfiles().list, id)
+            const stored = root._storedSettingsProfiles()
+            if (stored.refusal) {
+                root._deleteProfileError = root._notWrittenText("delete", stored.refusal)
+                return false
+            }
+            const list = Profiles.withoutProfile(stored.list, id)
             if (!root._storeSettingsProfiles(list)) {
                 root._deleteProfileError = root._notWrittenText("delete")
                 return false
@@ -692,7 +743,12 @@ Item {
 
     function commitSaveProfile() {
         return root._underStoreLock(() => {
-            const list = Profiles.saveProfile(root._storedSettingsProfiles().list, profileDialogs.saveProfileNameField.text,
+            const stored = root._storedSettingsProfiles()
+            if (stored.refusal) {
+                root._saveProfileError = root._notWrittenText("profile", stored.refusal)
+                return false
+            }
+            const list = Profiles.saveProfile(stored.list, profileDialogs.saveProfileNameField.text,
                                               root.currentSettingsSnapshot(), Date.now())
             if (list === null) {
                 root._saveProfileError = qsTr("Please enter a name.")

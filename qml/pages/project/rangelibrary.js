@@ -932,12 +932,14 @@ function writeChangedSetting(settings, key, text) {
 }
 
 // Text that a reader could not parse is copied beside its key ("<key>Unreadable") before anything
-// can write over it, and logged; a copy already holding the same text is left alone.
+// can write over it, and logged; a copy already holding the same text is left alone. Whether the
+// copy is stored: until it is, nothing may write over the text.
 function keepUnreadable(settings, key, text, log) {
     var backupKey = key + "Unreadable"
-    if (storedText(settings, backupKey) !== text)
-        writeSetting(settings, backupKey, text)
-    log("[ranges] Stored " + key + " is unreadable; a copy is kept in " + backupKey)
+    var kept = storedText(settings, backupKey) === text || writeSetting(settings, backupKey, text)
+    log(kept ? "[ranges] Stored " + key + " is unreadable; a copy is kept in " + backupKey
+             : "[ranges] Stored " + key + " is unreadable and no copy could be stored; it is left as it is")
+    return kept
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,13 +4,26 @@ import "../support"
 
 // The home page with five months of solving and some practice, for screenshots:
 //   xvfb-run -a qml_screenshot tests/qml/gallery/HomeShowcase.qml out.png --size 1280x1000 [--light]
-// HomeShowcaseEmpty.qml shows the same page before any solve or practice.
+// HomeShowcaseEmpty.qml shows the same page before any solve or practice, HomeShowcaseNotRecorded.qml
+// with the last records refused ("…_busy.png" or "…_unreadable.png" for why).
 Rectangle {
     id: showcase
 
     property bool empty: false
-    // The store refused the last practice hand and the last solve's record.
+    // The store refused the last practice hand and the last solve's record; why, from the output
+    // file's name: another window was busy ("…_busy.png"), the file could not be read
+    // ("…_unreadable.png"), else the folder or file could not be written.
     property bool notRecorded: false
+    readonly property string notRecordedWhy: {
+        const args = Qt.application.arguments
+        for (let i = 0; i < args.length; ++i) {
+            for (const why of ["busy", "unreadable"]) {
+                if (String(args[i]).indexOf("_" + why + ".png") >= 0)
+                    return why
+            }
+        }
+        return ""
+    }
 
     implicitWidth: 1280
     implicitHeight: 1000
@@ -75,6 +88,10 @@ Rectangle {
         systemAvailableMemoryBytes: 22.8 * 1073741824
         practiceNotRecorded: showcase.notRecorded
         solveNotRecorded: showcase.notRecorded
+        practiceNotRecordedBusy: showcase.notRecordedWhy === "busy"
+        solveNotRecordedBusy: showcase.notRecordedWhy === "busy"
+        practiceNotRecordedUnreadable: showcase.notRecordedWhy === "unreadable"
+        solveNotRecordedUnreadable: showcase.notRecordedWhy === "unreadable"
     }
 
     HomePage {

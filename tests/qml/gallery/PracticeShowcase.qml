@@ -6,7 +6,8 @@ import "../../../qml/components/random.js" as Random
 
 // The practice table on the controller double, for screenshots. The state is named in the output
 // file's name ("practice_oop.png", "…_ip", "…_both", "…_drill", "…_log", "…_stats", "…_unstored"
-// (the statistics when the settings file refused the hands), else none):
+// (the statistics when the settings file refused the hands; "…_unstoredbusy" when another window
+// was busy with it, "…_unstoredunread" when it could not be read), else none):
 //   xvfb-run -a qml_screenshot tests/qml/gallery/PracticeShowcase.qml /tmp/practice_drill.png --size 1400x860 [--light]
 Rectangle {
     id: showcase
@@ -14,7 +15,7 @@ Rectangle {
     property bool light: typeof screenshotLight !== "undefined" && screenshotLight
     property string mode: {
         const args = Qt.application.arguments
-        const modes = ["oop", "ip", "both", "drill", "log", "stats", "unstored"]
+        const modes = ["oop", "ip", "both", "drill", "log", "stats", "unstored", "unstoredbusy", "unstoredunread"]
         for (let i = 0; i < args.length; ++i)
             for (let k = 0; k < modes.length; ++k)
                 if (String(args[i]).indexOf("_" + modes[k] + ".png") >= 0)
@@ -75,7 +76,7 @@ Rectangle {
     // Popups open once the window exists.
     Timer {
         interval: 200
-        running: showcase.mode === "stats" || showcase.mode === "unstored"
+        running: showcase.mode === "stats" || showcase.mode.startsWith("unstored")
         onTriggered: stats.open()
     }
 
@@ -102,8 +103,10 @@ Rectangle {
         session.practiceModeToggled()
         if (showcase.mode === "none")
             return
-        fake.practiceNotRecorded = showcase.mode === "unstored"
-        if (showcase.mode === "log" || showcase.mode === "stats" || showcase.mode === "unstored") {
+        fake.practiceNotRecordedBusy = showcase.mode === "unstoredbusy"
+        fake.practiceNotRecordedUnreadable = showcase.mode === "unstoredunread"
+        fake.practiceNotRecorded = showcase.mode.startsWith("unstored")
+        if (showcase.mode === "log" || showcase.mode === "stats" || showcase.mode.startsWith("unstored")) {
             for (let h = 0; h < 9; ++h)
                 showcase.playHand(h === 0, h % 3 === 0 ? 0 : 1)
             session.userSelectPlayLog(session.playHandLog.count > 2 ? 2 : 0)

@@ -3,7 +3,8 @@ import QtTest
 import Varnholt
 
 // Developer tool, not part of the suite: the set-up page's dialogs telling that the settings file
-// refused a save or a delete, or that another window is busy with the settings, at 1100 x 800.
+// refused a save or a delete, that it cannot be read, or that another window is busy with the
+// settings, at 1100 x 800.
 //   mkdir -p /tmp/refusalshots && xvfb-run -a -s "-screen 0 1100x800x24" build/tests/qml/qml_tests \
 //       -platform xcb -input tests/qml/gallery/StoreRefusalShots.qml
 // writes /tmp/refusalshots/<language>-<palette>-<shot>.png
@@ -53,6 +54,8 @@ Item {
                 findChild(page, "saveProfileNameField").text = "100bb rake-free"
                 page._saveProfileError = page._notWrittenText("profile")
                 save(page, tag + "-save-profile-refused")
+                page._saveProfileError = page._notWrittenText("profile", "unreadable")
+                save(page, tag + "-save-profile-unreadable")
                 page._saveProfileError = qsTranslate("ProjectPage", "Another Varnholt window is busy with the settings. Please try again.")
                 save(page, tag + "-save-profile-busy")
                 findChild(page, "saveProfileDialog").close()
@@ -61,6 +64,8 @@ Item {
                 findChild(page, "saveRangeNameField").text = "Premium 3-bet"
                 page._saveRangeError = page._notWrittenText("range")
                 save(page, tag + "-save-range-refused")
+                page._saveRangeError = page._notWrittenText("range", "unreadable")
+                save(page, tag + "-save-range-unreadable")
                 findChild(page, "saveRangeDialog").close()
 
                 page._deleteRangePlayer = "oop"
@@ -70,6 +75,8 @@ Item {
                 findChild(page, "confirmDeleteDialog").open()
                 page._deleteRangeError = page._notWrittenText("delete")
                 save(page, tag + "-delete-range-refused")
+                page._deleteRangeError = page._notWrittenText("delete", "unreadable")
+                save(page, tag + "-delete-range-unreadable")
                 findChild(page, "confirmDeleteDialog").close()
 
                 page._deleteProfileName = "Turn spots, 2 sizes"

@@ -5,6 +5,7 @@ import Varnholt
 import "../../../components"
 import "statschart.js" as StatsChart
 import "../../../components/solvestatus.js" as Status
+import "../../../components/recordnotes.js" as RecordNotes
 
 // The practice statistics: hand after hand, the running total of the EV of the user's choice at
 // each hand's first graded decision against that of the solution's best action.
@@ -316,10 +317,7 @@ Dialog {
                 objectName: "practiceNotStored"
                 Layout.fillWidth: true
                 theme: root.theme
-                text: !root.controller || root.controller.practiceNotRecorded !== true ? ""
-                      : root.controller.practiceNotRecordedBusy === true
-                        ? qsTranslate("ProjectPage", "Another Varnholt window is busy with the settings. Please try again.")
-                        : qsTranslate("ResultsPage", "Practice statistics could not be stored: the settings folder or file cannot be written.")
+                text: RecordNotes.practiceNote(root.controller)
             }
 
             RowLayout {
