@@ -87,6 +87,16 @@ class SettingRangesTest : public QObject {
     QTest::newRow("a blank inside a weight") << "holdem" << anyDeck << "oop" << "KK:0.5 92, QQ" << "rangeRefused";
     QTest::newRow("a blank between weight digits") << "holdem" << anyDeck << "ip" << "KK:0.2 5" << "rangeRefused";
     QTest::newRow("a blank inside a hand") << "holdem" << anyDeck << "oop" << "A Ks" << "rangeRefused";
+    // A no-break, thin or ideographic space at either end is no blank to the field or the engine:
+    // part of an entry, which neither reads.
+    QTest::newRow("a no-break space after the last hand") << "holdem" << anyDeck << "oop" << "AA, KK\u00a0" << "rangeRefused";
+    QTest::newRow("a no-break space before the first hand") << "holdem" << anyDeck << "ip" << "\u00a0QQ, JJ" << "rangeRefused";
+    QTest::newRow("a thin space after the last hand") << "holdem" << anyDeck << "ip" << "QQ, JJ\u2009" << "rangeRefused";
+    QTest::newRow("a thin space before the first hand") << "holdem" << anyDeck << "oop" << "\u2009AA, KK" << "rangeRefused";
+    QTest::newRow("an ideographic space after the last hand") << "holdem" << anyDeck << "oop" << "AA, KK\u3000"
+                                                              << "rangeRefused";
+    QTest::newRow("an ideographic space before the first hand") << "holdem" << anyDeck << "ip" << "\u3000QQ, JJ"
+                                                                << "rangeRefused";
     QTest::newRow("a weight below a float") << "holdem" << anyDeck << "oop" << "KK:1e-400" << "rangeRefused";
     QTest::newRow("a weight below a float, more hands") << "holdem" << anyDeck << "ip" << "KK:1e-400,QQ" << "rangeRefused";
     QTest::newRow("a decimal comma") << "holdem" << anyDeck << "oop" << "AA:0.5,KK:0,5" << "rangeRefused";
