@@ -432,13 +432,23 @@ void AppController::startSolveUnchecked(const QVariantMap& cfg) {
     return;
   }
   // A range the engine would refuse, or filter to nothing on this board, fails only once the
-  // solve has cleared the results on screen: both are refused here, naming the player.
-  if (!varnholt::rangeTextReads(config.oop_range)) {
-    setTranslatedStatus(QT_TR_NOOP("Not ready: the solver cannot read the OOP range"));
-    return;
-  }
-  if (!varnholt::rangeTextReads(config.ip_range)) {
-    setTranslatedStatus(QT_TR_NOOP("Not ready: the solver cannot read the IP range"));
+  // solve has cleared the results on screen: both are refused here, naming the player. A text the
+  // engine reads only by joining two parts that a blank separates is refused as its field refuses
+  // it (an earlier version solved "KK:0.5 92" as KK at 0.592 and saved it so).
+  const auto rangeRefused = [this](const std::string& range, const char* joined, const char* unread) {
+    if (!varnholt::engineReadsRange(range)) {
+      setTranslatedStatus(unread);
+      return true;
+    }
+    const QString entry = varnholt::rangeBlankJoinedEntry(QString::fromStdString(range));
+    if (entry.isEmpty()) return false;
+    setTranslatedStatus(joined, {entry});
+    return true;
+  };
+  if (rangeRefused(config.oop_range, QT_TR_NOOP("Not ready: OOP range: \u201c%1\u201d: separate hands with commas"),
+                   QT_TR_NOOP("Not ready: the solver cannot read the OOP range")) ||
+      rangeRefused(config.ip_range, QT_TR_NOOP("Not ready: IP range: \u201c%1\u201d: separate hands with commas"),
+                   QT_TR_NOOP("Not ready: the solver cannot read the IP range"))) {
     return;
   }
   if (!varnholt::rangeHasHand(rank_chars, config.oop_range, config.variant) ||

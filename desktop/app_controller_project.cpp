@@ -689,8 +689,10 @@ QVariantMap AppController::loadProject(const QUrl& requested) {
   if (member("version").toInt() != 1) return fail(tr("Unsupported project version"));
   const bool has_results = member("hasResults").toBool();
   // Neither a set-up, nor settings, nor results: opened, it would drop the results on screen and
-  // leave the old set-up standing as this file's, for the next save to write there.
-  if (!has_results && member("project").toMap().isEmpty() && member("lastUiCfg").toMap().isEmpty()) {
+  // leave the old set-up standing as this file's, for the next save to write there. Keys the
+  // set-up does not know leave it standing just the same.
+  if (!has_results && !varnholt::holdsSetupValue(member("project").toMap()) &&
+      !varnholt::holdsSolveSetting(member("lastUiCfg").toMap())) {
     return fail(tr("The file holds no project"));
   }
   if (has_results) {

@@ -203,15 +203,16 @@ bool entryBlankJoins(QStringView entry) {
 
 }  // namespace
 
-bool rangeBlankJoins(const QString& text) {
-  if (percentRangeValue(text)) return false;
+QString rangeBlankJoinedEntry(const QString& text) {
+  if (percentRangeValue(text)) return {};
   for (const QStringView entry : QStringView(text).split(u','))
-    if (entryBlankJoins(entry)) return true;
-  return false;
+    if (entryBlankJoins(entry)) return trimBlanks(entry).toString();
+  return {};
 }
 
-bool rangeTextReads(const std::string& range_text) {
-  if (rangeBlankJoins(QString::fromStdString(range_text))) return false;
+bool rangeBlankJoins(const QString& text) { return !rangeBlankJoinedEntry(text).isEmpty(); }
+
+bool engineReadsRange(const std::string& range_text) {
   try {
     pellion_app::parse_range_profile(range_text);
   } catch (const std::exception&) {

@@ -89,9 +89,11 @@ bool rangeHasHand(const QString& rank_chars, const std::string& range_text, cons
 // the expression anywhere but beside a span's hyphen, in the weight anywhere. The interface's
 // reading refuses the same texts.
 bool rangeBlankJoins(const QString& text);
-// Whether the text reaches the engine's range parser as written: no blank joins two parts and
-// the engine reads it.
-bool rangeTextReads(const std::string& range_text);
+// The first entry in which a blank joins two parts, without the blanks around it, as the range
+// field names it; empty when no blank joins.
+QString rangeBlankJoinedEntry(const QString& text);
+// Whether the engine's range parser reads the text, blanks dropped as it drops them.
+bool engineReadsRange(const std::string& range_text);
 // Whether the engine's reading keeps a pocket of the variant's deck with a weight above 0 that
 // holds no card of the board (`cards`, as "Ks9h4c"), as the engine filters a range before it
 // deals. False for a text the engine refuses.

@@ -16,6 +16,7 @@
 
 #include "desktop/engine_reason.hpp"
 #include "desktop/file_values.hpp"
+#include "desktop/project_state_fields.hpp"
 #include "desktop/setting_ranges_script.hpp"
 #include "desktop/setting_names.hpp"
 #include "desktop/sizing_check.hpp"
@@ -313,6 +314,42 @@ QString storedSettingsProblem(const QVariant& stored, const QStringList& solvedB
   }
   const QVariantMap cfg = stored.toMap();
   return cfg.isEmpty() ? QString() : solveSettingsProblem(cfg, solvedBoards);
+}
+
+namespace {
+
+// The set-up record's keys, as the interface lists them.
+const QStringList& setupKeys() {
+  static const QStringList keys = [] {
+    QStringList out;
+    for (const QJsonValue& field : QJsonDocument::fromJson(QByteArray(kProjectStateFields)).array())
+      out << field.toArray().at(0).toString();
+    return out;
+  }();
+  return keys;
+}
+
+bool holdsValue(const QVariantMap& map, const QString& key) {
+  const auto it = map.constFind(key);
+  return it != map.constEnd() && !it->isNull();
+}
+
+}  // namespace
+
+bool holdsSetupValue(const QVariantMap& record) {
+  return std::any_of(setupKeys().begin(), setupKeys().end(),
+                     [&record](const QString& key) { return holdsValue(record, key); });
+}
+
+bool holdsSolveSetting(const QVariantMap& cfg) {
+  const auto held = [&cfg](const char* key) {
+    return std::string_view(key) != "apply_node_locks" && holdsValue(cfg, QLatin1String(key));
+  };
+  const std::span<const SettingRange> ranges = readRanges();
+  return std::any_of(std::begin(kTextKeys), std::end(kTextKeys), held) ||
+         std::any_of(std::begin(kSizingKeys), std::end(kSizingKeys), held) ||
+         std::any_of(std::begin(kFlagKeys), std::end(kFlagKeys), held) ||
+         std::any_of(ranges.begin(), ranges.end(), [&held](const SettingRange& range) { return held(range.mapKey); });
 }
 
 QString setupRecordProblem(const QVariantMap& record) {

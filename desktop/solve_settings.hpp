@@ -84,6 +84,13 @@ QString storedSettingsProblem(const QVariant& stored, const QStringList& solvedB
 // the setting as the page labels it, the file's key and its value.
 QString settingNotSolvedWith(const char* key, const QVariant& value);
 
+// Whether a file's set-up record gives a value (not null) to some key of the set-up the shell
+// applies, and whether its stored settings give one to some setting of a solve (the re-solve's
+// lock flag is none). A file without results that holds neither is no project: opened, it would
+// leave the set-up on screen standing as the file's.
+bool holdsSetupValue(const QVariantMap& record);
+bool holdsSolveSetting(const QVariantMap& cfg);
+
 // Why a set-up record cannot be one the application saved; empty when it can. The set-up holds
 // unfinished work (a partial board, a range being typed, a board the other deck cannot deal), so
 // only what its controls never make is refused: a board of more than five slots, a slot that is

@@ -589,6 +589,14 @@
             <source>Not ready: the board blocks every hand of the IP range</source>
             <translation>Nicht bereit: Das Board blockiert jede Hand der IP-Range</translation>
         </message>
+        <message>
+            <source>Not ready: OOP range: “%1”: separate hands with commas</source>
+            <translation>Nicht bereit: OOP-Range: „%1“: Hände mit Kommas trennen</translation>
+        </message>
+        <message>
+            <source>Not ready: IP range: “%1”: separate hands with commas</source>
+            <translation>Nicht bereit: IP-Range: „%1“: Hände mit Kommas trennen</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

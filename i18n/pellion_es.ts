@@ -589,6 +589,14 @@
             <source>Not ready: the board blocks every hand of the IP range</source>
             <translation>No está listo: el board bloquea todas las manos del rango IP</translation>
         </message>
+        <message>
+            <source>Not ready: OOP range: “%1”: separate hands with commas</source>
+            <translation>No está listo: rango OOP: “%1”: separa las manos con comas</translation>
+        </message>
+        <message>
+            <source>Not ready: IP range: “%1”: separate hands with commas</source>
+            <translation>No está listo: rango IP: “%1”: separa las manos con comas</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -589,6 +589,14 @@
             <source>Not ready: the board blocks every hand of the IP range</source>
             <translation>Pas prêt : le board bloque toutes les mains de la range IP</translation>
         </message>
+        <message>
+            <source>Not ready: OOP range: “%1”: separate hands with commas</source>
+            <translation>Pas prêt : range OOP : « %1 » : séparez les mains par des virgules</translation>
+        </message>
+        <message>
+            <source>Not ready: IP range: “%1”: separate hands with commas</source>
+            <translation>Pas prêt : range IP : « %1 » : séparez les mains par des virgules</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -589,6 +589,14 @@
             <source>Not ready: the board blocks every hand of the IP range</source>
             <translation>Non pronto: il board blocca ogni mano del range IP</translation>
         </message>
+        <message>
+            <source>Not ready: OOP range: “%1”: separate hands with commas</source>
+            <translation>Non pronto: range OOP: “%1”: separa le mani con virgole</translation>
+        </message>
+        <message>
+            <source>Not ready: IP range: “%1”: separate hands with commas</source>
+            <translation>Non pronto: range IP: “%1”: separa le mani con virgole</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -590,6 +590,14 @@
             <source>Not ready: the board blocks every hand of the IP range</source>
             <translation>Brak gotowości: board blokuje każdą rękę zakresu IP</translation>
         </message>
+        <message>
+            <source>Not ready: OOP range: “%1”: separate hands with commas</source>
+            <translation>Brak gotowości: zakres OOP: „%1”: oddziel ręce przecinkami</translation>
+        </message>
+        <message>
+            <source>Not ready: IP range: “%1”: separate hands with commas</source>
+            <translation>Brak gotowości: zakres IP: „%1”: oddziel ręce przecinkami</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -589,6 +589,14 @@
             <source>Not ready: the board blocks every hand of the IP range</source>
             <translation>Não está pronto: o board bloqueia todas as mãos do range IP</translation>
         </message>
+        <message>
+            <source>Not ready: OOP range: “%1”: separate hands with commas</source>
+            <translation>Não está pronto: range OOP: “%1”: separe as mãos com vírgulas</translation>
+        </message>
+        <message>
+            <source>Not ready: IP range: “%1”: separate hands with commas</source>
+            <translation>Não está pronto: range IP: “%1”: separe as mãos com vírgulas</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -590,6 +590,14 @@
             <source>Not ready: the board blocks every hand of the IP range</source>
             <translation>Не готово: борд блокирует все руки диапазона IP</translation>
         </message>
+        <message>
+            <source>Not ready: OOP range: “%1”: separate hands with commas</source>
+            <translation>Не готово: диапазон OOP: «%1»: разделяйте руки запятыми</translation>
+        </message>
+        <message>
+            <source>Not ready: IP range: “%1”: separate hands with commas</source>
+            <translation>Не готово: диапазон IP: «%1»: разделяйте руки запятыми</translation>
+        </message>
     </context>
     <context>
         <name>UpdateManager</name>

@@ -276,10 +276,12 @@ function cardOutsideDeck(boardText, alphabet) {
 // Why a player's range keeps the spot from being solved, as the controller's start judges it: ""
 // when it does not, "rangeRefused" for a text the solver does not read (the range field says why),
 // "noHand" when no hand of the deck weighs above 0, "boardBlocked" when every such hand holds a
-// card of the board, which the solver drops before it deals.
+// card of the board, which the solver drops before it deals. The text is read as written, as the
+// field and the solver read it: only ASCII blanks are blanks to them, so a no-break space at either
+// end stays part of an entry.
 function rangeProblem(rangeText, boardText, alphabet) {
-    const t = _text(rangeText).trim()
-    if (t !== "" && RangeText.rangeTextError(t) !== "")
+    const t = _text(rangeText)
+    if (RangeText.rangeTextError(t) !== "")
         return "rangeRefused"
     if (!hasAnyHand(t, alphabet))
         return "noHand"

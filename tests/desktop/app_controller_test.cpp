@@ -255,8 +255,9 @@ class AppControllerTest : public QObject {
                                             << "Not ready: the solver cannot read the OOP range";
     QTest::newRow("a weight below a float, more hands") << river << "ip" << "QQ:1e-400,JJ"
                                                         << "Not ready: the solver cannot read the IP range";
+    // The engine would read it joined (an earlier version solved it so): the field's reason.
     QTest::newRow("a blank joining a weight") << river << "ip" << "QQ:0.5 92"
-                                              << "Not ready: the solver cannot read the IP range";
+                                              << "Not ready: IP range: \u201cQQ:0.5 92\u201d: separate hands with commas";
     QTest::newRow("a decimal comma") << river << "oop" << "AA:0.5,KK:0,5"
                                      << "Not ready: the solver cannot read the OOP range";
   }

@@ -599,6 +599,19 @@ class ProjectFileTest : public QObject {
     QTest::newRow("a project that is a text")
         << "file" << QByteArray(R"({"format":"pellion_project","version":1,"project":"Ks9h4c7d2s"})")
         << "The file holds no project";
+    // Keys the set-up does not have, or null for each of its own: the set-up on screen would stand
+    // as the file's.
+    QTest::newRow("a project of keys no set-up has")
+        << "file" << QByteArray(R"({"format":"pellion_project","version":1,"project":{"x":1}})")
+        << "The file holds no project";
+    QTest::newRow("a project and settings of keys neither has")
+        << "file"
+        << QByteArray(R"({"format":"pellion_project","hasResults":false,"lastUiCfg":{"oopRangeText":"AA"},)"
+                      R"("nodeLocks":[],"project":{"oop_range":"AA"},"version":1})")
+        << "The file holds no project";
+    QTest::newRow("a set-up of null values")
+        << "file" << QByteArray(R"({"format":"pellion_project","version":1,"project":{"boardText":null,"oopRangeText":null}})")
+        << "The file holds no project";
     QTest::newRow("version 2") << "file" << QByteArray(R"({"format":"pellion_project","version":2})")
                                << "Unsupported project version";
     QTest::newRow("no version") << "file" << QByteArray(R"({"format":"pellion_project"})")
@@ -1052,11 +1065,11 @@ class ProjectFileTest : public QObject {
   void acceptedVersions() {
     QFETCH(QByteArray, version);
     fixtures::writeFile(path("v.json"), R"({"format":"pellion_project","version":)" + version +
-                                            R"(,"project":{"k":"v"},"unknown":[1,2]})");
+                                            R"(,"project":{"boardText":"Ks9h4c","k":"v"},"unknown":[1,2]})");
     AppController c;
     const QVariantMap r = c.loadProject(QUrl::fromLocalFile(path("v.json")));
     QCOMPARE(r.value("ok").toBool(), true);
-    QCOMPARE(r.value("project").toMap(), (QVariantMap{{"k", "v"}}));
+    QCOMPARE(r.value("project").toMap(), (QVariantMap{{"boardText", "Ks9h4c"}, {"k", "v"}}));
     QCOMPARE(r.value("hasResults").toBool(), false);
   }
 

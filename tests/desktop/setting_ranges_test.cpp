@@ -16,7 +16,7 @@
 class SettingRangesTest : public QObject {
   Q_OBJECT
   QQmlEngine engine_;
-  std::unique_ptr<QObject> script_, gate_, judge_;
+  std::unique_ptr<QObject> script_, gate_, judge_, field_;
 
   // The gate's reading of a range text on a board ("" when it passes, else its problem), and of a
   // request's sums (the refused entry's field, or "").
@@ -24,6 +24,12 @@ class SettingRangesTest : public QObject {
     QVariant out;
     QMetaObject::invokeMethod(judge_.get(), "range", Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, range),
                               Q_ARG(QVariant, board), Q_ARG(QVariant, variant));
+    return out.toString();
+  }
+  // The entry the range field names where it says to separate hands with commas, or "".
+  QString fieldSeparatorEntry(const QString& range) {
+    QVariant out;
+    QMetaObject::invokeMethod(field_.get(), "separatorEntry", Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, range));
     return out.toString();
   }
   QString gateSum(const QVariantMap& map) {
@@ -56,6 +62,11 @@ class SettingRangesTest : public QObject {
                                        "function sum(map) { const e = SolveMap.refusedSum(map); return e === null ? \"\" : e.stateKey }",
                                        &error);
     QVERIFY2(judge_, qPrintable(error));
+    field_ = fixtures::interfaceScript(engine_, "rangetext.js", "RangeText",
+                                       "function separatorEntry(text) { const r = RangeText.parseRangeCombos(text);"
+                                       " return r.error === \"separator\" ? r.entry : \"\" }",
+                                       &error);
+    QVERIFY2(field_, qPrintable(error));
   }
 
   // A range holds a hand when the engine's reading gives some pocket of the deck a weight above 0
@@ -81,12 +92,26 @@ class SettingRangesTest : public QObject {
     QTest::newRow("50%") << "holdem" << anyDeck << "oop" << "50%" << "";
     QTest::newRow("0%") << "holdem" << anyDeck << "oop" << "0%" << "noHand";
     QTest::newRow("hands at weight 0") << "holdem" << anyDeck << "oop" << "88:0, AKs:0" << "noHand";
-    // A text the engine refuses, or reads only by joining two parts a blank separates, is refused.
+    // A text the engine refuses, or reads only by joining two parts a blank separates, is refused;
+    // the start names the joined entry as the range field does ("blankJoins").
     QTest::newRow("refused text with a pair of ranks") << "holdem" << anyDeck << "oop" << "AA KK" << "rangeRefused";
     QTest::newRow("refused text without one") << "holdem" << anyDeck << "oop" << "AhK" << "rangeRefused";
-    QTest::newRow("a blank inside a weight") << "holdem" << anyDeck << "oop" << "KK:0.5 92, QQ" << "rangeRefused";
-    QTest::newRow("a blank between weight digits") << "holdem" << anyDeck << "ip" << "KK:0.2 5" << "rangeRefused";
-    QTest::newRow("a blank inside a hand") << "holdem" << anyDeck << "oop" << "A Ks" << "rangeRefused";
+    QTest::newRow("a blank inside a weight") << "holdem" << anyDeck << "oop" << "KK:0.5 92, QQ" << "blankJoins";
+    QTest::newRow("a blank between weight digits") << "holdem" << anyDeck << "ip" << "KK:0.2 5" << "blankJoins";
+    QTest::newRow("a blank inside a hand") << "holdem" << anyDeck << "oop" << "A Ks" << "blankJoins";
+    QTest::newRow("blanks inside a pair and a hand") << "holdem" << anyDeck << "oop" << "A A : 0.5, A5s - A2s, K Qs"
+                                                     << "blankJoins";
+    QTest::newRow("a blank joining a later entry") << "holdem" << anyDeck << "ip" << "QQ, KK:0.5 92" << "blankJoins";
+    // A no-break, thin or ideographic space at either end is no blank to the field or the engine:
+    // part of an entry, which neither reads.
+    QTest::newRow("a no-break space after the last hand") << "holdem" << anyDeck << "oop" << "AA, KK\u00a0" << "rangeRefused";
+    QTest::newRow("a no-break space before the first hand") << "holdem" << anyDeck << "ip" << "\u00a0QQ, JJ" << "rangeRefused";
+    QTest::newRow("a thin space after the last hand") << "holdem" << anyDeck << "ip" << "QQ, JJ\u2009" << "rangeRefused";
+    QTest::newRow("a thin space before the first hand") << "holdem" << anyDeck << "oop" << "\u2009AA, KK" << "rangeRefused";
+    QTest::newRow("an ideographic space after the last hand") << "holdem" << anyDeck << "oop" << "AA, KK\u3000"
+                                                              << "rangeRefused";
+    QTest::newRow("an ideographic space before the first hand") << "holdem" << anyDeck << "ip" << "\u3000QQ, JJ"
+                                                                << "rangeRefused";
     QTest::newRow("a weight below a float") << "holdem" << anyDeck << "oop" << "KK:1e-400" << "rangeRefused";
     QTest::newRow("a weight below a float, more hands") << "holdem" << anyDeck << "ip" << "KK:1e-400,QQ" << "rangeRefused";
     QTest::newRow("a decimal comma") << "holdem" << anyDeck << "oop" << "AA:0.5,KK:0,5" << "rangeRefused";
@@ -104,7 +129,7 @@ class SettingRangesTest : public QObject {
     QFETCH(QString, seat);
     QFETCH(QString, range);
     QFETCH(QString, problem);
-    QCOMPARE(gateRange(range, board, variant), problem);
+    QCOMPARE(gateRange(range, board, variant), problem == "blankJoins" ? QStringLiteral("rangeRefused") : problem);
     QVariantMap cfg = fixtures::riverSpot();
     cfg.insert("variant", variant);
     cfg.insert("board", board);
@@ -117,6 +142,8 @@ class SettingRangesTest : public QObject {
         {"", "Not enough RAM to solve (after clearing previous results)"},
         {"noHand", "Not ready: select at least one hand in both ranges"},
         {"rangeRefused", "Not ready: the solver cannot read the " + player + " range"},
+        {"blankJoins", "Not ready: " + player + " range: \u201c" + fieldSeparatorEntry(range) +
+                           "\u201d: separate hands with commas"},
         {"boardBlocked", "Not ready: the board blocks every hand of the " + player + " range"}};
     QCOMPARE(c.statusText(), status.value(problem));
   }

@@ -404,6 +404,10 @@ Item {
                   reason: "Other stack sizes together cannot exceed 21474836.47" },
                 { tag: "negative pot", edits: { startingPot: -10 }, key: "startingPot", reason: "Starting pot must be above 0" },
                 { tag: "commas mean none", edits: { ipRiverRaiseSizesText: "," }, key: "", reason: "" },
+                // It read "…: Ungültige Länge eines Kombo-Musters", the memory estimate's engine text.
+                { tag: "a no-break space after the last hand, German", language: "de",
+                  edits: { oopRangeText: "AA, KK\u00a0" }, key: "oopRangeText",
+                  reason: "OOP-Range: „KK\u00a0“ ist keine Hand (z. B. AA, AKs, T9o oder AsKh)" },
             ]
         }
 
@@ -426,6 +430,26 @@ Item {
                   problem: "The board blocks every hand of this range", reason: "IP range: the board blocks every hand" },
                 { tag: "one hand the board leaves", edits: { boardText: "Ks9h4c7d2s", oopRangeText: "Ks9s, Kh9s" },
                   player: "oop", problem: "", reason: "" },
+                // A no-break, thin or ideographic space at either end (a paste from a web page or a
+                // document) is part of an entry to the field and the solver: the gate names it too.
+                { tag: "a no-break space after the last hand", edits: { oopRangeText: "AA, KK\u00a0" }, player: "oop",
+                  problem: "“KK\u00a0” is not a hand (write AA, AKs, T9o or AsKh)",
+                  reason: "OOP range: “KK\u00a0” is not a hand (write AA, AKs, T9o or AsKh)" },
+                { tag: "a no-break space before the first hand", edits: { ipRangeText: "\u00a0QQ, JJ" }, player: "ip",
+                  problem: "“\u00a0QQ” is not a hand (write AA, AKs, T9o or AsKh)",
+                  reason: "IP range: “\u00a0QQ” is not a hand (write AA, AKs, T9o or AsKh)" },
+                { tag: "a thin space after the last hand", edits: { ipRangeText: "QQ, JJ\u2009" }, player: "ip",
+                  problem: "“JJ\u2009” is not a hand (write AA, AKs, T9o or AsKh)",
+                  reason: "IP range: “JJ\u2009” is not a hand (write AA, AKs, T9o or AsKh)" },
+                { tag: "a thin space before the first hand", edits: { oopRangeText: "\u2009AA, KK" }, player: "oop",
+                  problem: "“\u2009AA” is not a hand (write AA, AKs, T9o or AsKh)",
+                  reason: "OOP range: “\u2009AA” is not a hand (write AA, AKs, T9o or AsKh)" },
+                { tag: "an ideographic space after the last hand", edits: { oopRangeText: "AA, KK\u3000" }, player: "oop",
+                  problem: "“KK\u3000” is not a hand (write AA, AKs, T9o or AsKh)",
+                  reason: "OOP range: “KK\u3000” is not a hand (write AA, AKs, T9o or AsKh)" },
+                { tag: "an ideographic space before the first hand", edits: { ipRangeText: "\u3000QQ, JJ" }, player: "ip",
+                  problem: "“\u3000QQ” is not a hand (write AA, AKs, T9o or AsKh)",
+                  reason: "IP range: “\u3000QQ” is not a hand (write AA, AKs, T9o or AsKh)" },
             ]
         }
 

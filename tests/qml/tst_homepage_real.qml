@@ -259,7 +259,10 @@ Item {
                 { tag: "newer version", name: "v2.varnholtproj", text: "{\"format\":\"pellion_project\",\"version\":2}",
                   error: "Unsupported project version" },
                 { tag: "no project", name: "bare.varnholtproj",
-                  text: "{\"format\":\"pellion_project\",\"version\":1,\"project\":{}}", error: "The file holds no project" }
+                  text: "{\"format\":\"pellion_project\",\"version\":1,\"project\":{}}", error: "The file holds no project" },
+                { tag: "a project of keys no set-up has", name: "other.varnholtproj",
+                  text: "{\"format\":\"pellion_project\",\"version\":1,\"project\":{\"x\":1}}",
+                  error: "The file holds no project" }
             ]
         }
 

@@ -428,6 +428,39 @@ Item {
             compare(shell.navIndex, 1, "nothing to lose: no question")
         }
 
+        // ---- a stored range its field refuses ---------------------------------------------------------------
+        // An earlier version solved "KK:0.5 92" as KK at 0.592 and saved it so. The file opens with
+        // its results; Re-solve is refused naming the entry, as the set-up's field does (it said the
+        // solver cannot read the range, which the solver reads), in the language shown.
+        function test_reSolveOfAStoredBlankNamesTheEntry() {
+            shell.resetToNewProject()
+            shell.applyProjectState(Object.assign({}, testCase.riverSpot, { oopRangeText: "KK:0.592,TT,65s" }))
+            tryVerify(() => shell.canSolve, 20000, "the estimate answers and fits")
+            keyClick(Qt.Key_F5)
+            waitForSolve()
+            keyClick(Qt.Key_4, Qt.ControlModifier)
+            const url = saveAs("earlier")
+            const file = real.readTextFile(url)
+            verify(file.ok, file.error)
+            verify(real.saveTextFile(url, file.text.split("KK:0.592").join("KK:0.5 92")).ok)
+            open("earlier")
+            compare(shell.oopRangeText, "KK:0.5 92,TT,65s")
+
+            lockMode()
+            click("nodeLockReSolve")
+            compare(shell.navIndex, 2)
+            verify(!real.running)
+            const status = findChild(findChild(shell, "solvePage"), "statusLine")
+            compare(status.text, "Not ready: OOP range: “KK:0.5 92”: separate hands with commas")
+            const languages = testHarness.createLanguageManager()
+            try {
+                languages.setLanguage("de")
+                compare(status.text, "Nicht bereit: OOP-Range: „KK:0.5 92“: Hände mit Kommas trennen")
+            } finally {
+                languages.setLanguage("en")
+            }
+        }
+
         // ---- what a reopened project cannot give, said ---------------------------------------------------
         function test_reopenedSaysWhatNeedsAReSolve() {
             solveAndShowResults()
