@@ -101,19 +101,18 @@ bool holds(const QString& path, const QSettings& intended, const QVariantMap& va
 // soon after would look unchanged. Read back as settings objects compare it, to the millisecond.
 // Both times are set, and only once the file is in its place: FUSE's FAT drivers ignore a change
 // of the modification time alone, and a rename there brings back the time the file was written.
-bool stampPast(const QString& path, const QDateTime& replaced) {
-  if (!replaced.isValid()) return true;
+void stampPast(const QString& path, const QDateTime& replaced) {
+  if (!replaced.isValid()) return;
   const QByteArray name = QFile::encodeName(path);
   for (const qint64 step_ms : {0, 1, 10, 1000, 2000}) {
     if (step_ms > 0) {
       const qint64 at_ms = replaced.toMSecsSinceEpoch() + step_ms;
       const timespec at{time_t(at_ms / 1000), long(at_ms % 1000) * 1000000L};
       const timespec times[2] = {at, at};
-      if (::utimensat(AT_FDCWD, name.constData(), times, 0) != 0) return false;
+      if (::utimensat(AT_FDCWD, name.constData(), times, 0) != 0) return;
     }
-    if (QFileInfo(path).lastModified() > replaced) return true;
+    if (QFileInfo(path).lastModified() > replaced) return;
   }
-  return false;
 }
 
 SettingsWrite writeCopy(const QString& file, const QVariantMap& values) {
