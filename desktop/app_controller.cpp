@@ -689,7 +689,8 @@ void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::Sol
                                                                        *solveStartTime_)
                      .count();
   }
-  setRecordsStored(practiceRecord_, varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms));
+  setRecordsStored(practiceRecord_, practiceCleared_,
+                   varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms));
   emit solveStatsChanged();
 
   solvedConfig_ = lastUiCfg_;

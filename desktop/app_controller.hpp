@@ -68,14 +68,17 @@ class AppController : public QObject {
   Q_PROPERTY(int storedNodeCount READ storedNodeCount NOTIFY resultsChanged)
   Q_PROPERTY(qulonglong resultsReclaimableMemoryBytes READ resultsReclaimableMemoryBytes NOTIFY resultsChanged)
   Q_PROPERTY(bool developerMode READ developerMode CONSTANT)
-  // Whether the last change of the practice statistics (a hand, a clear) or the last finished
-  // solve's record could not be stored, because the settings folder or file cannot be written,
-  // (the ...Busy ones) because another window kept the settings file busy past the wait, or (the
-  // ...Unreadable ones) because the settings file the record counts on from cannot be read; the
-  // next one stored clears it. What the statistics show is read from the store either way.
+  // Whether the last change of the practice statistics (a hand; a clear, for the ...Cleared ones)
+  // or the last finished solve's record could not be stored, because the settings folder or file
+  // cannot be written, (the ...Busy ones) because another window kept the settings file busy past
+  // the wait, or (the ...Unreadable ones) because the settings file the record counts on from
+  // cannot be read; the next change stored clears it. What the statistics show is read from the
+  // store either way.
   Q_PROPERTY(bool practiceNotRecorded READ practiceNotRecorded NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool practiceNotRecordedBusy READ practiceNotRecordedBusy NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool practiceNotRecordedUnreadable READ practiceNotRecordedUnreadable NOTIFY recordsStoredChanged)
+  Q_PROPERTY(bool practiceNotCleared READ practiceNotCleared NOTIFY recordsStoredChanged)
+  Q_PROPERTY(bool practiceNotClearedBusy READ practiceNotClearedBusy NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool solveNotRecorded READ solveNotRecorded NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool solveNotRecordedBusy READ solveNotRecordedBusy NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool solveNotRecordedUnreadable READ solveNotRecordedUnreadable NOTIFY recordsStoredChanged)
@@ -139,9 +142,13 @@ class AppController : public QObject {
   Q_INVOKABLE void recordPlayVsSolutionHandDetailed(bool isMistake, double evLoss, double actualEv,
                                                     double optimalEv);
   Q_INVOKABLE QVariantList playVsSolutionEvHistory() const;
-  bool practiceNotRecorded() const { return practiceRecord_ != varnholt::SettingsWrite::Written; }
-  bool practiceNotRecordedBusy() const { return practiceRecord_ == varnholt::SettingsWrite::Busy; }
-  bool practiceNotRecordedUnreadable() const { return practiceRecord_ == varnholt::SettingsWrite::Unreadable; }
+  bool practiceNotRecorded() const { return !practiceCleared_ && practiceRecord_ != varnholt::SettingsWrite::Written; }
+  bool practiceNotRecordedBusy() const { return !practiceCleared_ && practiceRecord_ == varnholt::SettingsWrite::Busy; }
+  bool practiceNotRecordedUnreadable() const {
+    return !practiceCleared_ && practiceRecord_ == varnholt::SettingsWrite::Unreadable;
+  }
+  bool practiceNotCleared() const { return practiceCleared_ && practiceRecord_ != varnholt::SettingsWrite::Written; }
+  bool practiceNotClearedBusy() const { return practiceCleared_ && practiceRecord_ == varnholt::SettingsWrite::Busy; }
   bool solveNotRecorded() const { return solveRecord_ != varnholt::SettingsWrite::Written; }
   bool solveNotRecordedBusy() const { return solveRecord_ == varnholt::SettingsWrite::Busy; }
   bool solveNotRecordedUnreadable() const { return solveRecord_ == varnholt::SettingsWrite::Unreadable; }
@@ -326,9 +333,12 @@ class AppController : public QObject {
   // saveProject is const (it only reads the results); its failure text is the one thing it keeps.
   mutable QString lastSaveError_;
   bool developerMode_ = false;
+  // What became of the last change of the practice statistics, and whether it was a clear: one
+  // not stored loses a hand, one not cleared loses nothing.
   varnholt::SettingsWrite practiceRecord_ = varnholt::SettingsWrite::Written;
+  bool practiceCleared_ = false;
   varnholt::SettingsWrite solveRecord_ = varnholt::SettingsWrite::Written;
-  void setRecordsStored(varnholt::SettingsWrite practice, varnholt::SettingsWrite solve);
+  void setRecordsStored(varnholt::SettingsWrite practice, bool practiceCleared, varnholt::SettingsWrite solve);
   qint64 projectFileLimitBytes_ = qint64(1) << 30;
 
   // Serial of the newest solve whose records may publish (bumped by each start, by a clear and

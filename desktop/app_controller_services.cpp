@@ -32,9 +32,11 @@ void AppController::openThirdPartyNotices() const {
       QUrl::fromLocalFile(QDir(varnholt::licensesFolder(appDir())).filePath(QStringLiteral("THIRD_PARTY_NOTICES.txt"))));
 }
 
-void AppController::setRecordsStored(varnholt::SettingsWrite practice, varnholt::SettingsWrite solve) {
-  if (practice == practiceRecord_ && solve == solveRecord_) return;
+void AppController::setRecordsStored(varnholt::SettingsWrite practice, bool practiceCleared,
+                                     varnholt::SettingsWrite solve) {
+  if (practice == practiceRecord_ && practiceCleared == practiceCleared_ && solve == solveRecord_) return;
   practiceRecord_ = practice;
+  practiceCleared_ = practiceCleared;
   solveRecord_ = solve;
   emit recordsStoredChanged();
 }
@@ -42,7 +44,7 @@ void AppController::setRecordsStored(varnholt::SettingsWrite practice, varnholt:
 void AppController::recordPlayVsSolutionHand(bool isMistake, double evLoss) {
   setRecordsStored(
       varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss, nullptr, nullptr),
-      solveRecord_);
+      false, solveRecord_);
   emit playVsSolutionStatsChanged();
 }
 
@@ -50,7 +52,7 @@ void AppController::recordPlayVsSolutionHandDetailed(bool isMistake, double evLo
                                                      double optimalEv) {
   setRecordsStored(varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss,
                                                 &actualEv, &optimalEv),
-                   solveRecord_);
+                   false, solveRecord_);
   emit playVsSolutionStatsChanged();
 }
 
@@ -59,7 +61,7 @@ QVariantList AppController::playVsSolutionEvHistory() const { return varnholt::p
 QVariantMap AppController::playVsSolutionStats() const { return varnholt::practiceStats(today()); }
 
 void AppController::clearPlayVsSolutionStats() {
-  setRecordsStored(varnholt::clearPracticeStats(), solveRecord_);
+  setRecordsStored(varnholt::clearPracticeStats(), true, solveRecord_);
   emit playVsSolutionStatsChanged();
 }
 

@@ -91,38 +91,39 @@ SettingsWrite recordPracticeHand(QDate today, const QDateTime& now, bool is_mist
                                  const double* actual_ev, const double* optimal_ev) {
   const double loss = std::isfinite(ev_loss) && ev_loss > 0 ? ev_loss : 0.0;
   const bool mistake = loss > 0 ? true : is_mistake;
-  // Counted on from the file as it is: this process's settings may not have read it since it came back.
-  const StoredSettings stored_settings;
-  if (!stored_settings.readable()) return SettingsWrite::Unreadable;
-  const QSettings& store = stored_settings.settings();
-  QVariantMap record;
-  countInto(store, record, kTotalPrefix, mistake, loss);
-  countInto(store, record, dayPrefix(today), mistake, loss);
-  if (actual_ev == nullptr || optimal_ev == nullptr || !std::isfinite(*actual_ev) || !std::isfinite(*optimal_ev)) {
-    return writeSettings(record);
-  }
+  const bool with_entry =
+      actual_ev != nullptr && optimal_ev != nullptr && std::isfinite(*actual_ev) && std::isfinite(*optimal_ev);
   // The history kept for the next record changes only once the store holds it.
-  WrittenHistory history = writtenHistory();
-  const QString stored = store.value(kHistoryKey).toString();
+  WrittenHistory history;
   const QString file = QSettings().fileName();
-  if (history.file != file || history.text != stored) {
-    history.file = file;
-    history.entries = historyEntries(stored);
-  }
-  const QJsonObject entry{{QStringLiteral("ts"), now.toString(Qt::ISODate)},
-                          {QStringLiteral("actualEv"), *actual_ev},
-                          {QStringLiteral("optimalEv"), *optimal_ev},
-                          {QStringLiteral("evLoss"), loss},
-                          {QStringLiteral("isMistake"), mistake}};
-  history.entries.append(QJsonDocument(entry).toJson(QJsonDocument::Compact));
-  if (history.entries.size() > kPracticeHistoryLimit) {
-    history.entries.erase(history.entries.begin(), history.entries.end() - kPracticeHistoryLimit);
-  }
-  // A compact JSON array is its elements' compact texts joined by commas.
-  history.text = QString::fromUtf8('[' + history.entries.join(',') + ']');
-  record.insert(kHistoryKey, history.text);
-  const SettingsWrite written = writeSettings(record);
-  if (written == SettingsWrite::Written) writtenHistory() = std::move(history);
+  // Counted on from the file as it is under the write lock: another window may have recorded or
+  // cleared since this one last read it.
+  const SettingsWrite written = updateSettings([&](const QSettings& store) {
+    QVariantMap record;
+    countInto(store, record, kTotalPrefix, mistake, loss);
+    countInto(store, record, dayPrefix(today), mistake, loss);
+    if (!with_entry) return record;
+    history = writtenHistory();
+    const QString stored = store.value(kHistoryKey).toString();
+    if (history.file != file || history.text != stored) {
+      history.file = file;
+      history.entries = historyEntries(stored);
+    }
+    const QJsonObject entry{{QStringLiteral("ts"), now.toString(Qt::ISODate)},
+                            {QStringLiteral("actualEv"), *actual_ev},
+                            {QStringLiteral("optimalEv"), *optimal_ev},
+                            {QStringLiteral("evLoss"), loss},
+                            {QStringLiteral("isMistake"), mistake}};
+    history.entries.append(QJsonDocument(entry).toJson(QJsonDocument::Compact));
+    if (history.entries.size() > kPracticeHistoryLimit) {
+      history.entries.erase(history.entries.begin(), history.entries.end() - kPracticeHistoryLimit);
+    }
+    // A compact JSON array is its elements' compact texts joined by commas.
+    history.text = QString::fromUtf8('[' + history.entries.join(',') + ']');
+    record.insert(kHistoryKey, history.text);
+    return record;
+  });
+  if (with_entry && written == SettingsWrite::Written) writtenHistory() = std::move(history);
   return written;
 }
 

@@ -115,7 +115,7 @@ void stampPast(const QString& path, const QDateTime& replaced) {
   }
 }
 
-SettingsWrite writeCopy(const QString& file, const QVariantMap& values) {
+SettingsWrite writeCopy(const QString& file, const SettingsChange& change) {
   const QFileInfo info(file);
   if (file.isEmpty() || !QDir().mkpath(info.absolutePath())) return SettingsWrite::Refused;
   // A rename would replace a file this user may not write (and give it another owner); Qt's own
@@ -131,7 +131,8 @@ SettingsWrite writeCopy(const QString& file, const QVariantMap& values) {
   QTemporaryFile copy(names);
   QTemporaryFile whole(names);
   QByteArray bytes;
-  if (!readStored(file, bytes) || !copy.open() || copy.write(bytes) != bytes.size() || !copy.flush() || !whole.open())
+  if (!readStored(file, bytes)) return SettingsWrite::Unreadable;
+  if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush() || !whole.open())
     return SettingsWrite::Refused;
   copy.close();
   whole.close();
@@ -141,6 +142,7 @@ SettingsWrite writeCopy(const QString& file, const QVariantMap& values) {
     // value it read, and so does this write.
     QSettings staged(copy.fileName(), QSettings::IniFormat);
     if (staged.status() == QSettings::AccessError) return SettingsWrite::Refused;
+    const QVariantMap values = change(staged);
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
       if (it.value().isValid())
         staged.setValue(it.key(), it.value());
@@ -300,18 +302,23 @@ bool SettingsLockFile::takeOver() {
   return removal.tryLock(0) && staleHolder(name_) && lock_.removeStaleLockFile();
 }
 
-SettingsWrite writeSettings(const QVariantMap& values, const QString& file_name) {
-  const bool default_file = file_name.isEmpty();
+SettingsWrite updateSettings(const SettingsChange& change, const QString& file_name) {
   const QString named = namedFile(file_name);
-  const SettingsWrite written = writeCopy(resolvedFile(named), values);
+  const SettingsWrite written = writeCopy(resolvedFile(named), change);
   // This process's settings objects read the file afresh: they hold nothing of their own to write.
   if (written == SettingsWrite::Written) {
-    if (default_file)
+    if (file_name.isEmpty())
       QSettings().sync();
     else
       QSettings(named, QSettings::IniFormat).sync();
   }
   return written;
+}
+
+SettingsWrite writeSettings(const QVariantMap& values, const QString& file_name) {
+  const SettingsWrite written = updateSettings([&values](const QSettings&) { return values; }, file_name);
+  // Values that only set count on from nothing: a file Qt cannot read, it cannot rewrite either.
+  return written == SettingsWrite::Unreadable ? SettingsWrite::Refused : written;
 }
 
 }  // namespace varnholt

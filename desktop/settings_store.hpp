@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 namespace varnholt {
@@ -41,6 +42,16 @@ enum class SettingsWrite {
 // a format error (a comment, a byte-order mark, a cut last line) is written as Qt writes it: with
 // every value Qt read, without what Qt drops.
 SettingsWrite writeSettings(const QVariantMap& values, const QString& file_name = QString());
+
+// What a write that counts on from the file sets: `values` as for writeSettings, made from what
+// the file holds.
+using SettingsChange = std::function<QVariantMap(const QSettings& stored)>;
+
+// Writes what `change` makes of the settings file as it is while this write holds the file's write
+// lock, as writeSettings writes `values`: a record counted on from the file so cannot write over
+// one another window made meanwhile, nor undo a clear. Unreadable when the file is there but
+// cannot be read; `change` is then not called.
+SettingsWrite updateSettings(const SettingsChange& change, const QString& file_name = QString());
 
 // The settings file as it is on disk now, read from a copy in memory. This process's settings
 // objects read the file only when its size or time changed since they last read it, and keep

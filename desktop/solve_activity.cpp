@@ -34,18 +34,17 @@ DayFigures readDay(const QSettings& store, QDate day) {
 
 SettingsWrite recordSolveActivity(QDate today, std::uint32_t iterations, double exploitability_hundredths,
                                   std::int64_t runtime_ms) {
-  // Counted on from the file as it is: this process's settings may not have read it since it came back.
-  const StoredSettings stored;
-  if (!stored.readable()) return SettingsWrite::Unreadable;
   const QString prefix = dayPrefix(today);
-  const DayFigures f = readDay(stored.settings(), today);
   const qint64 counted_iterations = std::max<qint64>(static_cast<std::int32_t>(iterations), 0);
-  return writeSettings({{prefix + QStringLiteral("solves"), f.solves + 1},
-                        {prefix + QStringLiteral("iterationsSum"), f.iterations_sum + counted_iterations},
-                        {prefix + QStringLiteral("exploitabilitySum"),
-                         f.exploitability_sum + exploitability_hundredths / 100.0},
-                        {prefix + QStringLiteral("runtimeMsSum"),
-                         f.runtime_ms_sum + std::max<std::int64_t>(runtime_ms, 0)}});
+  // Counted on from the file as it is under the write lock: another window may have recorded since
+  // this one last read it.
+  return updateSettings([&](const QSettings& store) {
+    const DayFigures f = readDay(store, today);
+    return QVariantMap{{prefix + QStringLiteral("solves"), f.solves + 1},
+                       {prefix + QStringLiteral("iterationsSum"), f.iterations_sum + counted_iterations},
+                       {prefix + QStringLiteral("exploitabilitySum"), f.exploitability_sum + exploitability_hundredths / 100.0},
+                       {prefix + QStringLiteral("runtimeMsSum"), f.runtime_ms_sum + std::max<std::int64_t>(runtime_ms, 0)}};
+  });
 }
 
 QVariantList solveActivityGrid(QDate today, int days) {

@@ -1215,6 +1215,14 @@ Gesamt: %3
             <source>The last solve was not recorded: the settings file cannot be read.</source>
             <translation>Die letzte Lösung wurde nicht erfasst: Die Einstellungsdatei kann nicht gelesen werden.</translation>
         </message>
+        <message>
+            <source>Practice statistics were not cleared: another Varnholt window was busy with the settings. Please try again.</source>
+            <translation>Die Übungsstatistik wurde nicht gelöscht: Ein anderes Varnholt-Fenster bearbeitete gerade die Einstellungen. Bitte versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Practice statistics were not cleared: the settings folder or file cannot be written.</source>
+            <translation>Die Übungsstatistik wurde nicht gelöscht: Der Einstellungsordner oder die Einstellungsdatei kann nicht beschrieben werden.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

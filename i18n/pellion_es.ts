@@ -1215,6 +1215,14 @@ Duración media: %4</translation>
             <source>The last solve was not recorded: the settings file cannot be read.</source>
             <translation>La última resolución no se registró: no se puede leer el archivo de ajustes.</translation>
         </message>
+        <message>
+            <source>Practice statistics were not cleared: another Varnholt window was busy with the settings. Please try again.</source>
+            <translation>No se borraron las estadísticas de práctica: otra ventana de Varnholt estaba ocupada con los ajustes. Inténtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Practice statistics were not cleared: the settings folder or file cannot be written.</source>
+            <translation>No se borraron las estadísticas de práctica: no se puede escribir en la carpeta ni en el archivo de ajustes.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

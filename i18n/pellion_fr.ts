@@ -1215,6 +1215,14 @@ Durée moy. : %4</translation>
             <source>The last solve was not recorded: the settings file cannot be read.</source>
             <translation>La dernière résolution n’a pas été enregistrée : le fichier des paramètres ne peut pas être lu.</translation>
         </message>
+        <message>
+            <source>Practice statistics were not cleared: another Varnholt window was busy with the settings. Please try again.</source>
+            <translation>Les statistiques d’entraînement n’ont pas été effacées : une autre fenêtre de Varnholt était occupée avec les paramètres. Veuillez réessayer.</translation>
+        </message>
+        <message>
+            <source>Practice statistics were not cleared: the settings folder or file cannot be written.</source>
+            <translation>Les statistiques d’entraînement n’ont pas été effacées : le dossier ou le fichier des paramètres n’est pas accessible en écriture.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

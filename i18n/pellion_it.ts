@@ -1215,6 +1215,14 @@ Durata media: %4</translation>
             <source>The last solve was not recorded: the settings file cannot be read.</source>
             <translation>L’ultima risoluzione non è stata registrata: non è possibile leggere il file delle impostazioni.</translation>
         </message>
+        <message>
+            <source>Practice statistics were not cleared: another Varnholt window was busy with the settings. Please try again.</source>
+            <translation>Le statistiche di pratica non sono state cancellate: un’altra finestra di Varnholt stava modificando le impostazioni. Riprova.</translation>
+        </message>
+        <message>
+            <source>Practice statistics were not cleared: the settings folder or file cannot be written.</source>
+            <translation>Le statistiche di pratica non sono state cancellate: non è possibile scrivere nella cartella o nel file delle impostazioni.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

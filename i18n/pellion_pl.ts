@@ -1217,6 +1217,14 @@ Razem: %3
             <source>The last solve was not recorded: the settings file cannot be read.</source>
             <translation>Ostatnie rozwiązanie nie zostało zapisane: nie można odczytać pliku ustawień.</translation>
         </message>
+        <message>
+            <source>Practice statistics were not cleared: another Varnholt window was busy with the settings. Please try again.</source>
+            <translation>Statystyki treningu nie zostały wyczyszczone: inne okno Varnholt było zajęte ustawieniami. Spróbuj ponownie.</translation>
+        </message>
+        <message>
+            <source>Practice statistics were not cleared: the settings folder or file cannot be written.</source>
+            <translation>Statystyki treningu nie zostały wyczyszczone: nie można zapisać folderu ani pliku ustawień.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

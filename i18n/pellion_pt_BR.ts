@@ -1215,6 +1215,14 @@ Duração média: %4</translation>
             <source>The last solve was not recorded: the settings file cannot be read.</source>
             <translation>A última resolução não foi registrada: não é possível ler o arquivo de configurações.</translation>
         </message>
+        <message>
+            <source>Practice statistics were not cleared: another Varnholt window was busy with the settings. Please try again.</source>
+            <translation>As estatísticas de prática não foram apagadas: outra janela do Varnholt estava ocupada com as configurações. Tente novamente.</translation>
+        </message>
+        <message>
+            <source>Practice statistics were not cleared: the settings folder or file cannot be written.</source>
+            <translation>As estatísticas de prática não foram apagadas: não é possível gravar na pasta nem no arquivo de configurações.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

@@ -1217,6 +1217,14 @@ Avg runtime: %4</source>
             <source>The last solve was not recorded: the settings file cannot be read.</source>
             <translation>Последнее решение не записано: файл настроек нельзя прочитать.</translation>
         </message>
+        <message>
+            <source>Practice statistics were not cleared: another Varnholt window was busy with the settings. Please try again.</source>
+            <translation>Статистика тренировки не очищена: другое окно Varnholt было занято настройками. Повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Practice statistics were not cleared: the settings folder or file cannot be written.</source>
+            <translation>Статистика тренировки не очищена: папку или файл настроек нельзя записать.</translation>
+        </message>
     </context>
     <context>
         <name>SettingsPage</name>

@@ -609,6 +609,10 @@ class ProjectFileTest : public QObject {
         << QByteArray(R"({"format":"pellion_project","hasResults":false,"lastUiCfg":{"oopRangeText":"AA"},)"
                       R"("nodeLocks":[],"project":{"oop_range":"AA"},"version":1})")
         << "The file holds no project";
+    // The re-solve's lock flag says nothing of a spot.
+    QTest::newRow("settings holding only the re-solve's lock flag")
+        << "file" << QByteArray(R"({"format":"pellion_project","version":1,"lastUiCfg":{"apply_node_locks":true}})")
+        << "The file holds no project";
     QTest::newRow("a set-up of null values")
         << "file" << QByteArray(R"({"format":"pellion_project","version":1,"project":{"boardText":null,"oopRangeText":null}})")
         << "The file holds no project";

@@ -146,6 +146,8 @@ class SettingsStoreTest : public QObject {
   void writeCutShortIsRefused_data() {
     QTest::addColumn<QString>("limit");
     QTest::newRow("file size limit") << QStringLiteral("size limit");
+    // The file cut two bytes short: every key is there, the last value lacks its end.
+    QTest::newRow("file size limit inside the last value") << QStringLiteral("last value");
     QTest::newRow("full file system") << QStringLiteral("full tmpfs");
   }
 
@@ -175,6 +177,19 @@ class SettingsStoreTest : public QObject {
       filler.close();
       written = varnholt::writeSettings(grown, store);
       QVERIFY(QFile::remove(filler.fileName()));
+    } else if (limit == QLatin1String("last value")) {
+      // The whole write is what Qt makes of the file with the value set.
+      QTemporaryDir scratch;
+      const QString whole = scratch.filePath(QStringLiteral("whole.conf"));
+      QVERIFY(writeWhole(whole, before));
+      {
+        QSettings rewritten(whole, QSettings::IniFormat);
+        rewritten.setValue(QStringLiteral("ranges/oopCustomRangesJson"), grown.first());
+      }
+      const QByteArray expected = bytesOf(whole);
+      QVERIFY(expected.endsWith("language=de\n"));
+      const fixtures::FileSizeLimit size_limit(rlim_t(expected.size()) - 2);
+      written = varnholt::writeSettings(grown, store);
     } else {
       const fixtures::FileSizeLimit size_limit(rlim_t(before.size()) + 512);
       written = varnholt::writeSettings(grown, store);

@@ -72,8 +72,9 @@ class UnwritableSettingsTest : public QObject {
                     controller.practiceNotRecordedUnreadable());
       case PracticeCleared:
         controller.clearPlayVsSolutionStats();
-        return told(controller.practiceNotRecorded(), controller.practiceNotRecordedBusy(),
-                    controller.practiceNotRecordedUnreadable());
+        // Told as a clear not made, never as a record lost.
+        if (controller.practiceNotRecorded()) return QStringLiteral("told as lost");
+        return told(controller.practiceNotCleared(), controller.practiceNotClearedBusy());
       case Solve:
         if (!fixtures::solve(controller, fixtures::riverSpot())) return QStringLiteral("not solved");
         return told(controller.solveNotRecorded(), controller.solveNotRecordedBusy(), controller.solveNotRecordedUnreadable());

@@ -63,13 +63,16 @@ Item {
         // Where each note shows, the double's flag that raises it, and what it says when the folder
         // or file refused the record, when another window kept the settings busy, and when the file
         // the record counts on from cannot be read. A practice hand or a solve cannot be made again:
-        // its note says it is gone; a language can be chosen again.
+        // its note says it is gone; a clear nothing was lost by, and a language, can be made again.
         function test_noteSaysWhyNothingWasStored_data() {
             return [
                 { tag: "home, practice", where: "home", note: "practiceNotStored", flag: "practiceNotRecorded",
                   refused: "Practice statistics could not be stored: the settings folder or file cannot be written.",
                   busy: "Practice statistics could not be stored: another Varnholt window was busy with the settings.",
                   unreadable: "Practice statistics could not be stored: the settings file cannot be read." },
+                { tag: "home, practice cleared", where: "home", note: "practiceNotStored", flag: "practiceNotCleared",
+                  refused: "Practice statistics were not cleared: the settings folder or file cannot be written.",
+                  busy: "Practice statistics were not cleared: another Varnholt window was busy with the settings. Please try again." },
                 { tag: "home, solve", where: "home", note: "solveNotStored", flag: "solveNotRecorded",
                   refused: "The last solve was not recorded: the settings folder or file cannot be written.",
                   busy: "The last solve was not recorded: another Varnholt window was busy with the settings.",

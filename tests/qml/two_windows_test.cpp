@@ -34,6 +34,7 @@
 #include "desktop/app_controller.hpp"
 #include "desktop/settings_store.hpp"
 #include "qml/settings_lock.hpp"
+#include "tests/desktop/controller_fixtures.hpp"
 #include "tests/desktop/lock_files.hpp"
 #include "tests/desktop/settings_sandbox.hpp"
 
@@ -164,6 +165,71 @@ int window(int argc, char** argv) {
   return 0;
 }
 
+// What a window's home page shows of the records: the practice hands (all time / today), the
+// solves of the history panel, the activity grid and the chart's total.
+QString homeFigures(QObject* home) {
+  const QVariantMap stats = home->property("playVsSolutionStats").toMap();
+  int grid = 0;
+  for (const QVariant& cell : home->property("solveActivityGrid").toList()) grid += cell.toMap().value(QStringLiteral("solves")).toInt();
+  const QVariantList chart = home->property("_cumulativeSolves").toList();
+  return QStringLiteral("hands %1/%2, solves %3/%4/%5")
+      .arg(stats.value(QStringLiteral("totalHands")).toInt())
+      .arg(stats.value(QStringLiteral("todayHands")).toInt())
+      .arg(home->property("_totalSolves").toInt())
+      .arg(grid)
+      .arg(chart.isEmpty() ? 0 : chart.last().toInt());
+}
+
+// The child process with the home page in a window of its own, and a second window that takes the
+// front from it: "hands N" records N practice hands, "solve" finishes a solve, "behind" and "front"
+// move the window, "shown" does nothing; each answers with the figures the page shows then.
+int homeWindow(int argc, char** argv) {
+  QQuickStyle::setStyle(QStringLiteral("Basic"));
+  QGuiApplication app(argc, argv);
+  fixtures::isolateSettings(kApplication, qEnvironmentVariable(kStoreVariable));
+  QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
+  AppController controller;
+  engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
+  QQuickWindow view;
+  QQuickWindow other;
+  view.resize(1280, 900);
+  QQmlComponent component(&engine);
+  component.setData("import Varnholt\nHomePage { width: 1280; height: 900; theme: Theme {} }\n", QUrl());
+  std::unique_ptr<QObject> home(component.create());
+  if (!home) {
+    std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    return 1;
+  }
+  qobject_cast<QQuickItem*>(home.get())->setParentItem(view.contentItem());
+  view.show();
+  other.show();
+  const auto toFront = [](QQuickWindow& window) {
+    window.requestActivate();
+    return QTest::qWaitFor([&window] { return window.isActive(); }, 10000);
+  };
+  if (!toFront(view)) return 1;
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    const QString command = QString::fromStdString(line);
+    bool done = true;
+    if (command.startsWith(QLatin1String("hands "))) {
+      for (int i = 0; i < command.section(QLatin1Char(' '), 1).toInt(); ++i)
+        controller.recordPlayVsSolutionHandDetailed(i % 3 == 0, 0.25 * (i % 3), 1.0 + i, 1.25 + i);
+      done = !controller.practiceNotRecorded();
+    } else if (command == QLatin1String("solve")) {
+      done = fixtures::solve(controller, fixtures::riverSpot()) && !controller.solveNotRecorded();
+    } else if (command == QLatin1String("behind")) {
+      done = toFront(other);
+    } else if (command == QLatin1String("front")) {
+      done = toFront(view);
+    }
+    QCoreApplication::processEvents();
+    std::cout << (done ? homeFigures(home.get()) : QStringLiteral("failed: ") + command).toStdString() << std::endl;
+  }
+  return 0;
+}
+
 }  // namespace
 
 // Whether some window holds the edit lock beside the settings file, as a window that wants to edit
@@ -183,14 +249,14 @@ class TwoWindowsTest : public QObject {
   QProcess a_;
   QProcess b_;
 
-  void start(QProcess& process, const QString& temporary_folder = QString()) {
+  void start(QProcess& process, const QString& temporary_folder = QString(), const QString& kind = QStringLiteral("--window")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QLatin1String(kStoreVariable), store_.path());
     if (!temporary_folder.isEmpty()) environment.insert(QStringLiteral("TMPDIR"), temporary_folder);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--window")});
+    process.start(QCoreApplication::applicationFilePath(), {kind});
     QVERIFY(process.waitForStarted());
   }
 
@@ -346,6 +412,9 @@ class TwoWindowsTest : public QObject {
     QTest::newRow("imported range") << int(FolderIsFile) << QStringLiteral("import oop") << ranges
                                     << QStringLiteral("oopCustomRangesJson") << QStringLiteral("oop")
                                     << QStringLiteral("The range was not saved: the settings folder or file cannot be written.");
+    QTest::newRow("imported range, settings file's path a folder")
+        << int(FileIsFolder) << QStringLiteral("import oop") << ranges << QStringLiteral("oopCustomRangesJson")
+        << QStringLiteral("oop") << QStringLiteral("The range was not saved: the settings file cannot be read.");
     QTest::newRow("folder") << int(FileIsFolder) << QStringLiteral("folder ip") << ranges
                             << QStringLiteral("ipCustomRangesJson") << QStringLiteral("ip")
                             << QStringLiteral("The folder was not saved: the settings file cannot be read.");
@@ -578,11 +647,39 @@ class TwoWindowsTest : public QObject {
     for (const char* name : {"After the edit", "Before the edit"})
       QCOMPARE(tell(a_, QStringLiteral("forget-profile ") + QLatin1String(name)), QStringLiteral("ok"));
   }
+
+  // Window C practises and solves while window D is in the background; D's home page shows C's
+  // records once D comes to the front.
+  void homeShowsTheOtherWindowsRecordsAtTheFront() {
+    QCOMPARE(varnholt::writeSettings({{QStringLiteral("playVsSolution"), QVariant()}, {QStringLiteral("solveActivity"), QVariant()}}),
+             varnholt::SettingsWrite::Written);
+    QProcess c;
+    QProcess d;
+    start(c, QString(), QStringLiteral("--home-window"));
+    const QString c_first = tell(c, QStringLiteral("hands 3"));
+    start(d, QString(), QStringLiteral("--home-window"));
+    const QString d_first = tell(d, QStringLiteral("behind"));
+    const QString c_hands = tell(c, QStringLiteral("hands 7"));
+    const QString c_solve = tell(c, QStringLiteral("solve"), 60000);
+    const QString d_behind = tell(d, QStringLiteral("shown"));
+    const QString d_in_front = tell(d, QStringLiteral("front"));
+    for (QProcess* process : {&c, &d}) {
+      process->closeWriteChannel();
+      process->waitForFinished(30000);
+    }
+    QCOMPARE(c_first, QStringLiteral("hands 3/3, solves 0/0/0"));
+    QCOMPARE(d_first, c_first);
+    QCOMPARE(c_hands, QStringLiteral("hands 10/10, solves 0/0/0"));
+    QCOMPARE(c_solve, QStringLiteral("hands 10/10, solves 1/1/1"));
+    QCOMPARE(d_behind, d_first);
+    QCOMPARE(d_in_front, c_solve);
+  }
 };
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (qstrcmp(argv[i], "--window") == 0) return window(argc, argv);
+    if (qstrcmp(argv[i], "--home-window") == 0) return homeWindow(argc, argv);
   }
   QCoreApplication app(argc, argv);
   TwoWindowsTest test;

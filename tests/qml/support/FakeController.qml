@@ -43,7 +43,12 @@ QtObject {
     // ... because the settings file the record counts on from cannot be read.
     property bool practiceNotRecordedUnreadable: false
     property bool solveNotRecordedUnreadable: false
+    // The store did not take the last clear of the practice statistics (...Busy: another window
+    // kept it busy).
+    property bool practiceNotCleared: false
+    property bool practiceNotClearedBusy: false
     onPracticeNotRecordedChanged: fake.recordsStoredChanged()
+    onPracticeNotClearedChanged: fake.recordsStoredChanged()
     onSolveNotRecordedChanged: fake.recordsStoredChanged()
     property double progress: 0
     property string statusText: "Ready"
