@@ -390,5 +390,31 @@ Item {
             compare(findChild(page, "handsTile").value, "0 / 0")
             compare(controller.playVsSolutionEvHistory().length, 0)
         }
+
+        // Another window keeps the settings file busy while the user clears through the button and
+        // the dialog: the figures stand and the card says they were not cleared, and why (nothing
+        // is lost, so it asks to try again); the next clear clears.
+        function test_clearAnotherWindowKeptBusyIsToldAsNotCleared() {
+            const controller = testHarness.createRealController()
+            const page = makePage(controller)
+            const note = findChild(page, "practiceNotStored")
+            const dialog = findChild(page, "clearStatsDialog")
+            controller.recordPlayVsSolutionHandDetailed(true, 0.5, 1.0, 1.5)
+            verify(testHarness.holdSettingsWriteLock(true))
+            mouseClick(findChild(page, "clearStats"))
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(dialog.footer, "messageOk"))
+            verify(testHarness.holdSettingsWriteLock(false))
+            compare(findChild(page, "handsTile").value, "1 / 1")
+            verify(note.visible)
+            compare(note.text, "Practice statistics were not cleared: another Varnholt window was busy with the settings. Please try again.")
+            tryCompare(dialog, "visible", false)
+            mouseClick(findChild(page, "clearStats"))
+            tryCompare(dialog, "opened", true)
+            mouseClick(findChild(dialog.footer, "messageOk"))
+            compare(findChild(page, "handsTile").value, "0 / 0")
+            compare(controller.playVsSolutionEvHistory().length, 0)
+            verify(!note.visible)
+        }
     }
 }

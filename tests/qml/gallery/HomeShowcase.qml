@@ -5,7 +5,8 @@ import "../support"
 // The home page with five months of solving and some practice, for screenshots:
 //   xvfb-run -a qml_screenshot tests/qml/gallery/HomeShowcase.qml out.png --size 1280x1000 [--light]
 // HomeShowcaseEmpty.qml shows the same page before any solve or practice, HomeShowcaseNotRecorded.qml
-// with the last records refused ("…_busy.png" or "…_unreadable.png" for why).
+// with the last records refused ("…_busy.png" or "…_unreadable.png" for why), HomeShowcaseNotCleared.qml
+// with the last clear of the practice statistics refused ("…_busy.png" for another window).
 Rectangle {
     id: showcase
 
@@ -14,6 +15,8 @@ Rectangle {
     // file's name: another window was busy ("…_busy.png"), the file could not be read
     // ("…_unreadable.png"), else the folder or file could not be written.
     property bool notRecorded: false
+    // The store refused the last clear of the practice statistics; why as for notRecorded.
+    property bool notCleared: false
     readonly property string notRecordedWhy: {
         const args = Qt.application.arguments
         for (let i = 0; i < args.length; ++i) {
@@ -87,6 +90,8 @@ Rectangle {
         systemMemoryText: "31.3 GB"
         systemAvailableMemoryBytes: 22.8 * 1073741824
         practiceNotRecorded: showcase.notRecorded
+        practiceNotCleared: showcase.notCleared
+        practiceNotClearedBusy: showcase.notCleared && showcase.notRecordedWhy === "busy"
         solveNotRecorded: showcase.notRecorded
         practiceNotRecordedBusy: showcase.notRecordedWhy === "busy"
         solveNotRecordedBusy: showcase.notRecordedWhy === "busy"
