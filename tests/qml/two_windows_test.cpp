@@ -25,6 +25,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtTest>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -138,33 +139,6 @@ QString run(QObject* page, const QString& line) {
   return QStringLiteral("unknown");
 }
 
-// The child process: a window with the set-up page, answering commands until its input ends.
-int window(int argc, char** argv) {
-  QQuickStyle::setStyle(QStringLiteral("Basic"));
-  QGuiApplication app(argc, argv);
-  fixtures::isolateSettings(kApplication, qEnvironmentVariable(kStoreVariable));
-  QQmlEngine engine;
-  engine.addImportPath(QStringLiteral("qrc:/"));
-  AppController controller;
-  engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
-  QQuickWindow view;
-  QQmlComponent component(&engine);
-  component.setData("import Varnholt\nProjectPage { width: 1400; height: 900; theme: Theme {} }\n", QUrl());
-  std::unique_ptr<QObject> page(component.create());
-  if (!page) {
-    std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
-    return 1;
-  }
-  qobject_cast<QQuickItem*>(page.get())->setParentItem(view.contentItem());
-  std::string line;
-  while (std::getline(std::cin, line)) {
-    const QString answer = run(page.get(), QString::fromStdString(line));
-    QCoreApplication::processEvents();
-    std::cout << answer.toStdString() << std::endl;
-  }
-  return 0;
-}
-
 // What a window's home page shows of the records: the practice hands (all time / today), the
 // solves of the history panel, the activity grid and the chart's total.
 QString homeFigures(QObject* home) {
@@ -180,10 +154,19 @@ QString homeFigures(QObject* home) {
       .arg(chart.isEmpty() ? 0 : chart.last().toInt());
 }
 
-// The child process with the home page in a window of its own, and a second window that takes the
-// front from it: "hands N" records N practice hands, "solve" finishes a solve, "behind" and "front"
-// move the window, "shown" does nothing; each answers with the figures the page shows then.
-int homeWindow(int argc, char** argv) {
+bool toFront(QQuickWindow& window) {
+  window.requestActivate();
+  return QTest::qWaitFor([&window] { return window.isActive(); }, 10000);
+}
+
+// How a window answers a line of its input.
+using Answer = std::function<QString(const QString& line)>;
+
+// A child process: a window holding the page `page_type` with the real controller, answering each
+// line of its input with what `serve` (given the page, the controller and the window) makes of it,
+// until its input ends.
+int window(int argc, char** argv, const char* page_type,
+           const std::function<Answer(QObject*, AppController&, QQuickWindow&)>& serve) {
   QQuickStyle::setStyle(QStringLiteral("Basic"));
   QGuiApplication app(argc, argv);
   fixtures::isolateSettings(kApplication, qEnvironmentVariable(kStoreVariable));
@@ -192,42 +175,61 @@ int homeWindow(int argc, char** argv) {
   AppController controller;
   engine.rootContext()->setContextProperty(QStringLiteral("appController"), &controller);
   QQuickWindow view;
-  QQuickWindow other;
-  view.resize(1280, 900);
+  view.resize(1400, 900);
   QQmlComponent component(&engine);
-  component.setData("import Varnholt\nHomePage { width: 1280; height: 900; theme: Theme {} }\n", QUrl());
-  std::unique_ptr<QObject> home(component.create());
-  if (!home) {
+  component.setData(QStringLiteral("import Varnholt\n%1 { width: 1400; height: 900; theme: Theme {} }\n")
+                        .arg(QLatin1String(page_type))
+                        .toUtf8(),
+                    QUrl());
+  std::unique_ptr<QObject> page(component.create());
+  if (!page) {
     std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
     return 1;
   }
-  qobject_cast<QQuickItem*>(home.get())->setParentItem(view.contentItem());
-  view.show();
-  other.show();
-  const auto toFront = [](QQuickWindow& window) {
-    window.requestActivate();
-    return QTest::qWaitFor([&window] { return window.isActive(); }, 10000);
-  };
-  if (!toFront(view)) return 1;
+  qobject_cast<QQuickItem*>(page.get())->setParentItem(view.contentItem());
+  const Answer answer = serve(page.get(), controller, view);
+  if (!answer) return 1;
   std::string line;
   while (std::getline(std::cin, line)) {
-    const QString command = QString::fromStdString(line);
-    bool done = true;
-    if (command.startsWith(QLatin1String("hands "))) {
-      for (int i = 0; i < command.section(QLatin1Char(' '), 1).toInt(); ++i)
-        controller.recordPlayVsSolutionHandDetailed(i % 3 == 0, 0.25 * (i % 3), 1.0 + i, 1.25 + i);
-      done = !controller.practiceNotRecorded();
-    } else if (command == QLatin1String("solve")) {
-      done = fixtures::solve(controller, fixtures::riverSpot()) && !controller.solveNotRecorded();
-    } else if (command == QLatin1String("behind")) {
-      done = toFront(other);
-    } else if (command == QLatin1String("front")) {
-      done = toFront(view);
-    }
+    const QString answered = answer(QString::fromStdString(line));
     QCoreApplication::processEvents();
-    std::cout << (done ? homeFigures(home.get()) : QStringLiteral("failed: ") + command).toStdString() << std::endl;
+    std::cout << answered.toStdString() << std::endl;
   }
   return 0;
+}
+
+// The set-up page, told edits as `run` reads them.
+int setupWindow(int argc, char** argv) {
+  return window(argc, argv, "ProjectPage", [](QObject* page, AppController&, QQuickWindow&) -> Answer {
+    return [page](const QString& line) { return run(page, line); };
+  });
+}
+
+// The home page in a window in front, beside a second window that can take the front from it:
+// "hands N" records N practice hands, "solve" finishes a solve, "behind" and "front" move the
+// window, "shown" does nothing; each answers with the figures the page shows then.
+int homeWindow(int argc, char** argv) {
+  return window(argc, argv, "HomePage", [](QObject* home, AppController& controller, QQuickWindow& view) -> Answer {
+    auto other = std::make_shared<QQuickWindow>();
+    view.show();
+    other->show();
+    if (!toFront(view)) return nullptr;
+    return [home, &controller, &view, other](const QString& command) {
+      bool done = true;
+      if (command.startsWith(QLatin1String("hands "))) {
+        for (int i = 0; i < command.section(QLatin1Char(' '), 1).toInt(); ++i)
+          controller.recordPlayVsSolutionHandDetailed(i % 3 == 0, 0.25 * (i % 3), 1.0 + i, 1.25 + i);
+        done = !controller.practiceNotRecorded();
+      } else if (command == QLatin1String("solve")) {
+        done = fixtures::solve(controller, fixtures::riverSpot()) && !controller.solveNotRecorded();
+      } else if (command == QLatin1String("behind")) {
+        done = toFront(*other);
+      } else if (command == QLatin1String("front")) {
+        done = toFront(view);
+      }
+      return done ? homeFigures(home) : QStringLiteral("failed: ") + command;
+    };
+  });
 }
 
 }  // namespace
@@ -678,7 +680,7 @@ class TwoWindowsTest : public QObject {
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
-    if (qstrcmp(argv[i], "--window") == 0) return window(argc, argv);
+    if (qstrcmp(argv[i], "--window") == 0) return setupWindow(argc, argv);
     if (qstrcmp(argv[i], "--home-window") == 0) return homeWindow(argc, argv);
   }
   QCoreApplication app(argc, argv);
