@@ -12,6 +12,12 @@ Item {
     width: 1400
     height: 900
 
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
+    }
+
     ShellTestCase {
         id: testCase
 
@@ -19,21 +25,21 @@ Item {
 
         function test_freshShortcuts() {
             for (const key of [Qt.Key_2, Qt.Key_3, Qt.Key_4]) {
-                keyClick(key, Qt.ControlModifier)
+                shortcutKeys.click(key, Qt.ControlModifier)
                 compare(shell.navIndex, 0)
             }
-            keyClick(Qt.Key_Comma, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_Comma, Qt.ControlModifier)
             compare(shell.navIndex, 4)
-            keyClick(Qt.Key_1, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_1, Qt.ControlModifier)
             compare(shell.navIndex, 0)
             for (const i of [1, 2, 3]) {
                 shell.navigate(i)
                 compare(shell.navIndex, 0)
             }
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(shell.navIndex, 0)
             compare(fake.callsTo("startSolveWithConfig").length, 0)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             compare(fake.callsTo("cancelSolve").length, 0)
         }
 
@@ -43,7 +49,7 @@ Item {
             compare(shell.navIndex, 0)
             shell.navigate(4)
             compare(shell.navIndex, 4)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             compare(fake.callsTo("cancelSolve").length, 1)
         }
 
@@ -187,7 +193,7 @@ Item {
             tryCompare(prompt, "opened", true)
             mouseClick(findChild(prompt.contentItem, "unsavedSave"))
             tryCompare(saveDialog, "opened", true)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(saveDialog, "visible", false)
             compare([shell.navIndex, fake.callsTo("clearResults").length], [0, 0], "no save, no new project")
 

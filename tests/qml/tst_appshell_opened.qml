@@ -14,6 +14,12 @@ Item {
     width: 1400
     height: 900
 
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
+    }
+
     ShellTestCase {
         id: testCase
 
@@ -232,7 +238,7 @@ Item {
         // Speed beside the loaded result.
         function test_projectLoadClearsTheLastRunsClock() {
             makeReady()
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             fake.emitProgress(0.01, "Iter 20 | exploitability\u22481.0")
             const page = solvePage()
             tryCompare(page, "elapsedTime", "00:01", 5000)
@@ -254,7 +260,7 @@ Item {
             fake.loadCannedResults(200)
             fake.statusText = "Loaded project (12 strategy nodes, 0 combo nodes)"
             findPage("HomePage").projectLoaded(shell.exportProjectState(), true)
-            keyClick(Qt.Key_3, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_3, Qt.ControlModifier)
             compare(shell.navIndex, 2)
             waitForRendering(solvePage())
             wait(200)

@@ -13,6 +13,12 @@ Item {
     width: 1400
     height: 900
 
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
+    }
+
     ShellTestCase {
         id: testCase
 
@@ -22,14 +28,14 @@ Item {
         function test_f5OnARefusedSpotSaysWhy() {
             makeReady()
             shell.ipTurnRaiseSizesText = ""
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(fake.callsTo("startSolveWithConfig").length, 0)
             compare(findChild(shell, "statusLabel").text, "IP turn raise sizes are empty — type sizes, or \",\" for none")
             compare(String(findChild(shell, "statusLabel").color), String(shell.theme.warn))
             shell.ipTurnRaiseSizesText = "60"
             // A refused set-up has no figure once the estimate timer has run: the mended one's comes anew.
             tryVerify(function () { return shell.canSolve }, 5000, "the mended spot's estimate answers")
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(fake.callsTo("startSolveWithConfig").length, 1)
             compare(shell.navIndex, 2)
         }
@@ -43,7 +49,7 @@ Item {
             const label = findChild(shell, "statusLabel")
             const badge = findChild(findChild(projectPage(), "pageHeader"), "badgeLabel")
             verify(!shell.canSolve)
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(fake.callsTo("startSolveWithConfig").length, 0)
             compare(shell.navIndex, 1)
             compare(label.text, "Estimating the memory this spot needs…")
@@ -54,7 +60,7 @@ Item {
             compare(badge.text, "Ready")
             compare(label.text, "Ready")
             compare(String(label.color), String(shell.theme.success))
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(fake.callsTo("startSolveWithConfig").length, 1)
             compare(shell.navIndex, 2)
         }
@@ -63,7 +69,7 @@ Item {
         function test_f5RefusalFollowsTheEstimate() {
             fake.answerEstimates = false
             shell.resetToDefaults()
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             const label = findChild(shell, "statusLabel")
             compare(label.text, "Estimating the memory this spot needs…")
             fake.answerEstimate(0, { text: "Betting tree too large: more than %1 nodes", args: ["5000000"] })
@@ -74,9 +80,9 @@ Item {
 
         function test_solveWithF5() {
             makeReady()
-            keyClick(Qt.Key_2, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_2, Qt.ControlModifier)
             compare(shell.navIndex, 1)
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(shell.navIndex, 2)
             const starts = fake.callsTo("startSolveWithConfig")
             compare(starts.length, 1)
@@ -84,20 +90,20 @@ Item {
             compare(fake.running, true)
 
             // Running on the Solve page: every move but Solve is refused, F5 does nothing, Escape cancels.
-            keyClick(Qt.Key_1, Qt.ControlModifier)
-            keyClick(Qt.Key_Comma, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_1, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_Comma, Qt.ControlModifier)
             shell.navigate(0)
             shell.navigate(4)
             compare(shell.navIndex, 2)
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(fake.callsTo("startSolveWithConfig").length, 1)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             compare(fake.callsTo("cancelSolve").length, 1)
             compare(shell.navIndex, 2)
 
             fake.playSolve(5)
             compare(shell.navIndex, 2)               // nothing moves the page by itself
-            keyClick(Qt.Key_4, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_4, Qt.ControlModifier)
             compare(shell.navIndex, 3)
             shell.navigate(0)
             compare(shell.navIndex, 0)
@@ -150,7 +156,7 @@ Item {
             compare(shown(), ["KhKd9h8h6c", "30 / " + stack, data.notice], "after the re-solve")
 
             // F5 solves the set-up as before, and the page shows it again.
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             const f5 = fake.callsTo("startSolveWithConfig")
             compare(f5[f5.length - 1][0].board, "KhKd9h8h" + data.river)
             compare(shown(), ["KhKd9h8h" + data.river, setUpPot + " / " + stack, false])
@@ -176,7 +182,7 @@ Item {
             // Escape answers the question as Cancel; it does not reach the window's stop key.
             shell.whenNoSolveRuns(() => ++proceeded)
             tryCompare(prompt, "opened", true)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(prompt, "visible", false)
             fake.finishCancelled()
             compare([proceeded, fake.callsTo("cancelSolve").length], [1, 0], "Cancel keeps the solve and drops the wait")
@@ -219,11 +225,11 @@ Item {
             const { real, road } = riverSpotOnTheRealController()
             tryVerify(function () { return road.canSolve }, 10000, "the estimate answers and fits")
             road.navIndex = 1
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(road.navIndex, 2)
             tryVerify(function () { return real.statusText === "Done" && !real.running }, 30000)
             verify(real.resultIterations > 0)
-            keyClick(Qt.Key_4, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_4, Qt.ControlModifier)
             compare(road.navIndex, 3)
         }
 
@@ -236,7 +242,7 @@ Item {
             const line = findChild(findChild(road, "projectPage"), "solveRamLine")
             verify(/^Solve RAM: [0-9.]+ [MG]B$/.test(line.text), line.text)
             road.navIndex = 1
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             tryVerify(function () { return real.statusText === "Done" && !real.running }, 30000)
             // The solved spot's estimate is asked for again on the way out, as an edit would.
             real.requestSolveMemoryEstimate(road._solveMemCfg())
