@@ -540,7 +540,7 @@ Item {
     // set-up equals the old in every estimated field; one the gate refuses loses the old figure
     // when the timer runs.
     function _scheduleSolveMemEstimate() {
-        solveMemEstimateTimer.restart()
+        solveMemEstimateTimer.arm()
     }
 
     // A set-up the gate refuses has no figure: the last one was for another set-up.
@@ -674,12 +674,11 @@ Item {
         category: "ui"
     }
 
-    Timer {
+    WallClockTimer {
         id: solveMemEstimateTimer
 
-        interval: 450
-        repeat: false
-        onTriggered: shell._requestSolveMemEstimate()
+        duration: 450
+        onExpired: shell._requestSolveMemEstimate()
     }
 
     Rectangle {

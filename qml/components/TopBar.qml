@@ -82,13 +82,13 @@ ToolBar {
     function showNotice(wording) {
         root._refusalShown = false
         root._noticeWording = wording
-        noticeTimer.restart()
+        noticeTimer.arm()
     }
 
     function showRefusal() {
         root._noticeWording = null
         root._refusalShown = true
-        noticeTimer.restart()
+        noticeTimer.arm()
     }
 
     onSolveRefusalReasonChanged: {
@@ -126,11 +126,12 @@ ToolBar {
         }
     }
 
-    Timer {
+    WallClockTimer {
         id: noticeTimer
+        objectName: "noticeTimer"
 
-        interval: 6000
-        onTriggered: {
+        duration: 6000
+        onExpired: {
             root._noticeWording = null
             root._refusalShown = false
         }

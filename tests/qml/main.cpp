@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLockFile>
 #include <memory>
 #include <vector>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QQuickStyle>
 #include <QSettings>
 #include <QStandardPaths>
@@ -90,6 +93,12 @@ class TestHarness : public QObject {
         .arg(info.st_mtim.tv_sec)
         .arg(info.st_mtim.tv_nsec)
         .arg(info.st_size);
+  }
+
+  // Whether the item's window is the application's focus window, as a window's shortcut needs it
+  // to be (the test's key goes to the focus window, and a Shortcut matches only there).
+  Q_INVOKABLE bool isFocusWindow(QQuickItem* item) const {
+    return item && item->window() && item->window() == QGuiApplication::focusWindow();
   }
 
   // An environment variable's value ("" when unset): developer drivers take their counts from it.

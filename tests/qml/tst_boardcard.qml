@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
+import "support"
 import "support/pagedriver.js" as Drive
 
 // The board card of the set-up page, on the page: the street follows the board, the card picker
@@ -36,6 +37,12 @@ Item {
             property string effectiveAvailableMemoryText: "\u2014"
             property bool developerMode: false
         }
+    }
+
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
     }
 
     TestCase {
@@ -119,7 +126,7 @@ Item {
             compare(picker.ranks.length, 9)
             verify(!findChild(picker, "card_5h"), "no fives in short deck")
             verify(picker.isCardUsed("Q", "d"))
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
             compare(page.boardText, "AhKsQd")
         }

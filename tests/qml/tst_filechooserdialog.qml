@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Qt.labs.folderlistmodel
 import Varnholt
+import "support"
 
 // The application's file dialog driven with the keyboard, as a user saves and opens: the name
 // field has the cursor, Enter confirms, a typed name, relative path or absolute path lands
@@ -49,6 +50,12 @@ Item {
         id: spyComponent
 
         SignalSpy {}
+    }
+
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
     }
 
     TestCase {
@@ -168,7 +175,7 @@ Item {
             const replace = findChild(dialog, "replaceDialog")
             tryCompare(replace, "opened", true)
             compare(accepted.count, 0, "nothing replaced before the answer")
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(replace, "visible", false)
             compare(accepted.count, 0)
             verify(dialog.opened, "Escape in the question keeps the file dialog")
@@ -202,7 +209,7 @@ Item {
             compare(String(dialog.currentFolder), child(testCase.folder, "library"), "a folder name enters it")
             compare(field.text, "")
 
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
             dialog.currentFolder = testCase.folder
             openAndWait(dialog)

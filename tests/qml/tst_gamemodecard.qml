@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
+import "support"
 import "support/pagedriver.js" as Drive
 
 // The variant and utility buttons under the board, on the page: their option popups switch the
@@ -36,6 +37,12 @@ Item {
             property string effectiveAvailableMemoryText: "\u2014"
             property bool developerMode: false
         }
+    }
+
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
     }
 
     TestCase {
@@ -101,7 +108,7 @@ Item {
             const popup = child(page, "utilityPopup")
             mouseClick(child(page, "utilityButton"))
             tryCompare(popup, "opened", true)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(popup, "visible", false)
             mouseClick(child(page, "utilityButton"))
             tryCompare(popup, "opened", true)

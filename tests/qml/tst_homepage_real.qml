@@ -48,6 +48,12 @@ Item {
         Settings {}
     }
 
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
+    }
+
     TestCase {
         id: testCase
 
@@ -223,7 +229,7 @@ Item {
             shell.applyProjectState(filled)
             tryCompare(shell, "solveRefusalReason", "", 10000)
             shell.forceActiveFocus()
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             tryVerify(() => !controller.running && controller.statusText === "Done", 20000, controller.statusText)
             compare(controller.solvedConfig.max_iterations, 400)
             verify(controller.resultIterations > 1)

@@ -58,6 +58,12 @@ Item {
         }
     }
 
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
+    }
+
     TestCase {
         id: testCase
 
@@ -287,7 +293,7 @@ Item {
             const shell = createTemporaryObject(shellComponent, stage, { controller: fake, width: 1100 })
             waitForRendering(shell)
 
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             const label = findChild(shell, "statusLabel")
             tryCompare(label, "text", "Start a project first")
             testCase.languages.setLanguage("de")

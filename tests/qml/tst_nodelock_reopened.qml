@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
+import "support"
 import "support/pagedriver.js" as Driver
 import "../../qml/components/solvemap.js" as SolveMap
 
@@ -23,6 +24,12 @@ Item {
             width: stage.width
             height: stage.height
         }
+    }
+
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
     }
 
     TestCase {
@@ -92,9 +99,9 @@ Item {
             shell.resetToNewProject()
             shell.applyProjectState(testCase.riverSpot)
             tryVerify(() => shell.canSolve, 20000, "the estimate answers and fits")
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             waitForSolve()
-            keyClick(Qt.Key_4, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_4, Qt.ControlModifier)
             compare(shell.navIndex, 3)
         }
 
@@ -110,12 +117,12 @@ Item {
         // The home page's Save, its dialog in the test's folder, a name typed and Return; then back
         // to the results.
         function saveAs(name) {
-            keyClick(Qt.Key_1, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_1, Qt.ControlModifier)
             const dialog = findChild(home(), "saveDialog")
             dialog.currentFolder = testCase.folder
             mouseClick(findChild(home(), "heroSave"))
             answerSaveDialog(name)
-            keyClick(Qt.Key_4, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_4, Qt.ControlModifier)
             compare(shell.navIndex, 3)
             return String(testCase.folder) + "/" + name + ".varnholtproj"
         }
@@ -139,7 +146,7 @@ Item {
         // The home page's Open; `answer` to the unsaved-work prompt if it asks ("discard", "save"),
         // then the file's path typed into the open dialog. Ends on the opened results.
         function open(name, answer) {
-            keyClick(Qt.Key_1, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_1, Qt.ControlModifier)
             mouseClick(findChild(home(), "heroOpen"))
             if (answer) {
                 tryCompare(prompt(), "opened", true, 5000, "Open asks first")
@@ -274,7 +281,7 @@ Item {
             // What is drawn is what a re-solve plays.
             click("nodeLockReSolve")
             waitForSolve()
-            keyClick(Qt.Key_4, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_4, Qt.ControlModifier)
             near(drawn("KK"), [0, 1], 1e-6, "KK after the re-solve")
             near(drawn("65s"), [0.3, 0.7], 1e-6, "65s after the re-solve")
             near(solved("KK"), [0, 1], 1e-3, "KK played")
@@ -305,7 +312,7 @@ Item {
                 click("nodeLockReSolve")
                 waitForSolve()
                 runs.push({ table: table, strategy: real.nodeHandStrategy(0).actionProbs })
-                keyClick(Qt.Key_4, Qt.ControlModifier)
+                shortcutKeys.click(Qt.Key_4, Qt.ControlModifier)
             }
             const [live, opened] = runs
             for (const hand of Object.keys(live.table))
@@ -363,9 +370,9 @@ Item {
             const locks = JSON.stringify(real.nodeLocks(0))
             const iterations = real.resultIterations
             if (data.start === "F5") {
-                keyClick(Qt.Key_F5)
+                shortcutKeys.click(Qt.Key_F5)
             } else {
-                keyClick(Qt.Key_3, Qt.ControlModifier)
+                shortcutKeys.click(Qt.Key_3, Qt.ControlModifier)
                 const button = findChild(findChild(shell, "solvePage"), "startButton")
                 verify(button, "startButton")
                 mouseClick(button)
@@ -423,7 +430,7 @@ Item {
                 click("nodeLockReset")
             }
             verify(!shell.hasUnsavedWork, "the locks are the file's again")
-            keyClick(Qt.Key_1, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_1, Qt.ControlModifier)
             mouseClick(findChild(home(), "quickNew"))
             compare(shell.navIndex, 1, "nothing to lose: no question")
         }
@@ -436,9 +443,9 @@ Item {
             shell.resetToNewProject()
             shell.applyProjectState(Object.assign({}, testCase.riverSpot, { oopRangeText: "KK:0.592,TT,65s" }))
             tryVerify(() => shell.canSolve, 20000, "the estimate answers and fits")
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             waitForSolve()
-            keyClick(Qt.Key_4, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_4, Qt.ControlModifier)
             const url = saveAs("earlier")
             const file = real.readTextFile(url)
             verify(file.ok, file.error)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
+import "support"
 import "support/pagedriver.js" as Driver
 import "../../qml/components/solvemap.js" as SolveMap
 
@@ -23,6 +24,12 @@ Item {
             width: stage.width
             height: stage.height
         }
+    }
+
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
     }
 
     TestCase {
@@ -79,9 +86,9 @@ Item {
             shell.resetToNewProject()
             shell.applyProjectState(testCase.riverSpot)
             tryVerify(() => shell.canSolve, 20000, "the estimate answers and fits")
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             tryVerify(() => !real.running && real.statusText === "Done", 60000, real.statusText)
-            keyClick(Qt.Key_4, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_4, Qt.ControlModifier)
             compare(shell.navIndex, 3)
         }
 
@@ -220,7 +227,7 @@ Item {
         function replacingAsksFirst() {
             const locks = JSON.stringify(allLocks())
             const prompt = findChild(shell, "unsavedWorkDialog")
-            keyClick(Qt.Key_1, Qt.ControlModifier)
+            shortcutKeys.click(Qt.Key_1, Qt.ControlModifier)
             compare(shell.navIndex, 0)
             for (const name of ["heroOpen", "quickNew", "quickSolve"]) {
                 mouseClick(findChild(home(), name))
@@ -257,7 +264,7 @@ Item {
             edit(data.edit)
             compare(shell.hasUnsavedWork, data.unsaved)
             if (!data.unsaved) {
-                keyClick(Qt.Key_1, Qt.ControlModifier)
+                shortcutKeys.click(Qt.Key_1, Qt.ControlModifier)
                 mouseClick(findChild(home(), "quickNew"))
                 compare(shell.navIndex, 1, "nothing to lose: no question")
                 return

@@ -98,6 +98,12 @@ Item {
         }
     }
 
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
+    }
+
     TestCase {
         id: testCase
 
@@ -311,7 +317,7 @@ Item {
             compare(page._importRangeError, "")
             compare(child(page, "importRangeNameField").text, "btn open")
             tryCompare(loader, "active", false)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(importDialog, "visible", false)
         }
 
@@ -388,7 +394,7 @@ Item {
             compare(page._importRangeNormalizedText, data.normalized)
             compare(child(page, "importRangeNote").text, data.note)
             compare(child(page, "importRangeButton").enabled, data.normalized !== "")
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
         }
 
@@ -435,7 +441,7 @@ Item {
             compare(child(page, "importRangeNameField").text, "notes")
             compare(page._importRangeError, "Import failed: file contained no recognizable hands.")
             compare(child(page, "importRangeButton").enabled, false)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(importDialog, "visible", false)
             page.openImportRangeDialog("ip")
             const fileDialog = child(page, "importRangeFileDialog")
@@ -450,7 +456,7 @@ Item {
             tryCompare(importDialog, "opened", true)
             compare(page._importRangeError, "Import failed: File does not exist.")
             compare(child(page, "importRangeNameField").text, "")
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(importDialog, "visible", false)
 
             // deleting the folder: the prompt counts what goes with it; the range stays
@@ -504,7 +510,7 @@ Item {
             compare(confirm.header.text, data.title, "the title as drawn")
             verify(findChild(confirm.contentItem, "deleteQuestion"), "the question")
             compare(findChild(confirm.contentItem, "deleteQuestion").text, data.question)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(confirm, "visible", false)
         }
 
@@ -676,7 +682,7 @@ Item {
             compare(redPixels(child(page, "deleteProfileButton")), 0, "disabled, Delete does not look ready to delete")
             compare(page.settingsProfiles.map(p => p.name), ["Fast"])
             compare(JSON.parse(stored(profileStoreComponent, "profilesJson")).map(p => p.name), ["Fast"])
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(loadDialog, "visible", false)
 
             // the next start reads the list back; an entry without an id gets one, the same at every
@@ -771,7 +777,7 @@ Item {
                 compare(dialog.height, dialog.implicitHeight, "the dialog as tall as its rows")
                 compare(list.height, data.count * 36 - 6)
                 compare(child(list, "profileScrollBar").visible, false)
-                keyClick(Qt.Key_Escape)
+                shortcutKeys.click(Qt.Key_Escape, Qt.NoModifier, page)
                 tryCompare(dialog, "visible", false)
                 return
             }
@@ -794,7 +800,7 @@ Item {
             keyClick(Qt.Key_Home)
             mouseDrag(list, list.width / 2, list.height - 20, 0, -200)
             tryVerify(() => list.contentY > 100 && !list.moving, 3000, "dragged: " + list.contentY)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape, Qt.NoModifier, page)
             tryCompare(dialog, "visible", false)
         }
 
@@ -822,7 +828,7 @@ Item {
                 verify(dialog.opened, "the dialog stays open")
                 compare(page._loadProfileError, data.error)
                 compare(page.maxIterations, 7)
-                keyClick(Qt.Key_Escape)
+                shortcutKeys.click(Qt.Key_Escape)
             } else {
                 compare(page.maxIterations, data.loaded)
             }
@@ -857,9 +863,9 @@ Item {
             const confirm = child(page, "deleteProfileDialog")
             tryCompare(confirm, "opened", true)
             compare(page._deleteProfileName, "Profile 1")
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(confirm, "visible", false)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
         }
 
@@ -944,7 +950,7 @@ Item {
             tryCompare(confirmProfile, "opened", true)
             mouseClick(child(a, "confirmDeleteProfileButton"))
             tryCompare(confirmProfile, "visible", false)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(loadDialog, "visible", false)
 
             compare(storedNames(profileStoreComponent, "profilesJson"), ["From B", "From B 2"])
@@ -1115,7 +1121,7 @@ Item {
             compare(page._importRangeNormalizedText, "")
             compare(child(page, "importRangeNote").visible, false)
             compare(child(page, "importRangeButton").enabled, false)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
             compare(page.oopCustomRanges.length, 0)
         }
@@ -1139,7 +1145,7 @@ Item {
             compare(note.text, "Not read, left out: Hände\nNot in short deck, left out: 55")
             verify(note.visible)
             verify(child(page, "importRangeButton").enabled, "what was read can still be imported")
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(dialog, "visible", false)
 
             manager.setLanguage("de")

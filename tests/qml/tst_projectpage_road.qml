@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
+import "support"
 import "support/pagedriver.js" as Drive
 
 // One road through the set-up page on the real controller and engine: Quick Solve, a river card
@@ -19,6 +20,12 @@ Item {
             width: stage.width
             height: stage.height
         }
+    }
+
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
     }
 
     TestCase {
@@ -79,7 +86,7 @@ Item {
 
             tryVerify(function () { return shell.canSolve }, 15000, "the estimate answers and fits")
             compare(findChild(page, "continueButton").enabled, true)
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(shell.navIndex, 2)
             tryVerify(function () { return real.statusText === "Done" && !real.running }, 60000)
             verify(real.resultIterations > 0)

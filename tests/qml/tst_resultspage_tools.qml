@@ -72,7 +72,15 @@ Item {
         return map
     }
 
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
+    }
+
     TestCase {
+        id: testCase
+
         name: "ResultsPageTools"
         when: windowShown
 
@@ -361,7 +369,7 @@ Item {
             walkToTurn()
             practice.openChancePicker(2, 3)
             tryCompare(findChild(practice, "chancePicker"), "opened", true)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(findChild(practice, "chancePicker"), "visible", false)
             compare(practice.practiceCalls, [["cancelled"]])
             practice.openChancePicker(2, 3)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
+import "support"
 import "../../qml/pages/results/suitmap.js" as SuitMap
 import "support/pagedriver.js" as Driver
 
@@ -55,7 +56,15 @@ Item {
         SignalSpy {}
     }
 
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
+    }
+
     TestCase {
+        id: testCase
+
         name: "ResultsTools"
         when: windowShown
 
@@ -98,7 +107,7 @@ Item {
             const random = spyOn(picker, "randomRequested")
             mouseClick(findChild(picker.contentItem, "chancePickerRandom"))
             compare(random.count, 1)
-            keyClick(Qt.Key_Escape)
+            shortcutKeys.click(Qt.Key_Escape)
             tryCompare(picker, "visible", false)
         }
 

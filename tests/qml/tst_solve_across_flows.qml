@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Varnholt
+import "support"
 import "../../qml/components/solvemap.js" as SolveMap
 
 // Where flows meet, in the shell with the real controller and engine: while a solve runs the user
@@ -20,6 +21,12 @@ Item {
             width: stage.width
             height: stage.height
         }
+    }
+
+    ShortcutKeys {
+        id: shortcutKeys
+
+        test: testCase
     }
 
     TestCase {
@@ -77,7 +84,7 @@ Item {
             shell.resetToNewProject()
             shell.applyProjectState(spot)
             tryVerify(() => shell.canSolve, 20000, "the estimate answers and fits")
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(shell.navIndex, 2)
         }
 
@@ -124,7 +131,7 @@ Item {
             const noteResults = function () { seen.push(real.resultIterations > 0 ? "results" : "no results") }
             real.statusTextChanged.connect(noteStatus)
             real.resultsChanged.connect(noteResults)
-            keyClick(Qt.Key_F5)
+            shortcutKeys.click(Qt.Key_F5)
             compare(shell.navIndex, 2)
             tryVerify(() => !real.running && seen.indexOf("Done") >= 0, 60000, "the new solve ends: " + seen.join(", "))
             real.statusTextChanged.disconnect(noteStatus)

@@ -172,6 +172,29 @@ Item {
                 compare(colours, [String(appTheme.textMuted), String(appTheme.textFaint), String(appTheme.stroke)])
         }
 
+        // A notice and F5's refusal stay their few seconds also when the animation clock, which
+        // Qt Quick's timers keep, leaps ahead on a busy machine: the notice timer's early tick is
+        // emulated by emitting it at once.
+        function test_noticeOutlastsAnEarlyTick_data() {
+            return [
+                { tag: "a notice", notice: "Saved" },
+                { tag: "a refusal", refusal: "IP turn raise sizes are empty — type sizes, or \",\" for none" },
+            ]
+        }
+
+        function test_noticeOutlastsAnEarlyTick(data) {
+            const shownAt = Date.now()
+            if (data.notice) {
+                bar.showNotice(function () { return data.notice })
+            } else {
+                bar.solveRefusalReason = data.refusal
+                bar.showRefusal()
+            }
+            findChild(bar, "noticeTimer").triggered()
+            if (Date.now() - shownAt < 6000)
+                compare(chip()[0], data.notice || data.refusal)
+        }
+
         function test_readyColours() {
             const label = findChild(bar, "statusLabel")
             bar.canSolve = false

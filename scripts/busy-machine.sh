@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Keeps the machine as busy as a developer's is while the suite runs beside other work: two builds
+# of a second clone from scratch, -j 4 each, started again when done, and the application's window
+# under Xvfb going through a user's flow again and again. Timing faults of the interface tests
+# show there and not beside synthetic load. Runs until it gets SIGINT or SIGTERM, then stops
+# everything it started.
+#   scripts/busy-machine.sh CLONE [FLOW]
+# CLONE: a clone of this repository (git clone . /tmp/load-clone); its build-load-{1,2} folders
+# are deleted at every round. FLOW: an end-to-end flow of build/tests/e2e/e2e_test, by default
+# quickSolveTurnToResults; "none" leaves the window out.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+clone=$(realpath "${1:?usage: $0 CLONE [FLOW]}")
+flow=${2:-quickSolveTurnToResults}
+e2e=$PWD/build/tests/e2e/e2e_test
+log=${BUSY_MACHINE_LOG:-/tmp/busy-machine}
+mkdir -p "$log"
+
+set -m   # each loop in a process group of its own, so that stopping one stops its compilers too
+loops=()
+
+build_loop() {
+  local dir=$clone/build-load-$1
+  while true; do
+    rm -rf "$dir"
+    cmake -S "$clone" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" >"$log/build-$1.log" 2>&1 || true
+    local start=$SECONDS
+    cmake --build "$dir" -j 4 >>"$log/build-$1.log" 2>&1 || true
+    echo "build $1: $((SECONDS - start)) s" >>"$log/rounds.log"
+  done
+}
+
+window_loop() {
+  export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+  chmod 700 "$XDG_RUNTIME_DIR"
+  while true; do
+    local start=$SECONDS
+    # xvfb-run would leave its Xvfb behind when stopped: the server is started and ended here.
+    Xvfb :77 -screen 0 1600x1000x24 -nolisten tcp >"$log/xvfb.log" 2>&1 &
+    local server=$!
+    sleep 1
+    DISPLAY=:77 QTEST_FUNCTION_TIMEOUT=900000 "$e2e" -platform xcb "$flow" >"$log/window.log" 2>&1 || true
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    echo "window $flow: $((SECONDS - start)) s" >>"$log/rounds.log"
+  done
+}
+
+stop() {
+  for pid in "${loops[@]}"; do
+    kill -- "-$pid" 2>/dev/null || true
+  done
+  wait 2>/dev/null || true
+  exit 0
+}
+trap stop INT TERM
+
+build_loop 1 &
+loops+=($!)
+build_loop 2 &
+loops+=($!)
+if [[ $flow != none ]]; then
+  [[ -x $e2e ]] || { echo "no $e2e: build first" >&2; stop; }
+  window_loop &
+  loops+=($!)
+fi
+echo "busy: loops ${loops[*]}; logs in $log (stop with: kill $$)"
+wait
