@@ -2,7 +2,8 @@
 // set-up page with the real controller and the lists it read at its start; the test drives them in
 // turns over their standard input, one command and one answer line at a time, so each edit meets a
 // store the other process has changed since. What one window saves or deletes must never cost the
-// other its profiles or saved ranges, and each window shows the other's after its next read.
+// other its profiles or saved ranges, and each window shows the other's after its next read; a
+// window's home page shows the other's practice hands and solves once it comes to the front.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -245,8 +246,11 @@ class LockProbe : public QObject {
   }
 };
 
-class TwoWindowsTest : public QObject {
+// Two windows, A and B, on a store of their own, started before a test class's functions and
+// closed after them.
+class TwoWindows : public QObject {
   Q_OBJECT
+ protected:
   QTemporaryDir store_;
   QProcess a_;
   QProcess b_;
@@ -321,8 +325,7 @@ class TwoWindowsTest : public QObject {
     }
   }
 
- private slots:
-  void initTestCase() {
+  void startBoth() {
     QVERIFY(store_.isValid());
     fixtures::isolateSettings(kApplication, store_.path());
     start(a_);
@@ -332,12 +335,21 @@ class TwoWindowsTest : public QObject {
     QCOMPARE(tell(b_, QStringLiteral("list")), QStringLiteral("{\"ip\":[],\"oop\":[],\"profiles\":[]}"));
   }
 
-  void cleanupTestCase() {
+  void closeBoth() {
     for (QProcess* process : {&a_, &b_}) {
       process->closeWriteChannel();
       process->waitForFinished(30000);
     }
   }
+};
+
+// What one window saves, deletes or records beside the other.
+class TwoWindowsTest : public TwoWindows {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { startBoth(); }
+  void cleanupTestCase() { closeBoth(); }
 
   void eachKeepsTheOthers() {
     QCOMPARE(tell(b_, QStringLiteral("profile From B")), QStringLiteral("ok"));
@@ -476,102 +488,6 @@ class TwoWindowsTest : public QObject {
     QCOMPARE(tell(a_, QStringLiteral("list")), tell(b_, QStringLiteral("list")));
   }
 
-  // The first edit of a new user, whose settings folder does not exist yet, is as much under the
-  // edit lock as any later one.
-  void editIsLockedOnAFreshProfile() {
-    QTemporaryDir fresh;
-    QVERIFY(fresh.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, fresh.path());
-    const QString folder = QFileInfo(QSettings().fileName()).absolutePath();
-    QVERIFY(!QFileInfo::exists(folder));
-    QJSEngine engine;
-    LockProbe probe;
-    QJSEngine::setObjectOwnership(&probe, QJSEngine::CppOwnership);
-    engine.globalObject().setProperty(QStringLiteral("probe"), engine.newQObject(&probe));
-    SettingsLock lock;
-    const QVariant during = lock.hold(engine.evaluate(QStringLiteral("(function () { return probe.held() })")),
-                                      engine.evaluate(QStringLiteral("(function () { return \"busy\" })")));
-    const bool after = probe.held();
-    fixtures::isolateSettings(kApplication, store_.path());
-    QCOMPARE(during, QVariant(true));
-    QVERIFY(!after);
-  }
-
-  // A lock of the store as another window holds it (one stopped in a debugger) or as a crash left
-  // it: the edit lock (held through the edit) or the settings file's own write lock (held while a
-  // window writes). A holder alive on this host keeps it however long it hangs, even past
-  // QLockFile's default stale time of 30 s: the edit gives up after the bounded wait, says another
-  // window is busy (not that the store cannot be written), and leaves the store alone; once the
-  // lock is free it works. A lock whose holder cannot be confirmed alive (empty, or another
-  // host's) is taken once older than 30 s, and one naming the editing window itself (a crashed
-  // window's process id reused) at once.
-  void editTakesOnlyALockItsHolderMayHaveLeft_data() {
-    QTest::addColumn<QString>("lock");
-    QTest::addColumn<int>("holder");
-    QTest::addColumn<bool>("window_itself");
-    QTest::addColumn<int>("age_s");
-    QTest::addColumn<bool>("taken");
-    QTest::addColumn<int>("bound");
-    using fixtures::LockHolder;
-    const int held = -1;  // held by this test process through QLockFile, alive
-    const QString edit = QStringLiteral(".edit.lock");
-    const QString write = QStringLiteral(".lock");
-    const int edit_bound = SettingsLock::kWaitMs;
-    const int write_bound = varnholt::kSettingsWriteWaitMs;
-    QTest::newRow("edit lock") << edit << held << false << 0 << false << edit_bound;
-    QTest::newRow("edit lock, live holder 90 s old") << edit << int(LockHolder::Process) << false << 90 << false << edit_bound;
-    QTest::newRow("edit lock, empty") << edit << int(LockHolder::Empty) << false << 0 << false << edit_bound;
-    QTest::newRow("edit lock, empty, 2 h old") << edit << int(LockHolder::Empty) << false << 7200 << true << edit_bound;
-    QTest::newRow("edit lock, another host's") << edit << int(LockHolder::OtherHost) << false << 0 << false << edit_bound;
-    QTest::newRow("edit lock, another host's, 2 h old") << edit << int(LockHolder::OtherHost) << false << 7200 << true
-                                                       << edit_bound;
-    QTest::newRow("edit lock, the window's own id") << edit << int(LockHolder::Process) << true << 0 << true << edit_bound;
-    QTest::newRow("edit lock, the window's own id, 2 h old") << edit << int(LockHolder::Process) << true << 7200 << true
-                                                            << edit_bound;
-    QTest::newRow("write lock") << write << held << false << 0 << false << write_bound;
-    QTest::newRow("write lock, live holder 90 s old") << write << int(LockHolder::Process) << false << 90 << false << write_bound;
-    QTest::newRow("write lock, the window's own id") << write << int(LockHolder::Process) << true << 0 << true << write_bound;
-  }
-
-  void editTakesOnlyALockItsHolderMayHaveLeft() {
-    QFETCH(QString, lock);
-    QFETCH(int, holder);
-    QFETCH(bool, window_itself);
-    QFETCH(int, age_s);
-    QFETCH(bool, taken);
-    QFETCH(int, bound);
-    const QString name = storeFile() + lock;
-    QLockFile held(name);
-    if (holder < 0)
-      QVERIFY(held.lock());
-    else
-      QVERIFY(fixtures::writeLock(name, fixtures::LockHolder(holder),
-                                  window_itself ? a_.processId() : QCoreApplication::applicationPid(), age_s));
-    const QByteArray before = storeBytes();
-    const QString answered = tell(a_, QStringLiteral("timed profile While another edits"), 20000);
-    const bool lock_left = QFileInfo::exists(name);
-    if (holder < 0)
-      held.unlock();
-    else
-      QFile::remove(name);
-    const int waited = answered.section(QLatin1Char(' '), 0, 0).toInt();
-    qInfo().noquote() << "edit beside the lock answered after" << waited << "ms";
-    if (taken) {
-      QCOMPARE(answered.section(QLatin1Char(' '), 1), QStringLiteral("ok"));
-      QVERIFY2(waited < bound / 2, qPrintable(answered));
-      QVERIFY(!lock_left);
-    } else {
-      QCOMPARE(answered.section(QLatin1Char(' '), 1),
-               QStringLiteral("refused: Another Varnholt window is busy with the settings. Please try again."));
-      QVERIFY2(waited < 2 * bound, qPrintable(answered));
-      QCOMPARE(storeBytes(), before);
-      QCOMPARE(tell(a_, QStringLiteral("profile While another edits")), QStringLiteral("ok"));
-    }
-    QVERIFY(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson"))
-                .contains(QStringLiteral("While another edits")));
-    QCOMPARE(tell(a_, QStringLiteral("forget-profile While another edits")), QStringLiteral("ok"));
-  }
-
   // A window started while the temporary folder cannot be written (full, or a file in its path)
   // reads the store as it is and keeps every entry when it saves: it needs nothing but the
   // settings file and its folder.
@@ -678,14 +594,130 @@ class TwoWindowsTest : public QObject {
   }
 };
 
+// The locks beside the store, as another window holds them or a crash left them. The busy ones
+// keep an edit waiting its whole bound of seconds, so these run as an entry of their own.
+class WindowLocksTest : public TwoWindows {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    startBoth();
+    // The store's folder, as a first save leaves it, for the locks beside the file.
+    QVERIFY(QDir().mkpath(QFileInfo(storeFile()).absolutePath()));
+  }
+  void cleanupTestCase() { closeBoth(); }
+
+  // The first edit of a new user, whose settings folder does not exist yet, is as much under the
+  // edit lock as any later one.
+  void editIsLockedOnAFreshProfile() {
+    QTemporaryDir fresh;
+    QVERIFY(fresh.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, fresh.path());
+    const QString folder = QFileInfo(QSettings().fileName()).absolutePath();
+    QVERIFY(!QFileInfo::exists(folder));
+    QJSEngine engine;
+    LockProbe probe;
+    QJSEngine::setObjectOwnership(&probe, QJSEngine::CppOwnership);
+    engine.globalObject().setProperty(QStringLiteral("probe"), engine.newQObject(&probe));
+    SettingsLock lock;
+    const QVariant during = lock.hold(engine.evaluate(QStringLiteral("(function () { return probe.held() })")),
+                                      engine.evaluate(QStringLiteral("(function () { return \"busy\" })")));
+    const bool after = probe.held();
+    fixtures::isolateSettings(kApplication, store_.path());
+    QCOMPARE(during, QVariant(true));
+    QVERIFY(!after);
+  }
+
+  // A lock of the store as another window holds it (one stopped in a debugger) or as a crash left
+  // it: the edit lock (held through the edit) or the settings file's own write lock (held while a
+  // window writes). A holder alive on this host keeps it however long it hangs, even past
+  // QLockFile's default stale time of 30 s: the edit gives up after the bounded wait, says another
+  // window is busy (not that the store cannot be written), and leaves the store alone; once the
+  // lock is free it works. A lock whose holder cannot be confirmed alive (empty, or another
+  // host's) is taken once older than 30 s, and one naming the editing window itself (a crashed
+  // window's process id reused) at once.
+  void editTakesOnlyALockItsHolderMayHaveLeft_data() {
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<int>("holder");
+    QTest::addColumn<bool>("window_itself");
+    QTest::addColumn<int>("age_s");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("bound");
+    using fixtures::LockHolder;
+    const int held = -1;  // held by this test process through QLockFile, alive
+    const QString edit = QStringLiteral(".edit.lock");
+    const QString write = QStringLiteral(".lock");
+    const int edit_bound = SettingsLock::kWaitMs;
+    const int write_bound = varnholt::kSettingsWriteWaitMs;
+    QTest::newRow("edit lock") << edit << held << false << 0 << false << edit_bound;
+    QTest::newRow("edit lock, live holder 90 s old") << edit << int(LockHolder::Process) << false << 90 << false << edit_bound;
+    QTest::newRow("edit lock, empty") << edit << int(LockHolder::Empty) << false << 0 << false << edit_bound;
+    QTest::newRow("edit lock, empty, 2 h old") << edit << int(LockHolder::Empty) << false << 7200 << true << edit_bound;
+    QTest::newRow("edit lock, another host's") << edit << int(LockHolder::OtherHost) << false << 0 << false << edit_bound;
+    QTest::newRow("edit lock, another host's, 2 h old") << edit << int(LockHolder::OtherHost) << false << 7200 << true
+                                                       << edit_bound;
+    QTest::newRow("edit lock, the window's own id") << edit << int(LockHolder::Process) << true << 0 << true << edit_bound;
+    QTest::newRow("edit lock, the window's own id, 2 h old") << edit << int(LockHolder::Process) << true << 7200 << true
+                                                            << edit_bound;
+    QTest::newRow("write lock") << write << held << false << 0 << false << write_bound;
+    QTest::newRow("write lock, live holder 90 s old") << write << int(LockHolder::Process) << false << 90 << false << write_bound;
+    QTest::newRow("write lock, the window's own id") << write << int(LockHolder::Process) << true << 0 << true << write_bound;
+  }
+
+  void editTakesOnlyALockItsHolderMayHaveLeft() {
+    QFETCH(QString, lock);
+    QFETCH(int, holder);
+    QFETCH(bool, window_itself);
+    QFETCH(int, age_s);
+    QFETCH(bool, taken);
+    QFETCH(int, bound);
+    const QString name = storeFile() + lock;
+    QLockFile held(name);
+    if (holder < 0)
+      QVERIFY(held.lock());
+    else
+      QVERIFY(fixtures::writeLock(name, fixtures::LockHolder(holder),
+                                  window_itself ? a_.processId() : QCoreApplication::applicationPid(), age_s));
+    const QByteArray before = storeBytes();
+    const QString answered = tell(a_, QStringLiteral("timed profile While another edits"), 20000);
+    const bool lock_left = QFileInfo::exists(name);
+    if (holder < 0)
+      held.unlock();
+    else
+      QFile::remove(name);
+    const int waited = answered.section(QLatin1Char(' '), 0, 0).toInt();
+    qInfo().noquote() << "edit beside the lock answered after" << waited << "ms";
+    if (taken) {
+      QCOMPARE(answered.section(QLatin1Char(' '), 1), QStringLiteral("ok"));
+      QVERIFY2(waited < bound / 2, qPrintable(answered));
+      QVERIFY(!lock_left);
+    } else {
+      QCOMPARE(answered.section(QLatin1Char(' '), 1),
+               QStringLiteral("refused: Another Varnholt window is busy with the settings. Please try again."));
+      QVERIFY2(waited < 2 * bound, qPrintable(answered));
+      QCOMPARE(storeBytes(), before);
+      QCOMPARE(tell(a_, QStringLiteral("profile While another edits")), QStringLiteral("ok"));
+    }
+    QVERIFY(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson"))
+                .contains(QStringLiteral("While another edits")));
+    QCOMPARE(tell(a_, QStringLiteral("forget-profile While another edits")), QStringLiteral("ok"));
+  }
+};
+
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (qstrcmp(argv[i], "--window") == 0) return setupWindow(argc, argv);
     if (qstrcmp(argv[i], "--home-window") == 0) return homeWindow(argc, argv);
   }
   QCoreApplication app(argc, argv);
+  // "--locks": the locks' functions instead of the others.
+  QStringList arguments = app.arguments();
+  if (arguments.removeAll(QStringLiteral("--locks")) > 0) {
+    WindowLocksTest test;
+    return QTest::qExec(&test, arguments);
+  }
   TwoWindowsTest test;
-  return QTest::qExec(&test, argc, argv);
+  return QTest::qExec(&test, arguments);
 }
 
 #include "two_windows_test.moc"
