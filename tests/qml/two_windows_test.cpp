@@ -488,55 +488,6 @@ class TwoWindowsTest : public TwoWindows {
     QCOMPARE(tell(a_, QStringLiteral("list")), tell(b_, QStringLiteral("list")));
   }
 
-  // A window started while the temporary folder cannot be written (full, or a file in its path)
-  // reads the store as it is and keeps every entry when it saves: it needs nothing but the
-  // settings file and its folder.
-  void windowNeedsNoTemporaryFolder_data() {
-    QTest::addColumn<bool>("full");
-    QTest::newRow("a file in the temporary folder's path") << false;
-    QTest::newRow("a full temporary folder") << true;
-  }
-
-  void windowNeedsNoTemporaryFolder() {
-    QFETCH(bool, full);
-    QTemporaryDir dir;
-    QString temporary_folder = dir.filePath(QStringLiteral("not a folder"));
-    bool mounted = false;
-    if (full) {
-      mounted = ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=8k") == 0;
-      if (!mounted) QSKIP("mounting a tmpfs needs root");
-      QFile filler(dir.filePath(QStringLiteral("filler")));
-      QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-      while (filler.write(QByteArray(1024, 'x')) > 0) {
-      }
-      temporary_folder = dir.path();
-    } else {
-      QFile in_the_way(temporary_folder);
-      QVERIFY(in_the_way.open(QIODevice::WriteOnly));
-    }
-    const QJsonObject stored = QJsonDocument::fromJson(tell(a_, QStringLiteral("list")).toUtf8()).object();
-    QProcess c;
-    start(c, temporary_folder);
-    const QString in_c = tell(c, QStringLiteral("list"));
-    const QString saved_profile = tell(c, QStringLiteral("profile From C"));
-    const QString saved_range = tell(c, QStringLiteral("range oop From C"));
-    c.closeWriteChannel();
-    c.waitForFinished(30000);
-    if (mounted) ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
-    QCOMPARE(QJsonDocument::fromJson(in_c.toUtf8()).object(), stored);
-    QCOMPARE(saved_profile, QStringLiteral("ok"));
-    QCOMPARE(saved_range, QStringLiteral("ok"));
-    QJsonArray profiles = stored.value(QStringLiteral("profiles")).toArray();
-    profiles.append(QStringLiteral("From C"));
-    QJsonArray ranges = stored.value(QStringLiteral("oop")).toArray();
-    ranges.append(QStringLiteral("From C"));
-    QCOMPARE(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson")), profiles);
-    QCOMPARE(storedNames(QStringLiteral("ranges"), QStringLiteral("oopCustomRangesJson")), ranges);
-    tell(a_, QStringLiteral("list"));
-    QCOMPARE(tell(a_, QStringLiteral("forget-profile From C")), QStringLiteral("ok"));
-    QCOMPARE(tell(a_, QStringLiteral("forget-range oop From C")), QStringLiteral("ok"));
-  }
-
   // A settings file edited by hand so that Qt reads it with a format error (a comment first, a
   // byte-order mark): a save is stored, with every entry and value the file held.
   void handEditedFileIsWritten_data() {
@@ -564,33 +515,6 @@ class TwoWindowsTest : public TwoWindows {
     QVERIFY(!storeBytes().startsWith(first));
     for (const char* name : {"After the edit", "Before the edit"})
       QCOMPARE(tell(a_, QStringLiteral("forget-profile ") + QLatin1String(name)), QStringLiteral("ok"));
-  }
-
-  // Window C practises and solves while window D is in the background; D's home page shows C's
-  // records once D comes to the front.
-  void homeShowsTheOtherWindowsRecordsAtTheFront() {
-    QCOMPARE(varnholt::writeSettings({{QStringLiteral("playVsSolution"), QVariant()}, {QStringLiteral("solveActivity"), QVariant()}}),
-             varnholt::SettingsWrite::Written);
-    QProcess c;
-    QProcess d;
-    start(c, QString(), QStringLiteral("--home-window"));
-    const QString c_first = tell(c, QStringLiteral("hands 3"));
-    start(d, QString(), QStringLiteral("--home-window"));
-    const QString d_first = tell(d, QStringLiteral("behind"));
-    const QString c_hands = tell(c, QStringLiteral("hands 7"));
-    const QString c_solve = tell(c, QStringLiteral("solve"), 60000);
-    const QString d_behind = tell(d, QStringLiteral("shown"));
-    const QString d_in_front = tell(d, QStringLiteral("front"));
-    for (QProcess* process : {&c, &d}) {
-      process->closeWriteChannel();
-      process->waitForFinished(30000);
-    }
-    QCOMPARE(c_first, QStringLiteral("hands 3/3, solves 0/0/0"));
-    QCOMPARE(d_first, c_first);
-    QCOMPARE(c_hands, QStringLiteral("hands 10/10, solves 0/0/0"));
-    QCOMPARE(c_solve, QStringLiteral("hands 10/10, solves 1/1/1"));
-    QCOMPARE(d_behind, d_first);
-    QCOMPARE(d_in_front, c_solve);
   }
 };
 
@@ -704,16 +628,106 @@ class WindowLocksTest : public TwoWindows {
   }
 };
 
+// Windows the test starts beside A and B, each loading its page afresh: a new window's start is
+// most of what a busy machine slows, so these run as an entry of their own.
+class NewWindowsTest : public TwoWindows {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { startBoth(); }
+  void cleanupTestCase() { closeBoth(); }
+
+  // A window started while the temporary folder cannot be written (full, or a file in its path)
+  // reads the store as it is and keeps every entry when it saves: it needs nothing but the
+  // settings file and its folder.
+  void windowNeedsNoTemporaryFolder_data() {
+    QTest::addColumn<bool>("full");
+    QTest::newRow("a file in the temporary folder's path") << false;
+    QTest::newRow("a full temporary folder") << true;
+  }
+
+  void windowNeedsNoTemporaryFolder() {
+    QFETCH(bool, full);
+    QTemporaryDir dir;
+    QString temporary_folder = dir.filePath(QStringLiteral("not a folder"));
+    bool mounted = false;
+    if (full) {
+      mounted = ::mount("tmpfs", QFile::encodeName(dir.path()).constData(), "tmpfs", 0, "size=8k") == 0;
+      if (!mounted) QSKIP("mounting a tmpfs needs root");
+      QFile filler(dir.filePath(QStringLiteral("filler")));
+      QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      while (filler.write(QByteArray(1024, 'x')) > 0) {
+      }
+      temporary_folder = dir.path();
+    } else {
+      QFile in_the_way(temporary_folder);
+      QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+    }
+    const QJsonObject stored = QJsonDocument::fromJson(tell(a_, QStringLiteral("list")).toUtf8()).object();
+    QProcess c;
+    start(c, temporary_folder);
+    const QString in_c = tell(c, QStringLiteral("list"));
+    const QString saved_profile = tell(c, QStringLiteral("profile From C"));
+    const QString saved_range = tell(c, QStringLiteral("range oop From C"));
+    c.closeWriteChannel();
+    c.waitForFinished(30000);
+    if (mounted) ::umount2(QFile::encodeName(dir.path()).constData(), MNT_DETACH);
+    QCOMPARE(QJsonDocument::fromJson(in_c.toUtf8()).object(), stored);
+    QCOMPARE(saved_profile, QStringLiteral("ok"));
+    QCOMPARE(saved_range, QStringLiteral("ok"));
+    QJsonArray profiles = stored.value(QStringLiteral("profiles")).toArray();
+    profiles.append(QStringLiteral("From C"));
+    QJsonArray ranges = stored.value(QStringLiteral("oop")).toArray();
+    ranges.append(QStringLiteral("From C"));
+    QCOMPARE(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson")), profiles);
+    QCOMPARE(storedNames(QStringLiteral("ranges"), QStringLiteral("oopCustomRangesJson")), ranges);
+    tell(a_, QStringLiteral("list"));
+    QCOMPARE(tell(a_, QStringLiteral("forget-profile From C")), QStringLiteral("ok"));
+    QCOMPARE(tell(a_, QStringLiteral("forget-range oop From C")), QStringLiteral("ok"));
+  }
+
+  // Window C practises and solves while window D is in the background; D's home page shows C's
+  // records once D comes to the front.
+  void homeShowsTheOtherWindowsRecordsAtTheFront() {
+    QCOMPARE(varnholt::writeSettings({{QStringLiteral("playVsSolution"), QVariant()}, {QStringLiteral("solveActivity"), QVariant()}}),
+             varnholt::SettingsWrite::Written);
+    QProcess c;
+    QProcess d;
+    start(c, QString(), QStringLiteral("--home-window"));
+    const QString c_first = tell(c, QStringLiteral("hands 3"));
+    start(d, QString(), QStringLiteral("--home-window"));
+    const QString d_first = tell(d, QStringLiteral("behind"));
+    const QString c_hands = tell(c, QStringLiteral("hands 7"));
+    const QString c_solve = tell(c, QStringLiteral("solve"), 60000);
+    const QString d_behind = tell(d, QStringLiteral("shown"));
+    const QString d_in_front = tell(d, QStringLiteral("front"));
+    for (QProcess* process : {&c, &d}) {
+      process->closeWriteChannel();
+      process->waitForFinished(30000);
+    }
+    QCOMPARE(c_first, QStringLiteral("hands 3/3, solves 0/0/0"));
+    QCOMPARE(d_first, c_first);
+    QCOMPARE(c_hands, QStringLiteral("hands 10/10, solves 0/0/0"));
+    QCOMPARE(c_solve, QStringLiteral("hands 10/10, solves 1/1/1"));
+    QCOMPARE(d_behind, d_first);
+    QCOMPARE(d_in_front, c_solve);
+  }
+};
+
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (qstrcmp(argv[i], "--window") == 0) return setupWindow(argc, argv);
     if (qstrcmp(argv[i], "--home-window") == 0) return homeWindow(argc, argv);
   }
   QCoreApplication app(argc, argv);
-  // "--locks": the locks' functions instead of the others.
+  // "--locks" and "--new-windows" run those functions instead of the others.
   QStringList arguments = app.arguments();
   if (arguments.removeAll(QStringLiteral("--locks")) > 0) {
     WindowLocksTest test;
+    return QTest::qExec(&test, arguments);
+  }
+  if (arguments.removeAll(QStringLiteral("--new-windows")) > 0) {
+    NewWindowsTest test;
     return QTest::qExec(&test, arguments);
   }
   TwoWindowsTest test;
