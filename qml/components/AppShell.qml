@@ -676,6 +676,7 @@ Item {
 
     WallClockTimer {
         id: solveMemEstimateTimer
+        objectName: "solveMemEstimateTimer"
 
         duration: 450
         onExpired: shell._requestSolveMemEstimate()

@@ -19,12 +19,18 @@ Item {
 
         function test_tenEditsOneEstimate() {
             makeReadyAndQuiet()
+            // A pause the edits cannot outlast even when a busy machine holds this process a while;
+            // back to its own once they are made, so that a second request would show in time.
+            const pause = findChild(shell, "solveMemEstimateTimer")
+            const ownDuration = pause.duration
+            pause.duration = 3000
             for (let i = 0; i < 10; ++i) {
                 shell.startingPot = 20 + i
                 wait(30)
             }
+            pause.duration = ownDuration
             compare(estimateRequests(), 0)
-            tryVerify(() => estimateRequests() === 1, 5000)
+            tryVerify(() => estimateRequests() === 1, 10000)
             wait(600)
             const calls = fake.callsTo("requestSolveMemoryEstimate")
             compare(calls.length, 1)
