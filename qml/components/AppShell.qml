@@ -674,7 +674,7 @@ Item {
         category: "ui"
     }
 
-    WallClockTimer {
+    SteadyTimer {
         id: solveMemEstimateTimer
         objectName: "solveMemEstimateTimer"
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Varnholt
 import "fonts.js" as Fonts
 import "solvestatus.js" as SolveStatus
 
@@ -126,7 +127,7 @@ ToolBar {
         }
     }
 
-    WallClockTimer {
+    SteadyTimer {
         id: noticeTimer
         objectName: "noticeTimer"
 

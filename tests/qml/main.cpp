@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include "clock_shift.hpp"
 #include "desktop/app_controller.hpp"
 #include "desktop/language_manager.hpp"
 #include "desktop/update_manager.hpp"
@@ -108,6 +109,17 @@ class TestHarness : public QObject {
   Q_INVOKABLE double processCpuMs() const {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+  }
+
+  // Sets the time of day this process reads back (negative `ms`) or forth, as an NTP step or a
+  // hand change of the system clock would; resetSystemClock() puts it right. Date.now() follows
+  // it; monotonicMs(), a time to measure waits with, does not.
+  Q_INVOKABLE void shiftSystemClock(double ms) { ::shiftSystemClock(static_cast<long long>(ms)); }
+  Q_INVOKABLE void resetSystemClock() { ::resetSystemClock(); }
+  Q_INVOKABLE double monotonicMs() const {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
   }
 

@@ -38,6 +38,18 @@ Item {
             compare(Object.keys(calls[0][0]).length, 42)
         }
 
+        // The system clock set back during the pause after an edit leaves the pause its length:
+        // a pause on the time of day asked for the estimate only once the clock caught up.
+        function test_estimatePauseLastsItsTimeWhenTheClockIsSetBack() {
+            makeReadyAndQuiet()
+            const editedAt = testHarness.monotonicMs()
+            shell.startingPot = 25
+            testHarness.shiftSystemClock(-3600000)
+            tryVerify(() => estimateRequests() === 1, 60000, "the estimate is asked for")
+            verify(testHarness.monotonicMs() - editedAt >= 450, "not before the pause is over")
+            compare(fake.callsTo("requestSolveMemoryEstimate")[0][0].starting_pot, 25)
+        }
+
         function test_quietEditsRequestNothing() {
             makeReadyAndQuiet()
             shell.maxIterations = 1000

@@ -42,6 +42,10 @@ Item {
         property var fake
         property var bar
 
+        function cleanup() {
+            testHarness.resetSystemClock()
+        }
+
         function init() {
             fake = createTemporaryObject(fakeComponent, stage)
             bar = createTemporaryObject(barComponent, stage, { controller: fake })
@@ -193,6 +197,17 @@ Item {
             findChild(bar, "noticeTimer").triggered()
             if (Date.now() - shownAt < 6000)
                 compare(chip()[0], data.notice || data.refusal)
+        }
+
+        // The system clock set back (an NTP step, a hand change) while a notice shows leaves the
+        // notice its few seconds: a wait on the time of day went on for what the clock went back.
+        function test_noticeLastsItsTimeWhenTheClockIsSetBack() {
+            const shownAt = testHarness.monotonicMs()
+            bar.showNotice(function () { return "Saved" })
+            wait(1000)
+            testHarness.shiftSystemClock(-3600000)
+            tryVerify(() => chip()[0] !== "Saved", 60000, "the notice goes")
+            verify(testHarness.monotonicMs() - shownAt >= 6000, "not before its six seconds")
         }
 
         function test_readyColours() {

@@ -55,6 +55,7 @@ TestCase {
 
     function cleanup() {
         testHarness.inject("appController", null)
+        testHarness.resetSystemClock()
     }
 
     function findPage(name) {
