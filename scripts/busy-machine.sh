@@ -6,8 +6,8 @@
 # everything it started.
 #   scripts/busy-machine.sh CLONE [FLOW]
 # CLONE: a clone of this repository (git clone . /tmp/load-clone); its build-load-{1,2} folders
-# are deleted at every round. FLOW: an end-to-end flow of build/tests/e2e/e2e_test, by default
-# quickSolveTurnToResults; "none" leaves the window out.
+# are deleted at every round and when it stops. FLOW: an end-to-end flow of
+# build/tests/e2e/e2e_test, by default quickSolveTurnToResults; "none" leaves the window out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 clone=$(realpath "${1:?usage: $0 CLONE [FLOW]}")
@@ -15,6 +15,11 @@ flow=${2:-quickSolveTurnToResults}
 e2e=$PWD/build/tests/e2e/e2e_test
 log=${BUSY_MACHINE_LOG:-/tmp/busy-machine}
 mkdir -p "$log"
+
+# What this run makes beyond its logs (the window's runtime folder, the display number's note) is
+# in one folder that goes when it stops, with the clone's build folders.
+own=$(mktemp -d)
+chmod 700 "$own"
 
 set -m   # each loop in a process group of its own, so that stopping one stops its compilers too
 loops=()
@@ -32,15 +37,27 @@ build_loop() {
 }
 
 window_loop() {
-  export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR=$own
   while true; do
     local start=$SECONDS
-    # xvfb-run would leave its Xvfb behind when stopped: the server is started and ended here.
-    Xvfb :77 -screen 0 1600x1000x24 -nolisten tcp >"$log/xvfb.log" 2>&1 &
+    # xvfb-run would leave its Xvfb behind when stopped: the server is started and ended here, on
+    # a display no one else uses (the server picks it and writes its number once it listens).
+    : >"$own/display"
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$own/display" >"$log/xvfb.log" 2>&1 &
     local server=$!
-    sleep 1
-    DISPLAY=:77 QTEST_FUNCTION_TIMEOUT=900000 "$e2e" -platform xcb "$flow" >"$log/window.log" 2>&1 || true
+    local display=""
+    for _ in $(seq 100); do
+      display=$(cat "$own/display")
+      [[ -n $display ]] || ! kill -0 "$server" 2>/dev/null && break
+      sleep 0.1
+    done
+    if [[ -z $display ]]; then
+      echo "window: Xvfb did not start (see $log/xvfb.log)" >>"$log/rounds.log"
+      kill "$server" 2>/dev/null || true
+      sleep 5
+      continue
+    fi
+    DISPLAY=:$display QTEST_FUNCTION_TIMEOUT=900000 "$e2e" -platform xcb "$flow" >"$log/window.log" 2>&1 || true
     kill "$server" 2>/dev/null || true
     wait "$server" 2>/dev/null || true
     echo "window $flow: $((SECONDS - start)) s" >>"$log/rounds.log"
@@ -52,6 +69,7 @@ stop() {
     kill -- "-$pid" 2>/dev/null || true
   done
   wait 2>/dev/null || true
+  rm -rf "$own" "$clone/build-load-1" "$clone/build-load-2"
   exit 0
 }
 trap stop INT TERM
