@@ -56,6 +56,15 @@ void AppController::recordPlayVsSolutionHandDetailed(bool isMistake, double evLo
   emit playVsSolutionStatsChanged();
 }
 
+void AppController::takeSettingsFileChange() {
+  // A clear this window could not make that another window has made since leaves nothing to try
+  // again.
+  if (practiceNotCleared() && varnholt::practiceStatsGone())
+    setRecordsStored(varnholt::SettingsWrite::Written, false, solveRecord_);
+  emit solveStatsChanged();
+  emit playVsSolutionStatsChanged();
+}
+
 QVariantList AppController::playVsSolutionEvHistory() const { return varnholt::practiceEvHistory(); }
 
 QVariantMap AppController::playVsSolutionStats() const { return varnholt::practiceStats(today()); }
