@@ -68,7 +68,7 @@ class SettingsWatcherTest : public QObject {
     QTest::addColumn<QString>("under");
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("renamed into place, twice") << QString() << QStringList{"rename", "rename"};
-    QTest::newRow("renamed into place, then written in place") << QString() << QStringList{"rename", "in place", "in place"};
+    QTest::newRow("renamed into place, then written in place") << QString() << QStringList{"rename", "rename", "in place"};
     QTest::newRow("removed, then renamed into place") << QString() << QStringList{"rename", "remove", "rename"};
     QTest::newRow("in folders made later") << QStringLiteral("not/yet") << QStringList{"rename", "in place", "rename"};
   }
