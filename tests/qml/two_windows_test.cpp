@@ -224,14 +224,19 @@ int setupWindow(int argc, char** argv) {
 // started behind another or refused the focus by the desktop. "hands N" records N practice hands,
 // "solve" finishes a solve, "clear" clears the practice statistics, "behind" and "front" move the
 // window, "shown" does nothing, "await FIGURES" waits (20 s at most) until the page shows FIGURES;
-// each answers with the figures the page shows then.
+// each answers with the figures the page shows then. "reads" answers how many times the page has
+// been told to read the practice statistics and the solves again.
 int homeWindow(int argc, char** argv, bool behind) {
   return window(argc, argv, "HomePage", [behind](QObject* home, AppController& controller, QQuickWindow& view) -> Answer {
     auto other = std::make_shared<QQuickWindow>();
     view.show();
     other->show();
     if (!toFront(behind ? *other : view)) return nullptr;
-    return [home, &controller, &view, other](const QString& command) {
+    auto reads = std::make_shared<std::pair<int, int>>(0, 0);
+    QObject::connect(&controller, &AppController::playVsSolutionStatsChanged, [reads] { ++reads->first; });
+    QObject::connect(&controller, &AppController::solveStatsChanged, [reads] { ++reads->second; });
+    return [home, &controller, &view, other, reads](const QString& command) {
+      if (command == QLatin1String("reads")) return QStringLiteral("practice %1, solves %2").arg(reads->first).arg(reads->second);
       bool done = true;
       if (command.startsWith(QLatin1String("hands "))) {
         for (int i = 0; i < command.section(QLatin1Char(' '), 1).toInt(); ++i)
