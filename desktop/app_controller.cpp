@@ -703,6 +703,7 @@ void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::Sol
   }
   setRecordsStored(practiceRecord_, practiceCleared_,
                    varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms));
+  solvesTold_.clear();
   emit solveStatsChanged();
 
   solvedConfig_ = lastUiCfg_;

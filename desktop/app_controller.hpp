@@ -342,8 +342,12 @@ class AppController : public QObject {
   bool practiceCleared_ = false;
   varnholt::SettingsWrite solveRecord_ = varnholt::SettingsWrite::Written;
   void setRecordsStored(varnholt::SettingsWrite practice, bool practiceCleared, varnholt::SettingsWrite solve);
-  // Another window (or process) changed the settings file: the statistics are read again.
+  // Another window (or process) changed the settings file: the statistics it changed are read again.
   void takeSettingsFileChange();
+  // The practice statistics and the solve records as the pages were last told of another window's
+  // change (digests of the file's groups); empty once this window has changed them itself.
+  QByteArray practiceTold_;
+  QByteArray solvesTold_;
   // Owned as a child; hears of what other windows write to the settings file.
   varnholt::SettingsFileWatcher* settingsWatcher_ = nullptr;
   qint64 projectFileLimitBytes_ = qint64(1) << 30;

@@ -145,6 +145,8 @@ QVariantMap practiceStats(QDate today) {
 
 SettingsWrite clearPracticeStats() { return writeSettings({{kGroup, QVariant()}}); }
 
+QByteArray practiceStatsDigest() { return storedGroupDigest(kGroup); }
+
 bool practiceStatsGone() {
   const QSettings store;
   return store.status() == QSettings::NoError && !store.childGroups().contains(kGroup);

@@ -26,5 +26,7 @@ SettingsWrite clearPracticeStats();
 // Whether the settings file, as read now, holds no practice statistics (false while it cannot be
 // read).
 bool practiceStatsGone();
+// The practice statistics the settings file holds now, condensed (storedGroupDigest).
+QByteArray practiceStatsDigest();
 
 }  // namespace varnholt

@@ -1,6 +1,7 @@
 #include "desktop/settings_store.hpp"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -302,6 +303,19 @@ bool writtenHere(const QString& file, const SettingsFileStamp& from, const Setti
     if (write.file == file && write.before == at) at = write.after;
   }
   return at == to;
+}
+
+QByteArray storedGroupDigest(const QString& group) {
+  QSettings store;
+  store.beginGroup(group);
+  QCryptographicHash digest(QCryptographicHash::Sha1);
+  for (const QString& key : store.allKeys()) {
+    digest.addData(key.toUtf8());
+    digest.addData(QByteArrayView("=", 1));
+    digest.addData(store.value(key).toString().toUtf8());
+    digest.addData(QByteArrayView("\n", 1));
+  }
+  return digest.result();
 }
 
 StoredSettings::StoredSettings(const QString& file_name) {

@@ -72,6 +72,10 @@ QString settingsWriteLockName(const QString& file);
 // between.
 bool writtenHere(const QString& file, const SettingsFileStamp& from, const SettingsFileStamp& to);
 
+// What the settings file, as this process's settings objects read it now, holds under `group`,
+// condensed: equal digests, equal keys and values.
+QByteArray storedGroupDigest(const QString& group);
+
 // What a write that counts on from the file sets: `values` as for writeSettings, made from what
 // the file holds.
 using SettingsChange = std::function<QVariantMap(const QSettings& stored)>;

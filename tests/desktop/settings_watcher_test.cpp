@@ -31,6 +31,24 @@ bool writeInPlace(const QString& file, const QByteArray& bytes) {
   return stored.open(QIODevice::WriteOnly | QIODevice::Truncate) && stored.write(bytes) == bytes.size();
 }
 
+// Another window's change of one key (an invalid value removes it and its subkeys), written as Qt
+// writes a copy and put in the file's place.
+bool anotherWindowSets(const QString& file, const QString& key, const QVariant& value) {
+  static int copies = 0;
+  const QString copy = file + QStringLiteral(".other-%1").arg(++copies);
+  if (QFileInfo::exists(file) && !QFile::copy(file, copy)) return false;
+  {
+    QSettings other(copy, QSettings::IniFormat);
+    if (value.isValid())
+      other.setValue(key, value);
+    else
+      other.remove(key);
+    other.sync();
+    if (other.status() != QSettings::NoError) return false;
+  }
+  return std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(file).constData()) == 0;
+}
+
 // Waits until the watch under `watcher` has heard of what was done to the folder or file since,
 // and so has the watcher, which hears it first.
 bool heard(QObject* watcher, const std::function<void()>& done) {
@@ -161,6 +179,41 @@ class SettingsWatcherTest : public QObject {
     QCOMPARE(solves.count(), 1);
     QCOMPARE(controller.solvesToday(), 1);
     QCOMPARE(controller.playVsSolutionStats().value(QStringLiteral("totalHands")).toInt(), 1);
+  }
+
+  // What another window changed is what the pages are told to read again: its hand rebuilds no
+  // solve activity, and a setting of its own neither of them. The first change after the start
+  // is told in full.
+  void pagesReadWhatAnotherWindowChanged() {
+    QVERIFY(renameIntoPlace(store(), "[ui]\nlanguage=de\n"));
+    AppController controller;
+    auto* watcher = controller.findChild<varnholt::SettingsFileWatcher*>();
+    QVERIFY(watcher != nullptr);
+    QSignalSpy changed(watcher, &varnholt::SettingsFileWatcher::changed);
+    QSignalSpy practice(&controller, &AppController::playVsSolutionStatsChanged);
+    QSignalSpy solves(&controller, &AppController::solveStatsChanged);
+    struct Step {
+      const char* key;
+      QVariant value;
+      int practice;
+      int solves;
+    };
+    const Step steps[] = {{"playVsSolution/total/hands", 1, 1, 1},
+                          {"playVsSolution/total/hands", 2, 2, 1},
+                          {"solveActivity/2026-12-09/solves", 1, 2, 2},
+                          {"ui/language", QStringLiteral("fr"), 2, 2},
+                          {"playVsSolution", QVariant(), 3, 2}};
+    int written = 0;
+    for (const Step& step : steps) {
+      QVERIFY(anotherWindowSets(store(), QLatin1String(step.key), step.value));
+      ++written;
+      QTRY_COMPARE_WITH_TIMEOUT(changed.count(), written, 10000);
+      QVERIFY2(practice.count() == step.practice && solves.count() == step.solves,
+               qPrintable(QStringLiteral("after %1: practice read %2 times, solves %3")
+                              .arg(QLatin1String(step.key))
+                              .arg(practice.count())
+                              .arg(solves.count())));
+    }
   }
 
   // A change the watch did not hear of (a network file system) is found by a look at the file's

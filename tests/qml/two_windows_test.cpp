@@ -205,6 +205,9 @@ int window(int argc, char** argv, const char* page_type,
   qobject_cast<QQuickItem*>(page.get())->setParentItem(view.contentItem());
   std::string line;
   while (std::getline(std::cin, line)) {
+    // What came while the window waited for the line (another window's write heard) is handled
+    // first, as a window's event loop would have handled it.
+    QCoreApplication::processEvents();
     const QString answered = answer(QString::fromStdString(line));
     QCoreApplication::processEvents();
     std::cout << answered.toStdString() << std::endl;
