@@ -13,9 +13,9 @@
 #include <QThread>
 #include <atomic>
 #include <cerrno>
-#include <deque>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
