@@ -140,6 +140,7 @@ QString run(QObject* page, const QString& line) {
   return QStringLiteral("unknown");
 }
 
+// The item named `name` at or below `item`, through the items it shows.
 QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
   if (item->objectName() == name) return item;
   for (QQuickItem* child : item->childItems()) {
@@ -222,13 +223,13 @@ int setupWindow(int argc, char** argv) {
   });
 }
 
-// The home page in a window in front, beside a second window that can take the front from it;
-// as "--home-window-behind" the page starts in the window while the other one is in front, as in a window
-// started behind another or refused the focus by the desktop. "hands N" records N practice hands,
-// "solve" finishes a solve, "clear" clears the practice statistics, "behind" and "front" move the
-// window, "shown" does nothing, "await FIGURES" waits (20 s at most) until the page shows FIGURES;
-// each answers with the figures the page shows then. "reads" answers how many times the page has
-// been told to read the practice statistics and the solves again.
+// The home page in a window in front, beside a second window that can take the front from it; as
+// "--home-window-behind" the page starts in the window while the other one is in front, as in a
+// window started behind another or refused the focus by the desktop. "hands N" records N practice
+// hands, "solve" finishes a solve, "clear" clears the practice statistics, "behind" and "front"
+// move the window, "shown" does nothing, "await FIGURES" waits (20 s at most) until the page shows
+// FIGURES; each answers with the figures the page shows then. "reads" answers how many times the
+// page has been told to read the practice statistics and the solves again.
 int homeWindow(int argc, char** argv, bool behind) {
   return window(argc, argv, "HomePage", [behind](QObject* home, AppController& controller, QQuickWindow& view) -> Answer {
     auto other = std::make_shared<QQuickWindow>();
