@@ -21,7 +21,11 @@
 //
 // With --practice N it only records N practice hands with their EVs, as the practice table does,
 // in a scratch settings file (in TMPDIR), and prints the time of each settings write: the
-// fastest, the median and the slowest, and the file's size after the last.
+// fastest, the median and the slowest, and the file's size after the last. With --as-window it
+// records into the application's own settings file instead (organisation and application
+// "Varnholt", under XDG_CONFIG_HOME), as another window of the application does, and with
+// --every MS it waits MS milliseconds before each hand after the first: for watching a window
+// follow another's records.
 //
 // With --read FILE it only reads the text FILE as the range import does (readTextFile), the given
 // number of times, and prints each read's time, the fastest and median ones and the text's length.
@@ -29,7 +33,7 @@
 //   app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE
 //   app_controller_driver [--threads N] [--max-iterations N] --cancel-at MOMENT,... SPOT_FILE
 //   app_controller_driver --open FILE [--repeat N]
-//   app_controller_driver --practice N
+//   app_controller_driver --practice N [--as-window] [--every MS]
 //   app_controller_driver --read FILE [--repeat N]
 //
 // Spot files as for session_driver (../shared/bench/*.spot).
@@ -41,6 +45,7 @@
 #include <QGuiApplication>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
@@ -229,12 +234,16 @@ int main(int argc, char** argv) {
   QString read;
   int repeat = 7;
   int practice = 0;
+  bool as_window = false;
+  int every_ms = 0;
   std::string spot_path;
   const QStringList args = app.arguments();
   for (int i = 1; i < args.size(); ++i) {
     if (args[i] == "--threads" && i + 1 < args.size()) threads = args[++i].toInt();
     else if (args[i] == "--open" && i + 1 < args.size()) open = args[++i];
     else if (args[i] == "--practice" && i + 1 < args.size()) practice = std::max(1, args[++i].toInt());
+    else if (args[i] == "--as-window") as_window = true;
+    else if (args[i] == "--every" && i + 1 < args.size()) every_ms = std::max(0, args[++i].toInt());
     else if (args[i] == "--read" && i + 1 < args.size()) read = args[++i];
     else if (args[i] == "--repeat" && i + 1 < args.size()) repeat = std::max(1, args[++i].toInt());
     else if (args[i] == "--max-iterations" && i + 1 < args.size()) max_iterations = args[++i].toInt();
@@ -269,10 +278,16 @@ int main(int argc, char** argv) {
   }
   if (practice > 0) {
     QTemporaryDir scratch;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+    if (as_window) {
+      QCoreApplication::setOrganizationName("Varnholt");
+      QCoreApplication::setApplicationName("Varnholt");
+    } else {
+      QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, scratch.path());
+    }
     AppController recorder;
     std::vector<double> times;
     for (int k = 0; k < practice; ++k) {
+      if (k > 0 && every_ms > 0) QThread::msleep(every_ms);
       QElapsedTimer clock;
       clock.start();
       recorder.recordPlayVsSolutionHandDetailed(k % 3 == 0, 0.25 * (k % 3), 1.0 + k, 1.25 + k);
@@ -291,7 +306,7 @@ int main(int argc, char** argv) {
   if (spot_path.empty()) {
     std::cerr << "usage: app_controller_driver [--threads N] [--max-iterations N] [--keep FILE] SPOT_FILE\n"
                  "       app_controller_driver --open FILE [--repeat N]\n"
-                 "       app_controller_driver --practice N\n"
+                 "       app_controller_driver --practice N [--as-window] [--every MS]\n"
                  "       app_controller_driver --read FILE [--repeat N]\n";
     return 2;
   }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QMetaObject>
 #include <QThread>
 #include <QThreadPool>
@@ -22,6 +23,7 @@
 #include "desktop/engine_reason.hpp"
 #include "desktop/file_values.hpp"
 #include "desktop/setting_names.hpp"
+#include "desktop/settings_watcher.hpp"
 #include "desktop/solve_settings.hpp"
 #include "desktop/solve_activity.hpp"
 #include "desktop/system_memory.hpp"
@@ -256,6 +258,16 @@ AppController::AppController(QObject* parent) : QObject(parent) {
 
   setTranslatedStatus(QT_TR_NOOP("Ready"));
   if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->installEventFilter(this);
+
+  settingsWatcher_ = new varnholt::SettingsFileWatcher(QString(), this);
+  connect(settingsWatcher_, &varnholt::SettingsFileWatcher::changed, this, &AppController::takeSettingsFileChange);
+  // Coming to the front costs a stat: the watch may not hear of every change (a network home
+  // folder written from another machine).
+  if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+      if (state == Qt::ApplicationActive) settingsWatcher_->check();
+    });
+  }
 }
 
 AppController::~AppController() {
@@ -691,6 +703,7 @@ void AppController::publishSnapshot(const std::shared_ptr<const pellion_app::Sol
   }
   setRecordsStored(practiceRecord_, practiceCleared_,
                    varnholt::recordSolveActivity(today(), s.iterations, s.exploitability, runtime_ms));
+  solvesTold_.clear();
   emit solveStatsChanged();
 
   solvedConfig_ = lastUiCfg_;

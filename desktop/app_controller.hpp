@@ -31,6 +31,7 @@ namespace varnholt {
 class ControllerGate;
 class EstimateWorker;
 class Disposer;
+class SettingsFileWatcher;
 
 }  // namespace varnholt
 
@@ -72,8 +73,9 @@ class AppController : public QObject {
   // or the last finished solve's record could not be stored, because the settings folder or file
   // cannot be written, (the ...Busy ones) because another window kept the settings file busy past
   // the wait, or (the ...Unreadable ones) because the settings file the record counts on from
-  // cannot be read; the next change stored clears it. What the statistics show is read from the
-  // store either way.
+  // cannot be read; the next change stored clears it, and a clear not made goes once the file holds
+  // no practice statistics (another window cleared them). What the statistics show is read from
+  // the store either way.
   Q_PROPERTY(bool practiceNotRecorded READ practiceNotRecorded NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool practiceNotRecordedBusy READ practiceNotRecordedBusy NOTIFY recordsStoredChanged)
   Q_PROPERTY(bool practiceNotRecordedUnreadable READ practiceNotRecordedUnreadable NOTIFY recordsStoredChanged)
@@ -229,6 +231,7 @@ class AppController : public QObject {
   void statusTextChanged();
   void resultsChanged();
   void handDistributions169Ready(int nodeIndex);
+  // Also when another window changed the settings file: its records and clears show here too.
   void solveStatsChanged();
   void playVsSolutionStatsChanged();
   void recordsStoredChanged();
@@ -339,6 +342,14 @@ class AppController : public QObject {
   bool practiceCleared_ = false;
   varnholt::SettingsWrite solveRecord_ = varnholt::SettingsWrite::Written;
   void setRecordsStored(varnholt::SettingsWrite practice, bool practiceCleared, varnholt::SettingsWrite solve);
+  // Another window (or process) changed the settings file: the statistics it changed are read again.
+  void takeSettingsFileChange();
+  // The practice statistics and the solve records as the pages were last told of another window's
+  // change (digests of the file's groups); empty once this window has changed them itself.
+  QByteArray practiceTold_;
+  QByteArray solvesTold_;
+  // Owned as a child; hears of what other windows write to the settings file.
+  varnholt::SettingsFileWatcher* settingsWatcher_ = nullptr;
   qint64 projectFileLimitBytes_ = qint64(1) << 30;
 
   // Serial of the newest solve whose records may publish (bumped by each start, by a clear and

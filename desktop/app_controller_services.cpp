@@ -9,6 +9,7 @@
 #include "desktop/interface_files.hpp"
 #include "desktop/practice_stats.hpp"
 #include "desktop/showdown.hpp"
+#include "desktop/solve_activity.hpp"
 #include "desktop/sizing_check.hpp"
 
 QVariantMap AppController::saveTextFile(const QUrl& fileUrl, const QString& text) const {
@@ -45,6 +46,7 @@ void AppController::recordPlayVsSolutionHand(bool isMistake, double evLoss) {
   setRecordsStored(
       varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss, nullptr, nullptr),
       false, solveRecord_);
+  practiceTold_.clear();
   emit playVsSolutionStatsChanged();
 }
 
@@ -53,7 +55,27 @@ void AppController::recordPlayVsSolutionHandDetailed(bool isMistake, double evLo
   setRecordsStored(varnholt::recordPracticeHand(today(), QDateTime::currentDateTime(), isMistake, evLoss,
                                                 &actualEv, &optimalEv),
                    false, solveRecord_);
+  practiceTold_.clear();
   emit playVsSolutionStatsChanged();
+}
+
+void AppController::takeSettingsFileChange() {
+  // A clear this window could not make that another window has made since leaves nothing to try
+  // again.
+  if (practiceNotCleared() && varnholt::practiceStatsGone())
+    setRecordsStored(varnholt::SettingsWrite::Written, false, solveRecord_);
+  // Only what changed is read again: rebuilding the solve activity for another window's hand cost
+  // Home far more than reading the hand.
+  const QByteArray solves = varnholt::solveActivityDigest();
+  if (solves != solvesTold_) {
+    solvesTold_ = solves;
+    emit solveStatsChanged();
+  }
+  const QByteArray practice = varnholt::practiceStatsDigest();
+  if (practice != practiceTold_) {
+    practiceTold_ = practice;
+    emit playVsSolutionStatsChanged();
+  }
 }
 
 QVariantList AppController::playVsSolutionEvHistory() const { return varnholt::practiceEvHistory(); }
@@ -62,6 +84,7 @@ QVariantMap AppController::playVsSolutionStats() const { return varnholt::practi
 
 void AppController::clearPlayVsSolutionStats() {
   setRecordsStored(varnholt::clearPracticeStats(), true, solveRecord_);
+  practiceTold_.clear();
   emit playVsSolutionStatsChanged();
 }
 

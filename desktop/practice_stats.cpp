@@ -13,6 +13,7 @@
 namespace varnholt {
 namespace {
 
+const QString kGroup = QStringLiteral("playVsSolution");
 const QString kTotalPrefix = QStringLiteral("playVsSolution/total/");
 const QString kHistoryKey = QStringLiteral("playVsSolution/historyEv");
 
@@ -142,6 +143,13 @@ QVariantMap practiceStats(QDate today) {
                      {QStringLiteral("todayAvgEvLoss"), day.avg_loss}};
 }
 
-SettingsWrite clearPracticeStats() { return writeSettings({{QStringLiteral("playVsSolution"), QVariant()}}); }
+SettingsWrite clearPracticeStats() { return writeSettings({{kGroup, QVariant()}}); }
+
+QByteArray practiceStatsDigest() { return storedGroupDigest(kGroup); }
+
+bool practiceStatsGone() {
+  const QSettings store;
+  return store.status() == QSettings::NoError && !store.childGroups().contains(kGroup);
+}
 
 }  // namespace varnholt

@@ -23,5 +23,10 @@ QVariantList practiceEvHistory();
 QVariantMap practiceStats(QDate today);
 // Whether the store no longer holds any practice statistics.
 SettingsWrite clearPracticeStats();
+// Whether the settings file, as read now, holds no practice statistics (false while it cannot be
+// read).
+bool practiceStatsGone();
+// The practice statistics the settings file holds now, condensed (storedGroupDigest).
+QByteArray practiceStatsDigest();
 
 }  // namespace varnholt

@@ -1,6 +1,7 @@
 #include "desktop/settings_store.hpp"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -21,10 +23,6 @@
 
 namespace varnholt {
 namespace {
-
-// The lock QSettings itself takes while it writes the file, so no other window's plain settings
-// write falls between reading the file and putting the new one in its place.
-QString writeLockName(const QString& file) { return file + QStringLiteral(".lock"); }
 
 // The settings file's bytes as they are now into `bytes`; a missing file reads as empty, as
 // QSettings reads it. False when the file is there but cannot be read.
@@ -115,18 +113,51 @@ void stampPast(const QString& path, const QDateTime& replaced) {
   }
 }
 
+// ---- this process's own writes
+
+struct OwnWrite {
+  QString file;
+  SettingsFileStamp before;
+  SettingsFileStamp after;
+};
+
+// The newest of this process's writes, oldest first. A window's watcher looks after every change
+// it hears of, so it needs only the few since its last look; one that finds fewer than it needs
+// reads the file once more than it had to.
+constexpr std::size_t kOwnWritesKept = 64;
+
+struct OwnWrites {
+  QMutex mutex;
+  std::deque<OwnWrite> log;
+};
+
+OwnWrites& ownWrites() {
+  static OwnWrites own;
+  return own;
+}
+
+void noteWrittenHere(const QString& file, const SettingsFileStamp& before, const SettingsFileStamp& after) {
+  OwnWrites& own = ownWrites();
+  const QMutexLocker locker(&own.mutex);
+  own.log.push_back({file, before, after});
+  if (own.log.size() > kOwnWritesKept) own.log.pop_front();
+}
+
 SettingsWrite writeCopy(const QString& file, const SettingsChange& change) {
   const QFileInfo info(file);
   if (file.isEmpty() || !QDir().mkpath(info.absolutePath())) return SettingsWrite::Refused;
   // A rename would replace a file this user may not write (and give it another owner); Qt's own
   // write refuses it.
   if (info.exists() && !info.isWritable()) return SettingsWrite::Refused;
-  SettingsLockFile lock(writeLockName(file));
+  SettingsLockFile lock(settingsWriteLockName(file));
   const bool locked = lock.take(QDeadlineTimer(kSettingsWriteWaitMs));
   if (!locked && lock.error() == QLockFile::LockFailedError) return SettingsWrite::Busy;
   if (locked) removeLeftovers(file);
 
-  const QDateTime replaced = info.exists() ? info.lastModified() : QDateTime();
+  // Taken under the lock: the file may have been replaced while this write waited for it.
+  const SettingsFileStamp before = settingsFileStamp(file);
+  const QDateTime replaced =
+      before.exists ? QDateTime::fromMSecsSinceEpoch(before.modified_ns / 1000000) : QDateTime();
   const QString names = file + kStagedMark + QStringLiteral("XXXXXX");
   QTemporaryFile copy(names);
   QTemporaryFile whole(names);
@@ -162,6 +193,7 @@ SettingsWrite writeCopy(const QString& file, const SettingsChange& change) {
     return SettingsWrite::Refused;
   whole.setAutoRemove(false);
   stampPast(file, replaced);
+  noteWrittenHere(file, before, settingsFileStamp(file));
   return SettingsWrite::Written;
 }
 
@@ -244,6 +276,47 @@ bool staleHolder(const QString& name) {
 }
 
 }  // namespace
+
+SettingsFileStamp settingsFileStamp(const QString& path) {
+  struct stat info {};
+  if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0) return {};
+  constexpr qint64 kNs = 1000000000;
+  return {true,
+          quint64(info.st_dev),
+          quint64(info.st_ino),
+          qint64(info.st_size),
+          qint64(info.st_mtim.tv_sec) * kNs + info.st_mtim.tv_nsec,
+          qint64(info.st_ctim.tv_sec) * kNs + info.st_ctim.tv_nsec};
+}
+
+QString settingsFileOnDisk(const QString& file_name) { return resolvedFile(namedFile(file_name)); }
+
+// The lock QSettings itself takes while it writes the file, so no other window's plain settings
+// write falls between reading the file and putting the new one in its place.
+QString settingsWriteLockName(const QString& file) { return file + QStringLiteral(".lock"); }
+
+bool writtenHere(const QString& file, const SettingsFileStamp& from, const SettingsFileStamp& to) {
+  OwnWrites& own = ownWrites();
+  const QMutexLocker locker(&own.mutex);
+  SettingsFileStamp at = from;
+  for (const OwnWrite& write : own.log) {
+    if (write.file == file && write.before == at) at = write.after;
+  }
+  return at == to;
+}
+
+QByteArray storedGroupDigest(const QString& group) {
+  QSettings store;
+  store.beginGroup(group);
+  QCryptographicHash digest(QCryptographicHash::Sha1);
+  for (const QString& key : store.allKeys()) {
+    digest.addData(key.toUtf8());
+    digest.addData(QByteArrayView("=", 1));
+    digest.addData(store.value(key).toString().toUtf8());
+    digest.addData(QByteArrayView("\n", 1));
+  }
+  return digest.result();
+}
 
 StoredSettings::StoredSettings(const QString& file_name) {
   QByteArray bytes;

@@ -43,6 +43,39 @@ enum class SettingsWrite {
 // every value Qt read, without what Qt drops.
 SettingsWrite writeSettings(const QVariantMap& values, const QString& file_name = QString());
 
+// What tells one state of the settings file on disk from another without reading it: every write
+// through this store replaces the file (a new inode) and moves its times; one written in place
+// changes its size or times. A missing file is a state too.
+struct SettingsFileStamp {
+  bool exists = false;
+  quint64 device = 0;
+  quint64 inode = 0;
+  qint64 size = 0;
+  qint64 modified_ns = 0;
+  qint64 changed_ns = 0;
+  bool operator==(const SettingsFileStamp&) const = default;
+};
+
+// The stamp of the file at `path` now, through links.
+SettingsFileStamp settingsFileStamp(const QString& path);
+
+// The file a write of the settings file `file_name` (as for writeSettings) replaces: the file its
+// name leads to through links.
+QString settingsFileOnDisk(const QString& file_name = QString());
+
+// The lock a write of the settings file `file` (as settingsFileOnDisk names it) holds from reading
+// it until the new file is in its place and stamped; Qt's own settings writes take it too.
+QString settingsWriteLockName(const QString& file);
+
+// Whether this process's own writes through this store, each from where the one before left it,
+// took the file `file` from `from` to `to`: no other window (nor any other writer) changed it in
+// between.
+bool writtenHere(const QString& file, const SettingsFileStamp& from, const SettingsFileStamp& to);
+
+// What the settings file, as this process's settings objects read it now, holds under `group`,
+// condensed: equal digests, equal keys and values.
+QByteArray storedGroupDigest(const QString& group);
+
 // What a write that counts on from the file sets: `values` as for writeSettings, made from what
 // the file holds.
 using SettingsChange = std::function<QVariantMap(const QSettings& stored)>;

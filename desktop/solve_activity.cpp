@@ -98,6 +98,8 @@ QString findFirstSolveDateIso() {
   return iso;
 }
 
+QByteArray solveActivityDigest() { return storedGroupDigest(QStringLiteral("solveActivity")); }
+
 QVariantList solveHistoryDaily(QDate today, const QString& first_solve_iso) {
   QVariantList days;
   const QDate first = QDate::fromString(first_solve_iso, Qt::ISODate);

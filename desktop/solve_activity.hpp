@@ -28,4 +28,7 @@ QString findFirstSolveDateIso();
 // One entry per day from the first solve to today inclusive, days without solves included.
 QVariantList solveHistoryDaily(QDate today, const QString& first_solve_iso);
 
+// The solve records the settings file holds now, condensed (storedGroupDigest).
+QByteArray solveActivityDigest();
+
 }  // namespace varnholt

@@ -399,7 +399,8 @@ Item {
 
         // Another window keeps the settings file busy while the user clears through the button and
         // the dialog: the figures stand and the card says they were not cleared, and why (nothing
-        // is lost, so it asks to try again); the next clear clears.
+        // is lost, so it asks to try again); the next clear clears. A hand the file then refuses is
+        // told as a hand lost, not as a clear not made.
         function test_clearAnotherWindowKeptBusyIsToldAsNotCleared() {
             const controller = testHarness.createRealController()
             const page = makePage(controller)
@@ -421,6 +422,12 @@ Item {
             compare(findChild(page, "handsTile").value, "0 / 0")
             compare(controller.playVsSolutionEvHistory().length, 0)
             verify(!note.visible)
+
+            verify(testHarness.blockSettings(true))
+            controller.recordPlayVsSolutionHandDetailed(true, 0.5, 1.0, 1.5)
+            verify(testHarness.blockSettings(false))
+            verify(note.visible)
+            compare(note.text, "Practice statistics could not be stored: the settings folder or file cannot be written.")
         }
     }
 }

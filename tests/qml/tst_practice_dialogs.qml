@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Qt.labs.settings
 import Varnholt
 import "../../qml/pages/results/practice"
 import "support"
@@ -29,6 +30,12 @@ Item {
     Component {
         id: statsComponent
         PracticeStatsDialog {}
+    }
+
+    // A writer of the settings file that is not the controller's store, as another window is.
+    Component {
+        id: otherWriterComponent
+        Settings {}
     }
 
     QtObject {
@@ -174,6 +181,34 @@ Item {
             testHarness.clearSettings()
         }
 
+        // Another window writes while the dialog is open on the real controller: the chart shows
+        // its hands, and once it has cleared the statistics, none and no note that they were not
+        // cleared here.
+        function test_dialogFollowsAnotherWindowsWrites() {
+            testHarness.clearSettings()
+            const controller = testHarness.createRealController()
+            controller.recordPlayVsSolutionHandDetailed(false, 0, 1.0, 1.0)
+            const dialog = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: controller })
+            dialog.open()
+            tryCompare(dialog, "opened", true)
+            tryVerify(function () { return dialog.canvas.drawn.n === 1 })
+            const other = createTemporaryObject(otherWriterComponent, stage, { category: "playVsSolution" })
+            const entry = { ts: "2026-12-09T10:00:00", actualEv: 1.0, optimalEv: 1.5, evLoss: 0.5, isMistake: true }
+            other.setValue("historyEv", JSON.stringify([entry, entry, entry]))
+            other.sync()
+            tryVerify(function () { return dialog.canvas.drawn.n === 3 }, 10000, "the other window's three hands")
+
+            const note = findChild(dialog.contentItem, "practiceNotStored")
+            verify(testHarness.blockSettings(true))
+            controller.clearPlayVsSolutionStats()
+            verify(testHarness.blockSettings(false))
+            compare(note.text, "Practice statistics were not cleared: the settings folder or file cannot be written.")
+            testHarness.clearSettings()
+            tryVerify(function () { return dialog.canvas.drawn.n === 0 }, 10000, "cleared by the other window")
+            compare(note.text, "")
+            dialog.close()
+        }
+
         function test_noData() {
             const fake = createTemporaryObject(fakeComponent, stage)
             const dialog = createTemporaryObject(statsComponent, stage, { theme: appTheme, controller: fake })
@@ -212,6 +247,8 @@ Item {
 
         // The stored history is read once per change of it: pointer moves over the chart read
         // none, a hand recorded while the chart is open one, and the chart and read-out show it.
+        // Closed, the dialog reads nothing when the statistics change (another window's hands come
+        // to every window).
         function test_historyReadOncePerChange() {
             const fake = createTemporaryObject(fakeComponent, stage)
             for (let i = 0; i < 3; ++i)
@@ -235,6 +272,10 @@ Item {
                     ["Hand 4", "Optimal: 17.00"], "the read-out follows the new hand")
             compare(reads() - before, 1, "one read for the new hand")
             dialog.close()
+            tryCompare(dialog, "visible", false)
+            fake.playVsSolutionStatsChanged()
+            wait(50)
+            compare(reads() - before, 1, "no read while closed")
         }
 
         // Figures that round to zero read without a sign, in the read-out and on the axis.

@@ -3,7 +3,7 @@
 // turns over their standard input, one command and one answer line at a time, so each edit meets a
 // store the other process has changed since. What one window saves or deletes must never cost the
 // other its profiles or saved ranges, and each window shows the other's after its next read; a
-// window's home page shows the other's practice hands and solves once it comes to the front.
+// window's home page shows the other's practice hands, solves and clears as they reach the file.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -140,19 +140,32 @@ QString run(QObject* page, const QString& line) {
   return QStringLiteral("unknown");
 }
 
+// The item named `name` at or below `item`, through the items it shows.
+QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
+  if (item->objectName() == name) return item;
+  for (QQuickItem* child : item->childItems()) {
+    if (QQuickItem* found = itemNamed(child, name)) return found;
+  }
+  return nullptr;
+}
+
 // What a window's home page shows of the records: the practice hands (all time / today), the
-// solves of the history panel, the activity grid and the chart's total.
+// solves of the history panel, the activity grid and the chart's total; and the practice card's
+// note, when it shows one.
 QString homeFigures(QObject* home) {
   const QVariantMap stats = home->property("playVsSolutionStats").toMap();
   int grid = 0;
   for (const QVariant& cell : home->property("solveActivityGrid").toList()) grid += cell.toMap().value(QStringLiteral("solves")).toInt();
   const QVariantList chart = home->property("_cumulativeSolves").toList();
-  return QStringLiteral("hands %1/%2, solves %3/%4/%5")
+  const QQuickItem* note = itemNamed(qobject_cast<QQuickItem*>(home), QStringLiteral("practiceNotStored"));
+  const QString noted = note ? note->property("text").toString() : QStringLiteral("no note line");
+  return QStringLiteral("hands %1/%2, solves %3/%4/%5%6")
       .arg(stats.value(QStringLiteral("totalHands")).toInt())
       .arg(stats.value(QStringLiteral("todayHands")).toInt())
       .arg(home->property("_totalSolves").toInt())
       .arg(grid)
-      .arg(chart.isEmpty() ? 0 : chart.last().toInt());
+      .arg(chart.isEmpty() ? 0 : chart.last().toInt())
+      .arg(noted.isEmpty() ? QString() : QStringLiteral("; ") + noted);
 }
 
 bool toFront(QQuickWindow& window) {
@@ -165,7 +178,8 @@ using Answer = std::function<QString(const QString& line)>;
 
 // A child process: a window holding the page `page_type` with the real controller, answering each
 // line of its input with what `serve` (given the page, the controller and the window) makes of it,
-// until its input ends.
+// until its input ends. The page is made first and put in the window once `serve` has set the
+// window up.
 int window(int argc, char** argv, const char* page_type,
            const std::function<Answer(QObject*, AppController&, QQuickWindow&)>& serve) {
   QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -187,11 +201,14 @@ int window(int argc, char** argv, const char* page_type,
     std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
     return 1;
   }
-  qobject_cast<QQuickItem*>(page.get())->setParentItem(view.contentItem());
   const Answer answer = serve(page.get(), controller, view);
   if (!answer) return 1;
+  qobject_cast<QQuickItem*>(page.get())->setParentItem(view.contentItem());
   std::string line;
   while (std::getline(std::cin, line)) {
+    // What came while the window waited for the line (another window's write heard) is handled
+    // first, as a window's event loop would have handled it.
+    QCoreApplication::processEvents();
     const QString answered = answer(QString::fromStdString(line));
     QCoreApplication::processEvents();
     std::cout << answered.toStdString() << std::endl;
@@ -206,16 +223,24 @@ int setupWindow(int argc, char** argv) {
   });
 }
 
-// The home page in a window in front, beside a second window that can take the front from it:
-// "hands N" records N practice hands, "solve" finishes a solve, "behind" and "front" move the
-// window, "shown" does nothing; each answers with the figures the page shows then.
-int homeWindow(int argc, char** argv) {
-  return window(argc, argv, "HomePage", [](QObject* home, AppController& controller, QQuickWindow& view) -> Answer {
+// The home page in a window in front, beside a second window that can take the front from it; as
+// "--home-window-behind" the page starts in the window while the other one is in front, as in a
+// window started behind another or refused the focus by the desktop. "hands N" records N practice
+// hands, "solve" finishes a solve, "clear" clears the practice statistics, "behind" and "front"
+// move the window, "shown" does nothing, "await FIGURES" waits (20 s at most) until the page shows
+// FIGURES; each answers with the figures the page shows then. "reads" answers how many times the
+// page has been told to read the practice statistics and the solves again.
+int homeWindow(int argc, char** argv, bool behind) {
+  return window(argc, argv, "HomePage", [behind](QObject* home, AppController& controller, QQuickWindow& view) -> Answer {
     auto other = std::make_shared<QQuickWindow>();
     view.show();
     other->show();
-    if (!toFront(view)) return nullptr;
-    return [home, &controller, &view, other](const QString& command) {
+    if (!toFront(behind ? *other : view)) return nullptr;
+    auto reads = std::make_shared<std::pair<int, int>>(0, 0);
+    QObject::connect(&controller, &AppController::playVsSolutionStatsChanged, [reads] { ++reads->first; });
+    QObject::connect(&controller, &AppController::solveStatsChanged, [reads] { ++reads->second; });
+    return [home, &controller, &view, other, reads](const QString& command) {
+      if (command == QLatin1String("reads")) return QStringLiteral("practice %1, solves %2").arg(reads->first).arg(reads->second);
       bool done = true;
       if (command.startsWith(QLatin1String("hands "))) {
         for (int i = 0; i < command.section(QLatin1Char(' '), 1).toInt(); ++i)
@@ -223,6 +248,11 @@ int homeWindow(int argc, char** argv) {
         done = !controller.practiceNotRecorded();
       } else if (command == QLatin1String("solve")) {
         done = fixtures::solve(controller, fixtures::riverSpot()) && !controller.solveNotRecorded();
+      } else if (command == QLatin1String("clear")) {
+        controller.clearPlayVsSolutionStats();
+      } else if (command.startsWith(QLatin1String("await "))) {
+        const QString figures = command.mid(6);
+        QTest::qWaitFor([home, &figures] { return homeFigures(home) == figures; }, 20000);
       } else if (command == QLatin1String("behind")) {
         done = toFront(*other);
       } else if (command == QLatin1String("front")) {
@@ -323,6 +353,12 @@ class TwoWindows : public QObject {
       QVERIFY(QFile::remove(folder));
       QVERIFY(QDir().rename(folder + QStringLiteral(".aside"), folder));
     }
+  }
+
+  // No practice statistics and no solves in the store.
+  static void clearRecords() {
+    QCOMPARE(varnholt::writeSettings({{QStringLiteral("playVsSolution"), QVariant()}, {QStringLiteral("solveActivity"), QVariant()}}),
+             varnholt::SettingsWrite::Written);
   }
 
   void startBoth() {
@@ -686,38 +722,83 @@ class NewWindowsTest : public TwoWindows {
     QCOMPARE(tell(a_, QStringLiteral("forget-range oop From C")), QStringLiteral("ok"));
   }
 
-  // Window C practises and solves while window D is in the background; D's home page shows C's
-  // records once D comes to the front.
-  void homeShowsTheOtherWindowsRecordsAtTheFront() {
-    QCOMPARE(varnholt::writeSettings({{QStringLiteral("playVsSolution"), QVariant()}, {QStringLiteral("solveActivity"), QVariant()}}),
-             varnholt::SettingsWrite::Written);
+  // Window C practises, solves and clears while window D shows its home page in front all along
+  // and window E, whose page started while another window was in front, has never been in front:
+  // both show each of C's records and its clear as they reach the file, and E shows the file's
+  // figures on first coming to the front.
+  void homeFollowsTheOtherWindowsRecords() {
+    clearRecords();
     QProcess c;
     QProcess d;
+    QProcess e;
     start(c, QString(), QStringLiteral("--home-window"));
     const QString c_first = tell(c, QStringLiteral("hands 3"));
     start(d, QString(), QStringLiteral("--home-window"));
-    const QString d_first = tell(d, QStringLiteral("behind"));
+    start(e, QString(), QStringLiteral("--home-window-behind"));
+    const QString d_first = tell(d, QStringLiteral("shown"));
+    const QString e_first = tell(e, QStringLiteral("shown"));
     const QString c_hands = tell(c, QStringLiteral("hands 7"));
+    const QString d_hands = tell(d, QStringLiteral("await ") + c_hands);
+    const QString e_hands = tell(e, QStringLiteral("await ") + c_hands);
     const QString c_solve = tell(c, QStringLiteral("solve"), 60000);
-    const QString d_behind = tell(d, QStringLiteral("shown"));
-    const QString d_in_front = tell(d, QStringLiteral("front"));
-    for (QProcess* process : {&c, &d}) {
+    const QString d_solve = tell(d, QStringLiteral("await ") + c_solve);
+    const QString e_solve = tell(e, QStringLiteral("await ") + c_solve);
+    const QString e_in_front = tell(e, QStringLiteral("front"));
+    const QString c_clear = tell(c, QStringLiteral("clear"));
+    const QString d_clear = tell(d, QStringLiteral("await ") + c_clear);
+    const QString e_clear = tell(e, QStringLiteral("await ") + c_clear);
+    for (QProcess* process : {&c, &d, &e}) {
       process->closeWriteChannel();
       process->waitForFinished(30000);
     }
     QCOMPARE(c_first, QStringLiteral("hands 3/3, solves 0/0/0"));
     QCOMPARE(d_first, c_first);
+    QCOMPARE(e_first, c_first);
     QCOMPARE(c_hands, QStringLiteral("hands 10/10, solves 0/0/0"));
+    QCOMPARE(d_hands, c_hands);
+    QCOMPARE(e_hands, c_hands);
     QCOMPARE(c_solve, QStringLiteral("hands 10/10, solves 1/1/1"));
-    QCOMPARE(d_behind, d_first);
-    QCOMPARE(d_in_front, c_solve);
+    QCOMPARE(d_solve, c_solve);
+    QCOMPARE(e_solve, c_solve);
+    QCOMPARE(e_in_front, c_solve);
+    QCOMPARE(c_clear, QStringLiteral("hands 0/0, solves 1/1/1"));
+    QCOMPARE(d_clear, c_clear);
+    QCOMPARE(e_clear, c_clear);
+  }
+
+  // Window C's clear finds the settings file busy past its wait (a window holding its write lock)
+  // and says the statistics were not cleared; window D then clears them. C, in front all along,
+  // shows them cleared, and its note asking to try again goes.
+  void notClearedNoteGoesWithAnotherWindowsClear() {
+    clearRecords();
+    QProcess c;
+    QProcess d;
+    start(c, QString(), QStringLiteral("--home-window"));
+    start(d, QString(), QStringLiteral("--home-window"));
+    const QString c_hands = tell(c, QStringLiteral("hands 2"));
+    QLockFile writing(storeFile() + QStringLiteral(".lock"));
+    QVERIFY(writing.tryLock(0));
+    const QString c_refused = tell(c, QStringLiteral("clear"));
+    writing.unlock();
+    const QString d_clear = tell(d, QStringLiteral("clear"));
+    const QString c_after = tell(c, QStringLiteral("await ") + d_clear);
+    for (QProcess* process : {&c, &d}) {
+      process->closeWriteChannel();
+      process->waitForFinished(30000);
+    }
+    QCOMPARE(c_hands, QStringLiteral("hands 2/2, solves 0/0/0"));
+    QCOMPARE(c_refused, c_hands + QStringLiteral("; Practice statistics were not cleared: another Varnholt window was "
+                                                 "busy with the settings. Please try again."));
+    QCOMPARE(d_clear, QStringLiteral("hands 0/0, solves 0/0/0"));
+    QCOMPARE(c_after, d_clear);
   }
 };
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (qstrcmp(argv[i], "--window") == 0) return setupWindow(argc, argv);
-    if (qstrcmp(argv[i], "--home-window") == 0) return homeWindow(argc, argv);
+    if (qstrcmp(argv[i], "--home-window") == 0) return homeWindow(argc, argv, false);
+    if (qstrcmp(argv[i], "--home-window-behind") == 0) return homeWindow(argc, argv, true);
   }
   QCoreApplication app(argc, argv);
   // "--locks" and "--new-windows" run those functions instead of the others.

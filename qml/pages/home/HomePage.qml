@@ -178,25 +178,12 @@ Item {
         return text.startsWith("file://") ? decodeURIComponent(text.substring(7)) : text
     }
 
-    // Another window may have recorded practice hands or solves while this one was in the background:
-    // the figures are read again when it comes back to the front.
-    property bool _wasBehind: false
-    readonly property bool _windowActive: root.Window.active
-    on_WindowActiveChanged: {
-        if (!root._windowActive) {
-            root._wasBehind = true
-        } else if (root._wasBehind) {
-            root._wasBehind = false
-            root.reloadSolveActivity()
-            root.reloadPlayVsSolutionStats()
-        }
-    }
-
     Component.onCompleted: {
         root.reloadSolveActivity()
         root.reloadPlayVsSolutionStats()
     }
 
+    // Also the records and clears of other windows: the controller watches the settings file.
     Connections {
         target: root.controller
         ignoreUnknownSignals: true
