@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -308,14 +309,11 @@ bool writtenHere(const QString& file, const SettingsFileStamp& from, const Setti
 QByteArray storedGroupDigest(const QString& group) {
   QSettings store;
   store.beginGroup(group);
-  QCryptographicHash digest(QCryptographicHash::Sha1);
-  for (const QString& key : store.allKeys()) {
-    digest.addData(key.toUtf8());
-    digest.addData(QByteArrayView("=", 1));
-    digest.addData(store.value(key).toString().toUtf8());
-    digest.addData(QByteArrayView("\n", 1));
-  }
-  return digest.result();
+  // Values as Qt streams them: a hand-edited list ("a, b") has no text of its own to compare.
+  QByteArray entries;
+  QDataStream out(&entries, QIODevice::WriteOnly);
+  for (const QString& key : store.allKeys()) out << key << store.value(key);
+  return QCryptographicHash::hash(entries, QCryptographicHash::Sha1);
 }
 
 StoredSettings::StoredSettings(const QString& file_name) {

@@ -16,13 +16,27 @@
 
 namespace {
 
+// Puts `copy` in the place of `file`, its time past the replaced file's as the store sets it:
+// settings objects read a file again only when its size or time changed, and an equal-sized copy
+// written within the file system's clock tick would look unchanged to them.
+bool putInPlace(const QString& copy, const QString& file) {
+  const QFileInfo replaced(file);
+  if (replaced.exists()) {
+    QFile staged(copy);
+    if (!staged.open(QIODevice::ReadWrite) ||
+        !staged.setFileTime(replaced.lastModified().addSecs(1), QFileDevice::FileModificationTime))
+      return false;
+  }
+  return std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(file).constData()) == 0;
+}
+
 // Another window's write as the store and Qt make it: a copy beside the file, put in its place.
 bool renameIntoPlace(const QString& file, const QByteArray& bytes) {
   const QString copy = file + QStringLiteral(".staged-other");
   QFile staged(copy);
   if (!staged.open(QIODevice::WriteOnly) || staged.write(bytes) != bytes.size()) return false;
   staged.close();
-  return std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(file).constData()) == 0;
+  return putInPlace(copy, file);
 }
 
 // An editor's write: the file's own bytes replaced.
@@ -46,7 +60,7 @@ bool anotherWindowSets(const QString& file, const QString& key, const QVariant& 
     other.sync();
     if (other.status() != QSettings::NoError) return false;
   }
-  return std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(file).constData()) == 0;
+  return putInPlace(copy, file);
 }
 
 // Waits until the watch under `watcher` has heard of what was done to the folder or file since,
