@@ -1354,6 +1354,11 @@ void EndToEnd::f5WhileTheEstimateIsPending() {
     QObject* bar = object(QStringLiteral("topBar"));
     QQuickItem* label = item(QStringLiteral("statusLabel"), bar);
     const int starts = app_->solveStarts();
+    // The pause before the estimate is asked for outlasts the steps up to F5, however long a busy
+    // machine takes over them; then it runs again at its own length.
+    QObject* pause = object(QStringLiteral("solveMemEstimateTimer"));
+    const QVariant ownDuration = pause->property("duration");
+    require(pause->setProperty("duration", 3600000), QStringLiteral("the estimate pause is held"));
     click(item(QStringLiteral("quickSolve"), page(QStringLiteral("homePage"))));
     QQuickItem* setup = page(QStringLiteral("projectPage"));
     require(!bar->property("canSolve").toBool(), QStringLiteral("the estimate is still being made"));
@@ -1362,6 +1367,8 @@ void EndToEnd::f5WhileTheEstimateIsPending() {
     require(propText(label, "text") == QStringLiteral("Estimating the memory this spot needs\u2026"),
             QStringLiteral("the chip says why: ") + propText(label, "text"));
     shot(QStringLiteral("estimating"));
+    pause->setProperty("duration", ownDuration);
+    require(QMetaObject::invokeMethod(pause, "arm"), QStringLiteral("the estimate pause runs again"));
 
     QQuickItem* badge = item(QStringLiteral("badgeLabel"), item(QStringLiteral("pageHeader"), setup));
     wait([badge] { return propText(badge, "text") == QLatin1String("Ready"); }, QStringLiteral("the estimate is in"));

@@ -17,23 +17,32 @@ Item {
 
         name: "AppShellGate"
 
+        // Ten quick edits make one request, for the last one's set-up: none before the pause after
+        // the last edit has run out, and none after it.
         function test_tenEditsOneEstimate() {
             makeReadyAndQuiet()
+            const requestedAt = []
+            fake.answers.requestSolveMemoryEstimate = () => { requestedAt.push(Date.now()) }
             // A pause the edits cannot outlast even when a busy machine holds this process a while;
-            // back to its own once they are made, so that a second request would show in time.
-            const pause = findChild(shell, "solveMemEstimateTimer")
+            // the shell's own applies again from the next edit.
+            const pause = estimatePause()
             const ownDuration = pause.duration
-            pause.duration = 3000
+            const stretched = 3000
+            pause.duration = stretched
+            let lastEdit = 0
             for (let i = 0; i < 10; ++i) {
+                lastEdit = Date.now()
                 shell.startingPot = 20 + i
                 wait(30)
             }
             pause.duration = ownDuration
-            compare(estimateRequests(), 0)
-            tryVerify(() => estimateRequests() === 1, 10000)
+            waitForEstimatePause()
+            // Room for a second request, from the pause or any other way to one.
             wait(600)
             const calls = fake.callsTo("requestSolveMemoryEstimate")
             compare(calls.length, 1)
+            verify(requestedAt[0] - lastEdit >= stretched,
+                   "asked for " + (requestedAt[0] - lastEdit) + " ms after the last edit, before its pause ran out")
             compare(calls[0][0].starting_pot, 29)
             compare(Object.keys(calls[0][0]).length, 42)
         }
@@ -58,7 +67,7 @@ Item {
             wait(600)
             compare(estimateRequests(), 0)
             shell.boardText = "AdJd8"                // fails the gate: scheduled, not requested
-            wait(600)
+            waitForEstimatePause()
             compare(estimateRequests(), 0)
             shell.boardText = "AdJd8c"
             tryVerify(() => estimateRequests() === 1, 5000)
@@ -256,6 +265,7 @@ Item {
         // disabled Continue button and the field itself say what is missing, typed the user's way.
         function test_setupPageSaysWhySolveIsRefused() {
             makeReady()
+            fake.answerEstimates = false             // the test answers the estimate it waits for
             shell.navIndex = 1
             const page = projectPage()
             const header = findChild(page, "pageHeader")
@@ -274,6 +284,9 @@ Item {
             compare(reasonLine.text, "IP turn raise sizes are empty — type sizes, or \",\" for none")
             verify(reasonLine.visible)
             verify(raise.invalid, "the empty field is marked")
+            // The user stops here a while: the pause runs out and the refused set-up loses its figure.
+            waitForEstimatePause()
+            fake.clearCalls()
 
             // The grammar's verdict shows while typing, before the text is committed.
             const bet = findChild(page, "oopFlopBetSizesTextField")
@@ -294,6 +307,13 @@ Item {
             mouseClick(raise)
             keyClick(Qt.Key_Comma)
             keyClick(Qt.Key_Tab)
+            compare([header.badge, cont.enabled, bet.invalid, raise.invalid], ["Setup Required", false, false, false],
+                    "the fields pass; Solve waits for the set-up's figure")
+            waitForEstimatePause()
+            const asked = fake.callsTo("requestSolveMemoryEstimate")
+            compare(asked.length, 1)
+            compare([asked[0][0].oop_flop_bet_sizes, asked[0][0].ip_turn_raise_sizes], [",", ","])
+            fake.answerEstimate(2 * 1073741824)
             compare([header.badge, cont.enabled, bet.invalid, raise.invalid], ["Ready", true, false, false])
         }
     }

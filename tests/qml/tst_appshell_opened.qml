@@ -238,10 +238,13 @@ Item {
         // Speed beside the loaded result.
         function test_projectLoadClearsTheLastRunsClock() {
             makeReady()
+            const page = solvePage()
+            // The test drives the clock itself: a busy machine may hold it past a second tick.
+            page.elapsedTimer.interval = 3600000
             shortcutKeys.click(Qt.Key_F5)
             fake.emitProgress(0.01, "Iter 20 | exploitability\u22481.0")
-            const page = solvePage()
-            tryCompare(page, "elapsedTime", "00:01", 5000)
+            page.elapsedTimer.triggered()
+            compare(page.elapsedTime, "00:01")
             fake.finishSolve(20)
             verify(page.iterationsPerSec > 0)
             verify(findChild(page, "speedCard").value !== "—")

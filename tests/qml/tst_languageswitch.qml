@@ -293,6 +293,8 @@ Item {
             const shell = createTemporaryObject(shellComponent, stage, { controller: fake, width: 1100 })
             waitForRendering(shell)
 
+            // The notice stands for as long as the switch takes on a busy machine.
+            findChild(shell, "noticeTimer").duration = 3600000
             shortcutKeys.click(Qt.Key_F5)
             const label = findChild(shell, "statusLabel")
             tryCompare(label, "text", "Start a project first")

@@ -392,12 +392,6 @@ Item {
             compare(t.session.playDrillMode, true)
             compare(t.session.playDrillActor, "OOP")
             compare(t.session.playAwaitingUserAction, true)
-            // What the toast reads when the next deal's buttons come back (timers fire in order).
-            let textAtNextDeal = null
-            t.session.playAwaitingUserActionChanged.connect(function () {
-                if (t.session.playAwaitingUserAction && textAtNextDeal === null)
-                    textAtNextDeal = t.session.playDrillFeedbackText
-            })
             t.session._handlePlayChoice(0)
             compare(t.session.playAwaitingUserAction, false)
             compare(t.session.playDrillFeedbackText, "Wrong \u2014 best: Bet 100% (EV -50.000)")
@@ -405,9 +399,15 @@ Item {
             compare(t.session.playDrillFeedbackEvLoss, 50)
             verify(t.session.drillNextTimer.running && t.session.drillFeedbackTimer.running)
             compare([t.session.drillNextTimer.interval, t.session.drillFeedbackTimer.interval], [450, 700])
-            tryVerify(function () { return textAtNextDeal !== null }, 3000)
-            verify(textAtNextDeal !== "", "still shown at the next deal")
-            tryCompare(t.session, "playDrillFeedbackText", "", 3000)
+            // The two pauses end in the order of their lengths, held here: Qt Quick's timers that a
+            // busy machine holds past both deadlines fire in the order they started, the toast's first.
+            t.session.drillNextTimer.stop()
+            t.session.drillFeedbackTimer.stop()
+            t.session.drillNextTimer.triggered()
+            compare(t.session.playAwaitingUserAction, true, "the next deal")
+            verify(t.session.playDrillFeedbackText !== "", "still shown at the next deal")
+            t.session.drillFeedbackTimer.triggered()
+            compare(t.session.playDrillFeedbackText, "")
             t.session._handlePlayChoice(1)
             compare(t.session.playDrillFeedbackText, "Correct")
             compare(t.session.playDrillFeedbackWrong, false)

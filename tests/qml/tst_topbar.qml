@@ -53,6 +53,11 @@ Item {
             navigateSpy.target = bar
         }
 
+        // The notice and F5's refusal stand for as long as a test takes over its steps after them.
+        function holdNotices() {
+            findChild(bar, "noticeTimer").duration = 3600000
+        }
+
         function chip() {
             return [findChild(bar, "statusLabel").text, findChild(bar, "statusPercent").visible
                     ? findChild(bar, "statusPercent").text : ""]
@@ -176,9 +181,9 @@ Item {
                 compare(colours, [String(appTheme.textMuted), String(appTheme.textFaint), String(appTheme.stroke)])
         }
 
-        // A notice and F5's refusal stay their few seconds also when the animation clock, which
-        // Qt Quick's timers keep, leaps ahead on a busy machine: the notice timer's early tick is
-        // emulated by emitting it at once.
+        // A notice and F5's refusal stay their time also when the animation clock, which Qt
+        // Quick's timers keep, leaps ahead on a busy machine: the notice timer's early tick is
+        // emulated by emitting it at once, well inside the notice's time.
         function test_noticeOutlastsAnEarlyTick_data() {
             return [
                 { tag: "a notice", notice: "Saved" },
@@ -187,7 +192,7 @@ Item {
         }
 
         function test_noticeOutlastsAnEarlyTick(data) {
-            const shownAt = Date.now()
+            holdNotices()
             if (data.notice) {
                 bar.showNotice(function () { return data.notice })
             } else {
@@ -195,8 +200,7 @@ Item {
                 bar.showRefusal()
             }
             findChild(bar, "noticeTimer").triggered()
-            if (Date.now() - shownAt < 6000)
-                compare(chip()[0], data.notice || data.refusal)
+            compare(chip()[0], data.notice || data.refusal)
         }
 
         // The system clock set back (an NTP step, a hand change) while a notice shows leaves the
@@ -328,6 +332,7 @@ Item {
             fake.running = true
             fake.finishSolve(400)
             bar.solveRefusalReason = "Not ready: " + new Array(12).join("the memory this spot needs is more than this machine has, ")
+            holdNotices()
             bar.showRefusal()
             const label = findChild(bar, "statusLabel")
             const chip = findChild(bar, "statusChip")

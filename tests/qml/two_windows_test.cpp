@@ -669,8 +669,18 @@ class WindowLocksTest : public TwoWindows {
 class NewWindowsTest : public TwoWindows {
   Q_OBJECT
 
+  // What A and B save before the new windows start: a store a new window must read as it is.
+  const QString bothWindowsEntries_ =
+      QStringLiteral("{\"ip\":[\"A ip\"],\"oop\":[\"B range\"],\"profiles\":[\"From B\",\"From A\"]}");
+
  private slots:
-  void initTestCase() { startBoth(); }
+  void initTestCase() {
+    startBoth();
+    for (const auto& [window, command] : {std::pair{&b_, "profile From B"}, std::pair{&a_, "profile From A"},
+                                          std::pair{&b_, "range oop B range"}, std::pair{&a_, "range ip A ip"}})
+      QCOMPARE(tell(*window, QLatin1String(command)), QStringLiteral("ok"));
+    QCOMPARE(tell(a_, QStringLiteral("list")), bothWindowsEntries_);
+  }
   void cleanupTestCase() { closeBoth(); }
 
   // A window started while the temporary folder cannot be written (full, or a file in its path)
@@ -699,7 +709,9 @@ class NewWindowsTest : public TwoWindows {
       QFile in_the_way(temporary_folder);
       QVERIFY(in_the_way.open(QIODevice::WriteOnly));
     }
-    const QJsonObject stored = QJsonDocument::fromJson(tell(a_, QStringLiteral("list")).toUtf8()).object();
+    const QString listed = tell(a_, QStringLiteral("list"));
+    QCOMPARE(listed, bothWindowsEntries_);
+    const QJsonObject stored = QJsonDocument::fromJson(listed.toUtf8()).object();
     QProcess c;
     start(c, temporary_folder);
     const QString in_c = tell(c, QStringLiteral("list"));

@@ -87,4 +87,17 @@ TestCase {
         tryVerify(() => shellTest.estimateRequests() > 0, 5000, "the quick-solve spot's estimate goes out")
         shellTest.fake.clearCalls()
     }
+
+    // The pause the shell waits after a set-up edit before it asks for the memory estimate (or,
+    // for a set-up the gate refuses, drops the figure).
+    function estimatePause() {
+        return findChild(shellTest.shell, "solveMemEstimateTimer")
+    }
+
+    // Returns once the pause has run out, so that what it does is done whatever time this machine
+    // took over the steps before: a test that crosses the pause says which side of it it reads.
+    function waitForEstimatePause() {
+        const pause = shellTest.estimatePause()
+        tryVerify(() => !pause.running, 10000, "the estimate pause runs out")
+    }
 }
