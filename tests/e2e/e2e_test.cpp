@@ -140,7 +140,8 @@ class EndToEnd : public QObject {
   void escapeCancelsThenSolveAgain();
   void gateRefusesAndF5DoesNothing();
   void f5WhileTheEstimateIsPending();
-  void everyLanguageThenAProjectAndEveryPage();
+  void languagesEnglishToFrenchThenAProjectAndEveryPage();
+  void languagesItalianToRussianThenAProjectAndEveryPage();
   void keysOnHomeLeaveTheLanguageAlone();
   void closingDuringASolveAsksFirst();
   void textsTranslatedAndWhole_data();
@@ -281,6 +282,9 @@ class EndToEnd : public QObject {
     popupOnce(opener, nullptr, popupName, whileOpen);
   }
   void visitResultsModesAndPopups();
+  // After a fresh start in each of `languages` and back to English, the saved project
+  // "languages.varnholtproj" opened, every page visited and each popup opened once.
+  void eachLanguageThenTheProjectAndEveryPage(const QStringList& languages);
   // Each popup of the set-up page once, with `whileOpen` called with its name and itself.
   void visitSetupPopups(const std::function<void(const QString&, QObject*)>& whileOpen = {});
 
@@ -1439,11 +1443,51 @@ void EndToEnd::visitSetupPopups(const std::function<void(const QString&, QObject
 // Each language of the box, after a fresh start: switched to and back to English, then a saved
 // project with results opened through the open dialog, every page visited, the results page in
 // node-lock and practice mode, and each popup opened once. A retranslation rebuilds whatever was
-// built from translated texts; the window must survive every layout that follows.
-void EndToEnd::everyLanguageThenAProjectAndEveryPage() {
+// built from translated texts; the window must survive every layout that follows. The eight
+// languages are two entries of four, so that neither nears its limit on a busy machine.
+void EndToEnd::eachLanguageThenTheProjectAndEveryPage(const QStringList& languages) {
+  for (const QString& language : languages) {
+    // A fresh start, so every page and popup is first laid out after the switch.
+    restart();
+    chooseLanguage(language);
+    chooseLanguage(QStringLiteral("English"));
+    QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), openFromList(QStringLiteral("languages.varnholtproj")));
+    wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the opened matrix"));
+    shot(QStringLiteral("opened_after_") + language);
+    visitResultsModesAndPopups();
+
+    openTab(1, QStringLiteral("projectPage"));
+    visitSetupPopups();
+    openTab(2, QStringLiteral("solvePage"));
+    QQuickItem* threads = item(QStringLiteral("threadBox"), page(QStringLiteral("solvePage")));
+    popupOnce(threads, threads->property("popup").value<QObject*>(), QStringLiteral("the thread box"));
+    openTab(0, QStringLiteral("homePage"));
+    popupOnce(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))), QStringLiteral("saveDialog"));
+    openTab(4, QStringLiteral("settingsPage"));
+    openTab(3, QStringLiteral("resultsPage"));
+    require(!controller()->running() && controller()->resultIterations() > 0,
+            QStringLiteral("%1: the opened results stay").arg(language));
+    const QStringList printed = e2e::MessageLog::take();
+    require(printed.isEmpty(), language + QStringLiteral(": the application printed:\n") + printed.join('\n'));
+  }
+}
+
+void EndToEnd::languagesEnglishToFrenchThenAProjectAndEveryPage() {
   if (QGuiApplication::platformName() != QLatin1String("xcb"))
     QSKIP("the long walk runs once, on the real window (xcb)");
-  flow(QStringLiteral("flow8_languages"), [this] {
+  flow(QStringLiteral("flow8_languages_en_to_fr"), [this] {
+    start();
+    solveRiverSpotToResults();
+    saveAs(QStringLiteral("languages"));
+    eachLanguageThenTheProjectAndEveryPage({QStringLiteral("English"), QStringLiteral("Deutsch"),
+                                            QStringLiteral("Español"), QStringLiteral("Français")});
+  });
+}
+
+void EndToEnd::languagesItalianToRussianThenAProjectAndEveryPage() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    QSKIP("the long walk runs once, on the real window (xcb)");
+  flow(QStringLiteral("flow8_languages_it_to_ru"), [this] {
     start();
     solveRiverSpotToResults();
     // Unsaved results on screen: Русский and back, the dark mode off and on, the results again.
@@ -1458,35 +1502,8 @@ void EndToEnd::everyLanguageThenAProjectAndEveryPage() {
     visitResultsModesAndPopups();
 
     saveAs(QStringLiteral("languages"));
-
-    const QStringList languages = {QStringLiteral("English"),  QStringLiteral("Deutsch"),
-                                   QStringLiteral("Español"),  QStringLiteral("Français"),
-                                   QStringLiteral("Italiano"), QStringLiteral("Polski"),
-                                   QStringLiteral("Português (Brasil)"), QStringLiteral("Русский")};
-    for (const QString& language : languages) {
-      // A fresh start, so every page and popup is first laid out after the switch.
-      restart();
-      chooseLanguage(language);
-      chooseLanguage(QStringLiteral("English"));
-      QQuickItem* matrix = item(QStringLiteral("strategyHandMatrix"), openFromList(QStringLiteral("languages.varnholtproj")));
-      wait([matrix] { return !matrix->property("actionProbs").toMap().isEmpty(); }, QStringLiteral("the opened matrix"));
-      shot(QStringLiteral("opened_after_") + language);
-      visitResultsModesAndPopups();
-
-      openTab(1, QStringLiteral("projectPage"));
-      visitSetupPopups();
-      openTab(2, QStringLiteral("solvePage"));
-      QQuickItem* threads = item(QStringLiteral("threadBox"), page(QStringLiteral("solvePage")));
-      popupOnce(threads, threads->property("popup").value<QObject*>(), QStringLiteral("the thread box"));
-      openTab(0, QStringLiteral("homePage"));
-      popupOnce(item(QStringLiteral("heroSave"), page(QStringLiteral("homePage"))), QStringLiteral("saveDialog"));
-      openTab(4, QStringLiteral("settingsPage"));
-      openTab(3, QStringLiteral("resultsPage"));
-      require(!controller()->running() && controller()->resultIterations() > 0,
-              QStringLiteral("%1: the opened results stay").arg(language));
-      const QStringList printed = e2e::MessageLog::take();
-      require(printed.isEmpty(), language + QStringLiteral(": the application printed:\n") + printed.join('\n'));
-    }
+    eachLanguageThenTheProjectAndEveryPage({QStringLiteral("Italiano"), QStringLiteral("Polski"),
+                                            QStringLiteral("Português (Brasil)"), QStringLiteral("Русский")});
   });
 }
 

@@ -29,8 +29,10 @@ Item {
     property bool tournament: stage._named("_icm")
     property bool _longHandLogged: false
 
+    // Read from the picture's name alone: a test file or test function named after the drill (or
+    // any other state) must not put its windows into that state.
     function _named(part) {
-        return Qt.application.arguments.some(function (a) { return String(a).indexOf(part) >= 0 })
+        return Qt.application.arguments.some(function (a) { return /\.png$/i.test(a) && String(a).indexOf(part) >= 0 })
     }
 
     function _find(item, name) {
