@@ -229,8 +229,9 @@ QtObject {
         if (!fake.answerEstimates)
             return
         const bytes = fake.estimateAnswerBytes
+        // A test may end, and its double go, before the answer comes.
         Qt.callLater(function () {
-            if (generation === fake._estimateGeneration)
+            if (fake && generation === fake._estimateGeneration)
                 fake.answerEstimate(bytes)
         })
     }
@@ -526,6 +527,8 @@ QtObject {
         base.pending = true
         base.error = "Computing\u2026"
         Qt.callLater(function () {
+            if (!fake)
+                return
             const done = fake._distributionsDone
             done[nodeIndex] = true
             fake._distributionsDone = done
