@@ -10,6 +10,7 @@
 # build/tests/e2e/e2e_test, by default quickSolveTurnToResults; "none" leaves the window out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/free-display.sh
 clone=$(realpath "${1:?usage: $0 CLONE [FLOW]}")
 flow=${2:-quickSolveTurnToResults}
 e2e=$PWD/build/tests/e2e/e2e_test
@@ -40,26 +41,14 @@ window_loop() {
   export XDG_RUNTIME_DIR=$own
   while true; do
     local start=$SECONDS
-    # xvfb-run would leave its Xvfb behind when stopped: the server is started and ended here, on
-    # a display no one else uses (the server picks it and writes its number once it listens).
-    : >"$own/display"
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$own/display" >"$log/xvfb.log" 2>&1 &
-    local server=$!
-    local display=""
-    for _ in $(seq 100); do
-      display=$(cat "$own/display")
-      [[ -n $display ]] || ! kill -0 "$server" 2>/dev/null && break
-      sleep 0.1
-    done
-    if [[ -z $display ]]; then
+    # xvfb-run would leave its Xvfb behind when stopped: the server is started and ended here.
+    if ! start_free_display "$own/display" "$log/xvfb.log" 1600x1000x24; then
       echo "window: Xvfb did not start (see $log/xvfb.log)" >>"$log/rounds.log"
-      kill "$server" 2>/dev/null || true
       sleep 5
       continue
     fi
-    DISPLAY=:$display QTEST_FUNCTION_TIMEOUT=900000 "$e2e" -platform xcb "$flow" >"$log/window.log" 2>&1 || true
-    kill "$server" 2>/dev/null || true
-    wait "$server" 2>/dev/null || true
+    DISPLAY=:$free_display QTEST_FUNCTION_TIMEOUT=900000 "$e2e" -platform xcb "$flow" >"$log/window.log" 2>&1 || true
+    stop_free_display
     echo "window $flow: $((SECONDS - start)) s" >>"$log/rounds.log"
   done
 }

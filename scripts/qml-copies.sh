@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Runs one interface test file in several copies at once on xcb under Xvfb, as CTest's OpenGL entry
-# runs it, a number of rounds, and counts the runs that passed and the failures by message. Beside
-# scripts/busy-machine.sh this shows a test that reads the machine's speed.
+# Runs one interface test file in several copies at once on xcb under Xvfb (each on a display of its
+# own), as CTest's OpenGL entry runs it, a number of rounds, and counts the runs that passed and the
+# failures by message. Beside scripts/busy-machine.sh this shows a test that reads the machine's
+# speed.
 #   scripts/qml-copies.sh FILE [COPIES [ROUNDS [FUNCTION...]]]
 # FILE: a tests/qml/tst_*.qml; COPIES (10) processes at once, ROUNDS (2) times; FUNCTIONs as Qt
 # Quick Test takes them (TestCaseName::test_function). Each run's output is kept in
 # ${QML_COPIES_LOG:-/tmp/qml-copies}/<file>/.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source scripts/free-display.sh
 file=$(realpath "${1:?usage: $0 FILE [COPIES [ROUNDS [FUNCTION...]]]}")
 copies=${2:-10}
 rounds=${3:-2}
@@ -23,17 +25,21 @@ chmod 700 "$XDG_RUNTIME_DIR"
 for round in $(seq "$rounds"); do
   for copy in $(seq "$copies"); do
     (
-      VARNHOLT_QML_OPENGL=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
-        "$runner" -platform xcb -input "$file" "$@" >"$log/$round-$copy.log" 2>&1
-      echo $? >"$log/$round-$copy.rc"
+      run=$log/$round-$copy
+      if start_free_display "$run.display" "$run.xvfb.log" 1280x1024x24; then
+        DISPLAY=:$free_display VARNHOLT_QML_OPENGL=1 "$runner" -platform xcb -input "$file" "$@" >"$run.log" 2>&1
+        echo $? >"$run.rc"
+        stop_free_display
+      else
+        echo "Xvfb did not start" >"$run.log"
+        echo 1 >"$run.rc"
+      fi
     ) &
-    # xvfb-run -a looks for a free display: starts a moment apart do not pick the same one.
-    sleep 0.2
   done
   wait
 done
 
 passed=$(grep -lx 0 "$log"/*.rc | wc -l)
 echo "$(basename "$file"): $passed of $((copies * rounds)) runs passed, load now $(cut -d' ' -f1-3 /proc/loadavg)"
-grep -h '^FAIL!' "$log"/*.log | sed 's/^FAIL!  *: //' | sort | uniq -c
+grep -h -E '^(FAIL!|Xvfb did not start)' "$log"/*.log | sed 's/^FAIL!  *: //' | sort | uniq -c
 [[ $passed -eq $((copies * rounds)) ]]
