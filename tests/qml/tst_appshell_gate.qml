@@ -22,7 +22,7 @@ Item {
         function test_tenEditsOneEstimate() {
             makeReadyAndQuiet()
             const requestedAt = []
-            fake.answers.requestSolveMemoryEstimate = () => { requestedAt.push(Date.now()) }
+            fake.answers.requestSolveMemoryEstimate = () => { requestedAt.push(testHarness.monotonicMs()) }
             // A pause the edits cannot outlast even when a busy machine holds this process a while;
             // the shell's own applies again from the next edit.
             const pause = estimatePause()
@@ -31,7 +31,7 @@ Item {
             pause.duration = stretched
             let lastEdit = 0
             for (let i = 0; i < 10; ++i) {
-                lastEdit = Date.now()
+                lastEdit = testHarness.monotonicMs()
                 shell.startingPot = 20 + i
                 wait(30)
             }
