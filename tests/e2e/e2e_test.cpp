@@ -1358,11 +1358,15 @@ void EndToEnd::f5WhileTheEstimateIsPending() {
     QObject* bar = object(QStringLiteral("topBar"));
     QQuickItem* label = item(QStringLiteral("statusLabel"), bar);
     const int starts = app_->solveStarts();
-    // The pause before the estimate is asked for outlasts the steps up to F5, however long a busy
-    // machine takes over them; then it runs again at its own length.
+    // The pause before the estimate is asked for outlasts the steps up to F5, and F5's refusal the
+    // steps up to reading it, however long a busy machine takes over them; then each runs again at
+    // its own length.
     QObject* pause = object(QStringLiteral("solveMemEstimateTimer"));
+    QObject* notice = object(QStringLiteral("noticeTimer"));
     const QVariant ownDuration = pause->property("duration");
+    const QVariant noticeDuration = notice->property("duration");
     require(pause->setProperty("duration", 3600000), QStringLiteral("the estimate pause is held"));
+    require(notice->setProperty("duration", 3600000), QStringLiteral("the refusal is held"));
     click(item(QStringLiteral("quickSolve"), page(QStringLiteral("homePage"))));
     QQuickItem* setup = page(QStringLiteral("projectPage"));
     require(!bar->property("canSolve").toBool(), QStringLiteral("the estimate is still being made"));
@@ -1371,6 +1375,8 @@ void EndToEnd::f5WhileTheEstimateIsPending() {
     require(propText(label, "text") == QStringLiteral("Estimating the memory this spot needs\u2026"),
             QStringLiteral("the chip says why: ") + propText(label, "text"));
     shot(QStringLiteral("estimating"));
+    notice->setProperty("duration", noticeDuration);
+    require(QMetaObject::invokeMethod(notice, "arm"), QStringLiteral("the refusal runs again"));
     pause->setProperty("duration", ownDuration);
     require(QMetaObject::invokeMethod(pause, "arm"), QStringLiteral("the estimate pause runs again"));
 
