@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace pellion::cfr {
 
@@ -42,6 +43,21 @@ void regret_matching(const float* __restrict regrets, std::size_t actions, std::
       const float positive = row[h] > 0.0f ? row[h] : 0.0f;
       const float inv = inverse[h];
       out[h] = inv > 0.0f ? positive * inv : uniform;
+    }
+  }
+  // Positive regrets can shrink into the subnormal range (the values far down a line the
+  // opponent hardly plays are that small). Below 2^-128 the reciprocal of their sum overflows to
+  // infinity, and the shares above came out as infinity and 0 x infinity = NaN: a NaN strategy
+  // turns every value above it into NaN, and a NaN regret never recovers, so the hands it reaches
+  // stay at the uniform strategy for the rest of the solve. Those hands divide instead, which is
+  // exact there; every other hand keeps the reciprocal's bits.
+  for (std::size_t h = 0; h < hands; ++h) {
+    if (!(inverse[h] > std::numeric_limits<float>::max())) continue;
+    float sum = 0.0f;
+    for (std::size_t a = 0; a < actions; ++a) sum += regrets[a * hands + h] > 0.0f ? regrets[a * hands + h] : 0.0f;
+    for (std::size_t a = 0; a < actions; ++a) {
+      const float r = regrets[a * hands + h];
+      strategy[a * hands + h] = (r > 0.0f ? r : 0.0f) / sum;
     }
   }
 }

@@ -28,7 +28,8 @@ inline bool negative_or_nan(float r) { return (std::bit_cast<std::int32_t>(r) < 
 inline bool lock_entry_set(float v) { return std::bit_cast<std::int32_t>(v) >= 0; }
 
 // strategy[a][h] = max(R, 0) / sum_a max(R, 0), uniform 1/A where no regret is positive.
-// inverse receives 1 / (per-hand sum of positive regrets), 0 where that sum is not positive.
+// inverse receives 1 / (per-hand sum of positive regrets), 0 where that sum is not positive
+// (infinity where it is too small for its reciprocal: those hands' shares are divided out).
 void regret_matching(const float* regrets, std::size_t actions, std::size_t hands, float* strategy,
                      float* inverse);
 // R = fma(R, factor, Q) - v[h], factor by the sign of R; all A x H entries.

@@ -86,6 +86,18 @@ TEST(CfrKernels, RegretMatchingAndAverageStrategy) {
   for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(average[i], expected_average[i]) << i;
 }
 
+TEST(CfrKernels, RegretMatchingOfSubnormalRegretsGivesFiniteShares) {
+  // Regrets as small as a hand meeting only near-zero reach leaves them (from a diverged flop
+  // solve): their sums are below 2^-128, where a reciprocal overflows to infinity.
+  const float tiny = std::numeric_limits<float>::denorm_min();
+  const float regrets[] = {-0x1.b8cdp-130f, 3 * tiny, 0x1.b8cd2p-130f, tiny, 0.0f, 0.0f};
+  float strategy[6];
+  float inverse[2];
+  cfr::regret_matching(regrets, 3, 2, strategy, inverse);
+  const float expected[] = {0.0f, 0.75f, 1.0f, 0.25f, 0.0f, 0.0f};
+  for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(strategy[i], expected[i]) << i;
+}
+
 TEST(CfrKernels, RegretUpdateDiscountsBySign) {
   // Negative zero and NaN take the negative factor.
   float regrets[] = {2.0f, -2.0f, -0.0f, 4.0f};

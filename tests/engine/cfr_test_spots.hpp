@@ -64,6 +64,28 @@ inline std::unique_ptr<Game> make_game(const Spot& spot, TreeRules* rules_out = 
   return std::make_unique<Game>(rules, std::move(cards));
 }
 
+// A turn spot whose values reach the bottom of the float range. Every IP hand at full weight
+// holds the ace of clubs, so OOP's AcTc meets only IP hands of weight 2e-38: its values are
+// subnormal floats from the first iteration, and so are its regrets. Stacks of two pots make
+// all-ins on the turn (the river still to come) and on the river; diamonds and spades are
+// interchangeable (neither is on the board, both ranges treat them alike), so the river deal
+// skips one of them. `rake_rate` and `rake_cap` as given.
+inline Spot blocked_hand_spot(double rake_rate = 0.0, double rake_cap = 0.0) {
+  Spot spot;
+  spot.board = "Kh9h4h7c";
+  spot.oop_range = "KK,JJ,QJs,AcTc";
+  spot.ip_range = "AcKd,AcKs,AcQd,AcQs,AcJd,AcJs,Ac8d,Ac8s,QQ:2e-38,T9s:2e-38";
+  spot.pot = 1000;
+  spot.stack = 2000;
+  for (std::size_t street = 1; street < 3; ++street) {
+    spot.oop[street] = sizes({BetBlueprint::pot(0.5), BetBlueprint::all_in()}, {BetBlueprint::all_in()});
+    spot.ip[street] = spot.oop[street];
+  }
+  spot.rake_rate = rake_rate;
+  spot.rake_cap = rake_cap;
+  return spot;
+}
+
 inline SolverConfig config(std::uint32_t iterations, std::uint64_t threads = 1, std::uint32_t interval = 0) {
   SolverConfig c;
   c.max_iterations = iterations;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "tests/engine/cfr_test_spots.hpp"
@@ -41,6 +42,31 @@ TEST(CfrConvergence, FlopExploitabilityAt2000IsBelowThatAt1000) {
   EXPECT_GT(at_1000, 0.0f);
   EXPECT_LT(at_1000, 1e-3f * spot.pot);
   EXPECT_LT(at_2000, at_1000);
+}
+
+// A cash flop spot whose solve once diverged: a regret matching share turned NaN deep in the
+// tree near iteration 60 and stuck every regret above it, leaving the solve at 22.8 % of the pot.
+// Converging, it measures under its 1 % target at iteration 75.
+TEST(CfrConvergence, AceHighFlopAtStackNinetyReachesItsTarget) {
+  Spot spot;
+  spot.board = "Ad7c8h";
+  spot.pot = 2000;
+  spot.stack = 9000;
+  spot.oop_range = "QQ+,AKs,AKo,A5s:0.5,KQs:0.25";
+  spot.ip_range = "TT+,AQs+,AKo,KQs";
+  const std::array<double, 3> bets{0.5, 0.75, 0.75};
+  const std::array<double, 3> raises{0.5, 0.5, 0.75};
+  for (std::size_t street = 0; street < 3; ++street) {
+    spot.oop[street] = sizes({BetBlueprint::pot(bets[street])}, {BetBlueprint::pot(raises[street])});
+    spot.ip[street] = spot.oop[street];
+  }
+  auto game = make_game(spot);
+  SolverConfig c = config(150, 4, 25);
+  c.target_exploitability = 0.01f * static_cast<float>(spot.pot);
+  DiscountedCfr solver(c);
+  solver.run(*game);
+  EXPECT_LE(solver.last_exploitability(), c.target_exploitability);
+  EXPECT_LT(solver.iterations_completed(), 150u);
 }
 
 }  // namespace
