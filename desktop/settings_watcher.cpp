@@ -35,7 +35,9 @@ SettingsFileWatcher::SettingsFileWatcher(const QString& file_name, QObject* pare
       file_(settingsFileOnDisk(file_name)),
       lock_(settingsWriteLockName(file_)),
       watch_(this),
+      lockWait_(this),
       seen_(settingsFileStamp(file_)) {
+  lockWait_.setObjectName(QStringLiteral("lockWait"));
   lockWait_.setSingleShot(true);
   lockWait_.setInterval(kSettingsWriteWaitMs);
   connect(&lockWait_, &QTimer::timeout, this, &SettingsFileWatcher::check);

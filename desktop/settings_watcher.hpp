@@ -60,7 +60,7 @@ class SettingsFileWatcher : public QObject {
   QFileSystemWatcher watch_;
   // Runs while another window holds the write lock: a write is judged once it has ended (the lock's
   // removal is heard like any change of the folder), or once a write's wait for another has
-  // passed, from a holder that hangs or crashed.
+  // passed, from a holder that hangs or crashed. A child named "lockWait".
   QTimer lockWait_;
   SettingsFileStamp seen_;
   QList<Folder> folders_;

@@ -274,24 +274,30 @@ class SettingsWatcherTest : public QObject {
 
   // The first write of another window into settings folders made after the window started is told
   // once the write's lock is gone, as any other: the watch has moved down into the new folders,
-  // where the lock's removal is heard, and never waits out the lock.
+  // where the lock's removal is heard. The wait for a lock that is never heard to go (3 s) is held
+  // off here, so only what the watch hears can tell it.
   void firstWriteIntoNewFoldersIsToldAtOnce() {
-    const QString file = dir_.filePath(QStringLiteral("made/later/settings.ini"));
-    QDir(dir_.filePath(QStringLiteral("made"))).removeRecursively();
+    // Under folders no one else writes in (the temporary folder is busy): nothing but the write
+    // can be heard.
+    const QString quiet = dir_.filePath(QStringLiteral("quiet"));
+    QDir(quiet).removeRecursively();
+    QVERIFY(QDir().mkpath(quiet));
+    const QString file = quiet + QStringLiteral("/made/later/settings.ini");
     varnholt::SettingsFileWatcher watcher(file);
+    auto* lock_wait = watcher.findChild<QTimer*>(QStringLiteral("lockWait"));
+    QVERIFY(lock_wait != nullptr);
+    lock_wait->setInterval(24 * 3600 * 1000);
     QSignalSpy changed(&watcher, &varnholt::SettingsFileWatcher::changed);
     QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
     QLockFile lock(varnholt::settingsWriteLockName(file));
     QVERIFY(lock.tryLock(0));
     QVERIFY(heard(&watcher, [&] { QVERIFY(renameIntoPlace(file, "[ui]\nfirst=1\n")); }));
     QCOMPARE(changed.count(), 0);
-    QElapsedTimer waited;
-    waited.start();
+    QVERIFY(lock_wait->isActive());
     lock.unlock();
     QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 10000);
-    // Told by what the watch heard, not by the end of the lock's wait.
-    QVERIFY2(waited.elapsed() < varnholt::kSettingsWriteWaitMs, qPrintable(QString::number(waited.elapsed())));
-    QVERIFY(QDir(dir_.filePath(QStringLiteral("made"))).removeRecursively());
+    QVERIFY(!lock_wait->isActive());
+    QVERIFY(QDir(quiet).removeRecursively());
   }
 
   // On Qt's polling engine (the user's inotify instances used up), the engine sends its signals
