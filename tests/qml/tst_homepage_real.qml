@@ -325,7 +325,8 @@ Item {
         // Today's figures turn with the day, measured on the clock the records use (the runner's
         // clock shift takes it past midnight): when the application comes back to the front, while
         // the page stays in front (the controller's day check, run here every 10 ms), and when the
-        // page is shown again. The totals are kept; the grid and the chart end on the new day.
+        // page is shown again. The totals are kept; the grid and the chart end on the new day. On
+        // the same day the same steps have the pages read nothing.
         function test_todayTurnsWithTheDay_data() {
             return [{ tag: "the application back at the front", way: "front" },
                     { tag: "the page kept in front past midnight", way: "kept" },
@@ -350,14 +351,8 @@ Item {
                 const shown = page.solveActivityGrid.filter(cell => !cell.isFuture)
                 return shown.length > 0 ? shown[shown.length - 1].date : ""
             }
-            const now = new Date()
-            compare(lastShownDay(), iso(now))
-            const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1)
             const window = stage.Window.window
-            testHarness.shiftSystemClock(midnight.getTime() - now.getTime() + 60000)
-            try {
-                const day = iso(new Date())
-                verify(day !== iso(now))
+            const turn = () => {
                 if (data.way === "front") {
                     window.hide()
                     tryCompare(Qt.application, "state", Qt.ApplicationInactive)
@@ -370,7 +365,25 @@ Item {
                     page.visible = false
                     page.visible = true
                 }
+            }
+            // On the same day the pages are told nothing, so nothing is read.
+            const solvesRead = spy(controller, "solveStatsChanged")
+            const practiceRead = spy(controller, "playVsSolutionStatsChanged")
+            if (data.way !== "kept") {
+                turn()
+                compare(solvesRead.count + practiceRead.count, 0)
+            }
+            const now = new Date()
+            compare(lastShownDay(), iso(now))
+            const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1)
+            testHarness.shiftSystemClock(midnight.getTime() - now.getTime() + 60000)
+            try {
+                const day = iso(new Date())
+                verify(day !== iso(now))
+                turn()
                 tryCompare(hands, "value", "0 / 1")
+                compare(solvesRead.count, 1)
+                compare(practiceRead.count, 1)
                 compare(findChild(page, "accuracyTile").value, "— / 0")
                 compare(findChild(page, "evLossTile").value, "— / 0.250")
                 compare(lastShownDay(), day)
