@@ -533,6 +533,31 @@ class SettingsWatcherTest : public QObject {
     QCOMPARE(controller.playVsSolutionStats().value(QStringLiteral("totalHands")).toInt(),
              written.contains("hands=3") ? 3 : 0);
   }
+
+  // A clear the store refused (the settings folder's path taken by a file) is still told while the
+  // folder is away, whatever the watch or the look at the front finds meanwhile: a file that is not
+  // there holds no statistics, but it has not been cleared; once the folder is back with them, the
+  // note stands.
+  void notClearedNoteStaysWhileTheFolderIsAway() {
+    QVERIFY(renameIntoPlace(store(), "[playVsSolution]\ntotal\\hands=2\n2026-12-09\\hands=2\n"));
+    AppController controller;
+    controller.setTodayProvider([this] { return day_; });
+    auto* watcher = controller.findChild<varnholt::SettingsFileWatcher*>();
+    QVERIFY(watcher != nullptr);
+    const QString folder = QFileInfo(store()).absolutePath();
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".moved-away")));
+    QFile in_the_way(folder);
+    QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+    controller.clearPlayVsSolutionStats();
+    QVERIFY(controller.practiceNotCleared());
+    watcher->check();
+    QVERIFY(controller.practiceNotCleared());
+    QVERIFY(in_the_way.remove());
+    QVERIFY(QDir().rename(folder + QStringLiteral(".moved-away"), folder));
+    watcher->check();
+    QVERIFY(controller.practiceNotCleared());
+    QCOMPARE(controller.playVsSolutionStats().value(QStringLiteral("totalHands")).toInt(), 2);
+  }
 };
 
 QTEST_MAIN(SettingsWatcherTest)
