@@ -211,6 +211,9 @@ namespace {
 
 const QString kNoValue = QStringLiteral("\u2014");
 
+// How often a window that stays open compares the day: its today's figures turn within a minute.
+constexpr int kDayCheckIntervalMs = 60000;
+
 QString fromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A figure with `decimals` decimals; one that rounds to zero reads without a sign: a re-solve's
@@ -261,13 +264,23 @@ AppController::AppController(QObject* parent) : QObject(parent) {
 
   settingsWatcher_ = new varnholt::SettingsFileWatcher(QString(), this);
   connect(settingsWatcher_, &varnholt::SettingsFileWatcher::changed, this, &AppController::takeSettingsFileChange);
-  // Coming to the front costs a stat: the watch may not hear of every change (a network home
-  // folder written from another machine).
+  // Coming to the front costs a few stats: the watch may not hear of every change (a network home
+  // folder written from another machine), and the day may have turned while the window was behind.
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-      if (state == Qt::ApplicationActive) settingsWatcher_->check();
+      if (state != Qt::ApplicationActive) return;
+      settingsWatcher_->check();
+      followToday();
     });
   }
+  // A window left open overnight: no timer fires at midnight after a sleep or a clock set on, so
+  // the day is compared every minute (no file is read for it).
+  statsDay_ = today();
+  dayCheck_ = new QTimer(this);
+  dayCheck_->setObjectName(QStringLiteral("dayCheck"));
+  dayCheck_->setInterval(kDayCheckIntervalMs);
+  connect(dayCheck_, &QTimer::timeout, this, &AppController::followToday);
+  dayCheck_->start();
 }
 
 AppController::~AppController() {

@@ -156,6 +156,11 @@ class AppController : public QObject {
   bool solveNotRecordedUnreadable() const { return solveRecord_ == varnholt::SettingsWrite::Unreadable; }
   Q_INVOKABLE QVariantMap playVsSolutionStats() const;
   Q_INVOKABLE void clearPlayVsSolutionStats();
+  // Tells the pages to read the statistics again when the day they are filed under has moved on
+  // since the pages were last told (midnight, a wake from sleep, the clock set): today's figures
+  // then belong to another day. Called when the application comes to the front, when Home is shown
+  // and every minute; reads nothing when the day is the same.
+  Q_INVOKABLE void followToday();
   Q_INVOKABLE void openLicensesFolder() const;
   Q_INVOKABLE void openThirdPartyNotices() const;
   Q_INVOKABLE QString readTextResource(const QString& path) const;
@@ -222,7 +227,10 @@ class AppController : public QObject {
   pellion_app::SolveConfig buildEngineConfigFromUi(const QVariantMap& cfg, bool applyNodeLocks) const;
 
   // The calendar day the statistics are filed under; tests pin it.
-  void setTodayProvider(std::function<QDate()> today) { today_ = std::move(today); }
+  void setTodayProvider(std::function<QDate()> today) {
+    today_ = std::move(today);
+    statsDay_ = this->today();
+  }
   QDate today() const { return today_ ? today_() : QDate::currentDate(); }
 
  signals:
@@ -350,6 +358,10 @@ class AppController : public QObject {
   QByteArray solvesTold_;
   // Owned as a child; hears of what other windows write to the settings file.
   varnholt::SettingsFileWatcher* settingsWatcher_ = nullptr;
+  // The day the pages were last told to read today's figures on, and the check that follows it
+  // while the window stays open (a child named "dayCheck").
+  QDate statsDay_;
+  QTimer* dayCheck_ = nullptr;
   qint64 projectFileLimitBytes_ = qint64(1) << 30;
 
   // Serial of the newest solve whose records may publish (bumped by each start, by a clear and

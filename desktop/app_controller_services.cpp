@@ -78,6 +78,14 @@ void AppController::takeSettingsFileChange() {
   }
 }
 
+void AppController::followToday() {
+  const QDate day = today();
+  if (day == statsDay_) return;
+  statsDay_ = day;
+  emit solveStatsChanged();
+  emit playVsSolutionStatsChanged();
+}
+
 QVariantList AppController::playVsSolutionEvHistory() const { return varnholt::practiceEvHistory(); }
 
 QVariantMap AppController::playVsSolutionStats() const { return varnholt::practiceStats(today()); }

@@ -2,6 +2,7 @@
 
 #include "desktop/settings_store.hpp"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -149,7 +150,8 @@ QByteArray practiceStatsDigest() { return storedGroupDigest(kGroup); }
 
 bool practiceStatsGone() {
   const QSettings store;
-  return store.status() == QSettings::NoError && !store.childGroups().contains(kGroup);
+  return QFileInfo::exists(store.fileName()) && store.status() == QSettings::NoError &&
+         !store.childGroups().contains(kGroup);
 }
 
 }  // namespace varnholt

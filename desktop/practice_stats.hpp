@@ -24,7 +24,7 @@ QVariantMap practiceStats(QDate today);
 // Whether the store no longer holds any practice statistics.
 SettingsWrite clearPracticeStats();
 // Whether the settings file, as read now, holds no practice statistics (false while it cannot be
-// read).
+// read, and while it is not there: a settings folder moved away may come back with them).
 bool practiceStatsGone();
 // The practice statistics the settings file holds now, condensed (storedGroupDigest).
 QByteArray practiceStatsDigest();

@@ -5,7 +5,10 @@
 // what it is told, and its note on a clear it could not make goes once another window has made it.
 #include <QFileSystemWatcher>
 #include <QtTest>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -64,14 +67,106 @@ bool anotherWindowSets(const QString& file, const QString& key, const QVariant& 
 }
 
 // Waits until the watch under `watcher` has heard of what was done to the folder or file since,
-// and so has the watcher, which hears it first.
+// and the watcher has looked.
 bool heard(QObject* watcher, const std::function<void()>& done) {
   auto* watch = watcher->findChild<QFileSystemWatcher*>();
   if (watch == nullptr) return false;
   QSignalSpy folder(watch, &QFileSystemWatcher::directoryChanged);
   QSignalSpy file(watch, &QFileSystemWatcher::fileChanged);
   done();
-  return QTest::qWaitFor([&] { return folder.count() + file.count() > 0; }, 10000);
+  const bool told = QTest::qWaitFor([&] { return folder.count() + file.count() > 0; }, 10000);
+  // The watcher looks once Qt's signal has returned.
+  QCoreApplication::sendPostedEvents();
+  return told;
+}
+
+// Qt's polling engine, as a window whose user has used up its inotify instances watches: while
+// set, this program's inotify instances cannot be made, and a QFileSystemWatcher made then polls.
+// (Qt's own switch to the poller, the object name "_qt_autotest_force_engine_poller", is compiled
+// only into Qt's developer builds, not into the distributions'.)
+std::atomic<bool> inotify_used_up{false};
+// Changes of a watch's paths made while Qt's polling engine is inside its loop over them, that is
+// from inside the signals it sends from there.
+std::atomic<int> polling = 0;
+std::atomic<int> paths_changed_while_polling = 0;
+
+template <typename F>
+F next(const char* name) {
+  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
+}
+
+}  // namespace
+
+extern "C" int inotify_init() noexcept {
+  if (inotify_used_up) {
+    errno = EMFILE;
+    return -1;
+  }
+  static const auto real = next<int (*)()>("inotify_init");
+  return real();
+}
+
+extern "C" int inotify_init1(int flags) noexcept {
+  if (inotify_used_up) {
+    errno = EMFILE;
+    return -1;
+  }
+  static const auto real = next<int (*)(int)>("inotify_init1");
+  return real(flags);
+}
+
+// The watch's calls reach Qt through these, which count what is asked while Qt polls.
+bool QFileSystemWatcher::addPath(const QString& path) {
+  if (polling > 0) ++paths_changed_while_polling;
+  static const auto real = next<bool (*)(QFileSystemWatcher*, const QString&)>("_ZN18QFileSystemWatcher7addPathERK7QString");
+  return real(this, path);
+}
+
+bool QFileSystemWatcher::removePath(const QString& path) {
+  if (polling > 0) ++paths_changed_while_polling;
+  static const auto real =
+      next<bool (*)(QFileSystemWatcher*, const QString&)>("_ZN18QFileSystemWatcher10removePathERK7QString");
+  return real(this, path);
+}
+
+namespace {
+
+// The polling engine under a watcher's watch, whose polls the test makes itself: its own timer's
+// polls are held back, so none runs outside `poll()`.
+class PolledWatch : public QObject {
+ public:
+  explicit PolledWatch(QObject* watcher) {
+    auto* watch = watcher->findChild<QFileSystemWatcher*>();
+    if (watch == nullptr) return;
+    for (QObject* child : watch->children()) {
+      if (qstrcmp(child->metaObject()->className(), "QPollingFileSystemWatcherEngine") == 0) engine_ = child;
+    }
+    if (engine_ == nullptr) return;
+    for (QTimer* timer : engine_->findChildren<QTimer*>()) timer->installEventFilter(this);
+  }
+
+  bool polls() const { return engine_ != nullptr; }
+
+  // One pass of the engine over the watched paths, as its timer makes it.
+  void poll() {
+    ++polling;
+    QMetaObject::invokeMethod(engine_, "timeout", Qt::DirectConnection);
+    --polling;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Timer; }
+
+ private:
+  QObject* engine_ = nullptr;
+};
+
+// The folder `from` copied to `to`, as `cp -r` copies it: new folder, new files, the same bytes.
+bool copyFolder(const QString& from, const QString& to) {
+  if (!QDir().mkpath(to)) return false;
+  for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Hidden))
+    if (!QFile::copy(entry.filePath(), QDir(to).filePath(entry.fileName()))) return false;
+  return true;
 }
 
 }  // namespace
@@ -90,8 +185,12 @@ class SettingsWatcherTest : public QObject {
   }
 
   void init() {
-    QDir(QFileInfo(store()).absolutePath()).removeRecursively();
-    QVERIFY(QDir().mkpath(QFileInfo(store()).absolutePath()));
+    const QString folder = QFileInfo(store()).absolutePath();
+    // What a row that failed midway left: its folder moved away, or a file in the folder's path.
+    QDir(folder + QStringLiteral(".moved-away")).removeRecursively();
+    if (QFileInfo(folder).isFile()) QFile::remove(folder);
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
   }
 
   // Each step another window takes is told once; the watch follows the file through renames (a
@@ -126,6 +225,151 @@ class SettingsWatcherTest : public QObject {
     // Nothing more comes of the last step.
     QVERIFY(heard(&watcher, [&] { QVERIFY(renameIntoPlace(file, "[ui]\nlast=1\n")); }));
     QCOMPARE(changed.count(), steps.size() + 1);
+  }
+
+  // The settings folder moved away and a copy made in its place (a backup restored with `mv` and
+  // `cp -r`): a folder's watch hears nothing of the folder's own move, nor the new folder of
+  // anything. The watch follows it to the new folder whichever comes first after the move: the
+  // copy and a write of another window, the look at the front, or the watch's word of the move.
+  void folderMovedAwayAndMadeAnew_data() {
+    QTest::addColumn<QString>("first");
+    QTest::newRow("another window writes first") << QStringLiteral("write");
+    QTest::newRow("the look at the front first") << QStringLiteral("look");
+    QTest::newRow("the move heard first") << QStringLiteral("heard");
+  }
+
+  void folderMovedAwayAndMadeAnew() {
+    QFETCH(QString, first);
+    const QString folder = QFileInfo(store()).absolutePath();
+    const QString aside = folder + QStringLiteral(".moved-away");
+    QDir(aside).removeRecursively();
+    QVERIFY(renameIntoPlace(store(), "[ui]\nstep=0\n"));
+    varnholt::SettingsFileWatcher watcher;
+    QSignalSpy changed(&watcher, &varnholt::SettingsFileWatcher::changed);
+
+    QVERIFY(QDir().rename(folder, aside));
+    if (first == QLatin1String("heard")) {
+      // The file is gone from where it was: a state of its own.
+      QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 10000);
+      QVERIFY(copyFolder(aside, folder));
+      QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, 10000);
+    } else {
+      QVERIFY(copyFolder(aside, folder));
+      if (first == QLatin1String("write")) {
+        QVERIFY(renameIntoPlace(store(), "[ui]\nstep=1\n"));
+      } else {
+        watcher.check();
+        QCOMPARE(changed.count(), 1);
+      }
+      QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 10000);
+    }
+    // Two later writes of another window into the new folder: one renamed into place, one in place.
+    const int before = changed.count();
+    QVERIFY(renameIntoPlace(store(), "[ui]\nstep=2\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), before + 1, 10000);
+    QVERIFY(writeInPlace(store(), "[ui]\nstep=3, written in place\n"));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), before + 2, 10000);
+    QVERIFY(QDir(aside).removeRecursively());
+  }
+
+  // The first write of another window into settings folders made after the window started is told
+  // once the write's lock is gone, as any other: the watch has moved down into the new folders,
+  // where the lock's removal is heard. The wait for a lock that is never heard to go (3 s) is held
+  // off here, so only what the watch hears can tell it.
+  void firstWriteIntoNewFoldersIsToldAtOnce() {
+    // Under folders no one else writes in (the temporary folder is busy): nothing but the write
+    // can be heard.
+    const QString quiet = dir_.filePath(QStringLiteral("quiet"));
+    QDir(quiet).removeRecursively();
+    QVERIFY(QDir().mkpath(quiet));
+    const QString file = quiet + QStringLiteral("/made/later/settings.ini");
+    varnholt::SettingsFileWatcher watcher(file);
+    auto* lock_wait = watcher.findChild<QTimer*>(QStringLiteral("lockWait"));
+    QVERIFY(lock_wait != nullptr);
+    lock_wait->setInterval(24 * 3600 * 1000);
+    QSignalSpy changed(&watcher, &varnholt::SettingsFileWatcher::changed);
+    QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+    QLockFile lock(varnholt::settingsWriteLockName(file));
+    QVERIFY(lock.tryLock(0));
+    QVERIFY(heard(&watcher, [&] { QVERIFY(renameIntoPlace(file, "[ui]\nfirst=1\n")); }));
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(lock_wait->isActive());
+    lock.unlock();
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 10000);
+    QVERIFY(!lock_wait->isActive());
+    QVERIFY(QDir(quiet).removeRecursively());
+  }
+
+  // On Qt's polling engine (the user's inotify instances used up), the engine sends its signals
+  // from inside its loop over the watched paths; a change of those paths there leaves the loop
+  // walking a table that has changed under it (a crash seen once in about 320 runs). The watch
+  // changes them only after the signal. Folder and file replaced many times over, each change
+  // polled: none is made inside the signal, and the watch follows to the end.
+  void pollingEngineIsNeverChangedInsideItsSignal() {
+    const QString folder = QFileInfo(store()).absolutePath();
+    const QString aside = folder + QStringLiteral(".moved-away");
+    QVERIFY(renameIntoPlace(store(), "[ui]\nround=0\n"));
+    inotify_used_up = true;
+    varnholt::SettingsFileWatcher watcher;
+    inotify_used_up = false;
+    PolledWatch engine(&watcher);
+    QVERIFY(engine.polls());
+    QSignalSpy changed(&watcher, &varnholt::SettingsFileWatcher::changed);
+    paths_changed_while_polling = 0;
+    const auto pollAndLook = [&] {
+      engine.poll();
+      QCoreApplication::sendPostedEvents();
+      engine.poll();
+      QCoreApplication::sendPostedEvents();
+    };
+    for (int round = 1; round <= 40; ++round) {
+      const int before = changed.count();
+      const QByteArray bytes = QStringLiteral("[ui]\nround=%1\n").arg(round).toUtf8();
+      switch (round % 5) {
+        case 0:  // another window's write
+          QVERIFY(renameIntoPlace(store(), bytes));
+          break;
+        case 1:  // the folder moved away and a copy made in its place
+          QDir(aside).removeRecursively();
+          QVERIFY(QDir().rename(folder, aside));
+          pollAndLook();
+          QVERIFY(copyFolder(aside, folder));
+          QVERIFY(renameIntoPlace(store(), bytes));
+          break;
+        case 2:  // the folder's path turned into a file, then given back
+        {
+          QDir(aside).removeRecursively();
+          QVERIFY(QDir().rename(folder, aside));
+          QFile in_the_way(folder);
+          QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+          in_the_way.close();
+          pollAndLook();
+          QVERIFY(in_the_way.remove());
+          QVERIFY(QDir().rename(aside, folder));
+          QVERIFY(renameIntoPlace(store(), bytes));
+          break;
+        }
+        case 3:  // the file removed, then written again
+          QVERIFY(QFile::remove(store()));
+          pollAndLook();
+          QVERIFY(renameIntoPlace(store(), bytes));
+          break;
+        case 4:  // the folder deleted and made again
+          QVERIFY(QDir(folder).removeRecursively());
+          pollAndLook();
+          QVERIFY(QDir().mkpath(folder));
+          QVERIFY(renameIntoPlace(store(), bytes));
+          break;
+      }
+      pollAndLook();
+      QCOMPARE(paths_changed_while_polling.load(), 0);
+      // The round's last write was told: a look at the file finds nothing new.
+      const int told = changed.count();
+      QVERIFY2(told > before, qPrintable(QStringLiteral("round %1: nothing told").arg(round)));
+      watcher.check();
+      QCOMPARE(changed.count(), told);
+    }
+    QDir(aside).removeRecursively();
   }
 
   // Locks and copies that come and go beside the file leave it as it was: nothing is told. A write
@@ -288,6 +532,31 @@ class SettingsWatcherTest : public QObject {
     QCOMPARE(controller.practiceNotRecorded(), !clear);
     QCOMPARE(controller.playVsSolutionStats().value(QStringLiteral("totalHands")).toInt(),
              written.contains("hands=3") ? 3 : 0);
+  }
+
+  // A clear the store refused (the settings folder's path taken by a file) is still told while the
+  // folder is away, whatever the watch or the look at the front finds meanwhile: a file that is not
+  // there holds no statistics, but it has not been cleared; once the folder is back with them, the
+  // note stands.
+  void notClearedNoteStaysWhileTheFolderIsAway() {
+    QVERIFY(renameIntoPlace(store(), "[playVsSolution]\ntotal\\hands=2\n2026-12-09\\hands=2\n"));
+    AppController controller;
+    controller.setTodayProvider([this] { return day_; });
+    auto* watcher = controller.findChild<varnholt::SettingsFileWatcher*>();
+    QVERIFY(watcher != nullptr);
+    const QString folder = QFileInfo(store()).absolutePath();
+    QVERIFY(QDir().rename(folder, folder + QStringLiteral(".moved-away")));
+    QFile in_the_way(folder);
+    QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+    controller.clearPlayVsSolutionStats();
+    QVERIFY(controller.practiceNotCleared());
+    watcher->check();
+    QVERIFY(controller.practiceNotCleared());
+    QVERIFY(in_the_way.remove());
+    QVERIFY(QDir().rename(folder + QStringLiteral(".moved-away"), folder));
+    watcher->check();
+    QVERIFY(controller.practiceNotCleared());
+    QCOMPARE(controller.playVsSolutionStats().value(QStringLiteral("totalHands")).toInt(), 2);
   }
 };
 

@@ -16,6 +16,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtPlugin>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
@@ -121,6 +122,15 @@ class TestHarness : public QObject {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+  }
+
+  // Sets the running timer named `name` under `object` to run every `ms`: how a test has a check
+  // that runs every minute run at once. False when there is no such timer running.
+  Q_INVOKABLE bool setTimerInterval(QObject* object, const QString& name, int ms) {
+    auto* timer = object != nullptr ? object->findChild<QTimer*>(name) : nullptr;
+    if (timer == nullptr || !timer->isActive()) return false;
+    timer->setInterval(ms);
+    return true;
   }
 
   // Makes the settings store refuse, also for root, whose file modes stop nothing: "unwritable" (the

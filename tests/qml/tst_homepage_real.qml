@@ -322,6 +322,82 @@ Item {
             box.close()
         }
 
+        // Today's figures turn with the day, measured on the clock the records use (the runner's
+        // clock shift takes it past midnight): when the application comes back to the front, while
+        // the page stays in front (the controller's day check, run here every 10 ms), and when the
+        // page is shown again. The totals are kept; the grid and the chart end on the new day. On
+        // the same day the same steps have the pages read nothing.
+        function test_todayTurnsWithTheDay_data() {
+            return [{ tag: "the application back at the front", way: "front" },
+                    { tag: "the page kept in front past midnight", way: "kept" },
+                    { tag: "the page shown again", way: "shown" }]
+        }
+
+        function test_todayTurnsWithTheDay(data) {
+            // A window leaves the front and comes back only where there are windows to move (xcb);
+            // the offscreen platform keeps the application active.
+            if (data.way === "front" && !openGlRun)
+                skip("the offscreen platform has no application state to leave")
+            const controller = testHarness.createRealController()
+            const page = makePage(controller)
+            controller.recordPlayVsSolutionHandDetailed(false, 0.25, 1.0, 1.25)
+            solve(controller)
+            const hands = findChild(page, "handsTile")
+            compare(hands.value, "1 / 1")
+            compare(findChild(page, "evLossTile").value, "0.250 / 0.250")
+            const iso = d => d.getFullYear() + "-" + String(d.getMonth() + 1).padStart(2, "0") + "-"
+                             + String(d.getDate()).padStart(2, "0")
+            const lastShownDay = () => {
+                const shown = page.solveActivityGrid.filter(cell => !cell.isFuture)
+                return shown.length > 0 ? shown[shown.length - 1].date : ""
+            }
+            const window = stage.Window.window
+            const turn = () => {
+                if (data.way === "front") {
+                    window.hide()
+                    tryCompare(Qt.application, "state", Qt.ApplicationInactive)
+                    window.show()
+                    window.requestActivate()
+                    tryCompare(Qt.application, "state", Qt.ApplicationActive)
+                } else if (data.way === "kept") {
+                    verify(testHarness.setTimerInterval(controller, "dayCheck", 10), "the controller checks the day")
+                } else {
+                    page.visible = false
+                    page.visible = true
+                }
+            }
+            // On the same day the pages are told nothing, so nothing is read.
+            const solvesRead = spy(controller, "solveStatsChanged")
+            const practiceRead = spy(controller, "playVsSolutionStatsChanged")
+            if (data.way !== "kept") {
+                turn()
+                compare(solvesRead.count + practiceRead.count, 0)
+            }
+            const now = new Date()
+            compare(lastShownDay(), iso(now))
+            const midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1)
+            testHarness.shiftSystemClock(midnight.getTime() - now.getTime() + 60000)
+            try {
+                const day = iso(new Date())
+                verify(day !== iso(now))
+                turn()
+                tryCompare(hands, "value", "0 / 1")
+                compare(solvesRead.count, 1)
+                compare(practiceRead.count, 1)
+                compare(findChild(page, "accuracyTile").value, "— / 0")
+                compare(findChild(page, "evLossTile").value, "— / 0.250")
+                compare(lastShownDay(), day)
+                compare(page._days[page._days.length - 1].date, day)
+                compare(findChild(page, "lastDate").text, day)
+                compare(findChild(page, "totalSolves").text, "1")
+            } finally {
+                testHarness.resetSystemClock()
+                testHarness.setTimerInterval(controller, "dayCheck", 60000)
+                if (!window.visible)
+                    window.show()
+            }
+        }
+
         // Days recorded in the store before this run show in the grid, the figures and the chart.
         function test_storedActivity() {
             const today = new Date()

@@ -205,7 +205,9 @@ Item {
             compare(note.text, "Practice statistics were not cleared: the settings folder or file cannot be written.")
             testHarness.clearSettings()
             tryVerify(function () { return dialog.canvas.drawn.n === 0 }, 10000, "cleared by the other window")
-            compare(note.text, "")
+            // The chart may already be empty from the clear refused here (the history read while the
+            // file could not be); the note goes once the watch has looked at the other window's clear.
+            tryCompare(note, "text", "", 10000)
             dialog.close()
         }
 

@@ -183,6 +183,13 @@ Item {
         root.reloadPlayVsSolutionStats()
     }
 
+    // Shown again on another day, today's figures are read again (the controller tells every page);
+    // on the same day nothing is read.
+    onVisibleChanged: {
+        if (root.visible && root._has("followToday"))
+            root.controller.followToday()
+    }
+
     // Also the records and clears of other windows: the controller watches the settings file.
     Connections {
         target: root.controller

@@ -788,6 +788,11 @@ QtObject {
         fake.playVsSolutionStatsChanged()
     }
 
+    // The double's figures belong to no day: Home asking whether the day has turned changes nothing
+    // (and is not recorded, so the calls a page makes on being shown stay as they were).
+    function followToday() {
+    }
+
     // ---- helpers ----------------------------------------------------------------------------------
     function _gbText(bytes) {
         if (!(bytes > 0))
