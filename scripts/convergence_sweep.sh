@@ -6,6 +6,10 @@
 #
 #   scripts/convergence_sweep.sh BUILD_DIR [ITERATIONS] [THREADS]
 #
+# SWEEP_VARIANTS, SWEEP_TEXTURES, SWEEP_WIDTHS, SWEEP_STACKS and SWEEP_RAKES (space-separated)
+# narrow it to a part of the table, e.g. to run the decks side by side or leave out the slow
+# hold'em wide spots.
+#
 # Pot 20; bets of half the pot and raises of half the pot on every street make the stack at which
 # a line first turns into an all-in fall between 85 and 95 (and, with turn bets of 75 %, near 45):
 # the stacks sit on both sides of those.
@@ -22,17 +26,21 @@ declare -A boards_short=([ace-high]=Ad7c6h [paired]=8s8d6c [monotone]=Kh9h6h [co
 declare -A ranges=(
   [narrow]="QQ+,AKs,AKo,A5s:0.5,KQs:0.25|TT+,AQs+,AKo,KQs"
   [wide]="66+,A8s+,K9s+,QTs+,JTs,T9s,98s,ATo+,KJo+|22+,A2s+,K7s+,Q8s+,J8s+,T8s+,97s+,87s,76s,A8o+,KTo+,QTo+,JTo")
-stacks=(44 46 89 90 91 120)
+read -r -a variants <<< "${SWEEP_VARIANTS:-holdem shortdeck}"
+read -r -a textures <<< "${SWEEP_TEXTURES:-ace-high paired monotone connected}"
+read -r -a widths <<< "${SWEEP_WIDTHS:-narrow wide}"
+read -r -a stacks <<< "${SWEEP_STACKS:-44 46 89 90 91 120}"
+read -r -a rakes <<< "${SWEEP_RAKES:-none 5/3}"
 
 printf '%-9s %-10s %-6s %-6s %-9s %s\n' variant texture ranges stack rake "exploitability % of pot"
-for variant in holdem shortdeck; do
-  for texture in ace-high paired monotone connected; do
+for variant in "${variants[@]}"; do
+  for texture in "${textures[@]}"; do
     if [[ $variant == holdem ]]; then board=${boards_holdem[$texture]}; else board=${boards_short[$texture]}; fi
-    for width in narrow wide; do
+    for width in "${widths[@]}"; do
       oop=${ranges[$width]%%|*}
       ip=${ranges[$width]##*|}
       for stack in "${stacks[@]}"; do
-        for rake in none 5/3; do
+        for rake in "${rakes[@]}"; do
           spot=$work/spot
           {
             echo "variant = $variant"; echo "board = $board"; echo "starting_street = flop"
