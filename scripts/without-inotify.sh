@@ -33,7 +33,8 @@ for folder in home runtime tmp; do
 done
 
 # The holder opens instances until the kernel refuses, says how many it got, and keeps them until
-# it is ended.
+# it is ended; it takes any the user's other processes give back meanwhile (another run of this
+# script ending), so that none comes free during the command.
 cat >"$own/holder.c" <<'EOF'
 #include <stdio.h>
 #include <sys/inotify.h>
@@ -43,7 +44,11 @@ int main(void) {
   while (inotify_init1(IN_CLOEXEC) >= 0) ++held;
   printf("%d\n", held);
   fflush(stdout);
-  for (;;) pause();
+  for (;;) {
+    while (inotify_init1(IN_CLOEXEC) >= 0) {
+    }
+    usleep(20000);
+  }
 }
 EOF
 cc -O1 -o "$own/holder" "$own/holder.c"
