@@ -386,11 +386,19 @@ class TwoWindows : public QObject {
     QCOMPARE(tell(b_, QStringLiteral("list")), QStringLiteral("{\"ip\":[],\"oop\":[],\"profiles\":[]}"));
   }
 
-  void closeBoth() {
-    for (QProcess* process : {&a_, &b_}) {
+  void closeBoth() { close({&a_, &b_}); }
+
+  static void close(std::initializer_list<QProcess*> windows) {
+    for (QProcess* process : windows) {
       process->closeWriteChannel();
       process->waitForFinished(30000);
     }
+  }
+
+  // Windows showing their home page in front, on a store without practice statistics or solves.
+  void startHomeWindows(std::initializer_list<QProcess*> windows) {
+    clearRecords();
+    for (QProcess* process : windows) start(*process, QString(), QStringLiteral("--home-window"));
   }
 };
 
@@ -827,19 +835,14 @@ class NewWindowsTest : public TwoWindows {
   // Window D's watch hears nothing (a home folder on a network, written from another machine): C's
   // hands reach D's page when the application leaves the active state and comes back.
   void comingBackShowsWhatTheWatchMissed() {
-    clearRecords();
     QProcess c;
     QProcess d;
-    start(c, QString(), QStringLiteral("--home-window"));
-    start(d, QString(), QStringLiteral("--home-window"));
+    startHomeWindows({&c, &d});
     const QString d_first = tell(d, QStringLiteral("deaf"));
     const QString c_hands = tell(c, QStringLiteral("hands 4"));
     tell(d, QStringLiteral("away"));
     const QString d_back = tell(d, QStringLiteral("await ") + c_hands);
-    for (QProcess* process : {&c, &d}) {
-      process->closeWriteChannel();
-      process->waitForFinished(30000);
-    }
+    close({&c, &d});
     QCOMPARE(d_first, QStringLiteral("hands 0/0, solves 0/0/0"));
     QCOMPARE(c_hands, QStringLiteral("hands 4/4, solves 0/0/0"));
     QCOMPARE(d_back, c_hands);
@@ -848,11 +851,9 @@ class NewWindowsTest : public TwoWindows {
   // C clears, D records a hand, C clears again: D's page shows none. The second clear leaves the
   // file's statistics as the first did, and D's own hand came between.
   void secondClearAfterAHandHereIsShown() {
-    clearRecords();
     QProcess c;
     QProcess d;
-    start(c, QString(), QStringLiteral("--home-window"));
-    start(d, QString(), QStringLiteral("--home-window"));
+    startHomeWindows({&c, &d});
     const QString c_hands = tell(c, QStringLiteral("hands 2"));
     const QString d_hands = tell(d, QStringLiteral("await ") + c_hands);
     const QString c_clear = tell(c, QStringLiteral("clear"));
@@ -860,10 +861,7 @@ class NewWindowsTest : public TwoWindows {
     const QString d_hand = tell(d, QStringLiteral("hands 1"));
     const QString c_again = tell(c, QStringLiteral("clear"));
     const QString d_again = tell(d, QStringLiteral("await ") + c_again);
-    for (QProcess* process : {&c, &d}) {
-      process->closeWriteChannel();
-      process->waitForFinished(30000);
-    }
+    close({&c, &d});
     QCOMPARE(c_hands, QStringLiteral("hands 2/2, solves 0/0/0"));
     QCOMPARE(d_hands, c_hands);
     QCOMPARE(c_clear, QStringLiteral("hands 0/0, solves 0/0/0"));
@@ -877,11 +875,9 @@ class NewWindowsTest : public TwoWindows {
   // and says the statistics were not cleared; window D then clears them. C, in front all along,
   // shows them cleared, and its note asking to try again goes.
   void notClearedNoteGoesWithAnotherWindowsClear() {
-    clearRecords();
     QProcess c;
     QProcess d;
-    start(c, QString(), QStringLiteral("--home-window"));
-    start(d, QString(), QStringLiteral("--home-window"));
+    startHomeWindows({&c, &d});
     const QString c_hands = tell(c, QStringLiteral("hands 2"));
     QLockFile writing(storeFile() + QStringLiteral(".lock"));
     QVERIFY(writing.tryLock(0));
@@ -889,10 +885,7 @@ class NewWindowsTest : public TwoWindows {
     writing.unlock();
     const QString d_clear = tell(d, QStringLiteral("clear"));
     const QString c_after = tell(c, QStringLiteral("await ") + d_clear);
-    for (QProcess* process : {&c, &d}) {
-      process->closeWriteChannel();
-      process->waitForFinished(30000);
-    }
+    close({&c, &d});
     QCOMPARE(c_hands, QStringLiteral("hands 2/2, solves 0/0/0"));
     QCOMPARE(c_refused, c_hands + QStringLiteral("; Practice statistics were not cleared: another Varnholt window was "
                                                  "busy with the settings. Please try again."));
