@@ -5,9 +5,11 @@
 // what it is told, and its note on a clear it could not make goes once another window has made it.
 #include <QFileSystemWatcher>
 #include <QtTest>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,6 +68,21 @@ bool anotherWindowSets(const QString& file, const QString& key, const QVariant& 
   return putInPlace(copy, file);
 }
 
+// Returns once the file system's clock, which stamps a folder when a name in it comes or goes,
+// has passed the stamps of the folders `watch` watches. A name made and removed within the tick of
+// the folder's last change leaves the folder as it was to anyone but inotify: a polling watch (Qt's,
+// once the user's inotify instances are used up) could never hear it.
+void pastTheFoldersStamps(const QFileSystemWatcher& watch) {
+  auto nanoseconds = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+  qint64 newest = 0;
+  for (const QString& folder : watch.directories()) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) == 0) newest = std::max(newest, nanoseconds(info.st_mtim));
+  }
+  timespec now{};
+  while (::clock_gettime(CLOCK_REALTIME_COARSE, &now) == 0 && nanoseconds(now) <= newest) QThread::usleep(200);
+}
+
 // Waits until the watch under `watcher` has heard of what was done to the folder or file since,
 // and the watcher has looked.
 bool heard(QObject* watcher, const std::function<void()>& done) {
@@ -73,6 +90,7 @@ bool heard(QObject* watcher, const std::function<void()>& done) {
   if (watch == nullptr) return false;
   QSignalSpy folder(watch, &QFileSystemWatcher::directoryChanged);
   QSignalSpy file(watch, &QFileSystemWatcher::fileChanged);
+  pastTheFoldersStamps(*watch);
   done();
   const bool told = QTest::qWaitFor([&] { return folder.count() + file.count() > 0; }, 10000);
   // The watcher looks once Qt's signal has returned.

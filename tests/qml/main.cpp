@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtPlugin>
+#include <QtTest/qtestcase.h>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <sys/stat.h>
@@ -45,7 +46,13 @@ class TestHarness : public QObject {
 
  public:
   TestHarness(QQmlEngine* engine, QString settingsDirectory)
-      : QObject(engine), engine_(engine), settingsDirectory_(std::move(settingsDirectory)) {}
+      : QObject(engine), engine_(engine), settingsDirectory_(std::move(settingsDirectory)) {
+    // A test ends without a word to the harness: what it made goes at the next object a later test
+    // asks for, or at the first look once the test has ended.
+    releaseTimer_.setInterval(100);
+    connect(&releaseTimer_, &QTimer::timeout, this, &TestHarness::releaseEndedTests);
+    releaseTimer_.start();
+  }
 
   QString settingsDirectory() const { return settingsDirectory_; }
 
@@ -58,8 +65,12 @@ class TestHarness : public QObject {
     return true;
   }
 
-  // The application's own objects, owned by the harness and gone with the test file's engine.
-  Q_INVOKABLE QObject* createRealController() { return new AppController(this); }
+  // The application's own objects, owned by the harness. A controller goes when the test function
+  // that made it ends (its rows of data may share one, as a solved spot kept for the next row): each
+  // holds a watch of the settings file, one of the user's inotify instances (128 by default, past
+  // which every watch polls), and one file's run made dozens. One made outside a test function or
+  // in initTestCase lasts as long as the file's engine.
+  Q_INVOKABLE QObject* createRealController() { return heldByTheTest(new AppController(this)); }
   Q_INVOKABLE QObject* createLanguageManager() { return new LanguageManager(engine_, this); }
   Q_INVOKABLE QObject* createUpdateManager() { return new UpdateManager(this); }
 
@@ -175,6 +186,45 @@ class TestHarness : public QObject {
   }
 
  private:
+  // The test function running now; empty outside one and in initTestCase.
+  static QString currentTest() {
+    const char* function = QTest::currentTestFunction();
+    if (function == nullptr) return {};
+    const QString name = QString::fromUtf8(function);
+    if (name == QLatin1String("initTestCase") || name.endsWith(QLatin1String("::initTestCase"))) return {};
+    return name;
+  }
+
+  QObject* heldByTheTest(QObject* object) {
+    releaseEndedTests();
+    const QString test = currentTest();
+    if (!test.isEmpty()) heldByTests_.push_back({object, test});
+    return object;
+  }
+
+  void releaseEndedTests() {
+    const QString test = currentTest();
+    QQmlContext* context = engine_->rootContext();
+    auto ended = std::stable_partition(heldByTests_.begin(), heldByTests_.end(),
+                                       [&test](const HeldByTest& held) { return held.test == test; });
+    for (auto it = ended; it != heldByTests_.end(); ++it) {
+      if (!it->object) continue;
+      // A context object that went with its test reads as missing, never as a freed object.
+      for (const char* name : kContextObjects) {
+        if (context->contextProperty(QLatin1String(name)).value<QObject*>() == it->object)
+          context->setContextProperty(QLatin1String(name), static_cast<QObject*>(nullptr));
+      }
+      it->object->deleteLater();
+    }
+    heldByTests_.erase(ended, heldByTests_.end());
+  }
+
+  struct HeldByTest {
+    QPointer<QObject> object;
+    QString test;
+  };
+  std::vector<HeldByTest> heldByTests_;
+  QTimer releaseTimer_;
   QQmlEngine* engine_;
   QString settingsDirectory_;
   std::vector<std::unique_ptr<QTemporaryDir>> tempDirs_;

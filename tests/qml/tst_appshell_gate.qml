@@ -48,14 +48,18 @@ Item {
         }
 
         // The system clock set back during the pause after an edit leaves the pause its length:
-        // a pause on the time of day asked for the estimate only once the clock caught up.
+        // a pause on the time of day asked for the estimate only once the clock caught up. The
+        // estimate is asked for within a bound far above the pause and far below a pause so long
+        // that every edit leaves "Estimating…" and a refused Solve for seconds.
         function test_estimatePauseLastsItsTimeWhenTheClockIsSetBack() {
             makeReadyAndQuiet()
             const editedAt = testHarness.monotonicMs()
             shell.startingPot = 25
             testHarness.shiftSystemClock(-3600000)
             tryVerify(() => estimateRequests() === 1, 60000, "the estimate is asked for")
-            verify(testHarness.monotonicMs() - editedAt >= 450, "not before the pause is over")
+            const asked = testHarness.monotonicMs() - editedAt
+            verify(asked >= 450, "not before the pause is over")
+            verify(asked < 2500, "asked for within 2.5 s of the edit, not after " + Math.round(asked) + " ms")
             compare(fake.callsTo("requestSolveMemoryEstimate")[0][0].starting_pot, 25)
         }
 
@@ -64,7 +68,7 @@ Item {
             shell.maxIterations = 1000
             shell.targetExploitability = 0.2
             shell.betSizesText = "33"
-            wait(600)
+            verify(!estimatePause().running, "quiet edits start no pause")
             compare(estimateRequests(), 0)
             shell.boardText = "AdJd8"                // fails the gate: scheduled, not requested
             waitForEstimatePause()

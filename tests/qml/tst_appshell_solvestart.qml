@@ -257,7 +257,8 @@ Item {
             compare(road.navIndex, 1)
             compare(road.boardText, "")
             tryCompare(line, "text", "Solve RAM: —", 5000)
-            wait(1000)
+            const pause = findChild(road, "solveMemEstimateTimer")
+            tryVerify(() => !pause.running, 10000, "the estimate pause runs out")
             compare(line.text, "Solve RAM: —", "after the estimate timer")
             compare(real.solveRequiredMemoryBytes, 0)
         }

@@ -198,16 +198,20 @@ Item {
             other.sync()
             tryVerify(function () { return dialog.canvas.drawn.n === 3 }, 10000, "the other window's three hands")
 
+            // While the store is away the dialog reads no hands; once it is back, the watch (or
+            // its poll, once a second) has it read the three again, so that the other window's
+            // clear below is what takes them away.
             const note = findChild(dialog.contentItem, "practiceNotStored")
             verify(testHarness.blockSettings(true))
             controller.clearPlayVsSolutionStats()
             verify(testHarness.blockSettings(false))
-            compare(note.text, "Practice statistics were not cleared: the settings folder or file cannot be written.")
+            const refused = "Practice statistics were not cleared: the settings folder or file cannot be written."
+            compare(note.text, refused)
+            tryVerify(function () { return dialog.canvas.drawn.n === 3 }, 10000, "the three hands read again")
+            compare(note.text, refused)
             testHarness.clearSettings()
-            tryVerify(function () { return dialog.canvas.drawn.n === 0 }, 10000, "cleared by the other window")
-            // The chart may already be empty from the clear refused here (the history read while the
-            // file could not be); the note goes once the watch has looked at the other window's clear.
-            tryCompare(note, "text", "", 10000)
+            tryCompare(note, "text", "", 10000, "the note gone with the other window's clear")
+            tryVerify(function () { return dialog.canvas.drawn.n === 0 }, 10000, "the clear drawn")
             dialog.close()
         }
 

@@ -194,7 +194,8 @@ Item {
             mouseClick(findChild(t.table, "drillButton"))
             const notice = findChild(t.table, "practiceNotStored")
             verify(notice.visible)
-            wait(600)   // past the drill's next deal
+            // The drill ended at the deal it could not make: no next deal waits to run.
+            verify(!t.page.drillNextTimer.running, "no drill deal is scheduled")
             verify(notice.visible)
             verify(!t.page.playAwaitingUserAction, "no action is awaited")
             verify(!findChild(t.table, "actionPrompt").visible)

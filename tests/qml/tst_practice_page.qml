@@ -136,8 +136,11 @@ Item {
             mouseClick(findChild(table, "practiceAction_0"))
             compare(page.playDrillFeedbackText, "Wrong \u2014 best: Bet 100% (EV -50.000)")
             verify(findChild(table, "drillFeedbackToast").visible)
-            tryCompare(page, "playAwaitingUserAction", true, 1000)
-            tryCompare(page, "playDrillFeedbackText", "", 1000)
+            // The next deal and the feedback's end each come once their pause has run out.
+            tryVerify(() => !page.drillNextTimer.running, 10000, "the drill's next deal")
+            compare(page.playAwaitingUserAction, true)
+            tryVerify(() => !page.drillFeedbackTimer.running, 10000, "the feedback's time")
+            compare(page.playDrillFeedbackText, "")
             // The settings' card buttons stay off while drilling.
             mouseClick(findChild(table, "handLogSettingsButton"))
             const popup = findChild(page, "playSettingsDialog")

@@ -56,19 +56,33 @@ Item {
             ]
         }
 
+        // Arms the timer and has `early` tick it at once, until the ticks were made inside its time
+        // (a machine that stalls past it gives a tick that is due, not early: it is armed again);
+        // returns when it was armed and what it had done right after the ticks.
+        function armAndTickEarly(early) {
+            for (let attempt = 0; attempt < 20; ++attempt) {
+                timer.disarm()
+                expiredSpy.clear()
+                const armedAt = testHarness.monotonicMs()
+                timer.arm()
+                early()
+                const after = { armedAt: armedAt, expired: expiredSpy.count, running: timer.running }
+                if (testHarness.monotonicMs() - armedAt < timer.duration)
+                    return after
+            }
+            fail("no tick inside the timer's " + timer.duration + " ms in 20 tries")
+        }
+
         function test_earlyTickWaitsForWhatIsLeft(data) {
             timer.duration = 2000
-            const armedAt = testHarness.monotonicMs()
-            timer.arm()
-            for (let i = 0; i < data.ticks; ++i)
-                timer.triggered()
-            // A stall past its whole duration would make the expiry due: only an early tick is judged.
-            if (testHarness.monotonicMs() - armedAt < timer.duration) {
-                compare(expiredSpy.count, 0, "not before its time")
-                verify(timer.running, "waits on")
-            }
+            const after = armAndTickEarly(function () {
+                for (let i = 0; i < data.ticks; ++i)
+                    timer.triggered()
+            })
+            compare(after.expired, 0, "not before its time")
+            verify(after.running, "waits on")
             expiredSpy.wait(10000)
-            verify(testHarness.monotonicMs() - armedAt >= timer.duration, "no sooner than its duration")
+            verify(testHarness.monotonicMs() - after.armedAt >= timer.duration, "no sooner than its duration")
         }
 
         // An NTP step or a hand change of the clock while the wait runs leaves it at its length:
@@ -84,14 +98,15 @@ Item {
 
         function test_clockSetDuringTheWait(data) {
             timer.duration = 1000
-            const armedAt = testHarness.monotonicMs()
-            timer.arm()
-            testHarness.shiftSystemClock(data.shift)
-            timer.triggered()
-            if (testHarness.monotonicMs() - armedAt < timer.duration)
-                compare(expiredSpy.count, 0, "not before its time")
+            const after = armAndTickEarly(function () {
+                testHarness.resetSystemClock()
+                testHarness.shiftSystemClock(data.shift)
+                timer.triggered()
+            })
+            compare(after.expired, 0, "not before its time")
+            verify(after.running, "waits on")
             expiredSpy.wait(15000)
-            verify(testHarness.monotonicMs() - armedAt >= timer.duration, "no sooner than its duration")
+            verify(testHarness.monotonicMs() - after.armedAt >= timer.duration, "no sooner than its duration")
         }
 
         // Armed again, the wait starts from then with the duration it has then; disarmed, it

@@ -205,13 +205,16 @@ Item {
 
         // The system clock set back (an NTP step, a hand change) while a notice shows leaves the
         // notice its few seconds: a wait on the time of day went on for what the clock went back.
+        // It goes within a bound far above its six seconds and far below a notice that stays on.
         function test_noticeLastsItsTimeWhenTheClockIsSetBack() {
             const shownAt = testHarness.monotonicMs()
             bar.showNotice(function () { return "Saved" })
             wait(1000)
             testHarness.shiftSystemClock(-3600000)
             tryVerify(() => chip()[0] !== "Saved", 60000, "the notice goes")
-            verify(testHarness.monotonicMs() - shownAt >= 6000, "not before its six seconds")
+            const shown = testHarness.monotonicMs() - shownAt
+            verify(shown >= 6000, "not before its six seconds")
+            verify(shown < 20000, "gone within 20 s, not after " + Math.round(shown) + " ms")
         }
 
         function test_readyColours() {

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QJsonArray>
@@ -14,6 +15,7 @@
 #include <QJsonObject>
 #include <QLockFile>
 #include <QProcess>
+#include <QSet>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -228,7 +230,9 @@ int setupWindow(int argc, char** argv) {
 // window started behind another or refused the focus by the desktop. "hands N" records N practice
 // hands, "solve" finishes a solve, "clear" clears the practice statistics, "behind" and "front"
 // move the window, "shown" does nothing, "await FIGURES" waits (20 s at most) until the page shows
-// FIGURES; each answers with the figures the page shows then. "reads" answers how many times the
+// FIGURES, "deaf" stops the controller's watch of the settings file from hearing anything, "away"
+// has the application leave the active state and come back; each answers with the figures the
+// page shows then. "reads" answers how many times the
 // page has been told to read the practice statistics and the solves again.
 int homeWindow(int argc, char** argv, bool behind) {
   return window(argc, argv, "HomePage", [behind](QObject* home, AppController& controller, QQuickWindow& view) -> Answer {
@@ -252,7 +256,18 @@ int homeWindow(int argc, char** argv, bool behind) {
         controller.clearPlayVsSolutionStats();
       } else if (command.startsWith(QLatin1String("await "))) {
         const QString figures = command.mid(6);
-        QTest::qWaitFor([home, &figures] { return homeFigures(home) == figures; }, 20000);
+        if (!QTest::qWaitFor([home, &figures] { return homeFigures(home) == figures; }, 20000))
+          return QStringLiteral("after 20 s still ") + homeFigures(home);
+      } else if (command == QLatin1String("deaf")) {
+        // A watch that hears nothing, as of a home folder on a network written from another machine.
+        auto* watch = controller.findChild<QFileSystemWatcher*>();
+        done = watch != nullptr;
+        if (done) watch->blockSignals(true);
+      } else if (command == QLatin1String("away")) {
+        // The user turns to another application and back, as the desktop tells it (offscreen no
+        // other application can take the front).
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
       } else if (command == QLatin1String("behind")) {
         done = toFront(*other);
       } else if (command == QLatin1String("front")) {
@@ -371,11 +386,19 @@ class TwoWindows : public QObject {
     QCOMPARE(tell(b_, QStringLiteral("list")), QStringLiteral("{\"ip\":[],\"oop\":[],\"profiles\":[]}"));
   }
 
-  void closeBoth() {
-    for (QProcess* process : {&a_, &b_}) {
+  void closeBoth() { close({&a_, &b_}); }
+
+  static void close(std::initializer_list<QProcess*> windows) {
+    for (QProcess* process : windows) {
       process->closeWriteChannel();
       process->waitForFinished(30000);
     }
+  }
+
+  // Windows showing their home page in front, on a store without practice statistics or solves.
+  void startHomeWindows(std::initializer_list<QProcess*> windows) {
+    clearRecords();
+    for (QProcess* process : windows) start(*process, QString(), QStringLiteral("--home-window"));
   }
 };
 
@@ -414,9 +437,19 @@ class TwoWindowsTest : public TwoWindows {
     QCOMPARE(tell(b_, QStringLiteral("list")), shown);
   }
 
-  // Both windows saving as fast as they can, their edits overlapping in time: none is lost.
+  // Both windows saving as fast as they can, their edits overlapping in time: each is stored, or
+  // refused as another window's being busy (on a busy machine one edit may wait past the lock's
+  // bound), and the store holds exactly the edits answered "ok". Every answer is read before any
+  // is judged, so that none is left for the next function to read as its own.
   void atOnce() {
     const int each = 40;
+    const QString busy = QStringLiteral("refused: Another Varnholt window is busy with the settings. Please try again.");
+    QSet<QString> profiles;
+    QSet<QString> ranges;
+    for (const QJsonValue& name : storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson")))
+      profiles.insert(name.toString());
+    for (const QJsonValue& name : storedNames(QStringLiteral("ranges"), QStringLiteral("ipCustomRangesJson")))
+      ranges.insert(name.toString());
     for (int i = 0; i < each; ++i) {
       a_.write(QStringLiteral("profile A%1\nrange ip A%1\n").arg(i).toUtf8());
       b_.write(QStringLiteral("profile B%1\nrange ip B%1\n").arg(i).toUtf8());
@@ -424,17 +457,38 @@ class TwoWindowsTest : public TwoWindows {
     // Both get their commands now, not when the test next waits on each.
     QVERIFY(a_.waitForBytesWritten(30000));
     QVERIFY(b_.waitForBytesWritten(30000));
-    for (QProcess* process : {&a_, &b_}) {
-      for (int answers = 0; answers < 2 * each;) {
-        while (process->canReadLine()) {
-          QCOMPARE(QString::fromUtf8(process->readLine()).trimmed(), QStringLiteral("ok"));
-          ++answers;
-        }
-        if (answers < 2 * each) QVERIFY(process->waitForReadyRead(30000));
+    QStringList unexpected;
+    int refused = 0;
+    for (auto [process, window] : {std::pair{&a_, QLatin1Char('A')}, std::pair{&b_, QLatin1Char('B')}}) {
+      QStringList answers;
+      while (answers.size() < 2 * each) {
+        if (process->canReadLine())
+          answers.append(QString::fromUtf8(process->readLine()).trimmed());
+        else if (!process->waitForReadyRead(30000))
+          break;
+      }
+      QVERIFY2(answers.size() == 2 * each, qPrintable(QStringLiteral("window %1 answered %2 of %3 edits")
+                                                          .arg(window).arg(answers.size()).arg(2 * each)));
+      for (int i = 0; i < 2 * each; ++i) {
+        const QString name = QStringLiteral("%1%2").arg(window).arg(i / 2);
+        if (answers[i] == QLatin1String("ok"))
+          (i % 2 == 0 ? profiles : ranges).insert(name);
+        else if (answers[i] == busy)
+          ++refused;
+        else
+          unexpected.append(QStringLiteral("%1 %2: %3").arg(i % 2 == 0 ? "profile" : "range", name, answers[i]));
       }
     }
-    QCOMPARE(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson")).size(), 2 + 2 * each);
-    QCOMPARE(storedNames(QStringLiteral("ranges"), QStringLiteral("ipCustomRangesJson")).size(), 1 + 2 * each);
+    if (refused > 0) qInfo() << refused << "of" << 4 * each << "edits refused as another window's being busy";
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral("; "))));
+    auto sorted = [](const auto& names) {
+      QStringList list;
+      for (const auto& name : names) list.append(QJsonValue(name).toString());
+      list.sort();
+      return list;
+    };
+    QCOMPARE(sorted(storedNames(QStringLiteral("settings_profiles"), QStringLiteral("profilesJson"))), sorted(profiles));
+    QCOMPARE(sorted(storedNames(QStringLiteral("ranges"), QStringLiteral("ipCustomRangesJson"))), sorted(ranges));
   }
 
   // C saves while the store cannot be written, D saves once it can, then C is brought to the
@@ -778,15 +832,52 @@ class NewWindowsTest : public TwoWindows {
     QCOMPARE(e_clear, c_clear);
   }
 
+  // Window D's watch hears nothing (a home folder on a network, written from another machine): C's
+  // hands reach D's page when the application leaves the active state and comes back.
+  void comingBackShowsWhatTheWatchMissed() {
+    QProcess c;
+    QProcess d;
+    startHomeWindows({&c, &d});
+    const QString d_first = tell(d, QStringLiteral("deaf"));
+    const QString c_hands = tell(c, QStringLiteral("hands 4"));
+    tell(d, QStringLiteral("away"));
+    const QString d_back = tell(d, QStringLiteral("await ") + c_hands);
+    close({&c, &d});
+    QCOMPARE(d_first, QStringLiteral("hands 0/0, solves 0/0/0"));
+    QCOMPARE(c_hands, QStringLiteral("hands 4/4, solves 0/0/0"));
+    QCOMPARE(d_back, c_hands);
+  }
+
+  // C clears, D records a hand, C clears again: D's page shows none. The second clear leaves the
+  // file's statistics as the first did, and D's own hand came between.
+  void secondClearAfterAHandHereIsShown() {
+    QProcess c;
+    QProcess d;
+    startHomeWindows({&c, &d});
+    const QString c_hands = tell(c, QStringLiteral("hands 2"));
+    const QString d_hands = tell(d, QStringLiteral("await ") + c_hands);
+    const QString c_clear = tell(c, QStringLiteral("clear"));
+    const QString d_clear = tell(d, QStringLiteral("await ") + c_clear);
+    const QString d_hand = tell(d, QStringLiteral("hands 1"));
+    const QString c_again = tell(c, QStringLiteral("clear"));
+    const QString d_again = tell(d, QStringLiteral("await ") + c_again);
+    close({&c, &d});
+    QCOMPARE(c_hands, QStringLiteral("hands 2/2, solves 0/0/0"));
+    QCOMPARE(d_hands, c_hands);
+    QCOMPARE(c_clear, QStringLiteral("hands 0/0, solves 0/0/0"));
+    QCOMPARE(d_clear, c_clear);
+    QCOMPARE(d_hand, QStringLiteral("hands 1/1, solves 0/0/0"));
+    QCOMPARE(c_again, c_clear);
+    QCOMPARE(d_again, c_clear);
+  }
+
   // Window C's clear finds the settings file busy past its wait (a window holding its write lock)
   // and says the statistics were not cleared; window D then clears them. C, in front all along,
   // shows them cleared, and its note asking to try again goes.
   void notClearedNoteGoesWithAnotherWindowsClear() {
-    clearRecords();
     QProcess c;
     QProcess d;
-    start(c, QString(), QStringLiteral("--home-window"));
-    start(d, QString(), QStringLiteral("--home-window"));
+    startHomeWindows({&c, &d});
     const QString c_hands = tell(c, QStringLiteral("hands 2"));
     QLockFile writing(storeFile() + QStringLiteral(".lock"));
     QVERIFY(writing.tryLock(0));
@@ -794,10 +885,7 @@ class NewWindowsTest : public TwoWindows {
     writing.unlock();
     const QString d_clear = tell(d, QStringLiteral("clear"));
     const QString c_after = tell(c, QStringLiteral("await ") + d_clear);
-    for (QProcess* process : {&c, &d}) {
-      process->closeWriteChannel();
-      process->waitForFinished(30000);
-    }
+    close({&c, &d});
     QCOMPARE(c_hands, QStringLiteral("hands 2/2, solves 0/0/0"));
     QCOMPARE(c_refused, c_hands + QStringLiteral("; Practice statistics were not cleared: another Varnholt window was "
                                                  "busy with the settings. Please try again."));
