@@ -635,7 +635,7 @@ class CacheCheck {
  public:
   CacheCheck(const ResultTree& tree, const TreeView& view, const std::vector<Place>& places, const Spot* spot,
              const QVariantMap& caches)
-      : tree_(tree), view_(view), places_(places), spot_(spot), board_(spot ? spot->board : 0),
+      : tree_(tree), view_(view), places_(places), board_(spot ? spot->board : 0), spot_(spot),
         hands_(seatHands(spot, caches)) {}
 
   QString problem(const QVariantMap& caches) {
